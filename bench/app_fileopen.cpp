@@ -47,7 +47,7 @@ void BM_OpenDataFileToTitleBesideLoad(benchmark::State &state)
             state,
             [&] {
                 return app_bench::secondsUntilShown(screen, app_bench::quillonProgram(), {path}, user.environment(),
-                                                    title, ScreenWatch::Shown::Mapped);
+                                                    title, ScreenWatch::Shown::Mapped, true);
             },
             [&] { return secondsToLoad(path); });
     } catch (const std::exception &error) {

@@ -1,6 +1,6 @@
-// The hand-over: the whole run of a further start given a file while an
-// instance runs, beside a bare Qt program that connects to the running
-// instance's server and writes the same frame. The running instance, the
+// The hand-over: the whole run of a further start while an instance runs,
+// beside a bare Qt program that connects to the running instance's server and
+// writes the same frame. The running instance, the
 // further starts and the bare program share the folders of one user, on the
 // X server of DISPLAY.
 #include "app_benchprocess.h"
@@ -11,8 +11,6 @@
 #include "app/startup/applicationidentity.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QDir>
 
 #include <exception>
 
@@ -29,13 +27,13 @@ void BM_HandOverToRunningInstanceBesideBareHandOver(benchmark::State &state)
         const unsigned long window =
             screen.waitForWindow(applicationName() + QLatin1Char(' ') + applicationVersion(),
                                  ScreenWatch::Shown::Mapped, running, app_bench::kShowTimeoutMs);
-        // A file that the running instance does not find: it only raises its
-        // window, so that the rounds leave no windows and no work behind.
-        const QString file = QDir(user.home()).filePath(QStringLiteral("handover.utdata"));
+        // No file: the running instance only raises its window, so that the
+        // rounds leave no windows and no work behind (a file it does not find
+        // is named in a message box, one it finds opens).
         app_bench::timeRunsAgainstBaseline(
-            state, [&] { return app_bench::secondsUntilEnd(app_bench::quillonProgram(), {file}, environment); },
+            state, [&] { return app_bench::secondsUntilEnd(app_bench::quillonProgram(), {}, environment); },
             [&] {
-                return app_bench::secondsUntilEnd(app_bench::bareHandOverProgram(), {singleInstanceId(), file},
+                return app_bench::secondsUntilEnd(app_bench::bareHandOverProgram(), {singleInstanceId(), QString()},
                                                   environment);
             });
         screen.closeWindow(window);

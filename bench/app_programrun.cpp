@@ -38,7 +38,8 @@ ScreenWatch &screenWatch()
 }
 
 double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStringList &arguments,
-                         const QProcessEnvironment &environment, const QString &title, ScreenWatch::Shown shown)
+                         const QProcessEnvironment &environment, const QString &title, ScreenWatch::Shown shown,
+                         bool closeAsks)
 {
     const auto start = std::chrono::steady_clock::now();
     BenchProcess process(program, arguments, environment);
@@ -47,6 +48,10 @@ double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStr
     // Ended as the user ends it, so that it leaves its folders in order for
     // the next round.
     screen.closeWindow(window);
+    // The focus stands on the question's default, Cancel; Discard comes next.
+    if (closeAsks)
+        screen.chooseNextButton(
+            screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, process, kShowTimeoutMs));
     process.waitForSuccess(kEndTimeoutMs);
     return seconds;
 }

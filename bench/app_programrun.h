@@ -25,9 +25,12 @@ QString bareHandOverProgram();
 ScreenWatch &screenWatch();
 
 // The time a program takes to show its window titled title; then the window
-// is closed and the program must end with success.
+// is closed and the program must end with success. A window whose close asks
+// whether the changes of its file may go (a data file's always) is answered
+// Discard.
 double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStringList &arguments,
-                         const QProcessEnvironment &environment, const QString &title, ScreenWatch::Shown shown);
+                         const QProcessEnvironment &environment, const QString &title, ScreenWatch::Shown shown,
+                         bool closeAsks = false);
 
 // The time a program takes to end with success.
 double secondsUntilEnd(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment);

@@ -13,6 +13,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -193,4 +194,23 @@ void ScreenWatch::closeWindow(unsigned long window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_data->display, window, False, NoEventMask, &event);
     XFlush(m_data->display);
+}
+
+void ScreenWatch::chooseNextButton(unsigned long box)
+{
+    Display *display = m_data->display;
+    for (const KeySym key : {XK_Tab, XK_space}) {
+        XEvent event{};
+        event.xkey.display = display;
+        event.xkey.window = box;
+        event.xkey.root = m_data->root;
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display, key);
+        event.xkey.type = KeyPress;
+        XSendEvent(display, box, True, KeyPressMask, &event);
+        event.xkey.type = KeyRelease;
+        XSendEvent(display, box, True, KeyReleaseMask, &event);
+    }
+    XFlush(display);
 }

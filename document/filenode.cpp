@@ -7,6 +7,7 @@
 #include "document/filenodewatcher.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
+#include "document/files/fileopenrefusal.h"
 #include "document/live/acquisitionlink.h"
 #include "document/store/framestore.h"
 
@@ -28,6 +29,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/refusedvaluerecorder.h"
 #include "param/core/undohistory.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicelist.h"
@@ -42,6 +44,7 @@
 #include "param/values/stringleaf.h"
 
 #include "support/hexception.h"
+#include "support/hfileexception.h"
 #include "support/logging.h"
 #include "support/productprofile.h"
 #include "support/stacktrace.h"
@@ -67,12 +70,6 @@ constexpr int kFileNodeStackDepth = 10;
 const QString &fileNodeConfigSuffix()
 {
     static const QString suffix = QStringLiteral("utcfg");
-    return suffix;
-}
-
-const QString &fileNodeDataSuffix()
-{
-    static const QString suffix = QStringLiteral("utdata");
     return suffix;
 }
 
@@ -258,33 +255,35 @@ void FileNode::reject()
 
 void FileNode::load(const QString &path, bool readOnly, bool configurationFlag)
 {
+    const QString refusal = fileOpenRefusal(path);
+    if (!refusal.isEmpty())
+        throw HException(refusal, HException::FileFormat);
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
-    if (suffix != fileNodeConfigSuffix() && suffix != fileNodeDataSuffix()) {
-        throw HException(fileNodeText("%1: \"%2\" is neither a configuration (*.utcfg) nor a data (*.utdata) file.")
-                             .arg(pathText(), path),
-                         HException::FileFormat);
-    }
-    if (!info.exists()) {
-        throw HException(fileNodeText("%1: the file \"%2\" does not exist.").arg(pathText(), path),
-                         HException::FileFormat);
-    }
 
     ParamLocker locker;
     setLoading(true);
     removeLoadedInstrument();
+    m_refusedValues = hmi::param::RefusedValues();
+    const hmi::param::RefusedValueRecorder refusals;
     QString writerVersion;
     try {
         m_primaryStore->close(true);
         // A store opened for writing writes nothing before its first flush,
         // so a refused file stays as it was.
         const bool writable = !readOnly && info.isWritable();
-        m_primaryStore->open(info.canonicalFilePath(), writable ? FrameStore::OpenReadWrite : FrameStore::OpenReadOnly);
+        try {
+            m_primaryStore->open(info.canonicalFilePath(),
+                                 writable ? FrameStore::OpenReadWrite : FrameStore::OpenReadOnly);
+        } catch (const HFileException &e) {
+            throw HException(unreadableContentRefusal(path, e.detail()), HException::FileFormat);
+        }
         const DocumentPropertyReader properties(*m_primaryStore, path);
         writerVersion = properties.text(Keys::writerVersion());
         setFilePath(info.absoluteFilePath());
         emit signalStoreOpened(m_primaryStore.data());
         readProperties(properties, path, suffix, configurationFlag);
+        m_refusedValues = refusals.values();
     } catch (VersionMismatchException &e) {
         // The node keeps what was read, the store open on the file, which
         // it leaves as it was: an unchanged store writes nothing. A refused
@@ -312,6 +311,8 @@ void FileNode::readProperties(const DocumentPropertyReader &properties, const QS
     m_sessionLayout->setData(properties.bytes(Keys::sessionLayout()));
     m_secondAuxiliary->setData(properties.bytes(Keys::secondAuxiliary()));
 
+    if (!properties.has(Keys::configuration()))
+        throw HException(noConfigurationRefusal(path), HException::FileFormat);
     hmi::param::XmlSnapshot configuration;
     try {
         configuration.setContent(properties.requiredBytes(Keys::configuration()));

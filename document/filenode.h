@@ -1,6 +1,7 @@
 #pragma once
 
-#include "param/core/param.h" // base class
+#include "param/core/param.h"         // base class
+#include "param/core/refusedvalues.h" // held by value
 #include "param/core/typepath.h"
 #include "param/values/owningfile.h" // base class
 
@@ -73,6 +74,9 @@ public:
     // After a failure the node keeps what was read, its store open on the
     // file, and its loading flag raised.
     void load(const QString &path, bool readOnly = false, bool configurationFlag = false);
+    // The value texts that the leaves refused during the last load, which
+    // keep their defaults instead (paths of the tree); empty before a load.
+    const hmi::param::RefusedValues &refusedValues() const { return m_refusedValues; }
     // Throws HException (code 4) naming the file for a configuration that
     // names no product, or whose product id (its element's text, or in older
     // files its value attribute) has no product profile.
@@ -215,4 +219,5 @@ private:
     FileExtraSection *m_extraSection = nullptr;
     // The hardware entry the last data-file load made.
     QPointer<hmi::param::Param> m_loadedInstrument;
+    hmi::param::RefusedValues m_refusedValues;
 };

@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libeigen3-dev libfftw3-dev libnlopt-cxx-dev
   libvtk9-dev libvtk9-qt-dev
   xvfb xauth libx11-dev python3 clang-format
-  adwaita-icon-theme fonts-dejavu-core
+  adwaita-icon-theme fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "support/fileaccessor.h"
 
 #include "support/hexception.h"
+#include "support/wholewrite.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,6 +16,12 @@ const char kFileAccessorContext[] = "FileAccessor";
 QString openFailedMessage(const QString &name)
 {
     return QCoreApplication::translate(kFileAccessorContext, "Cannot open file %1 for the operation.").arg(name);
+}
+
+// The system's reason, as the device tells it, with the file's name.
+QString writeFailedMessage(const QString &name, const QString &reason)
+{
+    return QCoreApplication::translate(kFileAccessorContext, "Error writing file %1: %2").arg(name, reason);
 }
 
 } // namespace
@@ -89,15 +96,15 @@ void FileAccessor::writeAll(const QString &path, const QByteArray &data)
     // QSaveFile and replace the target only when all were written.
     useName(path);
     QSaveFile saveFile(path);
-    if (!saveFile.open(QIODevice::WriteOnly))
+    if (!saveFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw HException(openFailedMessage(path), HException::MissingElement);
-    const qint64 written = saveFile.write(data);
-    if (written != data.size()) {
+    if (!writeWhole(saveFile, data)) {
+        const QString reason = saveFile.errorString();
         saveFile.cancelWriting(); // the temporary file is discarded, the target untouched
-        throw HException(QStringLiteral("Error writing file"), HException::Internal);
+        throw HException(writeFailedMessage(path, reason), HException::Internal);
     }
     if (!saveFile.commit())
-        throw HException(QStringLiteral("Error writing file"), HException::Internal);
+        throw HException(writeFailedMessage(path, saveFile.errorString()), HException::Internal);
 }
 
 QFile &FileAccessor::file() const

@@ -14,5 +14,6 @@ QString fileErrorMessage(const QString &fileName, const QString &detail)
 
 HFileException::HFileException(const QString &fileName, const QString &detail)
     : HException(fileErrorMessage(fileName, detail), HException::FileFormat)
+    , m_detail(detail)
 {
 }

@@ -17,13 +17,17 @@
 
 namespace {
 
-// 9999 (silent) until setupLogging has read the stored level. Constant
+// The level until setupLogging has read the stored one. Constant
 // initialisation: valid before any other static initialiser runs.
-std::atomic<int> g_logLevel{9999};
+constexpr int kUnreadLevel = 9999;
+std::atomic<int> g_logLevel{kUnreadLevel};
 
 std::atomic<LogErrorObserver> g_errorObserver{nullptr};
 
 constexpr int kFirstErrorLevel = 4;
+// Before the level is read, warnings and worse are written all the same: the
+// start-up may end before it reads the level, and its lines tell why.
+constexpr int kFirstEarlyLevel = 3;
 
 void tellErrorObserver(int level, const QString &message)
 {
@@ -45,6 +49,16 @@ constexpr int kPrintfGate = 3;
 // Room for the formatted printf message, terminating zero included.
 constexpr int kPrintfRoom = 4096;
 
+// Whether a writer of the level writes; gate is the level that the
+// configured one is compared with (the writer's own, or the printf gate).
+bool writes(int level, int gate)
+{
+    const int configured = g_logLevel.load(std::memory_order_relaxed);
+    if (configured == kUnreadLevel)
+        return level >= kFirstEarlyLevel;
+    return configured <= gate;
+}
+
 // Line prefixes by level; each one character longer than the level's name
 // in logLevelNames.
 constexpr const char *kPrefixes[6] = {"TRACE ", "DEBUG ", "INFO ", "WARN ", "ERROR ", "FATAL "};
@@ -58,7 +72,7 @@ std::ostream &streamOf(int level)
 void writeText(int level, const QString &message)
 {
     tellErrorObserver(level, message);
-    if (g_logLevel.load(std::memory_order_relaxed) > level)
+    if (!writes(level, level))
         return;
     ThreadCancelGuard guard;
     QByteArray &buffer = threadLogBuffer();
@@ -111,7 +125,7 @@ void observePrintf(int level, const char *format, va_list args)
         va_start(observed, format);                                                                                    \
         observePrintf(level, format, observed);                                                                        \
         va_end(observed);                                                                                              \
-        if (g_logLevel.load(std::memory_order_relaxed) > kPrintfGate)                                                  \
+        if (!writes(level, kPrintfGate))                                                                               \
             return;                                                                                                    \
         ThreadCancelGuard guard;                                                                                       \
         va_list args;                                                                                                  \

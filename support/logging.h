@@ -43,7 +43,8 @@ const char *currentThreadLogName();
 QByteArray &threadLogBuffer();
 
 // Reads the level from the default QSettings (key "diagnostics/logLevel",
-// default 2). Until it runs the level is 9999 and nothing is written.
+// default 2). Until it runs the level is 9999, and only the writers of levels
+// 3 to 5 write (the printf ones too), whatever level is stored.
 void setupLogging();
 // Sets the level and stores it in the settings under the same key.
 void setLogLevel(int level);

@@ -9,6 +9,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/refusedvalues.h"
 
 #include "support/hexception.h"
 #include "support/usermessages.h"
@@ -111,6 +112,17 @@ FileNode *loadUnderVersionCheck(const QString &path, QWidget *questionParent)
     }
     // Asked outside the handler: the question runs an event loop.
     return loadOlderFile(path, olderVersionLine, questionParent);
+}
+
+// Under the lock: the warning of a load in which leaves refused values,
+// which then hold their defaults; nothing when none was refused.
+void postRefusedValues(const FileNode *file)
+{
+    const hmi::param::RefusedValues &refused = file->refusedValues();
+    if (refused.isEmpty())
+        return;
+    postUserMessage(UserMessage::Warning, refused.warningText(file->filePath(), file->path()),
+                    QCoreApplication::translate("QuillonMainWindow", "Values refused"));
 }
 
 // Removes the file from the list of open files; the caller holds the lock.
@@ -239,8 +251,21 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, 
         postCritical(refusal, loadErrorTitle());
         return FileLoadOutcome();
     }
+    {
+        hmi::param::ParamLocker locker;
+        postRefusedValues(fileList()->typedChild(fileId));
+    }
     outcome.fileId = fileId;
     return outcome;
+}
+
+void postSessionNotOpenedMessage(const QString &path)
+{
+    postUserMessage(
+        UserMessage::Warning,
+        QCoreApplication::translate("QuillonMainWindow", "Session files cannot be opened yet: \"%1\" was not opened.")
+            .arg(path),
+        loadErrorTitle());
 }
 
 void postInvalidConfigurationMessage(const QString &reason)

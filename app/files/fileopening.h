@@ -48,8 +48,13 @@ struct FileLoadSteps
 
 // Loads the file under a strict version check, asks before it accepts an
 // older format (questionParent is the asking window), puts a valid data file
-// into analysis and locks its file mode. Every refusal posts its message.
+// into analysis and locks its file mode. Every refusal posts its message; a
+// file that opens although leaves refused some of its values posts one
+// warning naming the file with the first of those values and their count.
 FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, const FileLoadSteps &steps = {});
+
+// The warning for a session file asked for, until sessions have a loader.
+void postSessionNotOpenedMessage(const QString &path);
 
 // The warning for a data file whose configuration fails its check.
 void postInvalidConfigurationMessage(const QString &reason);

@@ -1,9 +1,11 @@
 # The program's compiled-in resources, written as a .qrc at configure time:
 # the menu and tab icons from the Adwaita icon theme by the table icons.tsv,
-# the DejaVu fonts under ":/fonts/", the window icons drawn for the program
-# under the branding root ":/halvorne_quillon", and the profile of the product
-# this build is made for. The theme's and the fonts' files are referred to
-# where Debian installs them (adwaita-icon-theme, fonts-dejavu-core), never
+# the DejaVu fonts under ":/fonts/" (every face the program draws with, the
+# oblique ones included, so that no italic is left to the machine), the
+# window icons drawn for the program under the branding root
+# ":/halvorne_quillon", and the profile of the product this build is made
+# for. The theme's and the fonts' files are referred to where Debian installs
+# them (adwaita-icon-theme, fonts-dejavu-core, fonts-dejavu-extra), never
 # copied into the tree; LICENSE names their terms.
 set(QUILLON_ICON_THEME_DIR /usr/share/icons/Adwaita CACHE PATH "The Adwaita icon theme folder")
 set(QUILLON_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "The folder of the DejaVu fonts")
@@ -22,10 +24,11 @@ function(quillon_app_resources target)
     endif()
     string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
   endforeach()
-  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansMono.ttf)
+  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSans-Oblique.ttf DejaVuSans-BoldOblique.ttf
+               DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf DejaVuSansMono-Oblique.ttf DejaVuSansMono-BoldOblique.ttf)
     set(file ${QUILLON_FONT_DIR}/${font})
     if(NOT EXISTS ${file})
-      message(FATAL_ERROR "The font ${file} is missing (package fonts-dejavu-core).")
+      message(FATAL_ERROR "The font ${file} is missing (packages fonts-dejavu-core and fonts-dejavu-extra).")
     endif()
     string(APPEND entries "    <file alias=\"fonts/${font}\">${file}</file>\n")
   endforeach()

@@ -1,9 +1,11 @@
 #include "app/startup/applicationfonts.h"
 
 #include "support/logging.h"
+#include "support/widgets/bundledfonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDirIterator>
+#include <QFont>
 #include <QFontDatabase>
 
 QList<int> loadApplicationFonts()
@@ -18,4 +20,11 @@ QList<int> loadApplicationFonts()
         ids << id;
     }
     return ids;
+}
+
+void useBundledApplicationFont()
+{
+    QFont font = QApplication::font();
+    font.setFamily(QLatin1String(BundledFonts::kSans));
+    QApplication::setFont(font);
 }

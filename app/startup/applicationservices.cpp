@@ -113,6 +113,7 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     logInfoPrintf("thread:\"%s\" - \n\n\nSTARTING INIT...", currentThreadLogName());
     loadProductColorScheme();
     loadApplicationFonts();
+    useBundledApplicationFont();
     createUserPaletteFolder();
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     installTranslators();

@@ -13,6 +13,7 @@
 #include "gui/editors/buildtfmtab.h"
 #include "gui/settings/appsettings.h"
 
+#include "document/filedataflagleaf.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
 
@@ -41,6 +42,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryFile>
@@ -82,6 +84,20 @@ FileNode *openFileNode(const QString &fileId)
     if (!files || fileId.isEmpty() || !files->hasChild(fileId))
         return nullptr;
     return qobject_cast<FileNode *>(files->child(fileId));
+}
+
+// A path asked for by the user, the command line or a further start: a
+// missing one is named by the opener, a session told that it waits for its
+// loader. The suffix is told apart by case, as the session files have it.
+void openRequestedPath(QuillonMainWindow *window, const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (path.endsWith(QLatin1String(sessionSuffix)) && QFileInfo::exists(path)) {
+        postSessionNotOpenedMessage(path);
+        return;
+    }
+    window->openFilePath(path);
 }
 
 } // namespace
@@ -154,6 +170,8 @@ void QuillonMainWindow::createActions()
             m_actions.registerAction(name, new hmi::gui::SpinBoxAction(icon, text, nullptr), row.flags);
             break;
         }
+        if (row.receiverMissing)
+            m_actions.holdDisabled(name);
     }
 
     createRecentActions(m_recentFileActions);
@@ -188,6 +206,8 @@ void QuillonMainWindow::createActions()
     // Commands run from the event loop, after the menu or button that
     // triggered them has finished.
     connect(action("file_openFile"), &QAction::triggered, this, &QuillonMainWindow::slotOpenFile, Qt::QueuedConnection);
+    connect(action("file_closeFile"), &QAction::triggered, this, &QuillonMainWindow::slotCloseCurrentFile,
+            Qt::QueuedConnection);
     connect(action("file_closeApp"), &QAction::triggered, &mainWindowContainer(), &QuillonMainWindowContainer::quit,
             Qt::QueuedConnection);
 
@@ -359,11 +379,7 @@ void QuillonMainWindow::slotOpenFile()
     if (path.isEmpty())
         return;
     settings.setValue(QStringLiteral("lastdirectory"), QFileInfo(path).absolutePath());
-    // The file may have gone since it was chosen. Sessions wait for their
-    // loader.
-    if (!QFileInfo::exists(path) || path.endsWith(QLatin1String(sessionSuffix)))
-        return;
-    openFilePath(path);
+    openRequestedPath(this, path);
 }
 
 void QuillonMainWindow::handleMessageReceived(const QString &path)
@@ -377,8 +393,7 @@ void QuillonMainWindow::handleMessageReceived(const QString &path)
         raise();
         activateWindow();
     }
-    if (QFileInfo::exists(path) && !path.endsWith(QLatin1String(sessionSuffix)))
-        openFilePath(path);
+    openRequestedPath(this, path);
 }
 
 bool QuillonMainWindow::openFilePath(const QString &path)
@@ -495,6 +510,48 @@ void QuillonMainWindow::closeFileAndSheets()
     slotRefreshWindowTitle();
 }
 
+bool QuillonMainWindow::closeCurrentFile()
+{
+    if (m_currentFileId.isEmpty())
+        return true;
+    bool unsaved = false;
+    QString shownName;
+    {
+        hmi::param::ParamLocker locker;
+        if (FileNode *file = openFileNode(m_currentFileId)) {
+            // A data file keeps its sheets and cursors, whose changes nothing
+            // tracks: closing one always loses them.
+            const QFileInfo path(file->filePath());
+            unsaved = file->closeGuardState()->value()
+                || path.suffix().compare(QLatin1String("utdata"), Qt::CaseInsensitive) == 0;
+            shownName = path.fileName();
+        }
+    }
+    if (unsaved) {
+        if (shownName.isEmpty())
+            shownName = tr("<New File>");
+        // Until files can be saved the question offers no Save: its changes
+        // go with the file.
+        const QString question =
+            tr("You have unsaved changes in file \"%1\".\nThis version cannot save files yet: if you close the file, "
+               "its changes are not kept.")
+                .arg(shownName);
+        const int answer = askQuestion(question, tr("Close File"), QMessageBox::Discard | QMessageBox::Cancel,
+                                       QMessageBox::Cancel, QString(), this);
+        if (answer != QMessageBox::Discard)
+            return false;
+    }
+    closeFileAndSheets();
+    setUpdatesEnabled(true);
+    return true;
+}
+
+void QuillonMainWindow::slotCloseCurrentFile()
+{
+    if (closeCurrentFile() && !mainWindowContainer().isLastWindow())
+        mainWindowContainer().closeMainWindow(this, true);
+}
+
 void QuillonMainWindow::updateActionsAfterOpen()
 {
     bool onlyFmcScan = false;
@@ -541,7 +598,10 @@ void QuillonMainWindow::keyPressEvent(QKeyEvent *event)
 
 void QuillonMainWindow::closeEvent(QCloseEvent *event)
 {
-    closeFileAndSheets();
+    if (!closeCurrentFile()) {
+        event->ignore();
+        return;
+    }
     saveWindowSettings();
     event->accept();
     mainWindowContainer().closeMainWindow(this, true);

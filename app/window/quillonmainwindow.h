@@ -47,6 +47,10 @@ public:
     // list of open files, the flagged actions are disabled and the title
     // loses the file. Screen updates stay suspended for the caller to resume.
     void closeFileAndSheets();
+    // Closes the current file; a file whose close would lose changes (a data
+    // file always) asks first. False, and the file still shown, when the user
+    // keeps it.
+    bool closeCurrentFile();
     // Replaces the sheets by those of the layout text (a file's stored
     // sheets); an empty text keeps them. A layout that cannot be read or
     // loaded is posted, naming the file at path that stores it, and the
@@ -71,6 +75,9 @@ signals:
 public slots:
     // File > Open: asks for a file in the last folder and opens it.
     void slotOpenFile();
+    // File > Close File: closes the file and, unless it is the last one, the
+    // window.
+    void slotCloseCurrentFile();
     // A path handed over by a second instance (or to a new window): opened
     // when it exists; the window comes to the front in any case.
     void handleMessageReceived(const QString &path);
@@ -83,8 +90,9 @@ protected:
     // Every key press goes to the container's filter, which owns the
     // developer's chord.
     void keyPressEvent(QKeyEvent *event) override;
-    // Closes the file without asking, stores the window settings, and lets
-    // the container forget and delete the window.
+    // Closes the file as Close File does and, unless the user keeps it,
+    // stores the window settings and lets the container forget and delete
+    // the window.
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "support/hfileexception.h"
 #include "support/logging.h"
+#include "support/wholewrite.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -202,7 +203,7 @@ void FrameStorePrivate::writeAt(qint64 offset, const QByteArray &bytes, const QS
     std::unique_lock<std::shared_mutex> noCopies(copies, std::defer_lock);
     if (offset < endOfData)
         noCopies.lock();
-    const bool written = file.seek(offset) && file.write(bytes) == bytes.size();
+    const bool written = file.seek(offset) && writeWhole(file, bytes);
     // Also a part written makes the file longer.
     fileSize = qMax(fileSize, file.size());
     if (!written)

@@ -66,10 +66,31 @@ QAction *Actions::action(const QString &name) const
     return m_actions.value(name);
 }
 
+QStringList Actions::names() const
+{
+    QStringList all = m_actions.keys();
+    all.sort();
+    return all;
+}
+
 void Actions::setActionEnabled(const QString &name, bool enabled)
 {
     if (QAction *found = action(name))
         found->setEnabled(enabled);
+}
+
+void Actions::holdDisabled(const QString &name)
+{
+    QAction *found = action(name);
+    if (!found)
+        return;
+    found->setEnabled(false);
+    // Every change of the enabled state emits changed() at once, before
+    // anything is painted, so the enabled state never shows.
+    connect(found, &QAction::changed, found, [found] {
+        if (found->isEnabled())
+            found->setEnabled(false);
+    });
 }
 
 void Actions::setEnabledByFlags(unsigned mask, bool enabled)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject> // base class
 #include <QPointer>
+#include <QStringList>
 
 class QAction;
 class QKeySequence;
@@ -32,7 +33,14 @@ public:
 
     // Null for a name that is not registered.
     QAction *action(const QString &name) const;
+    // Every registered name, sorted.
+    QStringList names() const;
     void setActionEnabled(const QString &name, bool enabled);
+    // Disables the action for good: whoever enables it later, through the
+    // registry, its action group or the action itself, it turns disabled
+    // again. For a command whose receiver is not built, which would do
+    // nothing when triggered.
+    void holdDisabled(const QString &name);
     // Every action whose flags hold all bits of the mask; mask 0 reaches
     // exactly the actions without flags.
     void setEnabledByFlags(unsigned mask, bool enabled);

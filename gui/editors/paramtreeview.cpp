@@ -13,6 +13,8 @@
 #include "param/model/paramtreerole.h"
 #include "param/model/paramtreevaluecolumn.h"
 
+#include "support/widgets/bundledfonts.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -28,7 +30,6 @@ namespace {
 const int kRowHeight = 28;
 const int kIndentation = 10;
 const int kFontPointSize = 8;
-const char kFontFamily[] = "DejaVu Sans";
 const int kDelegateColumn = 1;
 // The mode the editors' model runs in.
 const int kEditorModelMode = 1;
@@ -39,7 +40,7 @@ ParamTreeView::ParamTreeView(QWidget *parent, const QString &name)
     : ParamTreeViewBase(parent, name)
 {
     QFont viewFont = QApplication::font();
-    viewFont.setFamily(QString::fromLatin1(kFontFamily));
+    viewFont.setFamily(QLatin1String(BundledFonts::kSans));
     viewFont.setPointSize(kFontPointSize);
     setFont(viewFont);
     setAlternatingRowColors(true);

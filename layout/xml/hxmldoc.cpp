@@ -3,6 +3,7 @@
 #include "param/core/dombytes.h"
 
 #include "support/hexception.h"
+#include "support/wholewrite.h"
 #include "support/xmlnestingcheck.h"
 
 #include <QByteArray>
@@ -186,9 +187,10 @@ void HXmlDoc::saveBytes(const QString &path, const QByteArray &bytes)
     // only once every byte is written: a full disk never truncates the user's
     // layout or session.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Written whole, the device keeps the system's reason for a short write.
+    if (!writeWhole(file, bytes) || !file.commit())
         throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, file.errorString());
     m_fileName = path;
 }

@@ -2,12 +2,14 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/refusedvaluerecorder.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/fileaccessor.h"
 #include "support/hexception.h"
 #include "support/usermessages.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace hmi {
@@ -29,6 +31,12 @@ const QString &preferencesFile()
     return path;
 }
 
+// The file as the messages name it: with the folder it is read from.
+QString shownPreferencesFile()
+{
+    return QDir::current().absoluteFilePath(preferencesFile());
+}
+
 } // namespace
 
 void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &accessor)
@@ -38,10 +46,10 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
     m_damagedFileAccessor.clear();
     try {
         if (accessor && accessor->exists(preferencesFile())) {
-            source = preferencesFile();
+            source = shownPreferencesFile();
             m_damagedFileAccessor = accessor;
-            snapshot.setContent(accessor->readAll(source), source);
-            if (!accessor->isReadableFile(source)) {
+            snapshot.setContent(accessor->readAll(preferencesFile()), source);
+            if (!accessor->isReadableFile(preferencesFile())) {
                 postUserMessage(UserMessage::Warning,
                                 tr("The preferences file %1 did not pass its check; it was "
                                    "applied anyway.")
@@ -56,9 +64,14 @@ void PreferencesNode::loadPreferences(const QSharedPointer<FileAccessor> &access
                                 tr("the settings key %1 of %2").arg(settingsKey(), source));
         }
         ParamLocker locker;
+        const RefusedValueRecorder refusals;
         snapshot.restoreInto(this);
         ParamSys::commitOrRejectPending();
         m_damagedFileAccessor.clear();
+        if (!refusals.values().isEmpty()) {
+            postUserMessage(UserMessage::Warning, refusals.values().warningText(source, path()),
+                            tr("Values of the preferences refused"));
+        }
     } catch (const HException &e) {
         if (m_damagedFileAccessor) {
             ParamLocker locker;
@@ -108,7 +121,7 @@ void PreferencesNode::replaceDamagedFile(const QByteArray &bytes)
     } catch (const HException &e) {
         postUserMessage(
             UserMessage::Warning,
-            tr("The damaged preferences file %1 could not be replaced:\n%2").arg(preferencesFile(), e.message()),
+            tr("The damaged preferences file %1 could not be replaced:\n%2").arg(shownPreferencesFile(), e.message()),
             tr("Saving the preferences failed"));
     }
 }

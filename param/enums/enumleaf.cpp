@@ -1,5 +1,6 @@
 #include "param/enums/enumleaf.h"
 
+#include "param/core/refusedvaluerecorder.h"
 #include "param/enums/enumtyperegistry.h"
 #include "param/units/namedvaluelist.h"
 
@@ -98,6 +99,7 @@ bool indexFromVariant(const QVariant &variant, int typeId, int count, qint32 &in
 void logUnknownName(const Param &leaf, const QString &name)
 {
     logError(QStringLiteral("Cannot set %1: unknown value name \"%2\"").arg(leaf.path(), name));
+    RefusedValueRecorder::record(leaf.path(), name);
 }
 
 } // namespace enumleaf

@@ -1,5 +1,7 @@
 #include "param/values/typeddatetimeleaf.h"
 
+#include "param/core/refusedvaluerecorder.h"
+
 #include "support/logging.h"
 
 #include <QStringList>
@@ -39,6 +41,7 @@ bool readStoredText(const Param &leaf, const QString &text, QDateTime &value)
     const QTime time = parts.size() == 2 ? QTime::fromString(parts.at(1), format.mid(split + 1)) : QTime();
     if (!date.isValid() || !time.isValid()) {
         logError(QStringLiteral("Cannot set %1: \"%2\" is not a date and time").arg(leaf.path(), text));
+        RefusedValueRecorder::record(leaf.path(), text);
         return false;
     }
     value = QDateTime(date, time, Qt::UTC);

@@ -1,5 +1,6 @@
 #include "param/values/typedleaf.h"
 
+#include "param/core/refusedvaluerecorder.h"
 #include "param/enums/enumtyperegistry.h"
 #include "param/enums/enumtypes.h"
 
@@ -47,6 +48,7 @@ QString unlimitedWord()
 void logUnreadableText(const Param &leaf, const QString &text)
 {
     logError(QStringLiteral("Cannot set %1: \"%2\" is not a value of this kind").arg(leaf.path(), text));
+    RefusedValueRecorder::record(leaf.path(), text);
 }
 
 QString typeSignature(int category, const QString &valueTypeName)
@@ -77,6 +79,7 @@ bool readReal(const Param &leaf, const QString &text, double &value)
     if (readDoubleFromString(value, text))
         return true;
     logError(QStringLiteral("Cannot set %1: \"%2\" holds no number").arg(leaf.path(), text));
+    RefusedValueRecorder::record(leaf.path(), text);
     return false;
 }
 

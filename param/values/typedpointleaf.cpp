@@ -1,5 +1,7 @@
 #include "param/values/typedpointleaf.h"
 
+#include "param/core/refusedvaluerecorder.h"
+
 #include "support/logging.h"
 
 #include <QStringList>
@@ -65,6 +67,7 @@ QString roundedText(const Point3D &point, int decimals)
 void logUnreadableText(const Param &leaf, const QString &text)
 {
     logError(QStringLiteral("Cannot set %1: \"%2\" is not a point").arg(leaf.path(), text));
+    RefusedValueRecorder::record(leaf.path(), text);
 }
 
 } // namespace typedpointleaf

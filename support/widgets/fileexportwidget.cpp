@@ -15,7 +15,8 @@ FileExportWidget::~FileExportWidget() = default;
 bool FileExportWidget::exportToDevice(QFile &file)
 {
     if (!file.open(QIODevice::WriteOnly)) {
-        postUserMessage(UserMessage::Warning, tr("Cannot open %1 for writing.").arg(file.fileName()),
+        postUserMessage(UserMessage::Warning,
+                        tr("Cannot open %1 for writing: %2.").arg(file.fileName(), file.errorString()),
                         tr("Export failed"));
         return false;
     }
@@ -25,10 +26,19 @@ bool FileExportWidget::exportToDevice(QFile &file)
     // A cancelled export has closed and removed its file already.
     if (!file.isOpen())
         return true;
-    // Closing flushes the last rows; a failed flush stays in the error state.
+    // A short write of the last rows leaves Qt without the system's reason;
+    // writing the rest again fails with it.
+    if (!file.flush())
+        file.flush();
+    QString reason = file.errorString();
+    bool failed = file.error() != QFileDevice::NoError;
     file.close();
-    if (file.error() != QFileDevice::NoError) {
-        postUserMessage(UserMessage::Warning, tr("Cannot write all data to %1.").arg(file.fileName()),
+    if (!failed && file.error() != QFileDevice::NoError) {
+        failed = true;
+        reason = file.errorString();
+    }
+    if (failed) {
+        postUserMessage(UserMessage::Warning, tr("Cannot write all data to %1: %2.").arg(file.fileName(), reason),
                         tr("Export failed"));
         return false;
     }

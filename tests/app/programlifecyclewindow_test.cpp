@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,8 +40,18 @@ protected:
     // The program started without a file, once its event loop runs.
     std::unique_ptr<ProgramProcess> startProgram(const QString &program = ProgramProcess::programPath())
     {
+        return startProgramWith({}, program);
+    }
+
+    // Started with the arguments and these variables of its environment.
+    std::unique_ptr<ProgramProcess> startProgramWith(const QStringList &arguments,
+                                                     const QString &program = ProgramProcess::programPath(),
+                                                     const QList<QPair<QString, QString>> &environment = {})
+    {
         auto process = std::make_unique<ProgramProcess>(user, QStringLiteral("xcb"));
-        process->start({}, program);
+        for (const auto &variable : environment)
+            process->setEnvironmentValue(variable.first, variable.second);
+        process->start(arguments, program);
         EXPECT_TRUE(process->waitForOutput("STARTING EXEC...")) << process->standardOutput().constData();
         return process;
     }
@@ -166,4 +180,58 @@ TEST_F(ProgramLifecycleWindowTest, theSettingsStoreOfOneRunIsReadByTheNext)
     EXPECT_TRUE(ProgramWindows::closeAllAndWait(*next));
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_EQ(next->standardOutput(), QByteArray());
+}
+
+TEST_F(ProgramLifecycleWindowTest, aWarningLoggedBeforeTheLogLevelIsReadReachesStandardError)
+{
+    // Without a private runtime folder the single-instance lock is logged
+    // as missing, before the settings that hold the level are read. Files
+    // stand where Qt looks for the folder, and where it falls back to.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const passwd *account = ::getpwuid(::geteuid());
+    const QString fallback = QStringLiteral("runtime-") + QString::fromLocal8Bit(account ? account->pw_name : "");
+    for (const QString &name : {QStringLiteral("runtime"), fallback}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const std::unique_ptr<ProgramProcess> process =
+        startProgramWith({}, ProgramProcess::programPath(),
+                         {{QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime"))},
+                          {QStringLiteral("TMPDIR"), folder.path()}});
+    ASSERT_EQ(ProgramWindows::waitForWindows(*process, 1).size(), 1);
+    EXPECT_TRUE(process->standardError().contains("ERROR thread:")
+                && process->standardError().contains("There is no private runtime folder for the single-instance lock"))
+        << process->standardError().constData();
+    EXPECT_TRUE(ProgramWindows::closeAllAndWait(*process));
+}
+
+TEST_F(ProgramLifecycleWindowTest, aFileOnTheCommandLineThatDoesNotOpenGivesAMessageBesideTheEmptyWindow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString session = folder.filePath(QStringLiteral("saved.utsession"));
+    QFile sessionFile(session);
+    ASSERT_TRUE(sessionFile.open(QIODevice::WriteOnly));
+    sessionFile.write("<layout/>");
+    sessionFile.close();
+    // The box's title tells the case; its text, which names the file, is
+    // what the window posts for the path (tests/app/window).
+    const struct
+    {
+        const char *name;
+        QString path;
+        const char *boxTitle;
+    } cases[] = {
+        {"a path that does not exist", folder.filePath(QStringLiteral("no/such.utdata")), "Quillon+"},
+        {"a session file", session, "Error loading file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<ProgramProcess> process = startProgramWith({c.path});
+        EXPECT_TRUE(ProgramWindows::waitForTitles(*process, {ProgramWindows::title(), QLatin1String(c.boxTitle)}))
+            << qPrintable(ProgramWindows::titles(XTopLevels::mappedWindowsOf(process->pid())).join(QLatin1Char(',')));
+        EXPECT_TRUE(ProgramWindows::closeAllAndWait(*process));
+        EXPECT_EQ(process->exitCode(), 0);
+    }
 }

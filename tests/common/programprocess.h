@@ -42,6 +42,14 @@ public:
     ProgramProcess(const ProgramProcess &) = delete;
     ProgramProcess &operator=(const ProgramProcess &) = delete;
 
+    // One variable of its environment, set before the start.
+    void setEnvironmentValue(const QString &name, const QString &value)
+    {
+        QProcessEnvironment environment = m_process.processEnvironment();
+        environment.insert(name, value);
+        m_process.setProcessEnvironment(environment);
+    }
+
     // The folder it is started in; the user's home unless set.
     void setStartFolder(const QString &folder) { m_process.setWorkingDirectory(folder); }
 

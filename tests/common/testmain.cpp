@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #ifdef QUILLON_TEST_WIDGETS
+#include "support/widgets/bundledfonts.h"
+
 #include <QApplication>
+#include <QFont>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -134,6 +137,13 @@ int main(int argc, char **argv)
     prepareTestApplication();
 #endif
     TestApplication app(argc, argv);
+#ifdef QUILLON_TEST_WIDGETS
+    // The family the program bundles, from the machine's copy of the same
+    // package, rather than whatever the machine's default family is.
+    QFont font = QApplication::font();
+    font.setFamily(QLatin1String(BundledFonts::kSans));
+    QApplication::setFont(font);
+#endif
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new WarningListener);
 #ifdef QUILLON_TEST_COMPUTATIONS

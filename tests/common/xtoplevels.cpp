@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <memory>
 
@@ -143,6 +144,38 @@ bool moveToFront(unsigned long window, const QPoint &position)
         return false;
     XMoveWindow(display.get(), window, position.x(), position.y());
     XRaiseWindow(display.get(), window);
+    XSync(display.get(), False);
+    return true;
+}
+
+bool resize(unsigned long window, const QSize &size)
+{
+    const DisplayConnection display = openDisplay();
+    if (!display)
+        return false;
+    XResizeWindow(display.get(), window, unsigned(size.width()), unsigned(size.height()));
+    XSync(display.get(), False);
+    return true;
+}
+
+bool chooseNextButton(unsigned long box)
+{
+    const DisplayConnection display = openDisplay();
+    if (!display)
+        return false;
+    for (const KeySym key : {XK_Tab, XK_space}) {
+        XEvent event{};
+        event.xkey.display = display.get();
+        event.xkey.window = box;
+        event.xkey.root = DefaultRootWindow(display.get());
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display.get(), key);
+        event.xkey.type = KeyPress;
+        XSendEvent(display.get(), box, True, KeyPressMask, &event);
+        event.xkey.type = KeyRelease;
+        XSendEvent(display.get(), box, True, KeyReleaseMask, &event);
+    }
     XSync(display.get(), False);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // The top-level windows of the X server named by DISPLAY, seen and driven
@@ -33,6 +34,14 @@ QRect geometryOf(unsigned long window);
 // Moves the window to the position and raises it above all others, as a
 // person does before looking at it; false when there is no display.
 bool moveToFront(unsigned long window, const QPoint &position);
+
+// Gives the window the size, as a drag of its edge does; false when there is
+// no display.
+bool resize(unsigned long window, const QSize &size);
+
+// Chooses the button after the one that has the focus in a question box, as
+// the keys Tab and Space do; false when there is no display.
+bool chooseNextButton(unsigned long box);
 
 // The window that has the keyboard focus; 0 for none or the root window.
 unsigned long focusWindow();

@@ -19,6 +19,7 @@
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QSettings>
 #include <QSharedPointer>
@@ -299,7 +300,9 @@ TEST_F(PreferencesTest, aDamagedFileIsNamedAndKeptUntilTheUserChangesAPreference
     const QList<UserMessage> messages = takePostedMessages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first().icon, UserMessage::Critical);
-    EXPECT_TRUE(messages.first().text.contains(QStringLiteral("prefs.xml"))) << qPrintable(messages.first().text);
+    // Named with the folder it was read from, the working folder.
+    EXPECT_TRUE(messages.first().text.contains(QDir::current().absoluteFilePath(QStringLiteral("prefs.xml"))))
+        << qPrintable(messages.first().text);
     EXPECT_EQ(preferencesText(), defaults);
 
     prefs()->savePreferences();
@@ -313,6 +316,26 @@ TEST_F(PreferencesTest, aDamagedFileIsNamedAndKeptUntilTheUserChangesAPreference
     startAfresh(m_files);
     EXPECT_EQ(int(prefs()->uiPalette()->value()), 1) << "the changed preferences win at the next start";
     EXPECT_TRUE(takePostedMessages().isEmpty());
+}
+
+TEST_F(PreferencesTest, aRefusedValueOfTheFileIsNamedInOneWarningAndKeepsItsDefault)
+{
+    m_files->files.insert(QStringLiteral("prefs.xml"),
+                          "<prefs><analysisReplayFrameRate value=\"nan\"/><uiPalette value=\"1\"/></prefs>");
+    createPreferences(root(), QStringLiteral("prefs"));
+    prefs()->loadPreferences(m_files);
+
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("analysisReplayFrameRate: \"nan\" holds no number")));
+    const QList<UserMessage> messages = takePostedMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().icon, UserMessage::Warning);
+    EXPECT_EQ(messages.first().text,
+              QStringLiteral("A value in \"%1\" could not be read; its setting holds the default value instead, "
+                             "which the next save writes:\nanalysisReplayFrameRate: \"nan\"")
+                  .arg(QDir::current().absoluteFilePath(QStringLiteral("prefs.xml"))));
+    hmi::param::ParamLocker locker;
+    EXPECT_DOUBLE_EQ(prefs()->analysisReplayFrameRate()->value(), 25.0);
+    EXPECT_EQ(int(prefs()->uiPalette()->value()), 1) << "the other values are read";
 }
 
 TEST_F(PreferencesTest, switchingTheUnitSystemChangesWhatIsShownOnceAndNeverWhatIsStored)

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -171,7 +173,11 @@ TEST_F(FileAccessorTest, failedWriteKeepsOldContentAndIsCodeFive)
         code = thrownCode([&] { m_accessor.writeAll(target, big); }, &message);
     }
     EXPECT_EQ(code, 5);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Error writing file"))) << qPrintable(message);
+    // The system's reason with the file's name, before the call stack of an
+    // internal error.
+    const QString said =
+        QStringLiteral("Error writing file %1: %2\n").arg(target, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_TRUE(message.startsWith(said)) << qPrintable(message);
     EXPECT_EQ(readFile(target), old);
     EXPECT_EQ(entries(), QStringList(QStringLiteral("user.utprobe"))); // temporary discarded
 

@@ -62,10 +62,11 @@ const char *const kPrefixes[6] = {"TRACE ", "DEBUG ", "INFO ", "WARN ", "ERROR "
 
 } // namespace
 
-TEST(LoggingBeforeSetup, nothingIsWrittenAtInitialLevel)
+TEST(LoggingBeforeSetup, onlyWarningsAndWorseReachStandardErrorAtTheInitialLevel)
 {
     // A fresh process (the threadsafe death-test style re-executes the test
-    // binary) has never run setupLogging: level 9999, every writer silent.
+    // binary) has never run setupLogging: level 9999. A line of the start-up
+    // that tells why it went wrong must not wait for a level it may never read.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -77,7 +78,14 @@ TEST(LoggingBeforeSetup, nothingIsWrittenAtInitialLevel)
                 for (PrintfWriter w : kPrintfWriters)
                     w("printf %d", 1);
             });
-            std::_Exit(captured.out.isEmpty() && captured.err.isEmpty() ? 0 : 1);
+            QByteArray expected;
+            for (int level = 3; level < 6; ++level)
+                expected += textLine(kPrefixes[level], currentThreadLogName(), "text");
+            for (int level = 3; level < 6; ++level)
+                expected += QByteArray(kPrefixes[level]) + "printf 1\n";
+            if (!captured.out.isEmpty())
+                std::_Exit(3);
+            std::_Exit(captured.err == expected ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

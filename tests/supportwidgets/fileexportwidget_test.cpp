@@ -2,6 +2,7 @@
 
 #include "support/usermessages.h"
 
+#include "common/filesizelimit.h"
 #include "common/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -116,19 +121,35 @@ TEST_F(FileExportWidgetTest, aFileThatCannotBeOpenedOrWrittenIsReportedByName)
     {
         const char *what;
         QString path;
+        // The system's reason, which the message gives after the name.
+        int error;
+        // The export's size limit; 0 for none.
+        rlim_t sizeLimit;
     };
-    QList<Case> cases = {{"folder missing", path(QStringLiteral("missing/export.csv"))}};
+    QList<Case> cases = {{"folder missing", path(QStringLiteral("missing/export.csv")), ENOENT, 0},
+                         // A disk that fills up midway: a short write first.
+                         {"file size limit", path(QStringLiteral("limited.csv")), EFBIG, 100}};
     // A device that accepts the open and refuses every byte.
     if (QFile::exists(QStringLiteral("/dev/full")))
-        cases.append({"device full", QStringLiteral("/dev/full")});
-    m_export.rows = QStringList{QStringLiteral("row")};
+        cases.append({"device full", QStringLiteral("/dev/full"), ENOSPC, 0});
+    for (int i = 0; i < 10000; ++i)
+        m_export.rows << QStringLiteral("row %1").arg(i);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(m_export.exportToFile(c.path));
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (c.sizeLimit != 0) {
+                limit = std::make_unique<FileSizeLimit>(c.sizeLimit);
+                ASSERT_TRUE(limit->ok());
+            }
+            EXPECT_FALSE(m_export.exportToFile(c.path));
+        }
         const QList<UserMessage> messages = takeMessages();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0].icon, int(UserMessage::Warning));
         EXPECT_TRUE(messages[0].text.contains(c.path)) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.endsWith(QString::fromLocal8Bit(std::strerror(c.error)) + QLatin1Char('.')))
+            << messages[0].text.toStdString();
         EXPECT_FALSE(messages[0].title.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(cases[0].path));

@@ -237,7 +237,7 @@ public:
     // the theme's drawing colour and mirrors it by the layout mode; the view
     // types lay their content out for it in afterResize. In file mode 0, or
     // while the widget takes no updates, the size waits for reapplyResize,
-    // which a new file mode calls.
+    // which a new file mode and the widget's next paint with updates call.
     virtual void resize(int width, int height, QWidget *widget);
     void reapplyResize();
     QSize pixelSize() const { return QSize(m_pixelSize.x(), m_pixelSize.y()); }

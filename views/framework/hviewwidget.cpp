@@ -352,6 +352,11 @@ void HViewWidget::paintEvent(QPaintEvent *event)
     if (!m_ptrView)
         return;
     HViewLock lock(m_ptrView.data());
+    // A size that came while the widget took no updates (its window lays
+    // several panes out at once with updates off) takes effect before the
+    // first paint with updates: the picture is drawn for the widget's size.
+    if (updatesEnabled())
+        m_ptrView->reapplyResize();
     if (m_ptrView->renderState()->renderBusy || !updatesEnabled()) {
         logWarning(QStringLiteral("View %1 of file %2 is not painted: it renders or takes no updates")
                        .arg(m_ptrView->viewKey(), m_ptrView->fileKey()));

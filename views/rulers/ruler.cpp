@@ -1,6 +1,7 @@
 #include "views/rulers/ruler.h"
 
-#include <QFontDatabase>
+#include "support/widgets/bundledfonts.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +24,7 @@ constexpr int kDefaultMode = 1;
 
 QFont Ruler::rulerFont()
 {
-    return QFont(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), ruler::kRulerFontPoints, QFont::Normal,
-                 false);
+    return QFont(QLatin1String(BundledFonts::kMono), ruler::kRulerFontPoints, QFont::Normal, false);
 }
 
 Ruler::Ruler(QWidget *parent)

@@ -11,6 +11,7 @@
 #include "views/framework/datadimension.h"
 
 #include "common/offscreenwarnings.h"
+#include "common/questionanswer.h"
 
 #include "../../layout/viewframe/viewframefixture.h"
 #include "../window/panetypes.h"
@@ -97,32 +98,6 @@ public:
 
 private:
     QList<int> m_axisKinds;
-};
-
-// Answers the next question box that appears with the button, and keeps
-// what it asked; nothing once it is gone.
-struct QuestionAnswer
-{
-    explicit QuestionAnswer(int button)
-    {
-        QTimer::singleShot(0, &m_context, [this, button] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            ++asked;
-            title = box->windowTitle();
-            text = box->text();
-            defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
-            box->button(QMessageBox::StandardButton(button))->click();
-        });
-    }
-    int asked = 0;
-    QString title;
-    QString text;
-    int defaultButton = 0;
-
-private:
-    QObject m_context;
 };
 
 // One open file, a main window with its actions and a 2D container in it;

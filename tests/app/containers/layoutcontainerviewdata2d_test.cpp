@@ -4,6 +4,8 @@
 // view and the context menu.
 #include "containerfixture.h"
 
+#include "../window/actionreceivers.h"
+
 #include "app/frames/layoutframemenubar.h"
 #include "app/panels/analysisbarcursor.h"
 #include "app/sheets/maintabwidget.h"
@@ -218,6 +220,12 @@ TEST_F(LayoutContainerViewData2DTest, eachViewTypeEnablesItsActionsWhileActiveAn
         if (zooms)
             expected << "view_zoomin"
                      << "view_zoomout";
+        // What nothing receives stays disabled, although the type enables it.
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&](const QString &name) {
+                                          return !ActionReceivers::hasReceiver(action(name.toLatin1().constData()));
+                                      }),
+                       expected.end());
         QStringList checked;
         for (const QString &name : kViewActions) {
             // An option's action shows its option's state unless the type
@@ -230,6 +238,7 @@ TEST_F(LayoutContainerViewData2DTest, eachViewTypeEnablesItsActionsWhileActiveAn
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(enabled, expected);
         EXPECT_FALSE(action("cursor_frameextractor")->isEnabled());
+        EXPECT_EQ(ActionReceivers::enabledWithoutReceiver(window->actions()), QStringList());
 
         container->setActive(false);
         EXPECT_EQ(enabledOf(kViewActions), QStringList()) << "deactivation disables all 26";

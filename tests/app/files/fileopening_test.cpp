@@ -8,6 +8,7 @@
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
+#include "document/files/fileopenrefusal.h"
 #include "document/live/acquisitionmode.h"
 #include "document/store/framestore.h"
 
@@ -28,6 +29,7 @@
 #include "support/versionmismatchexception.h"
 #include "support/widgets/widgetmessagepresenter.h"
 
+#include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 #include "common/qtwarnings.h"
 #include "common/refusingnode.h"
@@ -40,13 +42,20 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPair>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +67,8 @@ const char kWriterVersion[] = "7.3.1";
 // A product whose instrument takes one probe: a configuration of two fails
 // its check.
 const char kNarrowProduct[] = "Narrow";
+// The user and group "nobody", whom permission bits hold back.
+constexpr uid_t kNobody = 65534;
 
 // One posted box as the test compares it.
 struct Posted
@@ -517,6 +528,214 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
             EXPECT_EQ(qint32(mode->value()), c.mode);
             EXPECT_EQ(mode->editState(), Param::LockedEdit);
             EXPECT_TRUE(mode->isLockedByOtherTransaction());
+        }
+        closeAll();
+        EXPECT_EQ(unexpectedQtWarnings(), QStringList());
+    }
+}
+
+TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser)
+{
+    const auto withBytes = [this](const QString &name, const QByteArray &bytes) {
+        return [this, name, bytes] {
+            QFile file(pathOf(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            return pathOf(name);
+        };
+    };
+    const QString notOfThisProgram = QStringLiteral("it is not a data or configuration file of this program.");
+    const struct
+    {
+        const char *name;
+        std::function<QString()> prepare;
+        // The words after the file's name; a prefix for the refusals that
+        // end with the container's own detail.
+        QString why;
+        bool prefixOnly;
+    } cases[] = {
+        {"an empty file", withBytes(QStringLiteral("empty.utcfg"), QByteArray()), QStringLiteral("the file is empty."),
+         false},
+        {"a pipe",
+         [this] {
+             const QString path = pathOf(QStringLiteral("pipe.utdata"));
+             EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+             return path;
+         },
+         notOfThisProgram, false},
+        {"a device",
+         [this] {
+             const QString path = pathOf(QStringLiteral("random.utdata"));
+             EXPECT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), path));
+             return path;
+         },
+         notOfThisProgram, false},
+        {"a folder",
+         [this] {
+             EXPECT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder.utcfg")));
+             return pathOf(QStringLiteral("folder.utcfg"));
+         },
+         QStringLiteral("it is a folder, not a file."), false},
+        {"a file its user may not read",
+         [this] {
+             writeFile(QStringLiteral("secret.utcfg"));
+             EXPECT_TRUE(QFile::setPermissions(pathOf(QStringLiteral("secret.utcfg")), QFileDevice::WriteOwner));
+             return pathOf(QStringLiteral("secret.utcfg"));
+         },
+         QStringLiteral("you have no permission to read it."), false},
+        {"a suffix of another kind",
+         [this] {
+             writeFile(QStringLiteral("notes.utcfg"));
+             EXPECT_TRUE(QFile::rename(pathOf(QStringLiteral("notes.utcfg")), pathOf(QStringLiteral("notes.txt"))));
+             return pathOf(QStringLiteral("notes.txt"));
+         },
+         QStringLiteral("its suffix is neither \".utcfg\" (configuration files) nor \".utdata\" (data files)."), false},
+        {"text", withBytes(QStringLiteral("text.utcfg"), QByteArray(100, 'x')),
+         QStringLiteral("it is not a data or configuration file that this program reads. The file is not a frame "
+                        "container"),
+         true},
+        {"a container of no configuration",
+         [this] {
+             FrameStore store(pathOf(QStringLiteral("other.utdata")), FrameStore::OpenReadWrite);
+             store.setProperty(QStringLiteral("another program's"), 1);
+             store.flush();
+             return pathOf(QStringLiteral("other.utdata"));
+         },
+         QStringLiteral("it is not a data or configuration file of this program (it holds no configuration)."), false},
+    };
+    // What is wrong with the refusal of the path; empty when it is as the
+    // case says.
+    const auto mismatch = [](const QString &path, const QString &why, bool prefixOnly) {
+        const QStringList before = openPaths();
+        if (!checkFileCanBeOpened(path) || !loadFileIntoModel(path, nullptr).fileId.isEmpty())
+            return QStringLiteral("not refused by the load");
+        const QList<UserMessage> posted = takePendingUserMessages();
+        if (posted.size() != 1)
+            return QStringLiteral("%1 messages").arg(posted.size());
+        const UserMessage &message = posted.first();
+        finishUserMessage(userMessageDigest(message));
+        const QString expected = QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
+        if (message.title != QLatin1String("Error loading file"))
+            return QStringLiteral("the title %1").arg(message.title);
+        if (prefixOnly ? !message.text.startsWith(expected) : message.text != expected)
+            return QStringLiteral("the text %1").arg(message.text);
+        // Nothing of the tree or of the device reaches the user.
+        if (message.text.contains(QLatin1String("/files/")) || message.text.contains(QLatin1String("device mode")))
+            return QStringLiteral("the text %1").arg(message.text);
+        if (openPaths() != before)
+            return QStringLiteral("the open files changed");
+        return QString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.prepare();
+        if (c.why.startsWith(QLatin1String("you have no permission")) && QFile(path).open(QIODevice::ReadOnly)) {
+            // Permission bits do not stop root: the refusal is asked for in
+            // a child process as the user nobody, who may enter the folder.
+            // Forked without a new start, so that the folder is this one's.
+            const std::string style = GTEST_FLAG_GET(death_test_style);
+            GTEST_FLAG_SET(death_test_style, "fast");
+            EXPECT_EXIT(
+                {
+                    QFile::setPermissions(m_folder.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
+                    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                        std::_Exit(2);
+                    const QString refusal = fileOpenRefusal(path);
+                    std::fprintf(stderr, "%s\n", qPrintable(refusal));
+                    std::_Exit(refusal == QStringLiteral("Cannot open \"%1\": %2").arg(path, c.why) ? 0 : 1);
+                },
+                testing::ExitedWithCode(0), "");
+            GTEST_FLAG_SET(death_test_style, style);
+            continue;
+        }
+        EXPECT_EQ(mismatch(path, c.why, c.prefixOnly), QString());
+        EXPECT_EQ(unexpectedQtWarnings(), QStringList());
+    }
+}
+
+// The configuration of a written file with the value of each named element
+// (its first in the file) replaced by a text.
+void replaceValues(const QString &path, const QList<QPair<QString, QString>> &values)
+{
+    FrameStore store(path, FrameStore::OpenReadWrite);
+    QString xml = QString::fromUtf8(store.property(Keys::configuration()).toByteArray());
+    for (const auto &value : values) {
+        const QRegularExpression element(QStringLiteral("(<%1\\b[^>]*\\bvalue=\")[^\"]*\"").arg(value.first));
+        const QRegularExpressionMatch match = element.match(xml);
+        ASSERT_TRUE(match.hasMatch()) << qPrintable(value.first);
+        xml.replace(match.capturedStart(), match.capturedLength(), match.captured(1) + value.second + QLatin1Char('"'));
+    }
+    store.setProperty(Keys::configuration(), xml.toUtf8());
+    store.flush();
+}
+
+TEST_F(FileOpeningTest, aFileWhoseValuesWereRefusedOpensWithOneWarningThatListsThem)
+{
+    using Values = QList<QPair<QString, QString>>;
+    const Values four{{QStringLiteral("thickness"), QStringLiteral("nan")},
+                      {QStringLiteral("longWaveVelocity"), QStringLiteral("inf")},
+                      {QStringLiteral("shearWaveVelocity"), QStringLiteral("-inf")},
+                      {QStringLiteral("extraLength"), QStringLiteral("1e999")}};
+    Values twelve;
+    for (const char *name :
+         {"thickness", "longWaveVelocity", "shearWaveVelocity", "extraLength", "surfaceTemperature", "voltagePA",
+          "startAngle", "stopAngleUser", "startPath", "rangePath", "windowStart", "windowWidth"})
+        twelve.append({QLatin1String(name), QStringLiteral("nan")});
+    const struct
+    {
+        const char *name;
+        Values values;
+        // The lines after the first, which names the file and the count.
+        QStringList lines;
+    } cases[] = {
+        {"four values of the part",
+         four,
+         {QStringLiteral("config/part/longWaveVelocity: \"inf\""),
+          QStringLiteral("config/part/shearWaveVelocity: \"-inf\""),
+          QStringLiteral("config/part/extraLength: \"1e999\""), QStringLiteral("config/part/thickness: \"nan\"")}},
+        {"twelve values", twelve, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("refused.utcfg"));
+        const QString path = pathOf(QStringLiteral("refused.utcfg"));
+        replaceValues(path, c.values);
+        if (HasFatalFailure())
+            return;
+
+        const FileLoadOutcome outcome = loadFileIntoModel(path, nullptr);
+        // The load stays as it was: the file opens, each refused leaf with
+        // its error line and its default.
+        EXPECT_FALSE(outcome.fileId.isEmpty());
+        const QStringList errors = takeLoggedErrors();
+        EXPECT_EQ(errors.size(), c.values.size()) << qPrintable(errors.join(QLatin1Char('\n')));
+        for (const QString &error : errors)
+            EXPECT_TRUE(error.startsWith(QLatin1String("Cannot set "))) << qPrintable(error);
+        const QList<UserMessage> posted = takePendingUserMessages();
+        ASSERT_EQ(posted.size(), 1);
+        const UserMessage &warning = posted.first();
+        finishUserMessage(userMessageDigest(warning));
+        EXPECT_EQ(warning.icon, int(UserMessage::Warning));
+        EXPECT_EQ(warning.title, QStringLiteral("Values refused"));
+        QStringList lines = warning.text.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.takeFirst(),
+                  QStringLiteral("%1 values in \"%2\" could not be read; their settings hold the "
+                                 "default values instead, which the next save writes:")
+                      .arg(c.values.size())
+                      .arg(path));
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(lines, c.lines);
+        } else {
+            // The first ten by name, then how many more.
+            ASSERT_EQ(lines.size(), 11);
+            EXPECT_EQ(lines.takeLast(), QStringLiteral("and 2 more."));
+            EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), 10);
+            for (const QString &line : lines) {
+                EXPECT_TRUE(line.startsWith(QLatin1String("config/"))) << qPrintable(line);
+                EXPECT_TRUE(line.endsWith(QLatin1String(": \"nan\""))) << qPrintable(line);
+            }
         }
         closeAll();
         EXPECT_EQ(unexpectedQtWarnings(), QStringList());

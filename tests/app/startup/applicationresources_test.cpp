@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
+#include <QRawFont>
+#include <QSet>
 
 namespace {
 
@@ -142,6 +147,41 @@ TEST(ApplicationResourcesTest, everyResourceFontLoadsIntoTheFontDatabase)
         QFontDatabase::removeApplicationFont(ids[i]);
     }
     EXPECT_TRUE(families.contains(QStringLiteral("DejaVu Sans")));
+}
+
+// A face the resources lack would be taken from the machine, or slanted
+// from the upright one where the machine has none.
+TEST(ApplicationResourcesTest, theResourceFontsHoldEveryFaceOfTheSansAndMonospacedFamilies)
+{
+    QSet<QString> faces;
+    for (QDirIterator it(QStringLiteral(":/fonts/"), {QStringLiteral("*.ttf")}, QDir::Files); it.hasNext();) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+        const QRawFont font(file.readAll(), 12);
+        ASSERT_TRUE(font.isValid()) << qPrintable(file.fileName());
+        faces << font.familyName() + QStringLiteral(" / ") + font.styleName();
+    }
+    QSet<QString> expected;
+    for (const char *family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+        for (const char *style : {"Book", "Bold", "Oblique", "Bold Oblique"})
+            expected << QStringLiteral("%1 / %2").arg(QLatin1String(family), QLatin1String(style));
+    }
+    EXPECT_EQ(faces, expected);
+}
+
+TEST(ApplicationResourcesTest, theApplicationDrawsWithTheBundledSansAndItsObliqueFace)
+{
+    const QFont before = QApplication::font();
+    const QList<int> ids = loadApplicationFonts();
+    useBundledApplicationFont();
+    QFont font = QApplication::font();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(font.pointSize(), before.pointSize()) << "the platform's size stays";
+    font.setItalic(true);
+    EXPECT_EQ(QFontInfo(font).styleName(), QStringLiteral("Oblique"));
+    QApplication::setFont(before);
+    for (int id : ids)
+        QFontDatabase::removeApplicationFont(id);
 }
 
 TEST(ApplicationIdentityTest, namesTheApplicationAndGivesItTheThreeWindowIconSizes)

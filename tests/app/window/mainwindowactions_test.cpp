@@ -1,13 +1,18 @@
 // The named actions of a main window: every command with its text, tip,
 // icon, shortcut, flags, kind and state, the submenus and the cursor group
-// built from them, and one registry per window.
+// built from them, one registry per window, and no enabled command that
+// nothing receives.
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
 
+#include "actionreceivers.h"
 #include "panetypes.h"
+#include "windowfixture.h"
+
+#include "support/usermessages.h"
 
 #include "common/offscreenwarnings.h"
 
@@ -192,7 +197,7 @@ protected:
     ActionsQLN &registry = window->actions();
 };
 
-TEST_F(MainWindowActionsTest, everyCommandIsRegisteredWithItsPropertiesAndOnlyTheFlagFreeOnesEnabled)
+TEST_F(MainWindowActionsTest, everyCommandIsRegisteredWithItsPropertiesAndOnlyTheFlagFreeOnesWithAReceiverEnabled)
 {
     EXPECT_EQ(expectedActions().size(), 89u);
     QSet<QAction *> distinct;
@@ -216,7 +221,8 @@ TEST_F(MainWindowActionsTest, everyCommandIsRegisteredWithItsPropertiesAndOnlyTh
         // A new window has one sheet of one area, which cannot be removed.
         const bool onlySheetOrArea =
             qstrcmp(expected.name, "layout_removeTabSheet") == 0 || qstrcmp(expected.name, "layout_deleteArea") == 0;
-        EXPECT_EQ(action->isEnabled(), expected.flags == none && !onlySheetOrArea);
+        EXPECT_EQ(action->isEnabled(),
+                  expected.flags == none && !onlySheetOrArea && ActionReceivers::hasReceiver(action));
     }
     EXPECT_EQ(distinct.size(), 89);
 }
@@ -275,6 +281,44 @@ TEST_F(MainWindowActionsTest, twoWindowsHaveIndependentRegistries)
     registry.setActionEnabled(QStringLiteral("layout_addTabSheet"), false);
     EXPECT_FALSE(mine->isEnabled());
     EXPECT_TRUE(theirs->isEnabled());
+}
+
+class MainWindowReceiversTest : public WindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        for (const UserMessage &message : takePendingUserMessages())
+            finishUserMessage(userMessageDigest(message));
+        window->closeFileAndSheets();
+        WindowFixture::TearDown();
+    }
+};
+
+// Holds for every command a later change adds: an enabled command that
+// nothing receives does nothing when the user triggers it.
+TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWithADataFileOpen)
+{
+    ActionsQLN &registry = window->actions();
+    EXPECT_EQ(registry.names().size(), int(expectedActions().size()));
+    EXPECT_EQ(ActionReceivers::enabledWithoutReceiver(registry), QStringList()) << "without a file";
+
+    writeValidFile(QStringLiteral("scan.utdata"));
+    ASSERT_TRUE(window->loadFile(pathOf(QStringLiteral("scan.utdata"))));
+    window->updateActionsAfterOpen();
+    EXPECT_TRUE(registry.action(QStringLiteral("file_closeFile"))->isEnabled());
+    EXPECT_EQ(ActionReceivers::enabledWithoutReceiver(registry), QStringList()) << "with a data file";
+
+    // The commands that wait for their receivers stay disabled when their
+    // groups are enabled, as the views and cursors enable them.
+    for (unsigned mask : {ActionsQLN::NeedsFile, ActionsQLN::NeedsView, ActionsQLN::NeedsCursor})
+        registry.setEnabledByFlags(mask, true);
+    for (const char *name : {"file_saveFile", "file_saveAsFile", "file_newFile", "edit_preference", "help_about",
+                             "report_createreport", "view_exportToPNG", "view_saveReferenceAScan"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(registry.action(QLatin1String(name))->isEnabled());
+        EXPECT_FALSE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "support/usermessages.h"
 
+#include "common/loggedtext.h"
 #include "common/waituntil.h"
 
 #include <QAction>
@@ -150,20 +151,25 @@ TEST_F(MainWindowFilesTest, fileOpenAsksAfterTheMenuClosedInTheLastFolderAndStor
     const QString lastFolder = QDir(m_folder.path()).absolutePath();
     AppSettings::instance().setValue(QStringLiteral("lastdirectory"), lastFolder);
 
-    // The file goes while the dialog closes: the folder is stored all the same.
+    // The file goes while the dialog closes: the folder is stored all the same,
+    // and the file is named as a path handed over that does not exist. The
+    // window test shows no boxes: the message comes to the log once the
+    // events after the dialog run.
     QString startFolder;
-    EXPECT_FALSE(openThroughTheMenu([&](QFileDialog *dialog) {
-        startFolder = dialog->directory().absolutePath();
-        const QString gone = pathOf(QStringLiteral("sub/gone.utcfg"));
-        QObject::connect(dialog, &QFileDialog::fileSelected, [gone] { QFile::remove(gone); });
-        chooseFile(dialog, gone);
-    }));
+    const QString gone = pathOf(QStringLiteral("sub/gone.utcfg"));
+    const std::string logged = loggedText(3, [&] {
+        EXPECT_FALSE(openThroughTheMenu([&](QFileDialog *dialog) {
+            startFolder = dialog->directory().absolutePath();
+            QObject::connect(dialog, &QFileDialog::fileSelected, [gone] { QFile::remove(gone); });
+            chooseFile(dialog, gone);
+        }));
+    });
+    EXPECT_NE(logged.find(QStringLiteral("File %1 not found.").arg(gone).toStdString()), std::string::npos) << logged;
     EXPECT_EQ(startFolder, lastFolder);
     EXPECT_EQ(AppSettings::instance().value(QStringLiteral("lastdirectory")).toString(),
               QDir(pathOf(QStringLiteral("sub"))).absolutePath());
     EXPECT_EQ(window->currentFileId(), QString());
     EXPECT_EQ(openFileCount(), 0);
-    EXPECT_FALSE(hasPendingUserMessages());
 
     EXPECT_FALSE(
         openThroughTheMenu([&](QFileDialog *dialog) { chooseFile(dialog, pathOf(QStringLiteral("chosen.utcfg"))); }));
@@ -172,24 +178,25 @@ TEST_F(MainWindowFilesTest, fileOpenAsksAfterTheMenuClosedInTheLastFolderAndStor
     EXPECT_EQ(AppSettings::instance().value(QStringLiteral("lastdirectory")).toString(), lastFolder);
 }
 
-TEST_F(MainWindowFilesTest, aHandedOverPathOpensWhenItIsAFileAndTheWindowComesForwardInAnyCase)
+TEST_F(MainWindowFilesTest, aHandedOverPathOpensWhenItIsAFileIsNamedWhenItIsRefusedAndTheWindowComesForwardInAnyCase)
 {
     struct Case
     {
         const char *name;
         bool written;
         bool opened;
-        // The opener refused it, naming the file.
-        bool refused;
+        // The one message, which names the file; empty when none is posted.
+        const char *says;
     };
     const Case cases[] = {
-        {"missing.utcfg", false, false, false},
-        {"", false, false, false},
+        {"missing.utcfg", false, false, "not found"},
+        {"missing.utsession", false, false, "not found"},
+        {"", false, false, ""},
         // Sessions wait for their loader; the suffix is told apart by case,
         // so the capitals make an ordinary file, of a type that is refused.
-        {"saved.utsession", true, false, false},
-        {"saved.UTSESSION", true, false, true},
-        {"plain.utcfg", true, true, false},
+        {"saved.utsession", true, false, "Session files cannot be opened yet"},
+        {"saved.UTSESSION", true, false, "suffix"},
+        {"plain.utcfg", true, true, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,9 +211,12 @@ TEST_F(MainWindowFilesTest, aHandedOverPathOpensWhenItIsAFileAndTheWindowComesFo
             EXPECT_EQ(fileNameShownBy(window.get()), QLatin1String(c.name));
         }
         const QList<UserMessage> messages = takeMessagesBesideStoredSheets();
-        EXPECT_EQ(messages.size(), c.refused ? 1 : 0);
-        for (const UserMessage &message : messages)
+        EXPECT_EQ(messages.size(), *c.says ? 1 : 0);
+        for (const UserMessage &message : messages) {
             EXPECT_TRUE(message.text.contains(path)) << qPrintable(message.text);
+            EXPECT_TRUE(message.text.contains(QLatin1String(c.says))) << qPrintable(message.text);
+            finishUserMessage(userMessageDigest(message));
+        }
         window->closeFileAndSheets();
         window->setUpdatesEnabled(true);
     }

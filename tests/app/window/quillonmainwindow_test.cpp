@@ -1,5 +1,5 @@
 // The main window around its file: the title in each state, the status bar,
-// the reset that closes the file, the CSV export of a capture-only file, the
+// the reset that closes the file, the close that asks about unsaved changes, the CSV export of a capture-only file, the
 // lookups from a widget, and the drag data of an image.
 #include "windowfixture.h"
 
@@ -7,13 +7,18 @@
 #include "app/window/mainwindowlookup.h"
 
 #include "config/configroot.h"
+#include "config/part/partconfig.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/paramsysnotifier.h"
 
+#include "support/usermessagepresenter.h"
+#include "support/widgets/widgetmessagepresenter.h"
+
 #include "common/loggederrors.h"
+#include "common/questionanswer.h"
 #include "common/waituntil.h"
 
 #include <QAction>
@@ -22,6 +27,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QUrl>
@@ -50,7 +56,7 @@ protected:
 
     bool fileActionsEnabled() const
     {
-        return window->actions().action(QStringLiteral("file_saveFile"))->isEnabled()
+        return window->actions().action(QStringLiteral("layout_saveSheet"))->isEnabled()
             && window->actions().action(QStringLiteral("file_closeFile"))->isEnabled();
     }
 };
@@ -127,6 +133,75 @@ TEST_F(MainWindowFileStateTest, statusBarShowsReadyAndTheParameterSystemsMessage
     std::thread sender([] { emit hmi::param::ParamSysNotifier::instance()->validationFailed("Gain out of range", 0); });
     sender.join();
     EXPECT_TRUE(waitUntil([&] { return bar->currentMessage() == QLatin1String("Gain out of range"); }));
+}
+
+TEST_F(MainWindowFileStateTest, closingAFileWhoseChangesWouldBeLostSaysTheyAreNotKeptAndCancelKeepsIt)
+{
+    UserMessagePresenter *saved = userMessagePresenter();
+    ASSERT_TRUE(installWidgetMessagePresenter());
+    writeValidFile(QStringLiteral("scan.utdata"));
+    writeValidFile(QStringLiteral("weld.utcfg"));
+    const QString notKept =
+        QStringLiteral("This version cannot save files yet: if you close the file, its changes are not kept.");
+    enum Way {
+        CloseWindow,
+        CloseFileCommand
+    };
+    struct Case
+    {
+        const char *what;
+        // Empty: a new file, never saved.
+        const char *file;
+        bool changed;
+        Way way;
+        int answer;
+        const char *shownName;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"a changed data file, kept", "scan.utdata", true, CloseWindow, QMessageBox::Cancel, "scan.utdata", false},
+        {"a changed data file, discarded", "scan.utdata", true, CloseWindow, QMessageBox::Discard, "scan.utdata", true},
+        {"a new file, kept", "", false, CloseFileCommand, QMessageBox::Cancel, "<New File>", false},
+        {"a new file, discarded", "", false, CloseFileCommand, QMessageBox::Discard, "<New File>", true},
+        // Its sheets and cursors go with it, and nothing tracks them.
+        {"a data file as it is on disk", "scan.utdata", false, CloseWindow, QMessageBox::Discard, "scan.utdata", true},
+        {"a configuration as it is on disk", "weld.utcfg", false, CloseFileCommand, 0, nullptr, true},
+        {"a changed configuration", "weld.utcfg", true, CloseFileCommand, QMessageBox::Discard, "weld.utcfg", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString fileId = *c.file ? openedFileId(QLatin1String(c.file)) : fileWithScans({});
+        if (c.changed) {
+            hmi::param::ParamLocker locker;
+            fileList()->typedChild(fileId)->configRoot()->part()->thickness()->setValue(31.0);
+        }
+        window->showFile(fileId);
+        QuestionAnswer answer(c.answer ? c.answer : int(QMessageBox::Cancel));
+        bool windowClosed = false;
+        if (c.way == CloseWindow) {
+            windowClosed = window->close();
+        } else {
+            window->actions().action(QStringLiteral("file_closeFile"))->trigger();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(answer.asked, c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(answer.title, QStringLiteral("Close File"));
+            EXPECT_EQ(answer.text,
+                      QStringLiteral("You have unsaved changes in file \"%1\".\n%2")
+                          .arg(QLatin1String(c.shownName), notKept));
+            EXPECT_EQ(answer.defaultButton, int(QMessageBox::Cancel));
+        }
+        EXPECT_EQ(window->currentFileId(), c.closed ? QString() : fileId);
+        EXPECT_EQ(windowClosed, c.closed && c.way == CloseWindow) << "the last window stays for the command";
+        {
+            hmi::param::ParamLocker locker;
+            EXPECT_EQ(fileList()->hasChild(fileId), !c.closed);
+        }
+        window->closeFileAndSheets();
+        window->setUpdatesEnabled(true);
+    }
+    setUserMessagePresenter(saved);
 }
 
 TEST_F(MainWindowFileStateTest, csvExportLeavesTheFileAndReportMenusOnlyForAFileWhoseOnlyScanIsACapture)

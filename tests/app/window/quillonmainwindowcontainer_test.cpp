@@ -1,6 +1,7 @@
 // The container of main windows: their names, the one receiver of the
-// single-instance message after windows close, quitting with a window that
-// refuses to close, and the developer's key chord.
+// single-instance message after windows close, Close File closing all but
+// the last window, quitting with a window that refuses to close, and the
+// developer's key chord.
 #include "app/window/quillonmainwindow.h"
 #include "app/window/quillonmainwindowcontainer.h"
 
@@ -119,6 +120,20 @@ TEST_F(QuillonMainWindowContainerTest, theFirstRemainingWindowReceivesTheMessage
     // The number counts the windows registered, so names come again.
     EXPECT_EQ(container.createMainWindow(QString())->objectName(), QStringLiteral("MainWindow_1"));
     EXPECT_FALSE(container.isLastWindow());
+}
+
+TEST_F(QuillonMainWindowContainerTest, closeFileClosesAWindowBesideOthersAndLeavesTheLastOneOpen)
+{
+    QuillonMainWindow *first = container.createMainWindow(QString());
+    QPointer<QuillonMainWindow> second(container.createMainWindow(QString()));
+    second->slotCloseCurrentFile();
+    EXPECT_EQ(container.mainWindows(), QList<QuillonMainWindow *>({first}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+
+    first->slotCloseCurrentFile();
+    EXPECT_EQ(container.mainWindows(), QList<QuillonMainWindow *>({first}));
+    EXPECT_TRUE(first->isVisible());
 }
 
 TEST_F(QuillonMainWindowContainerTest, quitLeavesAWindowThatRefusesOpenRegisteredAndTheEventLoopRunning)

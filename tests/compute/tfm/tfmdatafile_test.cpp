@@ -35,8 +35,10 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -242,6 +244,8 @@ TEST_F(TfmDataFileTest, aFailureLeavesNoFileAndKeepsAnExistingOne)
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(full.succeeded()) << "a disk that takes no more";
     EXPECT_TRUE(full.error.contains(existing)) << full.error.toStdString();
+    // The system's reason, not Qt's "Unknown error" of a short write.
+    EXPECT_TRUE(full.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << full.error.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("the result of an earlier run"));
     EXPECT_EQ(folderEntries(), before) << "no partial file";

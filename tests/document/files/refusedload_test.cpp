@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -250,6 +252,7 @@ TEST_F(RefusedLoadTest, aSaveThatFailsLeavesTheSavedFileAndNamesIt)
         } catch (const HException &e) {
             EXPECT_TRUE(e.message().contains(path)) << qPrintable(e.message());
             EXPECT_TRUE(e.message().contains(QLatin1String("not saved"))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << qPrintable(e.message());
         }
     }
     EXPECT_EQ(takeLoggedErrors(), QStringList()) << "a refused save logs nothing";

@@ -1,17 +1,22 @@
 // The registry of named actions: one action per name, status tips from the
 // text, groups of actions enabled by their flag bits, and the registry's
-// ownership of every registered action.
+// ownership of every registered action, and an action held disabled
+// whatever enables it.
 #include "gui/actions/actions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QKeySequence>
 #include <QPointer>
+#include <QToolBar>
 #include <QVariant>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using hmi::gui::Actions;
@@ -112,6 +117,49 @@ TEST(ActionsTest, enablingByNameReachesOnlyThatName)
     actions.setActionEnabled(QStringLiteral("missing"), false);
     EXPECT_FALSE(actions.action(QStringLiteral("open"))->isEnabled());
     EXPECT_TRUE(actions.action(QStringLiteral("close"))->isEnabled());
+    EXPECT_EQ(actions.action(QStringLiteral("missing")), nullptr);
+}
+
+TEST(ActionsTest, anActionHeldDisabledStaysDisabledWhateverEnablesItAndItsToolButtonWithIt)
+{
+    Actions actions;
+    for (const char *name : {"held", "free"}) {
+        actions.createAction(QLatin1String(name), QString(), QLatin1String(name), QKeySequence(), QString(), 1, true,
+                             false, false);
+    }
+    QAction *held = actions.action(QStringLiteral("held"));
+    QAction *free = actions.action(QStringLiteral("free"));
+    QActionGroup group(nullptr);
+    group.addAction(held);
+    QToolBar bar;
+    bar.addAction(held);
+    bar.addAction(free);
+    actions.holdDisabled(QStringLiteral("held"));
+    actions.holdDisabled(QStringLiteral("missing"));
+
+    const struct
+    {
+        const char *how;
+        std::function<void()> enable;
+    } ways[] = {
+        {"by its name", [&] { actions.setActionEnabled(QStringLiteral("held"), true); }},
+        {"by its flags", [&] { actions.setEnabledByFlags(1, true); }},
+        {"through its group",
+         [&] {
+             group.setEnabled(false);
+             group.setEnabled(true);
+         }},
+        {"directly", [&] { held->setEnabled(true); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        free->setEnabled(false);
+        way.enable();
+        EXPECT_FALSE(held->isEnabled());
+        EXPECT_FALSE(bar.widgetForAction(held)->isEnabled());
+        free->setEnabled(true);
+        EXPECT_TRUE(bar.widgetForAction(free)->isEnabled());
+    }
     EXPECT_EQ(actions.action(QStringLiteral("missing")), nullptr);
 }
 

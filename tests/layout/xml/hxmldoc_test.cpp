@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -283,8 +285,9 @@ int failedSaveOutcome()
             std::fputs("the save reported success\n", stderr);
             return 1;
         } catch (const HException &e) {
-            if (e.code() != HException::FileFormat
-                || !e.message().startsWith(QStringLiteral("Cannot save ") + target)) {
+            // The system's reason for the short write, with the file's name.
+            if (e.code() != HException::FileFormat || !e.message().startsWith(QStringLiteral("Cannot save ") + target)
+                || !e.message().endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) {
                 std::fprintf(stderr, "code %d: %s\n", e.code(), qPrintable(e.message()));
                 return 2;
             }

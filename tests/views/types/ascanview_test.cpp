@@ -141,6 +141,9 @@ TEST_F(AScanViewTest, theCurrentSamplesAreTheStoredSamplesOfTheShownBeamAndFrame
 TEST_F(AScanViewTest, theEnvelopeHoldsThePerSampleMaximumOfTheFramesShownUntilItIsReset)
 {
     makeView();
+    // The layout rendered the frame shown first; the envelope starts after it.
+    ASSERT_TRUE(waitForRendering(*view));
+    view->resetEnvelope();
     view->setOptionalPassA(true);
     const int first = 5;
     std::vector<qint16> maximum(kSamples, 0);

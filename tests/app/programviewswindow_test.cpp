@@ -1,0 +1,343 @@
+// The real program started on a data file whose stored sheet holds an A-scan
+// with a gate cursor and the C-scan extracted from that gate: each view draws
+// the file's samples in the running program, as a person sees it on the
+// screen, after the first rendering and after a resize of the window.
+#include "recordeddatafile.h"
+
+#include "views/framework/viewappearance.h"
+
+#include "param/enums/viewtype.h"
+
+#include "common/programfilefixture.h"
+#include "common/programprocess.h"
+#include "common/programwindows.h"
+#include "common/screenshots.h"
+#include "common/xtoplevels.h"
+
+#include <QImage>
+#include <QMap>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace recordeddatafile;
+
+// The id of the A-scan's gate cursor, from which the C-scan is extracted.
+constexpr int kGate = 700;
+// The window's place on the screen.
+const QPoint kWindowPlace(0, 0);
+// Runs of a colour narrower than this are lines drawn over a picture
+// (cursors, borders), not cells of it.
+constexpr int kThinRun = 6;
+
+// A run of one colour along a line of the screenshot.
+struct ColourRun
+{
+    int first = 0;
+    int last = 0;
+    QRgb colour = 0;
+    // A place inside the run, clear of the cursor lines drawn over the
+    // middle of a picture.
+    int inside() const { return first + (last - first) / 4; }
+};
+
+// The runs of one colour along the pixels that `at` gives for positions
+// from `from` to `to`; thin runs are left out and the neighbours they
+// separated joined when they have one colour.
+QList<ColourRun> runsAlong(int from, int to, const std::function<QRgb(int)> &at)
+{
+    QList<ColourRun> runs;
+    for (int p = from; p <= to; ++p) {
+        const QRgb colour = at(p);
+        if (!runs.isEmpty() && runs.last().colour == colour && runs.last().last == p - 1)
+            runs.last().last = p;
+        else
+            runs.append({p, p, colour});
+    }
+    QList<ColourRun> wide;
+    for (const ColourRun &run : runs) {
+        if (run.last - run.first + 1 < kThinRun)
+            continue;
+        if (!wide.isEmpty() && wide.last().colour == run.colour)
+            wide.last().last = run.last;
+        else
+            wide.append(run);
+    }
+    return wide;
+}
+
+class ProgramViewsWindowTest : public ProgramFileFixture
+{
+protected:
+    // The program on the file of the sheet, its window at kWindowPlace with
+    // the size given.
+    void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size)
+    {
+        write(pathOf(kFileName), sheet);
+        program.start({QStringLiteral("-geometry"),
+                       QStringLiteral("%1x%2+%3+%4")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(kWindowPlace.x())
+                           .arg(kWindowPlace.y()),
+                       pathOf(kFileName)});
+        ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName)}));
+        const QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(program.pid());
+        ASSERT_EQ(windows.size(), 1);
+        m_window = windows.first().id;
+    }
+
+    // The window as the screen shows it once the views have drawn; kept under
+    // the name.
+    QImage screenshot(const QString &name)
+    {
+        // The views render on threads of their own after the window shows.
+        QTest::qWait(3000);
+        const QImage image = Screenshots::grabAt(m_window, kWindowPlace);
+        Screenshots::keep(image, QStringLiteral("ProgramViewsWindowTest.") + name);
+        return image;
+    }
+
+    // Closes the window and answers the question whether the data file's
+    // changes may go with Discard; the program ends by itself.
+    void closeDiscardingChanges(ProgramProcess &program)
+    {
+        ASSERT_TRUE(XTopLevels::requestClose(m_window));
+        const QString question = QStringLiteral("Close File");
+        ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}));
+        for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(program.pid())) {
+            if (window.title == question)
+                ASSERT_TRUE(XTopLevels::chooseNextButton(window.id));
+        }
+        ASSERT_TRUE(program.waitForEnd());
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    // The program's error lines: none may say that a view was not painted
+    // once it had rendered.
+    static void expectEveryViewPainted(ProgramProcess &program)
+    {
+        const QList<QByteArray> lines = program.standardError().split('\n');
+        int notPainted = 0;
+        for (const QByteArray &line : lines)
+            notPainted += line.contains("is not painted") ? 1 : 0;
+        // Each of the two views may be asked to paint before its first
+        // rendering has ended, once at each of the window's first paints.
+        EXPECT_LE(notPainted, 4) << program.standardError().toStdString();
+    }
+
+    // The A-scan shows frame 0 and beam 0, which the replay bars show: the
+    // top of its curve stands over the peak's sample, across the picture.
+    static void expectTheAScanPeak(const QImage &image, int paneRight)
+    {
+        // The program's look, as its start-up loads it.
+        viewAppearance().load(QString::fromLatin1(viewAppearanceResource));
+        const QRgb curve = 0xFF000000u | viewAppearance().aScanLineColor;
+        QPoint top(-1, -1);
+        for (int y = 0; y < image.height() && top.x() < 0; ++y) {
+            for (int x = 0; x < paneRight; ++x) {
+                if (image.pixel(x, y) == curve) {
+                    top = QPoint(x, y);
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(top.x(), 0) << "the A-scan's curve shows";
+        // The picture spans the first to the last pixel of its background
+        // colour along that row; the curve and cursor lines stand over it.
+        const QRgb background = image.pixel(top.x() + kThinRun, top.y());
+        int left = 0;
+        while (left < top.x() && image.pixel(left, top.y()) != background)
+            ++left;
+        int right = paneRight - 1;
+        while (right > top.x() && image.pixel(right, top.y()) != background)
+            --right;
+        // The picture fills the view from the banner down to the replay
+        // bars, with the baseline of the low samples across its middle (they
+        // are signed): a picture of another size would leave its baseline
+        // elsewhere, beside stale pixels or an empty band.
+        const int column = right - kThinRun;
+        const auto extent = [&](int from, int step) {
+            int y = from;
+            for (;;) {
+                int next = y + step;
+                int stretch = 0;
+                while (next >= 0 && next < image.height() && image.pixel(column, next) != background
+                       && stretch < kThinRun) {
+                    next += step;
+                    ++stretch;
+                }
+                if (next < 0 || next >= image.height() || stretch >= kThinRun)
+                    return y;
+                y = next;
+            }
+        };
+        // The zero line, a line across the whole picture.
+        int baseline = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            int drawn = 0;
+            for (int x = left; x <= right; ++x)
+                drawn += image.pixel(x, y) != background ? 1 : 0;
+            // Lines of the picture only: the peak lies within its extent.
+            const int upTo = extent(y, -1);
+            const int downTo = extent(y, 1);
+            if (drawn * 10 < (right - left + 1) * 9 || top.y() < upTo || top.y() > downTo)
+                continue;
+            const int middle = (upTo + downTo) / 2;
+            if (baseline < 0 || qAbs(y - middle) < qAbs(baseline - middle))
+                baseline = y;
+        }
+        ASSERT_GE(baseline, 0) << "a zero line crosses the picture";
+        const int pictureTop = extent(baseline, -1);
+        const int pictureBottom = extent(baseline, 1);
+        EXPECT_NEAR(baseline, (pictureTop + pictureBottom) / 2, 4)
+            << "the picture spans rows " << pictureTop << " to " << pictureBottom;
+        const int width = right - left + 1;
+        const int along = left + int(float(peakSample(0, 0)) * (float(width - 1) / float(kSamples - 1)));
+        EXPECT_NEAR(top.x(), along, 2) << "the picture spans columns " << left << " to " << right;
+    }
+
+    // The C-scan lays the frames along x and the beams along y: each cell
+    // takes the colour of the level that the gate finds for its beam in its
+    // frame, so that cells of one level share a colour and cells of two
+    // levels do not.
+    static void expectTheCScanCells(const QImage &image, int paneLeft)
+    {
+        const int middle = image.height() / 2;
+        const QList<ColourRun> frames =
+            runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, middle); });
+        ASSERT_EQ(frames.size(), kFrames) << "a column of cells for each frame";
+        const int column = frames.first().inside();
+        // Down that column, the picture's rows are the runs across which the
+        // frames' cells stand side by side.
+        QList<ColourRun> rows;
+        for (const ColourRun &run : runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(column, y); })) {
+            const QList<ColourRun> cells =
+                runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, run.inside()); });
+            if (cells.size() == kFrames)
+                rows.append(run);
+        }
+        ASSERT_EQ(rows.size(), kBeams) << "a row of cells for each beam";
+        // Beam 0 at the top or at the bottom, as the x axis runs.
+        const auto levelAt = [](int row, int frame, bool upward) {
+            return peakLevel(upward ? kBeams - 1 - row : row, frame);
+        };
+        bool matchedOneWay = false;
+        for (const bool upward : {false, true}) {
+            QMap<qint16, QRgb> colourOfLevel;
+            QMap<QRgb, qint16> levelOfColour;
+            bool consistent = true;
+            for (int r = 0; r < kBeams && consistent; ++r) {
+                for (int k = 0; k < kFrames && consistent; ++k) {
+                    const QRgb colour = image.pixel(frames.at(k).inside(), rows.at(r).inside());
+                    const qint16 level = levelAt(r, k, upward);
+                    consistent =
+                        colourOfLevel.value(level, colour) == colour && levelOfColour.value(colour, level) == level;
+                    colourOfLevel.insert(level, colour);
+                    levelOfColour.insert(colour, level);
+                }
+            }
+            matchedOneWay = matchedOneWay || consistent;
+        }
+        EXPECT_TRUE(matchedOneWay) << "every level found has a colour of its own";
+    }
+
+    // The thickness B-scan shows the frame under its cursor, frame 0, with
+    // the beams side by side along x and depth downwards: each beam's peak is
+    // a short bar at the depth of its sample, in the colour of its level.
+    static void expectTheThicknessBars(const QImage &image)
+    {
+        // The picture's background spans a row below every bar.
+        const int low = image.height() * 3 / 4;
+        const QList<ColourRun> along = runsAlong(0, image.width() - 1, [&](int x) { return image.pixel(x, low); });
+        ColourRun picture;
+        for (const ColourRun &run : along)
+            picture = run.last - run.first > picture.last - picture.first ? run : picture;
+        const QRgb background = picture.colour;
+        const int width = picture.last - picture.first + 1;
+        const auto barAt = [&](int x, int y) {
+            const QRgb colour = image.pixel(x, y);
+            const QColor seen(colour);
+            return colour != background && seen.saturation() > 80 && seen.value() > 80
+                && image.pixel(x - kThinRun, y) == colour && image.pixel(x + kThinRun, y) == colour;
+        };
+        // The bars of the beams: the first bar down each beam's column that
+        // is no line across the whole picture.
+        QList<QPoint> bars;
+        QSet<QRgb> colours;
+        // A quarter into its column, clear of the cursor's line.
+        const auto columnOf = [&](int beam) { return picture.first + int((beam + 0.25) * width / kBeams); };
+        for (int b = 0; b < kBeams; ++b) {
+            const int x = columnOf(b);
+            // The beams four away hold their bars at other depths: what
+            // shows there at the same depth in the same colour is a line.
+            const int besides[] = {columnOf((b + 4) % kBeams), columnOf((b + 12) % kBeams)};
+            int found = -1;
+            for (int y = 0; y < low && found < 0; ++y) {
+                const QRgb colour = image.pixel(x, y);
+                if (barAt(x, y) && image.pixel(besides[0], y) != colour && image.pixel(besides[1], y) != colour)
+                    found = y;
+            }
+            ASSERT_GE(found, 0) << "beam " << b << " shows its peak";
+            bars.append(QPoint(x, found));
+            colours.insert(image.pixel(x, found));
+        }
+        EXPECT_EQ(colours.size(), kBeams) << "each beam's level has a colour of its own";
+        // Deeper by the peak's sample: a stair of the eight samples, twice.
+        for (int b = 1; b < kBeams; ++b) {
+            SCOPED_TRACE(b);
+            const int step = peakSample(b, 0) - peakSample(b - 1, 0);
+            if (step > 0)
+                EXPECT_GT(bars.at(b).y(), bars.at(b - 1).y());
+            else
+                EXPECT_NEAR(bars.at(b).y(), bars.at(b - kBeams / 2).y(), 1);
+        }
+    }
+
+    static const QString kFileName;
+    unsigned long m_window = 0;
+};
+
+const QString ProgramViewsWindowTest::kFileName = QStringLiteral("recorded.utdata");
+
+} // namespace
+
+TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAtEverySize)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } sizes[] = {{"aScanAndCScan", QSize(1400, 900)}, {"aScanAndCScanResized", QSize(1200, 800)}};
+    start(program, sheetOf(QStringLiteral("Views"), {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}}),
+          sizes[0].size);
+    if (HasFatalFailure())
+        return;
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.name);
+        ASSERT_TRUE(XTopLevels::resize(m_window, size.size));
+        const QImage image = screenshot(QLatin1String(size.name));
+        ASSERT_EQ(image.size(), size.size);
+        // The two panes share the sheet's width.
+        expectTheAScanPeak(image, image.width() / 2);
+        expectTheCScanCells(image, image.width() / 2 + kThinRun);
+    }
+    closeDiscardingChanges(program);
+    expectEveryViewPainted(program);
+}
+
+TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirDepths)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program, sheetOf(QStringLiteral("Views"), {{BravoViewType, -1, -1}}), QSize(900, 700));
+    if (HasFatalFailure())
+        return;
+    expectTheThicknessBars(screenshot(QStringLiteral("thicknessBScan")));
+    closeDiscardingChanges(program);
+}

@@ -1,0 +1,199 @@
+#include "recordeddatafile.h"
+
+#include "compute/laws/lawfilepair.h"
+
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "document/frames/grouprecordwriter.h"
+#include "document/store/framestore.h"
+
+#include "config/configroot.h"
+#include "config/encoders/encoderaxisconfig.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/encoders/encodersleaves.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "layout/records/hlayoutdoc.h"
+#include "layout/viewframe/hviewframe.h"
+
+#include "param/core/leaf.h"
+#include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
+
+#include <QDomDocument>
+
+#include <utility>
+#include <vector>
+
+namespace recordeddatafile {
+
+namespace {
+
+// The laws' points: centred under the probe, kLawPitch apart along x and
+// kLawDepth below the wedge, in millimetres, steep enough for every ray to
+// refract into the part.
+constexpr double kLawPitch = 0.5;
+constexpr double kLawDepth = 40.0;
+constexpr double kWedgeHeight = 20.0;
+
+QByteArray civaFile(const QByteArray &signature, const QStringList &lines)
+{
+    QByteArray bytes = signature + "\nsecond header line\nthird header line\n";
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + '\n';
+    return bytes;
+}
+
+void setMember(hmi::param::Param *node, const char *name, const QVariant &value)
+{
+    static_cast<hmi::param::Leaf *>(node->child(QLatin1String(name)))->setValueFromVariant(value);
+}
+
+// The view options that spread the palette from 0 to 100 % of the amplitude.
+QDomDocument fullScaleOptions()
+{
+    QDomDocument options(LayoutDocItem::contentTypeName());
+    QDomElement root = options.createElement(LayoutDocItem::contentTypeName());
+    options.appendChild(root);
+    const std::pair<const char *, const char *> values[] = {{dataviewoptionkeys::lowThresholdBase, "0"},
+                                                            {dataviewoptionkeys::highThresholdBase, "100"}};
+    for (const auto &value : values) {
+        QDomElement option = options.createElement(QLatin1String(value.first));
+        option.setAttribute(QStringLiteral("value"), QLatin1String(value.second));
+        root.appendChild(option);
+    }
+    return options;
+}
+
+} // namespace
+
+QByteArray lawFile()
+{
+    // Sequence 0: law b fires and receives on element b + 1 (elements count
+    // from 1), without delay.
+    QStringList lines;
+    for (int b = 0; b < kBeams; ++b)
+        lines << QStringLiteral("0;0;%1;0;%2;0;1;0;1").arg(b).arg(b + 1);
+    return civaFile(LawFilePair::lawSignature(), lines);
+}
+
+QByteArray companionFile()
+{
+    QStringList lines;
+    for (int b = 0; b < kBeams; ++b)
+        lines << QStringLiteral("0;0;%1;P;%2;0;%3").arg(b).arg((b - (kBeams - 1) / 2.0) * kLawPitch).arg(kLawDepth);
+    return civaFile(LawFilePair::companionSignature(), lines);
+}
+
+QByteArray frameBytes(int frame)
+{
+    std::vector<qint16> samples;
+    samples.reserve(std::size_t(kBeams * kSamples));
+    for (int b = 0; b < kBeams; ++b) {
+        for (int i = 0; i < kSamples; ++i)
+            samples.push_back(i == peakSample(b, frame) ? peakLevel(b, frame) : kLowLevel);
+    }
+    GroupRecordWriter::Group group;
+    group.scanPosition = frame;
+    group.indexPosition = 0;
+    group.beamCount = kBeams;
+    group.samplesPerBeam = kSamples;
+    QByteArray bytes;
+    GroupRecordWriter::append(bytes, group, samples.data());
+    return bytes;
+}
+
+void write(const QString &path, const LayoutContext &sheets)
+{
+    hmi::param::ParamLocker locker;
+    auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    ConfigRoot *config = written->configRoot();
+    EncodersConfig *encoders = config->encoders();
+    encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+    // The positions lie on the step boundaries: one more than the steps.
+    EncoderAxisConfig *scanAxis = encoders->scanAxis();
+    scanAxis->start()->setValue(0.0);
+    scanAxis->step()->setValue(kScanStep);
+    scanAxis->distance()->setValue((kFrames - 1) * kScanStep);
+    EncoderAxisConfig *indexAxis = encoders->indexAxis();
+    indexAxis->start()->setValue(0.0);
+    indexAxis->step()->setValue(1.0);
+    indexAxis->distance()->setValue(0.0);
+
+    hmi::param::Param *probe = config->probes()->childAt(0);
+    setMember(probe, "nbElementsDim1", unsigned(kElements));
+    setMember(probe, "nbElementsDim2", 1u);
+    // Laws are placed on the probe through its wedge; a flat one, so that
+    // the laws' points lie straight under the elements.
+    hmi::param::Param *wedge = static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+    setMember(wedge, "customizeWedge", true);
+    setMember(wedge, "cutAngle", 0.0);
+    setMember(wedge, "height", kWedgeHeight);
+    setMember(wedge, "backHeight", kWedgeHeight);
+    InspectionConfig *inspection = config->inspection();
+    inspection->focalLawsSource()->setValueFromVariant(FocalLawSourceParam::kCustomLaws);
+    inspection->customFocalLawsFilename()->setValueFromVariant(QStringLiteral("road.law"));
+    inspection->customFocalLawsData()->setData(lawFile());
+    inspection->customFocalLawsDataSecond()->setData(companionFile());
+
+    auto *element = static_cast<KindTaggedNode *>(config->scans()->childAt(0));
+    ScanConfig *scan = element->scanParameters();
+    setMember(scan->element(), "manualSampleCount", kSamples);
+    setMember(scan->element(), "sequenceNumber", 0);
+    scan->sequenceImportedFlag()->setValue(true);
+    setMember(scan->element(), "gain", 0.0);
+
+    written->setSessionLayout(sheets.toXmlText());
+    written->openExportStore(path);
+    FrameStore *store = written->secondaryFrameStore();
+    for (int k = 0; k < kFrames; ++k)
+        store->writeFrame(k, frameBytes(k));
+    written->writeExportStore();
+    store->close();
+    fileList()->remove(written);
+}
+
+LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)
+{
+    // The layer kind of a gate cursor.
+    constexpr int gateKind = 5;
+    HLayoutDoc sheet;
+    sheet.name = name;
+    sheet.splitDescription.orientation = LayoutDocSplit::SideBySide;
+    for (const Pane &pane : panes) {
+        LayoutDocSplit leaf;
+        sheet.splitDescription.children.emplace_back(leaf, 100);
+        LayoutDocItem item;
+        item.nodeId = leaf.id;
+        item.itemType = HViewFrame::typeName();
+        item.subtype = pane.viewType;
+        item.scanId = 0;
+        if (pane.gateId != -1) {
+            LayoutDocLayer gate;
+            gate.kind = gateKind;
+            gate.id = pane.gateId;
+            item.cursors.push_back(gate);
+        }
+        item.content = fullScaleOptions();
+        if (pane.sourceId != -1) {
+            item.noSource = false;
+            item.sourceCursorId = pane.sourceId;
+        }
+        sheet.items.push_back(item);
+    }
+    LayoutContext context;
+    context.sheets.emplace_back();
+    context.sheets.front().push_back(sheet);
+    return context;
+}
+
+} // namespace recordeddatafile
