@@ -128,8 +128,9 @@ struct ShownView
         QResizeEvent resized(QSize(size, size), QSize());
         QApplication::sendEvent(&widget, &resized);
         rendered = renderFirstFrame(fileKey, view);
-        // The frames handed out before the end are drawn under the pattern.
-        const auto served = std::make_shared<std::atomic<bool>>(false);
+        // The frames handed out before the end are drawn under the pattern;
+        // a view that never rendered leaves nothing to wait for.
+        const auto served = std::make_shared<std::atomic<bool>>(!rendered);
         QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
         while (!served->load())
             QThread::msleep(1);
