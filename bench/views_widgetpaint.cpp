@@ -4,14 +4,20 @@
 // benchmark).
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
+#include "views/framework/hviewworker.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewcontentdescriptor.h"
+#include "views/framework/viewframeinterface.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
-#include "document/stages/softwaregainstage.h"
+#include "document/live/acquisitionlink.h"
+#include "document/live/sharedframebuffer.h"
+#include "document/stages/ascanextractstage.h"
+#include "document/stages/holdlateststage.h"
 
 #include "config/configroot.h"
 #include "config/preferences.h"
@@ -20,19 +26,25 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 
+#include "benchframes.h"
 #include "benchsize.h"
 #include "support_interleaved.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QResizeEvent>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
 namespace widget_paint_bench {
 
-// A view type of the benchmark's own, painting from its canvas.
+// A view type of the benchmark's own, painting from its canvas. As the
+// program's view types do, it lays out and asks for a rendering at each new
+// size; it renders one beam of the frames the file's live side hands out.
 class PaintView : public HView
 {
 public:
@@ -45,22 +57,68 @@ public:
 
     using HView::setFileMode;
 
+protected:
+    void afterResize() override
+    {
+        HViewLock lock(this);
+        resizeContent();
+        requestRender();
+    }
+
 private:
     static constexpr int benchViewType = 9;
     static const StageList &stages()
     {
-        static const HViewStage<SoftwareGainStage, 3> only;
-        static const StageList list{&only};
+        static const HViewStage<AScanExtractStage, 1> decoder;
+        static const HViewStage<HoldLatestStage, 2> held;
+        static const StageList list{&decoder, &held};
         return list;
     }
 };
 
-// A view and its widget at the size, the view laid out in the layout mode and
-// its canvas filled with a pattern.
+// The frame side of the widget, which asks for renderings only of a widget
+// in a frame that is not busy.
+class PaintFrame : public QWidget, public ViewFrameInterface
+{
+public:
+    int frameNumber() const override { return 1; }
+    void markBusy() override {}
+    bool isMarkedBusy() const override { return false; }
+    void repaintFrame() override { update(); }
+};
+
+// Hands the file's views frames, as an acquisition does, until the view has
+// ended its first rendering; false when it has not within the time.
+bool renderFirstFrame(const QString &fileKey, HView &view)
+{
+    constexpr qint64 limitMs = 10000;
+    AcquisitionLink *link = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        link = dynamic_cast<AcquisitionLink *>(fileList()->typedChild(fileKey)->liveDataSource());
+    }
+    if (!link)
+        return false;
+    const QByteArray frame = benchBeamFrame(0, 1, 64);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (quint64 number = 1; view.renderState()->renderBusy; ++number) {
+        if (elapsed.elapsed() > limitMs)
+            return false;
+        link->distributeFrame(SharedFrameBuffer::create(number, frame));
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// A view and its widget at the size, the view laid out in the layout mode,
+// its first rendering ended and its canvas then filled with a pattern.
 struct ShownView
 {
     ShownView(const QString &fileKey, const QString &scanKey, int layoutMode, int size)
-        : view(fileKey, scanKey)
+        : widget(&frame)
+        , view(fileKey, scanKey)
     {
         view.setFileMode(1);
         view.geometry().layoutMode = layoutMode;
@@ -69,7 +127,14 @@ struct ShownView
         widget.resize(size, size);
         QResizeEvent resized(QSize(size, size), QSize());
         QApplication::sendEvent(&widget, &resized);
-        view.renderState()->renderBusy = false;
+        rendered = renderFirstFrame(fileKey, view);
+        // The frames handed out before the end are drawn under the pattern;
+        // a view that never rendered leaves nothing to wait for.
+        const auto served = std::make_shared<std::atomic<bool>>(!rendered);
+        QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
+        while (!served->load())
+            QThread::msleep(1);
+        HViewLock viewLock(&view);
         DrawingCanvas *canvas = view.geometry().canvas;
         std::lock_guard<DrawingCanvas> lock(*canvas);
         QImage *image = canvas->image();
@@ -83,8 +148,10 @@ struct ShownView
 
     void paintInto(QImage &target) { widget.render(&target); }
 
+    PaintFrame frame;
     HViewWidget widget;
     PaintView view;
+    bool rendered = false;
 };
 
 void BM_WidgetPaintMirroredBesideUnmirrored(benchmark::State &state)
@@ -115,6 +182,10 @@ void BM_WidgetPaintMirroredBesideUnmirrored(benchmark::State &state)
     {
         ShownView plain(fileKey, scanKey, 0, size);
         ShownView mirrored(fileKey, scanKey, 1, size);
+        if (!plain.rendered || !mirrored.rendered) {
+            state.SkipWithError("a view did not end its first rendering within 10 s");
+            return;
+        }
         QImage target(size, size, QImage::Format_RGB32);
         support_bench::timeAgainstBaseline(
             state, [&] { mirrored.paintInto(target); }, [&] { plain.paintInto(target); }, bench_size::pick(20, 1));

@@ -4,6 +4,7 @@
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/renderstate.h"
 #include "views/framework/renderstep.h"
 
 #include "common/waituntil.h"
@@ -12,6 +13,17 @@
 
 #include <atomic>
 #include <memory>
+
+// True once the view's render thread has served what was asked of it so
+// far, and the GUI thread has taken what the thread sent meanwhile.
+inline bool waitForRenderThread(HView &view)
+{
+    const auto served = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
+    const bool done = waitUntil([served] { return served->load(); });
+    QCoreApplication::processEvents();
+    return done;
+}
 
 // True once the view has drawn a rendering of frames under its current
 // generation, which each layout starts anew, and the GUI thread has taken
@@ -27,9 +39,16 @@ inline bool waitForRendering(HView &view)
         return input.generation == view.renderGeneration() && input.kind != RenderInput::Reset;
     });
     // The thread posts the rendering's delivery after drawing it.
-    const auto served = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(view.renderThread(), [served] { *served = true; });
-    const bool delivered = waitUntil([served] { return served->load(); });
-    QCoreApplication::processEvents();
+    const bool delivered = waitForRenderThread(view);
     return drawn && delivered;
+}
+
+// True once the view's busy period is over: its render thread ended a
+// rendering, and the view took that end on the GUI thread.
+inline bool waitForFirstRendering(HView &view)
+{
+    return waitUntil([&view] {
+        QCoreApplication::processEvents();
+        return !view.renderState()->renderBusy;
+    });
 }

@@ -18,6 +18,8 @@
 
 #include "param/core/paramlocker.h"
 
+#include "views/waitforrendering.h"
+
 #include "common/waituntil.h"
 
 #include <QCoreApplication>
@@ -88,8 +90,8 @@ public:
                 return view->renderData().kind == RenderInput::FrameList;
             }))
             return ::testing::AssertionFailure() << "the view has drawn no frames";
-        // The view types end the busy period once a rendering arrived.
-        view->endRenderBusy();
+        if (!waitForFirstRendering(*view))
+            return ::testing::AssertionFailure() << "the view's first rendering has not ended its busy period";
         return ::testing::AssertionSuccess();
     }
 

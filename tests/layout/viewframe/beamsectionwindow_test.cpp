@@ -9,6 +9,7 @@
 #include "framedview.h"
 
 #include "views/viewdatafile.h"
+#include "views/waitforrendering.h"
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
@@ -167,7 +168,7 @@ TEST_F(BeamSectionFrameWindowTest, theGrabShowsTheFramesSamplesAndItsProfileLine
         QCoreApplication::processEvents();
         return drawn();
     }));
-    view->endRenderBusy();
+    ASSERT_TRUE(waitForFirstRendering(*view));
 
     const QRgb magenta = 0xFFFF28FF;
     // Every pixel of the picture: the line and its white under-stroke, or
@@ -259,7 +260,7 @@ TEST_F(BeamSectionFrameWindowTest, aDoubleClickPlacesTheCrosshairOnTheBeamAndSam
         HViewLock lock(view);
         return view->renderData().frame.count() == quint32(kBeams * kSamples);
     }));
-    view->endRenderBusy();
+    ASSERT_TRUE(waitForFirstRendering(*view));
     const QString id = view->addCartesianCursor(-1);
     ASSERT_FALSE(id.isEmpty());
     HViewCursorManager &cursors = view->cursorManager();

@@ -4,6 +4,8 @@
 // and the level index, mirrored in layout mode 1.
 #include "viewframefixture.h"
 
+#include "views/waitforrendering.h"
+
 #include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
@@ -27,7 +29,6 @@
 #include "common/realwindows.h"
 #include "common/screenshots.h"
 #include "common/temporaryprofilefolder.h"
-#include "common/waituntil.h"
 
 #include <QApplication>
 #include <QImage>
@@ -89,6 +90,14 @@ public:
 
 protected:
     void postConstructHook() override { applyPaletteOptions(); }
+    // As the program's view types do, a new size lays the picture out and
+    // asks for a rendering under it.
+    void afterResize() override
+    {
+        HViewLock lock(this);
+        resizeContent();
+        requestRender();
+    }
     void fillFrameSelection(FrameSelection &selection) override { selection = FrameSelection(m_store, m_keys, 3); }
     void renderPass1(RenderState *state) override
     {
@@ -204,11 +213,10 @@ TEST_F(ViewFramePictureWindowTest, theWidgetShowsTheStoredSamplesThroughTheColou
         QCoreApplication::processEvents();
 
         HViewWidget *widget = frame->viewWidget();
-        view->resizeContent();
-        view->requestRender();
-        ASSERT_TRUE(waitUntil([view] { return view->framesDrawn > 0; }));
-        // The view types end the busy period once a rendering arrived.
-        view->endRenderBusy();
+        // The view renders at its size by itself.
+        ASSERT_TRUE(waitForRendering(*view));
+        ASSERT_GT(view->framesDrawn, 0);
+        ASSERT_TRUE(waitForFirstRendering(*view));
 
         QVector<QRgb> colours;
         QSize canvasSize;

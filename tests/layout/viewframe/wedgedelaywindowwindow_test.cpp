@@ -7,6 +7,7 @@
 #include "framedview.h"
 
 #include "views/viewdatafile.h"
+#include "views/waitforrendering.h"
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
@@ -118,7 +119,7 @@ TEST_F(WedgeDelayWindowFrameWindowTest, theGrabShowsEachBeamsWindowOfTheFrame)
         return block.count() == quint32(kBeams * kSamples)
             && block.sample(quint32(viewdatafile::peakSample(1, shownFrame) + kSamples)) == viewdatafile::peakLevel(1);
     }));
-    view->endRenderBusy();
+    ASSERT_TRUE(waitForFirstRendering(*view));
 
     // The band's depths on the beams, which run straight down from the
     // scan's start path to its stop path over their samples.

@@ -1,17 +1,17 @@
 // The view widget in real windows, hosting a real view of a real open file
 // with cursor kinds of the tests' own: the keys and what they reach of the
 // view and its cursors, a key press that arrives during another, the mouse,
-// the focus reasons, painting (nothing while the view renders, else the
-// canvas pixel for pixel, also mirrored), the resize under the view lock, and
+// the focus reasons, painting (nothing until the view's first rendering of a
+// frame that the file's live side hands out has ended, then the canvas pixel
+// for pixel, also mirrored), the resize under the view lock, and
 // the frame's number and busy mark.
 #include "views/framework/hviewwidget.h"
 
 #include "views/framework/drawingcanvas.h"
-#include "views/framework/hviewworker.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewframeinterface.h"
 
 #include "../cursors/testcursor.h"
+#include "livetestview.h"
 
 #include "document/live/livedatasource.h"
 
@@ -65,16 +65,15 @@ public:
 
 // The test view type, noting in the journal what the widget calls and going
 // on with the base view's own behaviour.
-class RecordingView : public TestView
+class RecordingView : public LiveTestView
 {
 public:
     RecordingView(const QString &fileKey, const QString &scanKey, QStringList *journal)
-        : TestView(fileKey, scanKey)
+        : LiveTestView(fileKey, scanKey)
         , m_ptrJournal(journal)
     {
     }
 
-    using HView::setFileMode;
     using HView::setZoomModeCapable;
 
     void stepZoom(int step) override
@@ -233,7 +232,8 @@ protected:
         hmi::param::ParamLocker locker;
         return file->liveDataSource()->cursors()->childCount() - 1;
     }
-    void renderingDone() { view->renderState()->renderBusy = false; }
+    // The file's live side hands the view frames until it has drawn one.
+    bool renderFirstFrame() { return pushFramesUntilRendered(*file, *view); }
     bool journalHas(const QString &entry) const { return journal.contains(entry); }
     // Settles what the window has still to paint, then forgets it.
     void settle()
@@ -420,9 +420,10 @@ TEST_F(HViewWidgetWindowTest, theWheelTheFocusAndShowingReachTheViewAndPressesAn
 
 TEST_F(HViewWidgetWindowTest, eachRenderingRepaintsTheAttachedWidget)
 {
-    renderingDone();
+    ASSERT_TRUE(renderFirstFrame());
     settle();
-    emit view->renderThread()->frameRendered();
+    // Not the end of the busy period: a rendering after it.
+    ASSERT_TRUE(pushFrame(*file));
     EXPECT_TRUE(waitUntil([&] { return journalHas(QStringLiteral("paint")); }, 2000));
 }
 
@@ -522,7 +523,7 @@ TEST_F(HViewWidgetWindowTest, aKeyPressDuringAnotherIsDropped)
 
 TEST_F(HViewWidgetWindowTest, mouseEventsReachTheViewAndOnlyADragRepaints)
 {
-    renderingDone();
+    ASSERT_TRUE(renderFirstFrame());
     settle();
     // Moves are sent as events: QTest moves the X pointer, which the windows
     // of tests running beside this one may take.
@@ -609,13 +610,13 @@ TEST_F(HViewWidgetWindowTest, losingTheFocusRepaintsTheFrameUnlessTheFramesParen
     }
 }
 
-TEST_F(HViewWidgetWindowTest, nothingIsPaintedWhileTheViewRenders)
+TEST_F(HViewWidgetWindowTest, nothingIsPaintedUntilTheViewsFirstRenderingHasEnded)
 {
     const std::string text = loggedText(3, [&] { widget->repaint(); });
     EXPECT_NE(text.find("is not painted"), std::string::npos) << text;
     EXPECT_FALSE(journalHas(QStringLiteral("paint")));
 
-    renderingDone();
+    ASSERT_TRUE(renderFirstFrame());
     const std::string after = loggedText(3, [&] { widget->repaint(); });
     EXPECT_EQ(after.find("is not painted"), std::string::npos) << after;
     EXPECT_TRUE(journalHas(QStringLiteral("paint")));
@@ -623,7 +624,7 @@ TEST_F(HViewWidgetWindowTest, nothingIsPaintedWhileTheViewRenders)
 
 TEST_F(HViewWidgetWindowTest, theWidgetShowsTheCanvasPixelForPixelAlsoMirrored)
 {
-    renderingDone();
+    ASSERT_TRUE(renderFirstFrame());
     for (int layoutMode : {0, 1}) {
         SCOPED_TRACE(layoutMode);
         view->geometry().layoutMode = layoutMode;

@@ -18,7 +18,7 @@
 #include "common/paramtreefixture.h"
 
 // A view type of the tests' own: a chain of two stages of the kinds 3 and
-// 7, axes x and z. In layout modes 0 and 1 it shows a point's x and z
+// 7 unless it is given another, axes x and z. In layout modes 0 and 1 it shows a point's x and z
 // linearly over the ranges of its two sides, through the world strategy.
 class TestView : public HView
 {
@@ -28,9 +28,9 @@ public:
     static constexpr int testViewType = 9;
 
     TestView(const QString &fileKey, const QString &scanKey, const QString &dataSource = QString(),
-             int viewType = testViewType, bool contentFlag = true)
+             int viewType = testViewType, bool contentFlag = true, const StageList &stageList = stages())
         : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(contentFlag), false, Axis(0), Axis(2), dataSource,
-                stages())
+                stageList)
     {
     }
     ~TestView() override { shutdown(); }

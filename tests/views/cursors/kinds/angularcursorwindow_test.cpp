@@ -3,13 +3,13 @@
 // on the widget's picture with its beam, its arc and its square.
 #include "views/cursors/kinds/angularcursor.h"
 
+#include "../../framework/livetestview.h"
 #include "../testcursor.h"
 #include "placementnoise.h"
 #include "spreadbeamssolver.h"
 #include "viewwidgetwindow.h"
 
 #include "views/framework/datamapping.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/cursormeasurements.h"
@@ -39,11 +39,10 @@ constexpr int pictureMargin = 10;
 // The tests' view type shown in a file mode that draws. It fits its scale
 // to the ranges of its sides before every paint: both start a margin before
 // the fan's origin, at unitsPerPixel.
-class ShownView : public TestView
+class ShownView : public LiveTestView
 {
 public:
-    using HView::setFileMode;
-    using TestView::TestView;
+    using LiveTestView::LiveTestView;
 
     void rangeOfSide1(float &start, float &end) override { fanRange(start, end); }
     void rangeOfSide2(float &start, float &end) override { fanRange(start, end); }
@@ -77,12 +76,12 @@ protected:
         savedHandleSize = viewAppearance().targetPixelSize;
         viewAppearance().targetPixelSize = handleSize;
         ASSERT_TRUE(onScreen.show(*view, side, side));
+        ASSERT_TRUE(pushFramesUntilRendered(*file, *view));
         ParamLocker locker;
         DataMapping &mapping = view->dataMapping();
         mapping.beamCount = quint32(laws);
         mapping.sampleCount = quint32(SourceScan(*scan).sampleCount());
         static_cast<ShownView *>(view.get())->fitWorldScale();
-        view->renderState()->renderBusy = false;
     }
 
     void TearDown() override

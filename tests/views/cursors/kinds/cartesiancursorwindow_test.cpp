@@ -3,13 +3,13 @@
 // mouse, which the next picture shows.
 #include "views/cursors/kinds/cartesiancursor.h"
 
+#include "../../framework/livetestview.h"
 #include "../testcursor.h"
 
 #include "views/framework/axis.h"
 #include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 #include "views/framework/viewframeinterface.h"
 
@@ -50,13 +50,6 @@ public:
     void repaintFrame() override { update(); }
 };
 
-class ShownView : public TestView
-{
-public:
-    using HView::setFileMode;
-    using TestView::TestView;
-};
-
 class CartesianCursorWindowTest : public RealWindows::Fixture<CursorTest>
 {
 protected:
@@ -70,7 +63,7 @@ protected:
         CartesianCursor::registerCreator();
         const QString scanKey = view->scanKey();
         view.reset();
-        shown = new ShownView(fileKey, scanKey);
+        shown = new LiveTestView(fileKey, scanKey);
         view.reset(shown);
         shown->setFileMode(1);
         frame = new Frame(&window);
@@ -83,13 +76,12 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
-        QTest::qWait(50);
+        ASSERT_TRUE(pushFramesUntilRendered(*file, *view));
         DataMapping &mapping = view->dataMapping();
         mapping.sampleStart = 0.0f;
         mapping.sampleEnd = xHigh;
         mapping.scanAxisStart = 0.0f;
         mapping.scanAxisEnd = zHigh;
-        view->renderState()->renderBusy = false;
         // A black picture under the cursors.
         DrawingCanvas *canvas = view->geometry().canvas;
         ASSERT_NE(canvas, nullptr);
@@ -143,7 +135,7 @@ protected:
     QWidget window;
     Frame *frame = nullptr;
     HViewWidget *widget = nullptr;
-    ShownView *shown = nullptr;
+    LiveTestView *shown = nullptr;
     qint32 savedHandleSize = 0;
 };
 

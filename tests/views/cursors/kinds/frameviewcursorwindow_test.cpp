@@ -9,6 +9,8 @@
 #include "frameviewcursortest.h"
 #include "plainviewframe.h"
 
+#include "../../waitforrendering.h"
+
 #include "views/framework/hviewwidget.h"
 
 #include "common/realwindows.h"
@@ -39,7 +41,7 @@ protected:
         DataPositionCursor::registerKind();
         FrameExtractorCursor::registerKind();
         SegmentCursor::registerKind();
-        showTopView();
+        makeTopView();
         frame = new PlainViewFrame(&window);
         frame->setGeometry(0, 0, width, height);
         widget = new HViewWidget(frame);
@@ -52,10 +54,11 @@ protected:
         QApplication::setActiveWindow(&window);
         QTest::qWait(50);
         // A resize of the widget gives the view its canvas of the widget's
-        // size.
+        // size, which the view lays out and renders by itself.
         widget->resize(width - 1, height);
         widget->resize(width, height);
-        top->endRenderBusy();
+        ASSERT_TRUE(waitForRendering(*top));
+        ASSERT_TRUE(waitForFirstRendering(*top));
     }
 
     void TearDown() override

@@ -3,13 +3,13 @@
 // picture with its round end markers.
 #include "views/cursors/kinds/freehandcursor.h"
 
+#include "../../framework/livetestview.h"
 #include "../testcursor.h"
 #include "placementnoise.h"
 #include "viewwidgetwindow.h"
 
 #include "views/framework/axis.h"
 #include "views/framework/datamapping.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/axiskindid.h"
@@ -29,14 +29,6 @@ constexpr int width = 200;
 constexpr int height = 100;
 constexpr int handleSize = 4;
 
-// The tests' view type shown in a file mode that draws.
-class ShownView : public TestView
-{
-public:
-    using HView::setFileMode;
-    using TestView::TestView;
-};
-
 class FreehandCursorWindowFixture : public CursorTest
 {
 protected:
@@ -45,20 +37,20 @@ protected:
         CursorTest::SetUp();
         const QString scanKey = view->scanKey();
         view.reset();
-        auto *shown = new ShownView(fileKey, scanKey);
+        auto *shown = new LiveTestView(fileKey, scanKey);
         view.reset(shown);
         shown->setFileMode(1);
         FreehandCursor::registerKind();
         savedHandleSize = viewAppearance().targetPixelSize;
         viewAppearance().targetPixelSize = handleSize;
         ASSERT_TRUE(onScreen.show(*view, width, height));
+        ASSERT_TRUE(pushFramesUntilRendered(*file, *view));
         // Half a unit a pixel along both sides, the low ends on pixel 0.
         DataMapping &mapping = view->dataMapping();
         mapping.sampleStart = 0.0f;
         mapping.sampleEnd = 100.0f;
         mapping.scanAxisStart = 0.0f;
         mapping.scanAxisEnd = 50.0f;
-        view->renderState()->renderBusy = false;
     }
 
     void TearDown() override

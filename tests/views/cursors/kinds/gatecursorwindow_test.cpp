@@ -4,10 +4,10 @@
 #include "views/cursors/kinds/gatecursor.h"
 
 #include "../../types/ascanviewfixture.h"
+#include "../../waitforrendering.h"
 #include "viewwidgetwindow.h"
 
 #include "views/cursors/hviewcursormanager.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/boundedcursorparams.h"
@@ -16,6 +16,7 @@
 
 #include "common/realwindows.h"
 #include "common/screenshots.h"
+#include "common/waituntil.h"
 
 namespace gatecursorwindowtest {
 
@@ -39,11 +40,8 @@ protected:
         view->refreshScanAxis();
         view->applyLayoutMode(0, true);
         ASSERT_TRUE(onScreen.show(*view, kWidth, kHeight));
-        view->resize(kWidth, kHeight, onScreen.widget);
-        view->updateScales();
-        view->resetLevelTables();
-        view->resetEnvelope();
-        view->resetReferenceCurve();
+        // The view lays out and renders at its new size by itself.
+        ASSERT_TRUE(waitForFirstRendering(*view));
     }
 
     void TearDown() override
@@ -54,12 +52,7 @@ protected:
         AScanViewTest::TearDown();
     }
 
-    QImage picture()
-    {
-        // The rendering is over: the test's render waited for it.
-        view->renderState()->renderBusy = false;
-        return onScreen.picture();
-    }
+    QImage picture() { return onScreen.picture(); }
 
     ViewWidgetWindow onScreen;
     int savedHandleSize = 0;
@@ -87,15 +80,13 @@ TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByAD
     cursors.unselectAllCursors();
     gate->updateColor();
     showFrame(shown, beam);
-    render();
-    {
+    // The view renders the new frame by itself, and the gate reads its echo.
+    const bool echoRead = waitUntil([&] {
+        QCoreApplication::processEvents();
         ParamLocker locker;
-        ASSERT_TRUE(layer.peakFound()->value());
-        EXPECT_EQ(layer.currentPeak()->sampleIndex()->value(), peakSample(beam, shown));
-    }
-    // The tracking gate centred itself on the echo; render once more to draw
-    // it there.
-    render();
+        return layer.peakFound()->value() && layer.currentPeak()->sampleIndex()->value() == peakSample(beam, shown);
+    });
+    ASSERT_TRUE(echoRead) << "the gate finds the echo of beam " << beam << " in frame " << shown;
     QImage image = picture();
     Screenshots::keep(image, Screenshots::currentTestName());
     const QRgb ink = QColor::fromRgb(gate->color()).rgb();

@@ -8,15 +8,16 @@
 
 #include "../../framework/testview.h"
 #include "../../viewdatafile.h"
+#include "../../waitforrendering.h"
 #include "viewwidgetwindow.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/datamapping.h"
+#include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderreadout.h"
-#include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 #include "views/framework/viewcontentdescriptor.h"
 #include "views/types/hviewbravostage.h"
@@ -116,6 +117,14 @@ protected:
         selection.keys = {quint32(kShownFrame)};
     }
     void fillFrameDecoder(FrameDecoder &decoder) override { fillScanLayout(decoder); }
+    // As the program's view types do, a new size lays the picture out and
+    // asks for a rendering under it.
+    void afterResize() override
+    {
+        HViewLock lock(this);
+        resizeContent();
+        requestRender();
+    }
 };
 
 // The pixel of x and z, and the values at a pixel, by hand.
@@ -150,7 +159,7 @@ protected:
         view->postConstruct();
         view->applyLayoutMode(0, true);
         ASSERT_TRUE(onScreen.show(*view, kViewWidth, kViewHeight));
-        view->resize(kViewWidth, kViewHeight, onScreen.widget);
+        ASSERT_TRUE(waitForFirstRendering(*view));
     }
 
     void TearDown() override
@@ -177,19 +186,19 @@ protected:
     }
 
     // Renders the shown frame and waits until its delivery to the cursors,
-    // which gives the view the rendering's readout values first, has run.
+    // which gives the view the rendering's readout values first, has run:
+    // the cursors read the frame under their points from a rendering, and
+    // the test's view type observes nothing that would ask for one.
     void render()
     {
         QCoreApplication::processEvents();
         view->setLastRenderReadout(RenderReadout());
-        view->resizeContent();
         view->requestRender();
         ASSERT_TRUE(waitUntil([this] { return view->lastRenderReadout().renderedSampleCount == kBeams * kSamples; }));
     }
 
     QImage picture(const QString &step)
     {
-        view->renderState()->renderBusy = false;
         const QImage image = onScreen.picture();
         Screenshots::keep(image, Screenshots::currentTestName() + QLatin1Char('-') + step);
         return image;
