@@ -7,7 +7,7 @@
 #   scripts/fuzz.sh all <seconds>     every target
 #   scripts/fuzz.sh start             only build and start every target
 # A run goes to build-fuzz/fuzz-runs/<name>/: corpus/ (the copy and what the
-# run adds), crashes/ (every finding, replayable with
+# run adds), crashes/ (every finding and input slower than 10 s, replayable with
 # "build-fuzz/fuzz/<name>_fuzzer <file>") and log. A target's scratch files
 # live in memory, in a folder of its own under /dev/shm.
 set -euo pipefail
@@ -151,6 +151,9 @@ for name in "${names[@]}"; do
   [ "$(cat "$run/status")" = 0 ] || status=1
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/log" | tail -n 1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$run/log" | tail -n 1)
-  echo "$name: ${executions:-?} executions (${speed:-?} a second), $(find "$run/crashes" -type f | wc -l) findings in $run/crashes/, log in $run/log"
+  # libFuzzer also keeps inputs slower than 10 s, which are no fault.
+  faults=$(find "$run/crashes" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  slow=$(find "$run/crashes" -type f -name 'slow-unit-*' | wc -l)
+  echo "$name: ${executions:-?} executions (${speed:-?} a second), $faults findings and $slow slow inputs in $run/crashes/, log in $run/log"
 done
 exit $status
