@@ -77,7 +77,8 @@ if [ -n "$ifuncs" ]; then
   exit 1
 fi
 
-# The output of one target's run, in memory and with its own scratch folder.
+# One run of a target: its output in $run/log, its exit status in
+# $run/status, its scratch files in a folder of its own in memory.
 fuzz_one() {
   local name=$1 seconds=$2 run=$3
   shift 3
