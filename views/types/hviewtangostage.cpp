@@ -24,9 +24,9 @@ namespace {
 // where the largest magnitude first appears is searched for its sample. A
 // processor with 256-bit vectors runs a version of its own, twice as wide.
 // The resolver that picks the version runs while the library is relocated,
-// before ThreadSanitizer's runtime is up, and its instrumented code crashes
-// there: a build for that sanitizer keeps the one default version.
-#if defined(__SANITIZE_THREAD__)
+// before a sanitizer's runtime is up, and its instrumented code crashes
+// there: a sanitizer or fuzz build keeps the one default version.
+#if defined(QUILLON_ONE_VERSION_PER_FUNCTION)
 #define STRONGEST_SAMPLE_VERSIONS
 #else
 #define STRONGEST_SAMPLE_VERSIONS __attribute__((target_clones("avx2", "default")))
