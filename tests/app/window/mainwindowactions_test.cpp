@@ -283,16 +283,8 @@ TEST_F(MainWindowActionsTest, twoWindowsHaveIndependentRegistries)
     EXPECT_TRUE(theirs->isEnabled());
 }
 
-class MainWindowReceiversTest : public WindowFixture
+class MainWindowReceiversTest : public FileWindowFixture
 {
-protected:
-    void TearDown() override
-    {
-        for (const UserMessage &message : takePendingUserMessages())
-            finishUserMessage(userMessageDigest(message));
-        window->closeFileAndSheets();
-        WindowFixture::TearDown();
-    }
 };
 
 // Holds for every command a later change adds: an enabled command that

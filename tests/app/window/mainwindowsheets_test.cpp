@@ -28,17 +28,9 @@ namespace {
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-class MainWindowSheetsTest : public WindowFixture
+class MainWindowSheetsTest : public FileWindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        for (const UserMessage &message : takePendingUserMessages())
-            finishUserMessage(userMessageDigest(message));
-        window->closeFileAndSheets();
-        WindowFixture::TearDown();
-    }
-
     // Writes a file that stores two sheets: "Welds" of three panes and
     // "Overview" of one.
     void writeFileWithSheets(const QString &name)

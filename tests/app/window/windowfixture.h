@@ -8,6 +8,8 @@
 
 #include "common/offscreenwarnings.h"
 
+#include "support/usermessages.h"
+
 #include <QCoreApplication>
 
 #include <memory>
@@ -52,4 +54,18 @@ protected:
 private:
     QString m_savedName;
     QString m_savedVersion;
+};
+
+// A window fixture whose tests open files: the messages the window posted
+// are answered and its file closed before the tree goes.
+class FileWindowFixture : public WindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        for (const UserMessage &message : takePendingUserMessages())
+            finishUserMessage(userMessageDigest(message));
+        window->closeFileAndSheets();
+        WindowFixture::TearDown();
+    }
 };

@@ -6,6 +6,7 @@
 #include "config/inspection/focallawsourceparam.h"
 #include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
+#include "config/scan/esbtthreelaws.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/readnodefromfile.h"
@@ -27,19 +28,6 @@ namespace {
 using namespace inspectiontests;
 using hmi::param::Leaf;
 
-// Three laws at -30, 0 and 30 degrees: the first fires elements 1 and 3
-// and receives on 2 and 4 (with delay offset 6), the second fires and
-// receives on element 2, the third on element 3.
-const QByteArray kThreeLaws = "ESBT 5.2 3\n"
-                              "3; 0; 0; 0; 1; 0; -3000; 1; 2; 250; 0; 6; 0; 0; 0; 0\n"
-                              "1; 0; 10; 20; 0; 0\n"
-                              "2; 0; 65535; 65535; 0; 0\n"
-                              "3; 0; 12; 22; 0; 0\n"
-                              "1; 0; 0; 0; 1; 0; 0; 2; 2; 0; 0; 0; 0; 0; 0; 0\n"
-                              "1; 0; 5; 5; 0; 0\n"
-                              "1; 0; 0; 0; 1; 0; 3000; 3; 3; 0; 0; 0; 0; 0; 0; 0\n"
-                              "1; 0; 5; 5; 0; 0\n";
-
 class ScanImportedLawsTest : public InspectionProfileTest
 {
 protected:
@@ -50,7 +38,7 @@ protected:
         m_lawFile = m_folder.filePath(QStringLiteral("weld.law"));
         QFile file(m_lawFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kThreeLaws);
+        file.write(esbtThreeLaws());
         file.close();
         m_config = makeRoot(QStringLiteral("E1"));
         ParamLocker locker;

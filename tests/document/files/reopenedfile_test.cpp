@@ -1,6 +1,7 @@
 // A file opened, saved and opened again keeps what it holds: the gain curves
 // of a configuration whose scan computes no beams when it is read, byte for
 // byte, and the laws imported into a scan from a law file.
+#include "config/scan/esbtthreelaws.h"
 #include "filefixture.h"
 
 #include "document/files/documentpropertykeys.h"
@@ -37,17 +38,6 @@ namespace {
 namespace Keys = DocumentPropertyKeys;
 using hmi::param::Leaf;
 using hmi::param::ParamLocker;
-
-// Three laws; the first fires elements 1 and 3 and receives on 2 and 4.
-const QByteArray kThreeLaws = "ESBT 5.2 3\n"
-                              "3; 0; 0; 0; 1; 0; -3000; 1; 2; 250; 0; 6; 0; 0; 0; 0\n"
-                              "1; 0; 10; 20; 0; 0\n"
-                              "2; 0; 65535; 65535; 0; 0\n"
-                              "3; 0; 12; 22; 0; 0\n"
-                              "1; 0; 0; 0; 1; 0; 0; 2; 2; 0; 0; 0; 0; 0; 0; 0\n"
-                              "1; 0; 5; 5; 0; 0\n"
-                              "1; 0; 0; 0; 1; 0; 3000; 3; 3; 0; 0; 0; 0; 0; 0; 0\n"
-                              "1; 0; 5; 5; 0; 0\n";
 
 // Every word of the laws, in order.
 std::vector<std::int64_t> wordsOf(const LawRecords &laws)
@@ -162,7 +152,7 @@ TEST_F(ReopenedFileTest, lawsImportedFromALawFileSurviveOpenSaveAndReopen)
     {
         QFile file(lawFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kThreeLaws);
+        file.write(esbtThreeLaws());
     }
     FileNode *edited = editedFile();
     std::vector<std::int64_t> imported;
