@@ -43,7 +43,7 @@ public:
     // did not reach keeps its value.
     void applyDisplaySettings();
     // The same, then an update.
-    void refreshDisplaySettings();
+    void refreshDisplaySettings() override;
     // The data window: columns 0 to (end - start) / step of the scan axis
     // (the geometry's start and end index), 0 for a step that is not
     // positive or a quotient without an int; rows 0 to the line count less
