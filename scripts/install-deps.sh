@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libeigen3-dev libfftw3-dev libnlopt-cxx-dev
   libvtk9-dev libvtk9-qt-dev
-  xvfb xauth libx11-dev python3 clang-format
+  xvfb xauth libx11-dev xdotool python3 clang-format
   adwaita-icon-theme fonts-dejavu-core fonts-dejavu-extra
 )
 

@@ -1,7 +1,9 @@
 // The real program started on a data file whose stored sheet holds an A-scan
 // with a gate cursor and the C-scan extracted from that gate: each view draws
 // the file's samples in the running program, as a person sees it on the
-// screen, after the first rendering and after a resize of the window.
+// screen, after the first rendering, after a resize of the window and after
+// a drag of one pane onto the other, which swaps them. A thickness B-scan
+// draws the peaks of the frame under its cursor.
 #include "recordeddatafile.h"
 
 #include "views/framework/viewappearance.h"
@@ -16,6 +18,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
 #include <QTest>
 
@@ -118,6 +121,37 @@ protected:
         EXPECT_EQ(program.exitCode(), 0);
     }
 
+    // Presses the left button at `from`, moves to `to` in steps and lets go,
+    // as a person drags with the mouse; through the X server's test input.
+    static bool dragOnScreen(const QPoint &from, const QPoint &to)
+    {
+        QStringList arguments{QStringLiteral("mousemove"), QString::number(kWindowPlace.x() + from.x()),
+                              QString::number(kWindowPlace.y() + from.y()), QStringLiteral("mousedown"),
+                              QStringLiteral("1")};
+        constexpr int steps = 12;
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = kWindowPlace + from + (to - from) * i / steps;
+            arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+                      << QString::number(at.x()) << QString::number(at.y());
+        }
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup")
+                  << QStringLiteral("1");
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    }
+
+    // The row of the panes' title bars: the first row below the tool bars
+    // whose left quarter holds the pane title's dark text on a light bar.
+    static int paneTitleRow(const QImage &image)
+    {
+        const QList<ColourRun> down =
+            runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(image.width() / 4, y); });
+        for (const ColourRun &run : down) {
+            if (run.first > image.height() / 10 && QColor(run.colour).saturation() > 40)
+                return run.inside();
+        }
+        return -1;
+    }
+
     // The program's error lines: none may say that a view was not painted
     // once it had rendered.
     static void expectEveryViewPainted(ProgramProcess &program)
@@ -133,14 +167,14 @@ protected:
 
     // The A-scan shows frame 0 and beam 0, which the replay bars show: the
     // top of its curve stands over the peak's sample, across the picture.
-    static void expectTheAScanPeak(const QImage &image, int paneRight)
+    static void expectTheAScanPeak(const QImage &image, int paneLeft, int paneRight)
     {
         // The program's look, as its start-up loads it.
         viewAppearance().load(QString::fromLatin1(viewAppearanceResource));
         const QRgb curve = 0xFF000000u | viewAppearance().aScanLineColor;
         QPoint top(-1, -1);
         for (int y = 0; y < image.height() && top.x() < 0; ++y) {
-            for (int x = 0; x < paneRight; ++x) {
+            for (int x = paneLeft; x < paneRight; ++x) {
                 if (image.pixel(x, y) == curve) {
                     top = QPoint(x, y);
                     break;
@@ -151,7 +185,7 @@ protected:
         // The picture spans the first to the last pixel of its background
         // colour along that row; the curve and cursor lines stand over it.
         const QRgb background = image.pixel(top.x() + kThinRun, top.y());
-        int left = 0;
+        int left = paneLeft;
         while (left < top.x() && image.pixel(left, top.y()) != background)
             ++left;
         int right = paneRight - 1;
@@ -206,20 +240,20 @@ protected:
     // takes the colour of the level that the gate finds for its beam in its
     // frame, so that cells of one level share a colour and cells of two
     // levels do not.
-    static void expectTheCScanCells(const QImage &image, int paneLeft)
+    static void expectTheCScanCells(const QImage &image, int paneLeft, int paneRight)
     {
         const int middle = image.height() / 2;
         const QList<ColourRun> frames =
-            runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, middle); });
+            runsAlong(paneLeft, paneRight - 1, [&](int x) { return image.pixel(x, middle); });
         ASSERT_EQ(frames.size(), kFrames) << "a column of cells for each frame";
         const int column = frames.first().inside();
-        // Down that column, the picture's rows are the runs across which the
-        // frames' cells stand side by side.
+        // Down that column, the picture's rows are the runs of colour across
+        // which the frames' cells stand side by side.
         QList<ColourRun> rows;
         for (const ColourRun &run : runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(column, y); })) {
             const QList<ColourRun> cells =
-                runsAlong(paneLeft, image.width() - 1, [&](int x) { return image.pixel(x, run.inside()); });
-            if (cells.size() == kFrames)
+                runsAlong(paneLeft, paneRight - 1, [&](int x) { return image.pixel(x, run.inside()); });
+            if (cells.size() == kFrames && QColor(run.colour).saturation() > 80)
                 rows.append(run);
         }
         ASSERT_EQ(rows.size(), kBeams) << "a row of cells for each beam";
@@ -307,26 +341,44 @@ const QString ProgramViewsWindowTest::kFileName = QStringLiteral("recorded.utdat
 
 } // namespace
 
-TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAtEverySize)
+TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAtEverySizeAndPlace)
 {
     ProgramProcess program(user, QStringLiteral("xcb"));
+    const QSize first(1400, 900);
+    const QSize resized(1200, 800);
+    start(program, sheetOf(QStringLiteral("Views"), {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}}), first);
+    if (HasFatalFailure())
+        return;
+    // The two panes share the sheet's width: the A-scan on the left, then on
+    // the right once the user has dragged it onto the C-scan.
     const struct
     {
         const char *name;
         QSize size;
-    } sizes[] = {{"aScanAndCScan", QSize(1400, 900)}, {"aScanAndCScanResized", QSize(1200, 800)}};
-    start(program, sheetOf(QStringLiteral("Views"), {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}}),
-          sizes[0].size);
-    if (HasFatalFailure())
-        return;
-    for (const auto &size : sizes) {
-        SCOPED_TRACE(size.name);
-        ASSERT_TRUE(XTopLevels::resize(m_window, size.size));
-        const QImage image = screenshot(QLatin1String(size.name));
-        ASSERT_EQ(image.size(), size.size);
-        // The two panes share the sheet's width.
-        expectTheAScanPeak(image, image.width() / 2);
-        expectTheCScanCells(image, image.width() / 2 + kThinRun);
+        bool swapped;
+    } steps[] = {{"aScanAndCScan", first, false},
+                 {"aScanAndCScanResized", resized, false},
+                 {"cScanAndAScanSwapped", resized, true}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(XTopLevels::resize(m_window, step.size));
+        if (step.swapped) {
+            // By the A-scan's title bar, into the middle of the C-scan.
+            const int titleRow = paneTitleRow(screenshot(QStringLiteral("beforeSwap")));
+            ASSERT_GT(titleRow, 0);
+            ASSERT_TRUE(dragOnScreen(QPoint(step.size.width() / 4, titleRow),
+                                     QPoint(step.size.width() * 3 / 4, step.size.height() / 2)));
+        }
+        const QImage image = screenshot(QLatin1String(step.name));
+        ASSERT_EQ(image.size(), step.size);
+        const int half = image.width() / 2;
+        if (step.swapped) {
+            expectTheCScanCells(image, kThinRun, half);
+            expectTheAScanPeak(image, half, image.width());
+        } else {
+            expectTheAScanPeak(image, 0, half);
+            expectTheCScanCells(image, half + kThinRun, image.width());
+        }
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program);
