@@ -11,7 +11,7 @@
 #include "compute/tfm/delaytable.h"
 #include "config/tfm/transmitreceivepairs.h"
 
-#include "peakresidentgrowth.h"
+#include "common/peakresidentgrowth.h"
 #include "tfmtestelements.h"
 
 #include <gtest/gtest.h>

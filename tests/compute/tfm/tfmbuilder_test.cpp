@@ -17,8 +17,8 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "common/peakresidentgrowth.h"
 #include "fmcdatafile.h"
-#include "peakresidentgrowth.h"
 
 #include <QObject>
 #include <QtEndian>

@@ -16,42 +16,17 @@
 
 #include "support/hexception.h"
 
+#include "common/peakresidentgrowth.h"
+
 #include <QDomDocument>
 #include <QFile>
 
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
 namespace Keys = DocumentPropertyKeys;
 using hmi::param::ParamLocker;
-
-// The peak resident size of the process from now on, in kilobytes: the peak
-// so far is brought down to the present size first where the system allows.
-class PeakResidentSize
-{
-public:
-    PeakResidentSize()
-    {
-        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-        if (clearRefs.open(QIODevice::WriteOnly))
-            clearRefs.write("5");
-        m_start = peak();
-    }
-
-    long growth() const { return peak() - m_start; }
-
-private:
-    static long peak()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss;
-    }
-
-    long m_start;
-};
 
 // The list element below the configuration root of the document: the path
 // parts name child elements, "#0" the first one.
@@ -178,9 +153,9 @@ TEST_F(BoundedListsTest, aListBeyondItsLimitIsRefusedBeforeItsElementsAreBuilt)
             ASSERT_FALSE(list.isNull());
             fillTo(list, c.stored);
         });
-        const PeakResidentSize peak;
+        const PeakResidentGrowth peak;
         const QString text = refusal(path);
-        EXPECT_LE(peak.growth(), kBoundKilobytes) << "kilobytes";
+        EXPECT_LE(peak.kilobytes(), kBoundKilobytes) << "kilobytes";
         EXPECT_TRUE(text.contains(path)) << qPrintable(text);
         EXPECT_TRUE(text.contains(c.says)) << qPrintable(text);
     }
