@@ -13,3 +13,7 @@ QStringList takeLoggedErrors();
 // when at least one was logged and every one contains the text, else a
 // failure that lists what was logged. EXPECT_TRUE(tookLoggedError("...")).
 testing::AssertionResult tookLoggedError(const QString &text);
+
+// As tookLoggedError(), for code that logs errors of several kinds: true when
+// at least one was logged and every one contains one of the texts.
+testing::AssertionResult tookLoggedErrorsOf(const QStringList &texts);

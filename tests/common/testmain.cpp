@@ -36,6 +36,8 @@ void prepareTestApplication();
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 QMutex g_warningsMutex;
@@ -89,12 +91,19 @@ QStringList takeLoggedErrors()
 
 testing::AssertionResult tookLoggedError(const QString &text)
 {
+    return tookLoggedErrorsOf({text});
+}
+
+testing::AssertionResult tookLoggedErrorsOf(const QStringList &texts)
+{
     const QStringList taken = takeLoggedErrors();
+    const QString expected = QLatin1Char('"') + texts.join(QStringLiteral("\" or \"")) + QLatin1Char('"');
     if (taken.isEmpty())
-        return testing::AssertionFailure() << "no error logged, expected one with \"" << qPrintable(text) << '"';
+        return testing::AssertionFailure() << "no error logged, expected one with " << qPrintable(expected);
     for (const QString &error : taken) {
-        if (!error.contains(text)) {
-            return testing::AssertionFailure() << "expected only errors with \"" << qPrintable(text) << "\", logged:\n"
+        const auto within = [&error](const QString &text) { return error.contains(text); };
+        if (std::none_of(texts.cbegin(), texts.cend(), within)) {
+            return testing::AssertionFailure() << "expected only errors with " << qPrintable(expected) << ", logged:\n"
                                                << qPrintable(taken.join(QLatin1Char('\n')));
         }
     }

@@ -2,6 +2,8 @@
 
 #include "supporttesthelpers.h"
 
+#include "common/loggederrors.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -109,6 +111,7 @@ TEST_F(Logging, setupWithoutStoredLevelGivesTwo)
     EXPECT_EQ(captured.out, textLine("INFO ", "worker", "i"));
     EXPECT_EQ(captured.err,
               textLine("WARN ", "worker", "w") + textLine("ERROR ", "worker", "e") + textLine("FATAL ", "worker", "c"));
+    EXPECT_EQ(takeLoggedErrors(), (QStringList{QStringLiteral("e"), QStringLiteral("c")}));
 }
 
 TEST_F(Logging, setupReadsStoredLevel)
@@ -157,6 +160,8 @@ TEST_F(Logging, textWritersGateAtTheirOwnLevel)
         }
         EXPECT_EQ(captured.out, expectedOut) << "level " << level;
         EXPECT_EQ(captured.err, expectedErr) << "level " << level;
+        // The test's error list takes the errors written or not.
+        EXPECT_EQ(takeLoggedErrors(), (QStringList{QStringLiteral("m4"), QStringLiteral("m5")})) << "level " << level;
     }
 }
 
@@ -177,6 +182,8 @@ TEST_F(Logging, printfWritersGateAtThree)
         }
         EXPECT_EQ(captured.out, expectedOut) << "level " << level;
         EXPECT_EQ(captured.err, expectedErr) << "level " << level;
+        EXPECT_EQ(takeLoggedErrors(), (QStringList{QStringLiteral("p4 x"), QStringLiteral("p5 x")}))
+            << "level " << level;
     }
 }
 
@@ -192,6 +199,7 @@ TEST_F(Logging, levelFourWritesErrorButNotErrorPrintf)
     EXPECT_TRUE(captured.err.startsWith("ERROR thread:\""));
     EXPECT_TRUE(captured.err.endsWith("\" - text\n"));
     EXPECT_EQ(captured.err.count('\n'), 1);
+    EXPECT_EQ(takeLoggedErrors(), (QStringList{QStringLiteral("text"), QStringLiteral("printf")}));
 }
 
 namespace {

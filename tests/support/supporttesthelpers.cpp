@@ -1,7 +1,5 @@
 #include "supporttesthelpers.h"
 
-#include "common/loggederrors.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -78,8 +76,6 @@ CapturedOutput captureOutput(const std::function<void()> &code)
         throw;
     }
     restore();
-    // What the code logged is in the result, so its errors were expected.
-    takeLoggedErrors();
     CapturedOutput result{readFd(outFile), readFd(errFile)};
     close(outFile);
     close(errFile);

@@ -6,6 +6,7 @@
 
 // What a piece of code wrote to the process's standard output and standard
 // error file descriptors (both redirected to temporary files while it runs).
+// The errors it logs are left for the test to take, written or not.
 struct CapturedOutput
 {
     QByteArray out;

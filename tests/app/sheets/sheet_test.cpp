@@ -241,14 +241,14 @@ TEST_F(SheetTest, clearingEmptiesEveryAreaAndAnnouncesNoAnnotations)
 }
 
 // The layers of the fixture's file, whose scan has no beams to place their
-// peaks on (logged, also while the file closes).
+// peaks on (logged), and which read no scan while the file closes.
 class SheetFocusTest : public SheetTest
 {
 protected:
     void TearDown() override
     {
         SheetTest::TearDown();
-        takeLoggedErrors();
+        EXPECT_TRUE(tookLoggedErrorsOf({QStringLiteral("has no beams"), QStringLiteral("reads no scan")}));
     }
 };
 

@@ -175,7 +175,7 @@ TEST_F(InterfaceGateCopyTest, anInterfaceGateTakesTheGateSettingsOfTheOtherScanI
     }
     // The fixture's file is open in no file list: each edit of a setting
     // bound to it logs that instead of marking it.
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("changed outside any open file")));
     LayerProperties *from =
         addLayer(QStringLiteral("from"), LayerProperties::interfaceGateKind, QStringLiteral("view2"));
     LayerProperties *to = addLayer(QStringLiteral("to"), LayerProperties::interfaceGateKind);
@@ -206,7 +206,7 @@ TEST_F(InterfaceGateCopyTest, anInterfaceGateTakesTheGateSettingsOfTheOtherScanI
                 targets[1]->claimForCurrentTransaction();
             }
         }
-        takeLoggedErrors();
+        EXPECT_TRUE(tookLoggedError(QStringLiteral("changed outside any open file")));
         double rangeBefore = 0.0;
         quint64 rangeStamp = 0;
         {

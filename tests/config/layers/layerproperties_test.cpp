@@ -322,7 +322,7 @@ TEST_F(LayerPropertiesTest, theSourceViewIsTheViewTheSourceNamesNow)
         EXPECT_EQ(layer->sourceView(), r.expected()) << "row " << row;
         ++row;
     }
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("names no view that shows one")));
 }
 
 TEST_F(LayerPropertiesTest, nodeServicesAnswerForTheNodesOfALayer)

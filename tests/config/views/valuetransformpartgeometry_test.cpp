@@ -53,7 +53,7 @@ TEST_F(ValueTransformPartGeometryTest, theAxisRangeIsScaledByTheAxisModeAndEndsA
             mode->setValueText(hmi::param::enumleaf::storedTexts(mode->variantValue().userType(), 4).value(c.mode));
         ASSERT_EQ(mode->integerValue(), c.mode);
         // The fixture's file is no open file, which the change logs.
-        takeLoggedErrors();
+        EXPECT_TRUE(tookLoggedError(QStringLiteral("changed outside any open file")));
         double scaledStart = start;
         double scaledRange = range;
         EXPECT_EQ(ValueTransform::scaledAxisRange(*scan, scaledStart, scaledRange), kSamples - 1);

@@ -192,7 +192,7 @@ TEST_F(DepthScanFrameWindowTest, theFactoryMakesTheFixedScaleAndRegionViewsOfThe
         EXPECT_EQ(frame.view()->viewTypeId(), c.id);
     }
     // The region views' own layer has one point, not the corners of a box.
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no point")));
 }
 
 } // namespace depthscanwindowtest

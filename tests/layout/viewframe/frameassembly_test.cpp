@@ -166,7 +166,7 @@ TEST_F(FrameAssemblyTest, savedLayerSettingsAreRestoredRecordByRecordPastADamage
         ASSERT_THROW(hmi::param::XmlSnapshot(damaged, 0).restoreInto(ownLayerOf(*probe->view())), HException)
             << "the damaged settings do not restore on their own";
     }
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
 
     LayoutDocItem item = record();
     item.secondLayers.resize(4);
@@ -184,7 +184,6 @@ TEST_F(FrameAssemblyTest, savedLayerSettingsAreRestoredRecordByRecordPastADamage
     ASSERT_FALSE(blinks(first));
     ASSERT_FALSE(blinks(second));
 
-    takeLoggedErrors();
     std::unique_ptr<HViewFrame> frame = loadedFrame(item);
     // Restored points that the scan cannot place are logged beside it.
     const QStringList logged = takeLoggedErrors();
@@ -300,7 +299,6 @@ TEST_F(FrameCursorTest, savedCursorsAndAnnotationsAreRemadeInOrderAndTheDefaultC
             ParamLocker locker;
             file->configRoot()->acquisitionDataFlag()->setValue(c.recorded);
         }
-        takeLoggedErrors();
         std::unique_ptr<HViewFrame> frame = loadedFrame(item, c.configOnly);
         ASSERT_NE(frame->view(), nullptr);
         const QStringList logged = takeLoggedErrors();

@@ -157,7 +157,6 @@ TEST_F(FramePaletteBarTest, theBarTakesTheViewsPaletteAndItsWindowTheRange)
     frame->slotUpdatePaletteBar();
     EXPECT_NEAR(bar.markerStartFraction(ViewRuler::windowMarker), 0.2, pixel);
     EXPECT_NEAR(bar.markerEndFraction(ViewRuler::windowMarker), 0.8, pixel);
-    takeLoggedErrors();
 }
 
 TEST_F(FramePaletteBarTest, theViewsPaletteJoinsThePaletteSynchroniserWhenTheFrameIsLoaded)

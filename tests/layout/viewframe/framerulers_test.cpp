@@ -697,8 +697,9 @@ TEST_F(FrameChainTest, metalPathRulersFollowTheScansPathModeAndVelocity)
         file->configRoot()->part()->child(QStringLiteral("longWaveVelocity"))->setValueFromVariant(0.0);
         ASSERT_EQ(scan()->child(QStringLiteral("soundVelocity"))->variantValue().toDouble(), 0.0);
     }
-    // The scan's points cannot follow a velocity of 0.
-    takeLoggedErrors();
+    // The new velocity places the scan's points anew, on the fixture's scan
+    // without beams.
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     frame->slotUpdateRulers();
     EXPECT_FLOAT_EQ(frame->topRuler()->startValue(), 10.0f);
     EXPECT_FLOAT_EQ(frame->topRuler()->endValue(), 60.0f);

@@ -458,7 +458,7 @@ TEST_F(FrameToolPanelTest, aCursorWhoseLayerIsGoneAndAFrameWithoutAViewGetNoLabe
 
     // View type 2 makes no view: its frame has no panel and nothing to label.
     std::unique_ptr<HViewFrame> none = load(recordOn(2, beam));
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("makes no view of type 2")));
     EXPECT_EQ(none->view(), nullptr);
     EXPECT_EQ(none->toolPanel(), nullptr);
     none->slotUpdateValueLabels();

@@ -354,7 +354,6 @@ TEST_F(ViewFrameTest, theVisibleFrameUpdatesItsRulersOnRequestAndALostDataSource
         layer->source()->setTargetName(QStringLiteral("no such scan"));
     }
     QMetaObject::invokeMethod(&view, "checkDataSource");
-    takeLoggedErrors();
     ASSERT_EQ(closing.size(), 1);
     EXPECT_EQ(closing.first().value(0).toBool(), true);
 }

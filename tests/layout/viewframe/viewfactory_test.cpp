@@ -322,7 +322,6 @@ TEST_F(ViewFactoryTest, idsWithoutACaseOrACreatorAndAFailingConstructorLeaveNoVi
     EXPECT_EQ(viewCount(), 0) << "no view structure is left in the file";
     EXPECT_EQ(layerCount(), layersBefore) << "nor the view's own layer";
     EXPECT_FALSE(hmi::param::ParamSys::isLocked());
-    takeLoggedErrors();
 }
 
 TEST_F(ViewFactoryTest, sceneViewsTakeTheirDescriptorAndTitleFromTheScan)

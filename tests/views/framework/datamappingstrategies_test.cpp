@@ -295,7 +295,7 @@ protected:
         for (int i = 0; i < count; ++i)
             layer->point(i)->setCoordinates(2.0 + (apart ? 3 * i : 0), 0.0, 5.0 + (apart ? 4 * i : 0));
         hmi::param::ParamSys::commitOrRejectPending();
-        takeLoggedErrors();
+        EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
         for (int i = 0; i < count; ++i)
             places.append(layer->point(i)->record());
     }

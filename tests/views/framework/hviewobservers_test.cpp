@@ -183,7 +183,7 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
              Axis(xKind).setValue(*firstPoint(), Axis(xKind).value(*firstPoint()) + 3.0);
              // The blank scan has no beams to place the point on; its
              // coordinate changes all the same.
-             takeLoggedErrors();
+             EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
          },
          [this] { return !flagRaised(HView::renderRequestFlag); }},
         {"the unit system", HView::displaySettingsFlag,
@@ -191,9 +191,6 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
              ParamLocker locker;
              // A choice takes its index as an unsigned number.
              hmi::param::unitSystemLeaf()->setValueFromVariant(uint(hmi::param::Imperial));
-             // The point of the data source is placed anew, on a blank scan
-             // without beams.
-             takeLoggedErrors();
          },
          [this] { return view->dataMapping().globalDisplayOption == hmi::param::Imperial; }},
         {"the scan's display unit", HView::displaySettingsFlag,
@@ -415,7 +412,7 @@ TEST_F(HViewObserversTest, AnUnresolvedDataSourceRaisesAndFreesTheLock)
     // The points of the view's own layer, which now reads no scan, complain
     // as the view goes.
     view.reset();
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedErrorsOf({QStringLiteral("reads no scan"), QStringLiteral("stays in file")}));
 }
 
 } // namespace hviewobserverstest
@@ -435,13 +432,14 @@ TEST_F(HViewObserversTest, AViewStructureOfAnotherTypeLeavesTheFlagsUnwatched)
         other->setParentParam(views);
         ASSERT_EQ(views->child(view->viewKey()), other);
     }
-    takeLoggedErrors();
+    EXPECT_TRUE(
+        tookLoggedErrorsOf({QStringLiteral("reads no scan"), QStringLiteral("cannot watch the list of the element")}));
     view->subscribeParameters();
     EXPECT_TRUE(tookLoggedError(QStringLiteral("its view structure is of another type")));
     for (int flag = 0; flag < HView::changeFlagCount; ++flag)
         EXPECT_TRUE(watched(flag).isEmpty()) << "flag " << flag;
     view.reset();
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("stays in file")));
 }
 
 TEST_F(HViewObserversTest, ASideOfASecondOrPlainAxisFollowsThePointsPositionDirectly)

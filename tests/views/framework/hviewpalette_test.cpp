@@ -321,7 +321,7 @@ TEST_F(HViewPaletteTest, optionsThatCannotBeReadLeaveTheTableAsItWas)
         views->remove(views->child(view->viewKey()));
     }
     // The view's layers, left without their view, say so.
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("reads no scan")));
     view->applyPaletteOptions();
     EXPECT_TRUE(tookLoggedError(
         QStringLiteral("The palette of view %1 of file %2 was not applied").arg(view->viewKey(), fileKey)));

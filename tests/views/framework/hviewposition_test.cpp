@@ -150,7 +150,6 @@ TEST_F(HViewPositionTest, ADataFileFollowsTheFirstPointOfItsDataSource)
         point->setPosition(2.0, 3.0);
         place = point->record();
     }
-    takeLoggedErrors();
     view->dataMapping().indexAxisPosition = -7.0;
     view->dataMapping().scanAxisPosition = -8.0;
     view->dataMapping().thirdPosition = 5.0;
@@ -174,14 +173,13 @@ TEST_F(HViewPositionTest, ADataSourceThatCannotBeReadEndsTheFollowingWithoutARep
         ParamLocker locker;
         view->viewParams()->masterCursor()->setTargetName(QStringLiteral("no such layer"));
     }
-    takeLoggedErrors();
     view->dataMapping().indexAxisPosition = 4.0;
     view->followDataSourcePosition();
     EXPECT_TRUE(tookLoggedError(QStringLiteral("did not follow its data source")));
     EXPECT_EQ(view->dataMapping().indexAxisPosition, 4.0);
     EXPECT_TRUE(codes.isEmpty());
     view.reset();
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedErrorsOf({QStringLiteral("reads no scan"), QStringLiteral("stays in file")}));
 }
 
 TEST_F(HViewPositionTest, AConfigurationFileFollowsNoDataSourceButAsksForARepaint)

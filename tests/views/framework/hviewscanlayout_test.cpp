@@ -633,7 +633,8 @@ TEST_F(HViewScanLayoutTest, AScanOfAnotherStructureThanItsKindRaisesTheProgramsE
         TestView view(fileKey, misfitKey);
         FrameDecoder decoder;
         EXPECT_THROW(view.fillScanLayout(decoder), HException);
-        takeLoggedErrors();
+        if (kind == FmcScanKind)
+            EXPECT_TRUE(tookLoggedError(QStringLiteral("is incomplete: std::bad_cast")));
     }
 }
 

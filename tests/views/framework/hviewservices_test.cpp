@@ -929,6 +929,7 @@ TEST_F(HViewServicesTest, theDisplaySettingsBringTheUnitSystemTheScansDisplayUni
         ParamLocker locker;
         scan = file->configRoot()->scans()->typedChild(scanKey);
     }
+    int waveModeBefore = 0;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         double velocity = 0.0;
@@ -943,9 +944,11 @@ TEST_F(HViewServicesTest, theDisplaySettingsBringTheUnitSystemTheScansDisplayUni
             ASSERT_EQ(hmi::param::unitSystemValue(), row.unitSystem);
             ASSERT_EQ(source.modeSetting()->integerValue(), row.displayUnit);
             ASSERT_EQ(waveMode->variantValue().toInt(), row.waveMode);
-            // The point of the data source is placed anew, on a blank scan
-            // without beams.
-            takeLoggedErrors();
+            // A new wave mode places the point of the data source anew, on a
+            // blank scan without beams.
+            if (row.waveMode != waveModeBefore)
+                EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
+            waveModeBefore = row.waveMode;
             velocity = source.mirroredValue()->variantValue().toDouble();
             static_cast<hmi::param::BoolLeaf *>(view->changeFlag(HView::displaySettingsFlag))->setValue(true);
         }

@@ -99,7 +99,6 @@ TEST_F(AScanOptionsTest, aCurveLayerExistsWhileItsOptionIsOnAndItsScanSettingAll
                 optionOf(curve.option)->setValueFromVariant(shown);
                 settingOf(curve.kind)->setValueFromVariant(available);
             }
-            takeLoggedErrors();
             view->refreshAScanDisplaySettings();
             SCOPED_TRACE(testing::Message()
                          << "kind " << curve.kind << " shown " << shown << " available " << available);
@@ -160,7 +159,6 @@ TEST_F(AScanOptionsTest, theInterfaceGateExistsWhileTheScanSynchronisesAndTheVie
             hmi::param::ParamLocker locker;
             ASSERT_EQ(active->variantValue().toBool(), c.active) << "the scan takes the switch";
         }
-        takeLoggedErrors();
         journal.clear();
         view->refreshAScanDisplaySettings();
         EXPECT_EQ(view->cursorManager().hasCursorOfKind(HViewAlpha::interfaceGateLayerKind), c.layer);
@@ -194,7 +192,6 @@ TEST_F(AScanOptionsTest, theViewFollowsItsOptionAndTheScansSettingFromTheEventLo
             return view->cursorManager().hasCursorOfKind(HViewAlpha::dgsLayerKind) == wanted;
         })) << step.shown
             << step.available;
-        takeLoggedErrors();
     }
 }
 
@@ -206,7 +203,6 @@ TEST_F(AScanOptionsTest, withoutTheLayersCursorClassesNoLayerIsMade)
         optionOf(dataviewoptionkeys::dacShow)->setValueFromVariant(true);
         settingOf(HViewAlpha::dacLayerKind)->setValueFromVariant(true);
     }
-    takeLoggedErrors();
     view->refreshAScanDisplaySettings();
     EXPECT_TRUE(tookLoggedError(QStringLiteral("no cursor class makes it")));
     EXPECT_FALSE(view->cursorManager().hasCursorOfKind(HViewAlpha::dacLayerKind));

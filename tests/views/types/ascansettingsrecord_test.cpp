@@ -37,16 +37,14 @@ TEST_F(AScanSettingsRecordTest, aTofdScanPlacesTheSurfaceAndTheBackWallOnTheSamp
         tofd->lateralWavePosition()->setValue(tofd->startTime()->value() + 1.0);
     }
     view.reset(new HViewAlpha(fileKey, element->objectName()));
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     for (const double thickness : {12.0, 30.0}) {
         SCOPED_TRACE(thickness);
         {
             hmi::param::ParamLocker locker;
             ASSERT_TRUE(file->configRoot()->part()->thickness()->setValue(thickness));
         }
-        takeLoggedErrors();
         view->refreshAScanDisplaySettings();
-        takeLoggedErrors();
         const AScanSettingsRecord &record = view->settingsRecord();
         hmi::param::ParamLocker locker;
         EXPECT_TRUE(record.geometryValid);

@@ -85,7 +85,7 @@ TEST_F(AScanTofdTest, theIndicatorsShowOnlyWhileBothOfTheirSwitchesAreOn)
 {
     ASSERT_NE(tofd, nullptr);
     view.reset(new HViewAlpha(fileKey, tofdScan->objectName()));
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     double p = 0.0, q = 0.0, m = 0.0, t = 0.0, s = 0.0, r = 0.0;
     {
         hmi::param::ParamLocker locker;
@@ -107,9 +107,7 @@ TEST_F(AScanTofdTest, theIndicatorsShowOnlyWhileBothOfTheirSwitchesAreOn)
             tofd->removalActive()->setValueFromVariant(c[0]);
             tofd->removalIndicators()->setValueFromVariant(c[1]);
         }
-        takeLoggedErrors();
         view->refreshAScanDisplaySettings();
-        takeLoggedErrors();
         const AScanSettingsRecord &record = view->settingsRecord();
         const bool shown = c[0] && c[1];
         EXPECT_EQ(record.straighteningShown, shown) << c[0] << c[1];
@@ -124,7 +122,7 @@ TEST_F(AScanTofdTest, theIndicatorsShowOnlyWhileBothOfTheirSwitchesAreOn)
 TEST_F(AScanTofdTest, theCurvePassDrawsTheBandsOfTheShownIndicators)
 {
     TrackingAScan tofdView(fileKey, tofdScan->objectName());
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     tofdView.rebuildDataMapping();
     {
         HViewLock lock(&tofdView);
@@ -146,9 +144,7 @@ TEST_F(AScanTofdTest, theCurvePassDrawsTheBandsOfTheShownIndicators)
             tofd->removalActive()->setValueFromVariant(active);
             tofd->removalIndicators()->setValueFromVariant(indicators);
         }
-        takeLoggedErrors();
         tofdView.refreshAScanDisplaySettings();
-        takeLoggedErrors();
         HViewLock lock(&tofdView);
         ViewGeometry &shown = tofdView.geometry();
         shown.canvas->clear();
@@ -174,7 +170,7 @@ TEST_F(AScanTofdTest, theCurvePassDrawsTheBandsOfTheShownIndicators)
 TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsOn)
 {
     TrackingAScan tracking(fileKey, tofdScan->objectName());
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     TrackingWindow expected;
     int group = -1;
     {
@@ -192,10 +188,8 @@ TEST_F(AScanTofdTest, theLayoutFillTracksTheLateralWaveOnlyWhileStraighteningIsO
             hmi::param::ParamLocker locker;
             tofd->activateStraightening()->setValueFromVariant(straightening);
         }
-        takeLoggedErrors();
         FrameDecoder decoder;
         tracking.fillFrameDecoder(decoder);
-        takeLoggedErrors();
         EXPECT_EQ(decoder.groupNumber, group);
         EXPECT_EQ(decoder.straighten, straightening);
         const TrackingWindow &window = decoder.trackingWindow;
@@ -243,7 +237,7 @@ TEST_F(AScanTofdTest, theTrackedBeamsOfTheFilesFramesAreShiftedSoThatTheirWaveLa
         tofd->peakPolarity()->setValueFromVariant(1);
     }
     TrackingAScan tracking(fileKey, tofdScan->objectName());
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     FrameDecoder decoder;
     tracking.fillFrameDecoder(decoder);
     const TrackingWindow window = windowOf(tofd, kSamples);
@@ -285,7 +279,7 @@ TEST_F(AScanTofdTest, theTrackedBeamsOfTheFilesFramesAreShiftedSoThatTheirWaveLa
 TEST_F(AScanTofdTest, eachBandShowsAloneWhileOnlyItsOwnSwitchesAreOn)
 {
     TrackingAScan tofdView(fileKey, tofdScan->objectName());
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     tofdView.rebuildDataMapping();
     {
         HViewLock lock(&tofdView);
@@ -329,9 +323,7 @@ TEST_F(AScanTofdTest, eachBandShowsAloneWhileOnlyItsOwnSwitchesAreOn)
             tofd->straighteningIndicators()->setValueFromVariant(c.straightening);
             tofd->removalIndicators()->setValueFromVariant(c.removal);
         }
-        takeLoggedErrors();
         tofdView.refreshAScanDisplaySettings();
-        takeLoggedErrors();
         HViewLock lock(&tofdView);
         ViewGeometry &shown = tofdView.geometry();
         shown.canvas->clear();
@@ -374,7 +366,7 @@ TEST_F(AScanTofdTest, aSpanOfNoExtentTracksNothingAndShowsNoIndicatorWithOneLine
         tofd->removalIndicators()->setValueFromVariant(true);
     }
     TrackingAScan tracking(fileKey, tofdScan->objectName());
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedErrorsOf({QStringLiteral("has no beams"), QStringLiteral("has no sample span")}));
     FrameDecoder decoder;
     tracking.fillFrameDecoder(decoder);
     EXPECT_FALSE(decoder.straighten);

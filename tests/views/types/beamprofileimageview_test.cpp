@@ -164,7 +164,6 @@ TEST_F(BeamProfileImageViewTest, movingTheMasterAlongTheFocalLawOrSecondXAsksFor
     for (const int kind : {3, 7}) {
         SCOPED_TRACE(kind);
         EXPECT_TRUE(moveAsksForRendering(kind));
-        takeLoggedErrors();
     }
 }
 

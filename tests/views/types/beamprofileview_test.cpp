@@ -137,7 +137,6 @@ TEST_F(BeamProfileViewTest, movingTheDataSourceAlongTheFocalLawOrSecondXAsksForA
             axis.setValue(*point, axis.value(*point) + 1.0);
         }
         EXPECT_TRUE(renderRequested());
-        takeLoggedErrors();
     }
 }
 

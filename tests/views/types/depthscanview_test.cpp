@@ -403,7 +403,7 @@ TEST_F(DepthScanViewTest, theHyperbolicCursorIsMadeOnlyOfARegisteredKindAndWithi
     while (cursors.count() < HViewCursorManager::maxCursors)
         ASSERT_FALSE(view->addHyperbolicCursor(-1).isEmpty());
     EXPECT_TRUE(view->addHyperbolicCursor(-1).isEmpty()) << "a 62nd cursor";
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("already holds 61 cursors")));
     EXPECT_EQ(cursors.count(), HViewCursorManager::maxCursors);
     view.reset();
     HViewCursorManager::registerKind(HyperbolicCursor::kind, nullptr);

@@ -33,6 +33,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include "support/unitname.h"
 
@@ -519,8 +520,14 @@ TEST_P(WindowViewScanTest, onlyScansOfKindsZeroOneFourAndSixFeedTheRangeAndAreWa
                         std::inserter(added, added.end()));
     if (!takes) {
         EXPECT_TRUE(added.empty()) << "a scan without the gate's values has none watched";
-        // Its renderings tell that it shows no windows.
-        takeLoggedErrors();
+        // Its renderings tell that a scan without calibration gates shows no
+        // windows; the FMC scan is no such scan. The fixture's point finds no
+        // beams on the TOFD and FMC scans.
+        const QStringList logged = takeLoggedErrors();
+        const int windows = int(logged.filter(QStringLiteral("shows no windows")).size());
+        EXPECT_EQ(windows, kind == FmcScanKind ? 0 : 1) << qPrintable(logged.join(QLatin1Char('\n')));
+        EXPECT_EQ(logged.filter(QStringLiteral("has no beams")).size(), logged.size() - windows)
+            << qPrintable(logged.join(QLatin1Char('\n')));
         return;
     }
     EXPECT_EQ(added.size(), 7u) << "the gate's mode, start, range, beams, reference and tolerance";

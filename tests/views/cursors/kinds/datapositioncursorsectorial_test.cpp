@@ -45,7 +45,6 @@ protected:
         view.reset();
         for (int kind : {DataPositionCursor::dataPositionKind, AngularCursor::kind})
             HViewCursorManager::registerKind(kind, nullptr);
-        takeLoggedErrors();
         ViewDataFileTest::TearDown();
     }
 

@@ -279,7 +279,6 @@ TEST_F(FrameExtractorCursorTest, aPointOffTheDataIsLoggedAtEveryRebuild)
         pointOf(cursor).setCoordinates(-10 * kBeamPitch, 0.0, nearDepth);
         ASSERT_FALSE(pointOf(cursor).onData()->value());
     }
-    takeLoggedErrors();
     for (int rebuild = 0; rebuild < 2; ++rebuild) {
         cursor->prepare();
         const QStringList errors = takeLoggedErrors();

@@ -193,7 +193,7 @@ TEST_F(HyperbolicCursorTest, aValueSideWithoutExtentDrawsNoCurveAndSaysSo)
 {
     Hyperbola *cursor = addHyperbola();
     placeOnXz(cursor, 5.0, 10.0);
-    takeLoggedErrors();
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
     // The side's transform now maps every fraction onto one value: it has
     // no inverse.
     view->dataMapping().scanAxisEnd = view->dataMapping().scanAxisStart;

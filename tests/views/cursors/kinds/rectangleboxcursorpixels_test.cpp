@@ -355,7 +355,6 @@ TEST_F(RectangleBoxCursorPixelsTest, anAnnotationListingCursorsDrawsAYellowClose
         place(pointOf(manager().cursorAt(manager().indexOfCursor(id)), 0), at.x(), at.y());
         ids.append(id);
     }
-    takeLoggedErrors();
     Box *annotation = addBox(true);
     const auto setListed = [&](const QStringList &listed) {
         ParamLocker locker;
@@ -412,7 +411,6 @@ TEST_F(RectangleBoxCursorPixelsTest, anAnnotationPutsTheFixedCursorOfItsViewOnIt
     annotation->placeAt(0, 0);
     EXPECT_EQ(placeOf(fixed), QPointF(25, 15));
     EXPECT_EQ(placeOf(manager().cursorAt(manager().indexOfCursor(plain))), QPointF(5, 5));
-    takeLoggedErrors();
 }
 
 } // namespace rectangleboxcursorpixelstest

@@ -151,7 +151,6 @@ TEST_F(SegmentCursorTest, aRemovalOfASelectedPointIsAnsweredWithAnErrorLineAlone
         ParamLocker locker;
         return point.record();
     }();
-    takeLoggedErrors();
     cursor->removeSelectedPoint();
     EXPECT_TRUE(tookLoggedError(QLatin1String(SegmentCursor::noSelectedPointText)));
     ParamLocker locker;
