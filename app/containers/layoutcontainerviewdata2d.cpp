@@ -21,6 +21,7 @@
 #include "views/types/hviewgolf.h"
 #include "views/types/hviewtango.h"
 
+#include "config/layers/axiskindid.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -33,6 +34,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/viewtype.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -133,11 +135,12 @@ const char *const kDisabledActions[] = {"cursor_cartesian",
                                         "view_viewproperties",
                                         "view_cursorproperties"};
 
-// A view of type 1 that reads a layer it was given shows no replay of the
-// index steps of that layer (kinds 6 and 8).
+// An A-scan view that reads a layer it was given shows no replay of the
+// index steps of that layer (its scan and plain axes).
 bool showsReplayBar(const HView &view, int kind)
 {
-    return !(view.viewTypeId() == 1 && !view.ownsDataSource() && (kind == 6 || kind == 8));
+    return !(view.viewTypeId() == AlphaViewType && !view.ownsDataSource()
+             && (kind == SecondYAxisKind || kind == PlainAxisKind));
 }
 
 // The folder of the last CSV export is proposed again.

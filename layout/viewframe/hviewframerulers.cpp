@@ -37,6 +37,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/devices/hardwareentry.h"
+#include "param/enums/viewtype.h"
 #include "param/units/unitsystem.h"
 
 #include "hcl/hclobject.h"
@@ -320,7 +321,7 @@ void HViewFrame::updateRulerPair(bool horizontal)
             rulervalues::rescaleRulerUnit(low, high, origin, unit);
             if (!fuzzyEqual(low, high, rulervalues::equalEndsTolerance))
                 transform.setLinear(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high));
-            const bool zTest = kind == zKind && (horizontal || !(curved && m_view->viewTypeId() == 0));
+            const bool zTest = kind == zKind && (horizontal || !(curved && m_view->viewTypeId() == SceneViewType));
             if (zTest)
                 transform.setFlag(optionFlag(params, dataviewoptionkeys::partOverlay));
         }

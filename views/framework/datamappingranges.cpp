@@ -4,6 +4,7 @@
 #include "views/framework/mappingconstants.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
@@ -31,7 +32,7 @@ void write(float *low, float *high, double lowValue, double highValue)
 // The extent along the frame direction: W in modes 0 and 1, else H.
 int windowExtentOf(const ViewGeometry &geometry)
 {
-    return quint32(geometry.layoutMode) <= 1 ? geometry.width : geometry.height;
+    return quint32(geometry.layoutMode) <= HorizontalMirroredLayout ? geometry.width : geometry.height;
 }
 
 // The third coordinate of point i of the layer.
@@ -81,8 +82,8 @@ void DataMapping::axisRange(float *low, float *high, const ViewGeometry &geometr
     PixelScale *scale = geometry.scale ? &geometry.scale->pixelScale : nullptr;
     // Without a cell size or a line scale the window has no extent, and
     // without a step no first line.
-    if (quint32(geometry.layoutMode) > 3 || !scale || frameCount == 0 || scale->pixelsPerLine == 0.0f
-        || scanAxisStep == 0.0)
+    if (quint32(geometry.layoutMode) > VerticalMirroredLayout || !scale || frameCount == 0
+        || scale->pixelsPerLine == 0.0f || scanAxisStep == 0.0)
         return;
     const double start = scanAxisStart;
     const double end = scanAxisEnd;

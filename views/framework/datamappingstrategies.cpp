@@ -5,6 +5,7 @@
 #include "views/framework/mappingconstants.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
@@ -327,7 +328,7 @@ void DataMapping::sourceValueToPixel(const LayerPointPlace &point, const ViewGeo
         return;
     hmi::param::ParamLocker locker;
     const double across = samplePixel(*scale, qint64(point.sampleOrZero()) + scale->sampleOrigin - geometry.startIndex);
-    if (quint32(geometry.layoutMode) <= 1)
+    if (quint32(geometry.layoutMode) <= HorizontalMirroredLayout)
         writePair(x, y, point.lineIndex, across);
     else
         writePair(x, y, across, point.lineIndex);
@@ -336,7 +337,7 @@ void DataMapping::sourceValueToPixel(const LayerPointPlace &point, const ViewGeo
 void DataMapping::beamValueToPixelAlpha(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
                                         bool excludeLeading)
 {
-    if (!geometry.scale || quint32(geometry.layoutMode) > 3)
+    if (!geometry.scale || quint32(geometry.layoutMode) > VerticalMirroredLayout)
         return;
     hmi::param::ParamLocker locker;
     *x = sampleEntry(geometry, levelViewSample(geometry, point, excludeLeading), geometry.width - 1);
@@ -346,7 +347,7 @@ void DataMapping::beamValueToPixelAlpha(const LayerPointPlace &point, const View
 void DataMapping::beamValueToPixel(const LayerPointPlace &point, const ViewGeometry &geometry, int *x, int *y,
                                    bool excludeLeading)
 {
-    if (!geometry.scale || quint32(geometry.layoutMode) > 3)
+    if (!geometry.scale || quint32(geometry.layoutMode) > VerticalMirroredLayout)
         return;
     hmi::param::ParamLocker locker;
     *y = sampleEntry(geometry, levelViewSample(geometry, point, excludeLeading), geometry.height - 1);

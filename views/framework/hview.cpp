@@ -10,6 +10,7 @@
 #include "views/framework/paletteregistry.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewcontentdescriptor.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -453,7 +454,7 @@ bool HView::isHorizontallyMirrored() const
 
 bool HView::isVerticallyMirrored() const
 {
-    return m_geometry.layoutMode == 3;
+    return m_geometry.layoutMode == VerticalMirroredLayout;
 }
 
 void HView::checkDataSource()

@@ -7,6 +7,7 @@
 #include "views/framework/renderreadout.h"    // embedded
 #include "views/framework/renderstep.h"       // the render list, embedded
 #include "views/framework/viewgeometry.h"     // embedded
+#include "views/framework/viewlayoutmode.h"   // isHorizontalLayout
 
 #include <QList>
 #include <QMutex>
@@ -111,7 +112,7 @@ public:
     const StageList &stages() const { return m_stages; }
 
     int layoutMode() const { return m_geometry.layoutMode; }
-    bool isHorizontalLayout() const { return m_geometry.layoutMode < 2; }
+    bool isHorizontalLayout() const { return m_geometry.layoutMode < VerticalLayout; }
     int displayOptionA() const { return m_geometry.displayOptionA; }
     // The display setters: a new value, or any value while updates are
     // suppressed, is stored and the drawing-area size applied again.

@@ -2,6 +2,7 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/renderstate.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -276,7 +277,7 @@ void HView::updateLineCount()
 
 void HView::applyLineRule(int viewType, Param *source)
 {
-    const bool horizontal = m_geometry.layoutMode < 2;
+    const bool horizontal = m_geometry.layoutMode < VerticalLayout;
     const int extent = horizontal ? m_geometry.height : m_geometry.width;
     auto sourceLayer = [source, this]() {
         auto *layer = dynamic_cast<LayerProperties *>(source);
@@ -378,7 +379,7 @@ void HView::setLineCountFromRange(double low, double high, double step)
     const qint64 n = step > 0.0 && std::isfinite(steps)
         ? qint64(std::clamp(steps, 0.0, double(std::numeric_limits<int>::max())))
         : 1;
-    const int extent = m_geometry.layoutMode < 2 ? m_geometry.height : m_geometry.width;
+    const int extent = m_geometry.layoutMode < VerticalLayout ? m_geometry.height : m_geometry.width;
     m_geometry.lineCount = n < 2 ? 1 : int(std::min<qint64>(std::max(extent, 1), n));
     m_geometry.firstIndex = 0;
     m_geometry.lastIndex = m_geometry.lineCount - 1;

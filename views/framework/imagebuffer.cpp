@@ -8,6 +8,7 @@
 #include "views/framework/stepoutput.h"
 #include "views/framework/tableentry.h"
 #include "views/framework/viewgeometry.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "config/scan/scanconfig.h"
 
@@ -195,7 +196,7 @@ void ImageBuffer::buildIndexTable(const DataMapping &mapping, ViewGeometry *geom
     if (n == 0)
         return;
     const int first = geometry->firstIndex;
-    if (geometry->layoutMode == 0 || geometry->layoutMode == 2) {
+    if (geometry->layoutMode == HorizontalLayout || geometry->layoutMode == VerticalLayout) {
         const double origin = double(quint32(truncatedEntry(double(first) * p)));
         for (quint32 i = 0; i < n; ++i)
             table[int(i)] = truncatedEntry(double(i) * p - origin);

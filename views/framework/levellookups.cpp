@@ -5,6 +5,7 @@
 #include "views/framework/scalerecord.h"
 #include "views/framework/tableentry.h"
 #include "views/framework/viewgeometry.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "config/scan/scanconfig.h"
 
@@ -32,7 +33,7 @@ void amplitudeToLevel(const DataMapping &mapping, ViewGeometry *geometry)
     const int topLevel = qRound(qMin(factor * fullScaleLevels * levelGain, double(levelClampHigh)));
     const int low = mapping.rectified != 0 ? 0 : -topLevel;
     const int range = topLevel - low;
-    const bool levelsAcrossHeight = quint32(geometry->layoutMode) <= 1;
+    const bool levelsAcrossHeight = quint32(geometry->layoutMode) <= HorizontalMirroredLayout;
     const double extent = double(levelsAcrossHeight ? geometry->height : geometry->width) - 1.0;
 
     QVector<qint32> &levels = geometry->levelTable;

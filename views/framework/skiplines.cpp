@@ -1,4 +1,5 @@
 #include "views/framework/skiplines.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include <QColor>
 #include <QPainter>
@@ -7,13 +8,13 @@
 
 SkipLines::Side SkipLines::sideOfLayout(int layoutMode, bool &reversed)
 {
-    reversed = layoutMode == 1 || layoutMode == 3;
+    reversed = layoutMode == HorizontalMirroredLayout || layoutMode == VerticalMirroredLayout;
     switch (layoutMode) {
-    case 0:
-    case 1:
+    case HorizontalLayout:
+    case HorizontalMirroredLayout:
         return side1;
-    case 2:
-    case 3:
+    case VerticalLayout:
+    case VerticalMirroredLayout:
         return side2;
     default:
         reversed = false;

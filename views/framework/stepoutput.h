@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/viewlayoutmode.h"
+
 #include <QtGlobal>
 
 // How a render step hands its result on, and the layout test the image steps
@@ -23,8 +25,8 @@ inline bool passNull(const void *input, const void **output, int *outputCount)
     return true;
 }
 
-// Modes 0 and 1 lay the frame (scan) direction along the width.
+// The horizontal layouts lay the frame (scan) direction along the width.
 inline bool framesAlongWidth(int layoutMode)
 {
-    return quint32(layoutMode) <= 1;
+    return quint32(layoutMode) <= HorizontalMirroredLayout;
 }

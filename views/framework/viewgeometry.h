@@ -35,8 +35,8 @@ struct ViewGeometry
     // Level bounds of the picture (L0, L1).
     int valueLow = 0;
     int valueHigh = fullScaleLevel;
-    // 0 to 3 are the regular layouts (0 and 1 show side 1 horizontally);
-    // higher modes are special layouts without a value-to-pixel mapping.
+    // A ViewLayoutMode, or a higher special layout without a value-to-pixel
+    // mapping.
     int layoutMode = 0;
     // The view type's pixel-scale record (P), not owned.
     ScaleRecord *scale = nullptr;

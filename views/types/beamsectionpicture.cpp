@@ -8,6 +8,7 @@
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
+#include "views/framework/viewlayoutmode.h"
 #include "views/types/hviewbravo.h"
 #include "views/types/hviewfamilydelta.h"
 #include "views/types/linetables.h"
@@ -140,7 +141,7 @@ void pixelOfPoint(HView &view, CursorMeasurements *point, int &x, int &y)
     x = -1;
     y = -1;
     const ViewGeometry &shape = view.geometry();
-    if (quint32(view.layoutMode()) > 3 || !shape.canvas || shape.lineCount <= 0)
+    if (quint32(view.layoutMode()) > VerticalMirroredLayout || !shape.canvas || shape.lineCount <= 0)
         return;
     QSize size;
     bool acrossMirrored = false;
@@ -158,7 +159,7 @@ void pixelOfPoint(HView &view, CursorMeasurements *point, int &x, int &y)
     // and a sample: the crosshair stands in the middle of the band that
     // shows them. A scale of (samples - 1) over the extent would put the
     // last sample one pixel past the picture.
-    const bool beamsAcross = view.layoutMode() < 2;
+    const bool beamsAcross = view.layoutMode() < VerticalLayout;
     const int beamExtent = beamsAcross ? size.width() : size.height();
     const int sampleExtent = beamsAcross ? size.height() : size.width();
     const int beamPixel = bandMiddle(beamExtent, place.beamIndex,
@@ -184,7 +185,7 @@ bool placePointAtPixel(HView &view, CursorMeasurements &point, int x, int y)
     {
         HViewLock lock(&view);
         const ViewGeometry &shape = view.geometry();
-        if (quint32(view.layoutMode()) > 3 || !shape.canvas || shape.lineCount <= 0)
+        if (quint32(view.layoutMode()) > VerticalMirroredLayout || !shape.canvas || shape.lineCount <= 0)
             return false;
         int columns = 0;
         {

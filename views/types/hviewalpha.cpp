@@ -15,6 +15,7 @@
 #include "views/framework/stepoutput.h"
 #include "views/framework/viewcontentdescriptor.h"
 #include "views/framework/viewgeometry.h"
+#include "views/framework/viewlayoutmode.h"
 #include "views/types/changeflaglowering.h"
 
 #include "views/types/ascanframesamples.h"
@@ -54,6 +55,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/enums/scankind.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -208,7 +210,7 @@ void HViewAlpha::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
         DataMapping::beamValueToPixelAlpha(place, shown, &x, &y, false);
         if (isHorizontallyMirrored())
             x = shown.width - x;
-    } else if (layoutMode() <= 3) {
+    } else if (layoutMode() <= VerticalMirroredLayout) {
         DataMapping::beamValueToPixel(place, shown, &x, &y, false);
         if (isVerticallyMirrored())
             y = shown.height - y;
@@ -223,7 +225,7 @@ QPoint HViewAlpha::samplePixel(int sampleIndex, int level) const
         indexToPixelBounded(&pixel, shown, level, sampleIndex, false);
         if (isHorizontallyMirrored())
             pixel.setX(shown.width - pixel.x());
-    } else if (layoutMode() <= 3) {
+    } else if (layoutMode() <= VerticalMirroredLayout) {
         levelToPixel(&pixel, shown, level, sampleIndex, false);
         if (isVerticallyMirrored())
             pixel.setY(shown.height - pixel.y());
@@ -273,7 +275,7 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
     decoder.straighten = false;
     decoder.trackingWindow = TrackingWindow();
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
-    if (scan->scanKind() != 3)
+    if (scan->scanKind() != TofdScanKind)
         return;
     auto &tofd = dynamic_cast<TofdScanConfig &>(*scan->scanParameters());
     decoder.groupNumber = readingValue(scan->child(QLatin1String(kGroupIndexKey))).toInt();
@@ -313,7 +315,7 @@ void HViewAlpha::rangeOfSide1(float &start, float &end)
 {
     if (isHorizontalLayout())
         metalPathRange(start, end);
-    else if (layoutMode() <= 3)
+    else if (layoutMode() <= VerticalMirroredLayout)
         amplitudeRange(start, end);
 }
 
@@ -321,7 +323,7 @@ void HViewAlpha::rangeOfSide2(float &start, float &end)
 {
     if (isHorizontalLayout())
         amplitudeRange(start, end);
-    else if (layoutMode() <= 3)
+    else if (layoutMode() <= VerticalMirroredLayout)
         metalPathRange(start, end);
 }
 
@@ -578,7 +580,7 @@ void HViewAlpha::clearTofdFields()
 void HViewAlpha::refreshSettingsRecord()
 {
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
-    if (scan->scanKind() != 3) {
+    if (scan->scanKind() != TofdScanKind) {
         clearTofdFields();
         return;
     }
@@ -682,7 +684,7 @@ void HViewAlpha::refreshAScanDisplaySettings()
         KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
         interfaceOff = !scan->scanParameters()->iftActive()->value();
         culled = !interfaceOff && !wanted.interfaceGate;
-        if (scan->scanKind() == 3) {
+        if (scan->scanKind() == TofdScanKind) {
             try {
                 refreshSettingsRecord();
             } catch (const std::exception &error) {
@@ -731,7 +733,7 @@ void HViewAlpha::subscribeAScanParameters()
     }
     settings->watch(config->iftActive());
     settings->watch(option(params, dataviewoptionkeys::iftCulling));
-    if (scan->scanKind() == 3) {
+    if (scan->scanKind() == TofdScanKind) {
         auto &tofd = dynamic_cast<TofdScanConfig &>(*config);
         hmi::param::Param *const tofdNodes[] = {
             tofd.lateralWavePosition(),     tofd.peakPolarity(),

@@ -4,6 +4,7 @@
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
+#include "views/framework/viewlayoutmode.h"
 #include "views/types/siderange.h"
 
 #include "document/filenode.h"
@@ -67,7 +68,7 @@ void HViewBeamTop::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
     y = -1;
     const LayerPointPlace place = LayerPointPlace::of(*point);
     HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
+    if (quint32(layoutMode()) > VerticalMirroredLayout)
         return;
     try {
         (dataMapping().*m_pointToPixel)(place, geometry(), &x, &y);

@@ -6,6 +6,7 @@
 #include "views/framework/layerpointplace.h"
 #include "views/framework/overlayicons.h"
 #include "views/framework/viewcontentdescriptor.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "document/filenode.h"
 
@@ -329,7 +330,7 @@ void HViewFamilyDelta::panHorizontal(double amount)
 
 void HViewFamilyDelta::panVertical(double amount)
 {
-    if (layoutMode() == 2 || layoutMode() == 3)
+    if (layoutMode() == VerticalLayout || layoutMode() == VerticalMirroredLayout)
         scrollFramesBy(int(amount));
 }
 
@@ -347,7 +348,7 @@ void HViewFamilyDelta::mirroredPixelOfPoint(CursorMeasurements *point, int &x, i
     y = -1;
     const LayerPointPlace place = LayerPointPlace::of(*point);
     HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
+    if (quint32(layoutMode()) > VerticalMirroredLayout)
         return;
     convert(place, &x, &y);
     mirrorPixel(x, y);

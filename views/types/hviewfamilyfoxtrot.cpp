@@ -7,6 +7,7 @@
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/renderstepscroll.h"
 #include "views/framework/viewcontentdescriptor.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include <QPoint>
 
@@ -66,7 +67,8 @@ void HViewFamilyFoxtrot::resetViewBuffersLocked()
 {
     HViewLock lock(this);
     const ViewGeometry &shape = geometry();
-    const int lines = std::max(0, layoutMode() == 2 || layoutMode() == 3 ? shape.height : shape.width);
+    const int lines = std::max(
+        0, layoutMode() == VerticalLayout || layoutMode() == VerticalMirroredLayout ? shape.height : shape.width);
     resetToGeneration(renderGeneration());
     geometry().rowTable.fill(0, lines);
 }

@@ -2,6 +2,7 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/renderstate.h"
+#include "views/framework/viewlayoutmode.h"
 #include "views/types/sampleimage.h"
 
 #include "document/filenode.h"
@@ -71,7 +72,7 @@ void HViewFamilyGolf::renderPass1(RenderState *state)
 
 void HViewFamilyGolf::renderPass2(RenderState *state)
 {
-    if (quint32(layoutMode()) > 3)
+    if (quint32(layoutMode()) > VerticalMirroredLayout)
         return;
     const QVector<qint16> *image = &renderSettings().frameBuffer.buffer;
     state->renderList.append([image](DataMapping &, ViewGeometry &shape, const RenderInput &) {

@@ -3,6 +3,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "document/stages/ascanextractstage.h"
 #include "document/stages/blockcollectorstage.h"
@@ -52,7 +53,7 @@ void HViewFoxtrot::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
     const LayerPointPlace place = LayerPointPlace::of(*point);
     HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
+    if (quint32(layoutMode()) > VerticalMirroredLayout)
         return;
     dataMapping().leafIntValueToPixel(place, geometry(), &x, &y, false, 0.0);
     mirrorPixel(x, y);

@@ -3,6 +3,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/viewlayoutmode.h"
 #include "views/types/topviewlinestage.h"
 
 #include "document/stages/blockcollectorstage.h"
@@ -72,7 +73,7 @@ void HViewHotel::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
     const LayerPointPlace place = LayerPointPlace::of(*point);
     HViewLock lock(this);
-    if (quint32(layoutMode()) > 3)
+    if (quint32(layoutMode()) > VerticalMirroredLayout)
         return;
     try {
         dataMapping().scanValueToPixel(place, geometry(), &x, &y);

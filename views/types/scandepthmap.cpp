@@ -2,6 +2,7 @@
 
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"
@@ -63,7 +64,7 @@ void pointPixel(HView &view, CursorMeasurements *point, double firstFrame, doubl
 {
     x = -1;
     y = -1;
-    if (quint32(view.layoutMode()) > 3)
+    if (quint32(view.layoutMode()) > VerticalMirroredLayout)
         return;
     int frame = 0;
     double z = 0.0;

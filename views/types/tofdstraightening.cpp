@@ -1,5 +1,7 @@
 #include "views/types/tofdstraightening.h"
 
+#include "views/framework/viewlayoutmode.h"
+
 #include "document/stages/framedecoder.h"
 
 #include "config/scantypes/tofdscanconfig.h"
@@ -95,7 +97,7 @@ QList<TofdStraightening::Band> TofdStraightening::bands() const
 QPolygon TofdStraightening::bandPolygon(double a, double b, int width, int height, int layoutMode)
 {
     QPolygon band;
-    if (layoutMode == 0 || layoutMode == 1) {
+    if (layoutMode == HorizontalLayout || layoutMode == HorizontalMirroredLayout) {
         const int y0 = tofdstraighteningdetail::pixelOf(height, a);
         const int y1 = tofdstraighteningdetail::pixelOf(height, b);
         band << QPoint(0, y0) << QPoint(width, y0) << QPoint(width, y1) << QPoint(0, y1) << QPoint(0, y0);

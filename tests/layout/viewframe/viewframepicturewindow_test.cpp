@@ -13,6 +13,7 @@
 #include "views/framework/imageconstants.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "document/frames/grouprecordwriter.h"
 #include "document/stages/ascanextractstage.h"
@@ -241,7 +242,7 @@ TEST_F(ViewFramePictureWindowTest, theWidgetShowsTheStoredSamplesThroughTheColou
         int differing = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const int imageX = layoutMode == 1 ? width - 1 - x : x;
+                const int imageX = layoutMode == HorizontalMirroredLayout ? width - 1 - x : x;
                 const QRgb expected = colours[levelIndex(samples[sampleAt(imageX, y, width, height)])];
                 if (picture.pixel(x, y) != (expected | 0xff000000u))
                     ++differing;

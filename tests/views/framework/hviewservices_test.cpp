@@ -8,6 +8,7 @@
 #include "views/framework/hviewwidget.h"
 #include "views/framework/hviewworker.h"
 #include "views/framework/renderstate.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "document/files/documentpropertykeys.h"
 #include "document/stages/ascanextractstage.h"
@@ -265,7 +266,7 @@ TEST_F(HViewServicesTest, theLayoutModeMirrorsTheCanvasThePixelsAndTheAxesShown)
         view->resize(100, 50, &widget);
         DrawingCanvas *canvas = view->geometry().canvas;
         ASSERT_NE(canvas, nullptr);
-        if (c.layoutMode < 4) {
+        if (c.layoutMode <= VerticalMirroredLayout) {
             EXPECT_EQ(canvas->horizontalMirror(), c.mirrorX);
             EXPECT_EQ(canvas->verticalMirror(), c.mirrorY);
         }

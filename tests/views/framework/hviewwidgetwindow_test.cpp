@@ -9,6 +9,7 @@
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/viewframeinterface.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "../cursors/testcursor.h"
 #include "livetestview.h"
@@ -655,7 +656,7 @@ TEST_F(HViewWidgetWindowTest, theWidgetShowsTheCanvasPixelForPixelAlsoMirrored)
         int differing = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const int sourceX = layoutMode == 1 ? width - 1 - x : x;
+                const int sourceX = layoutMode == HorizontalMirroredLayout ? width - 1 - x : x;
                 if (picture.pixel(x, y) != content.pixel(sourceX, y))
                     ++differing;
             }

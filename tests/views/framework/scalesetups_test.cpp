@@ -5,6 +5,7 @@
 // were.
 #include "views/framework/datamapping.h"
 #include "views/framework/mappingconstants.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "mappingscene.h"
 
@@ -20,12 +21,12 @@ constexpr float before = -5.0f;
 
 int frameExtent(const ViewGeometry &g)
 {
-    return g.layoutMode <= 1 ? g.width : g.height;
+    return g.layoutMode <= HorizontalMirroredLayout ? g.width : g.height;
 }
 
 int sampleExtent(const ViewGeometry &g)
 {
-    return g.layoutMode <= 1 ? g.height : g.width;
+    return g.layoutMode <= HorizontalMirroredLayout ? g.height : g.width;
 }
 
 void presetScales(PixelScale &scale)
