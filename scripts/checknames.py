@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""The ctest entry "names": fails on the codes the house style wants named,
+naming file and line of each:
+- a statement that calls takeLoggedErrors() and drops what it took, so that
+  the errors a test expects go unchecked;
+- a number compared with scanKind(), viewTypeId() or a layout mode, where the
+  tree has named values for them.
+It first proves itself on a planted tree with one file of each breach, so that
+a broken check cannot pass."""
+
+import argparse
+import os
+import re
+import sys
+import tempfile
+
+SOURCE_DIRS = ("support", "hcl", "param", "config", "document", "compute", "views", "layout", "scene3d",
+               "report", "gui", "app", "tests", "fuzz", "bench")
+SUFFIXES = (".h", ".cpp")
+
+DROPPED_ERRORS = re.compile(r"^\s*takeLoggedErrors\(\);")
+# A kind or type read, optionally inside a cast such as quint32(...).
+_CODE = r"(?:\bscanKind\(\)|\bviewTypeId\(\)|\blayoutMode\b(?:\(\))?)\)?"
+_NUMBER = r"-?\b\d+\b"
+_COMPARISON = r"\s*(?:==|!=|<=|>=|<(?!<)|>(?!>))\s*"
+BARE_CODE = re.compile(_CODE + _COMPARISON + _NUMBER + r"|(?<![\w.])" + _NUMBER + _COMPARISON + r"[\w.>()-]*" + _CODE)
+
+BREACHES = (
+    (DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"),
+    (BARE_CODE, "compares a kind, type or layout mode with a bare number; use its named value"),
+)
+
+
+def sources(root):
+    for top in SOURCE_DIRS:
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs[:] = sorted(d for d in dirs if not d.startswith("build"))
+            for name in sorted(files):
+                if name.endswith(SUFFIXES):
+                    yield os.path.join(folder, name)
+
+
+def breaches(root):
+    """(path, line number, reason) of every breach under root."""
+    found = []
+    for path in sources(root):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                code = line.split("//", 1)[0]
+                for pattern, reason in BREACHES:
+                    if pattern.search(code):
+                        found.append((os.path.relpath(path, root), number, reason))
+    return found
+
+
+PLANTED = {
+    "tests/dropped_test.cpp": "TEST(A, b)\n{\n    run();\n    takeLoggedErrors();\n}\n",
+    "views/kind.cpp": "bool tofd(const Scan *scan)\n{\n    return scan->scanKind() == 3;\n}\n",
+    "layout/type.cpp": "bool scene(const HView &view)\n{\n    return 0 != view.viewTypeId();\n}\n",
+    "views/mode.cpp": "bool across(const ViewGeometry &g)\n{\n    return quint32(g.layoutMode) <= 1;\n}\n",
+    "app/named.cpp": ("bool named(const HView &view)\n{\n    // viewTypeId() == 1 in a comment is no breach\n"
+                      "    EXPECT_TRUE(tookLoggedError(\"x\"));\n"
+                      "    return view.viewTypeId() == AlphaViewType && view.layoutMode() < VerticalLayout;\n}\n"),
+}
+
+
+def self_test():
+    """The planted tree: each breach found at its line, the named file clean."""
+    with tempfile.TemporaryDirectory() as planted:
+        for name, text in PLANTED.items():
+            os.makedirs(os.path.join(planted, os.path.dirname(name)), exist_ok=True)
+            with open(os.path.join(planted, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        found = sorted((path, line) for path, line, _ in breaches(planted))
+        return found == sorted([("tests/dropped_test.cpp", 4), ("views/kind.cpp", 3), ("layout/type.cpp", 3),
+                                ("views/mode.cpp", 3)])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--source-dir", required=True)
+    args = parser.parse_args()
+    if not self_test():
+        print("error: the names check misses a planted breach or finds one in named code", file=sys.stderr)
+        return 1
+    root = os.path.abspath(args.source_dir)
+    found = breaches(root)
+    for path, line, reason in found:
+        print(f"{path}:{line}: {reason}")
+    if found:
+        print(f"{len(found)} lines breach the naming rules", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
