@@ -14,9 +14,8 @@ import re
 import sys
 import tempfile
 
-SOURCE_DIRS = ("support", "hcl", "param", "config", "document", "compute", "views", "layout", "scene3d",
-               "report", "gui", "app", "tests", "fuzz", "bench")
-SUFFIXES = (".h", ".cpp")
+# The same sources as the format check reads.
+from checkformat import sources
 
 DROPPED_ERRORS = re.compile(r"^\s*takeLoggedErrors\(\);")
 # A kind or type read, optionally inside a cast such as quint32(...).
@@ -29,15 +28,6 @@ BREACHES = (
     (DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"),
     (BARE_CODE, "compares a kind, type or layout mode with a bare number; use its named value"),
 )
-
-
-def sources(root):
-    for top in SOURCE_DIRS:
-        for folder, dirs, files in os.walk(os.path.join(root, top)):
-            dirs[:] = sorted(d for d in dirs if not d.startswith("build"))
-            for name in sorted(files):
-                if name.endswith(SUFFIXES):
-                    yield os.path.join(folder, name)
 
 
 def breaches(root):

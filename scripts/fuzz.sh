@@ -53,9 +53,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-export CCACHE_BASEDIR="$PWD"
-export CCACHE_NOHASHDIR=true
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+source scripts/ccacheenv.sh
 dir="${FUZZ_BUILD_DIR:-build-fuzz}"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -7,9 +7,7 @@
 # count and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export CCACHE_BASEDIR="$PWD"
-export CCACHE_NOHASHDIR=true
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+source scripts/ccacheenv.sh
 dir="${TSAN_BUILD_DIR:-build-tsan}"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZERS=thread \
