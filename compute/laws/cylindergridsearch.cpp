@@ -40,10 +40,13 @@ Point3D pointOnCylinderY(double a, double s, const Point3D &k, double r)
 GridCell minimumCell(const Eigen::MatrixXd &table)
 {
     GridCell cell;
+    double least = table(0, 0);
     for (int u = 0; u < table.rows(); ++u) {
         for (int i = 0; i < table.cols(); ++i) {
-            if (table(u, i) < table(cell.row, cell.column))
+            if (table(u, i) < least) {
+                least = table(u, i);
                 cell = {u, i};
+            }
         }
     }
     const auto inside = [](int index, int size) {
@@ -76,13 +79,25 @@ SurfaceRayModel::PathEntry leastTimeOnCylinder(CylinderAxis axis, const Point3D 
     double ea = (a1 - a0) / (n - 1);
     double es = (s1 - s0) / (n - 1);
     Eigen::MatrixXd table(n, n);
+    // The circle's offsets from the axis at each column's polar angle, shared
+    // by every row: the points are those of pointOnCylinderX and Y.
+    Eigen::ArrayXd across(n);
+    Eigen::ArrayXd down(n);
+    const bool alongY = axis == CylinderAxis::AlongY;
     while (std::abs(es) > tolerance || std::abs(ea) > tolerance) {
         // A range that does not fit a double would never shrink.
         if (!std::isfinite(es) || !std::isfinite(ea))
             return SurfaceRayModel::noPath();
+        for (int i = 0; i < n; ++i) {
+            const double a = a0 + i * ea;
+            across(i) = radius * std::cos(a);
+            down(i) = radius * std::sin(a);
+        }
         for (int u = 0; u < n; ++u) {
+            const double s = s0 + u * es;
             for (int i = 0; i < n; ++i) {
-                const Point3D p = gridSearchPoint(axis, a0 + i * ea, s0 + u * es, axisPoint, radius);
+                const Point3D p = alongY ? Point3D(axisPoint.x() + across(i), s, axisPoint.z() + down(i))
+                                         : Point3D(s, axisPoint.y() + across(i), axisPoint.z() + down(i));
                 table(u, i) = (origin - p).norm() / wedgeVelocity + (target - p).norm() / partVelocity;
             }
         }

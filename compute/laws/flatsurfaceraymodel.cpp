@@ -11,9 +11,11 @@
 
 namespace {
 
-// Newton's steps on Snell's condition stop below this (mm), or after so
-// many steps, bisecting wherever a step would leave the bracket.
-constexpr double kFlatPolishStep = 1e-12;
+// Newton's steps on Snell's condition stop once a step is below this
+// (mm; converging quadratically, the next would change the entry by far
+// less), or after so many steps, bisecting wherever a step would leave the
+// bracket.
+constexpr double kFlatPolishStep = 1e-7;
 constexpr int kFlatPolishSteps = 100;
 
 // The path of one least-time problem in the vertical plane: the target
@@ -26,17 +28,22 @@ struct FlatPath
     double wedgeVelocity;
     double partVelocity;
 
-    // The travel time's derivative along the interface: Snell's condition,
-    // increasing in t and zero at the least-time entry.
-    double snell(double t) const
+    // The travel time's derivative along the interface at t: Snell's
+    // condition, increasing in t and zero at the least-time entry; and its
+    // own derivative.
+    struct Snell
     {
-        return t / (wedgeVelocity * std::hypot(t, h)) - (bigD - t) / (partVelocity * std::hypot(bigD - t, d));
-    }
-    double snellSlope(double t) const
+        double value;
+        double slope;
+    };
+    Snell snell(double t) const
     {
-        const double wedge = std::hypot(t, h);
-        const double part = std::hypot(bigD - t, d);
-        return h * h / (wedgeVelocity * wedge * wedge * wedge) + d * d / (partVelocity * part * part * part);
+        const double wedge = std::sqrt(t * t + h * h);
+        const double part = std::sqrt((bigD - t) * (bigD - t) + d * d);
+        const double wedgeScale = 1.0 / (wedgeVelocity * wedge);
+        const double partScale = 1.0 / (partVelocity * part);
+        return {t * wedgeScale - (bigD - t) * partScale,
+                h * h * wedgeScale / (wedge * wedge) + d * d * partScale / (part * part)};
     }
 };
 
@@ -75,11 +82,11 @@ double flatPolishedRoot(const FlatPath &p, double start)
     double high = std::max(0.0, p.bigD);
     double t = start > low && start < high ? start : (low + high) / 2;
     for (int step = 0; step < kFlatPolishSteps; ++step) {
-        const double f = p.snell(t);
-        if (f == 0.0)
+        const FlatPath::Snell f = p.snell(t);
+        if (f.value == 0.0)
             return t;
-        (f < 0.0 ? low : high) = t;
-        double next = t - f / p.snellSlope(t);
+        (f.value < 0.0 ? low : high) = t;
+        double next = t - f.value / f.slope;
         if (!(next > low && next < high))
             next = (low + high) / 2;
         if (std::abs(next - t) <= kFlatPolishStep)
