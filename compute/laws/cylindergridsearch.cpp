@@ -8,6 +8,11 @@ constexpr double kGridSearchPi = 3.14159265358979323846;
 // Polar angles further apart than half a turn are unwrapped by a turn.
 constexpr double kUnwrapThreshold = kGridSearchPi;
 constexpr double kUnwrapIncrement = 2.0 * kGridSearchPi;
+// Each refinement halves the ranges: more than enough to bring the largest
+// finite range down to any tolerance. A range still above it afterwards
+// lies where doubles are too coarse to resolve it (coordinates of some
+// 1e10 mm and more), and would never shrink.
+constexpr int kGridSearchRefinements = 1100;
 
 double gridSearchPolarAngle(CylinderAxis axis, const Point3D &p, const Point3D &k)
 {
@@ -84,9 +89,9 @@ SurfaceRayModel::PathEntry leastTimeOnCylinder(CylinderAxis axis, const Point3D 
     Eigen::ArrayXd across(n);
     Eigen::ArrayXd down(n);
     const bool alongY = axis == CylinderAxis::AlongY;
-    while (std::abs(es) > tolerance || std::abs(ea) > tolerance) {
+    for (int refinement = 0; std::abs(es) > tolerance || std::abs(ea) > tolerance; ++refinement) {
         // A range that does not fit a double would never shrink.
-        if (!std::isfinite(es) || !std::isfinite(ea))
+        if (!std::isfinite(es) || !std::isfinite(ea) || refinement == kGridSearchRefinements)
             return SurfaceRayModel::noPath();
         for (int i = 0; i < n; ++i) {
             const double a = a0 + i * ea;

@@ -148,6 +148,19 @@ TEST(CylinderSurfaceRayModels, pointsThatAreNotFiniteHaveNoEntry)
     }
 }
 
+TEST(CylinderSurfaceRayModels, aSearchAlongTheAxisFartherThanDoublesResolveEndsWithoutEntry)
+{
+    // Beside 1e154 mm, doubles cannot tell points a tolerance apart: the
+    // axial range stops shrinking above the tolerance.
+    for (int kind : {1, 2, 3, 4}) {
+        const bool alongY = kind == 2 || kind == 4;
+        const Point3D origin = alongY ? Point3D(0, 1e154, -10) : Point3D(1e154, 0, -10);
+        const SurfaceRayModel::PathEntry entry = makeSurfaceRayModel(kind)->entryPointBetween(
+            origin, cylinderContact(kind, 50.0, 2.33), 3.24, {45, 50, 30}, {0, 0, 60});
+        EXPECT_EQ(entry.status.code, FocalLawStatus::NoEntryPoint) << kind;
+    }
+}
+
 // A ray refracted at a surface of normal n: sin(incidence) / vw equals
 // sin(refraction) / vp, and the two legs lie on opposite sides of n.
 void expectSnellAtNormal(const Point2D &incoming, const Point2D &outgoing, const Point2D &normal, double vw, double vp)
