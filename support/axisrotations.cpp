@@ -24,12 +24,15 @@ void rotateAboutY(Point3D &point, double angle)
 
 void rotateAboutZ(Point3D &point, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
+    rotateAboutZ(point, std::cos(angle), std::sin(angle));
+}
+
+void rotateAboutZ(Point3D &point, double cosine, double sine)
+{
     const double x = point.x();
     const double y = point.y();
-    point.x() = c * x - s * y;
-    point.y() = s * x + c * y;
+    point.x() = cosine * x - sine * y;
+    point.y() = sine * x + cosine * y;
 }
 
 void rotateAboutYFloat(Point3F &point, double angle)

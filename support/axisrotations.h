@@ -13,6 +13,9 @@ void rotateAboutX(Point3D &point, double angle);
 void rotateAboutY(Point3D &point, double angle);
 // x' = cos a x - sin a y, y' = sin a x + cos a y.
 void rotateAboutZ(Point3D &point, double angle);
+// The same by the angle whose cosine and sine are given, for callers that
+// have them without the angle.
+void rotateAboutZ(Point3D &point, double cosine, double sine);
 // rotateAboutY in single precision, the angle rounded to float first, for
 // the scene's float points.
 void rotateAboutYFloat(Point3F &point, double angle);

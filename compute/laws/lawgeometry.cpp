@@ -174,13 +174,20 @@ Optional<Point3D> LawGeometry::findEntryPoint(Point3D origin, Point3D direction,
     if (!model)
         return {};
     const PlacedProbe &side = m_sides.at(sideIndex);
-    // The flat model works in the vertical plane through origin and target.
+    // The flat model works in the vertical plane through origin and target:
+    // turned about z by -phi, phi the target's bearing from the origin,
+    // taken by its cosine and sine.
     const bool flat = side.description.contactSurface == ProbeDescription::FlatContact;
-    const double phi = flat ? std::atan2(target.y() - origin.y(), target.x() - origin.x()) : 0.0;
-    if (flat) {
-        rotateAboutZ(origin, -phi);
-        rotateAboutZ(direction, -phi);
-        rotateAboutZ(target, -phi);
+    const double dx = target.x() - origin.x();
+    const double dy = target.y() - origin.y();
+    const double bearing = std::hypot(dx, dy);
+    const bool turned = flat && bearing > 0.0;
+    const double c = turned ? dx / bearing : 1.0;
+    const double s = turned ? dy / bearing : 0.0;
+    if (turned) {
+        rotateAboutZ(origin, c, -s);
+        rotateAboutZ(direction, c, -s);
+        rotateAboutZ(target, c, -s);
     }
     const Point3D &axisPoint = side.placement.workspace.axisPoint;
     Point3D entry;
@@ -194,8 +201,8 @@ Optional<Point3D> LawGeometry::findEntryPoint(Point3D origin, Point3D direction,
             return {};
         entry = path.point;
     }
-    if (flat)
-        rotateAboutZ(entry, phi);
+    if (turned)
+        rotateAboutZ(entry, c, s);
     if (!entry.allFinite() || !entryWithinElements(entry, sideIndex))
         return {};
     return entry;

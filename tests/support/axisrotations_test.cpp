@@ -76,6 +76,17 @@ TEST(AxisRotations, aWholeTurnComesBackAndTheAxisCoordinateStaysBitForBit)
     }
 }
 
+TEST(AxisRotations, aTurnAboutZByItsCosineAndSineIsTheTurnByItsAngle)
+{
+    for (double angle : {0.0, 0.4, -2.0, kRotationPi}) {
+        Point3D byAngle(1.5, -2.5, 4.0);
+        Point3D bySides = byAngle;
+        rotateAboutZ(byAngle, angle);
+        rotateAboutZ(bySides, std::cos(angle), std::sin(angle));
+        EXPECT_EQ(bySides, byAngle) << angle;
+    }
+}
+
 TEST(AxisRotations, theFloatTurnAboutYFollowsTheDoubleOne)
 {
     const Point3D precise(3.5, -2.0, 8.0);
