@@ -180,7 +180,7 @@ Optional<Point3D> LawGeometry::findEntryPoint(Point3D origin, Point3D direction,
     const bool flat = side.description.contactSurface == ProbeDescription::FlatContact;
     const double dx = target.x() - origin.x();
     const double dy = target.y() - origin.y();
-    const double bearing = std::hypot(dx, dy);
+    const double bearing = std::sqrt(dx * dx + dy * dy);
     const bool turned = flat && bearing > 0.0;
     const double c = turned ? dx / bearing : 1.0;
     const double s = turned ? dy / bearing : 0.0;

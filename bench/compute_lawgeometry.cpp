@@ -1,0 +1,135 @@
+// The single-probe wedge pass of the law geometry over the 181 laws of a
+// 64-element sector scan on a flat 36-degree wedge (-45 to 45 degrees in
+// steps of 0.5, focused 30 mm along the beam): every element's entry and
+// path on both sides and each side's central ray, beside the plain loop of
+// Snell's quartic over the same 23 168 entries with their travel times.
+#include "bench/benchsize.h"
+#include "bench/support_interleaved.h"
+
+#include "compute/laws/lawgeometry.h"
+#include "compute/laws/probeplacement.h"
+#include "support/complexroot.h"
+#include "support/polynomialroots.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kPassBenchPi = 3.14159265358979323846;
+constexpr double kPassBenchPartVelocity = 3.24;
+
+ProbeDescription passBenchProbe()
+{
+    ProbeDescription d;
+    d.elementCount = d.columns = 64;
+    d.rows = 1;
+    d.elementWidth = 0.5;
+    d.gapX = 0.1;
+    d.elementLength = 10.0;
+    d.frequency = 5.0;
+    d.hasWedge = true;
+    d.wedgeAngle = 36.0 * kPassBenchPi / 180.0;
+    d.height2 = 5.0;
+    d.height1 = 5.0 + 45.0 * std::tan(d.wedgeAngle);
+    d.extentA = 12.0;
+    d.extentB = 50.0;
+    d.wedgeVelocity = 2.33;
+    return d;
+}
+
+// The table as the sweep generator leaves it: each law's entry from the
+// elements' centre by Snell's law, its focus 30 mm along the beam.
+FocalLaws passBenchLaws(const PlacedProbe &probe, int count)
+{
+    FocalLaws laws(count);
+    QVector<LawElement> elements(probe.placement.elements().size());
+    for (LawElement &element : elements)
+        element.active = 1;
+    const Point3D reference = activeElementsCentre(probe.placement, elements);
+    for (int k = 0; k < count; ++k) {
+        const double angle = (-45.0 + 0.5 * k) * kPassBenchPi / 180.0;
+        const double wedge = std::asin(probe.description.wedgeVelocity / kPassBenchPartVelocity * std::sin(angle));
+        const Point3D entry(reference.x() - reference.z() * std::tan(wedge), reference.y(), 0.0);
+        for (LawSide *side : {&laws[k].transmit, &laws[k].receive}) {
+            side->elements = elements;
+            side->referencePoint = reference;
+            side->beamAngle = angle;
+            side->entryPoint = entry;
+            side->focalPoint = entry + 30.0 * Point3D(std::sin(angle), 0.0, std::cos(angle));
+        }
+    }
+    return laws;
+}
+
+double passBenchPlainTime(const Point3D &origin, const Point3D &focus, double vw)
+{
+    const double bigD = focus.x() - origin.x();
+    const double h = -origin.z();
+    const double d = focus.z();
+    const double ratio = kPassBenchPartVelocity / vw;
+    const double m = ratio * ratio;
+    const double k = m - 1.0;
+    ComplexRoot roots[4];
+    solveQuartic(-2.0 * bigD, bigD * bigD + (m * d * d - h * h) / k, 2.0 * bigD * h * h / k, -bigD * bigD * h * h / k,
+                 roots[0], roots[1], roots[2], roots[3]);
+    double best = std::nan("");
+    for (const ComplexRoot &root : roots) {
+        if (std::abs(root.imag) >= 1e-9 || std::isnan(root.real))
+            continue;
+        const double t = root.real;
+        if (std::isnan(best)
+            || std::min(std::abs(t), std::abs(t - bigD)) < std::min(std::abs(best), std::abs(best - bigD)))
+            best = t;
+    }
+    const Point3D entry(origin.x() + best, origin.y(), 0.0);
+    return (entry - origin).norm() / vw + (focus - entry).norm() / kPassBenchPartVelocity;
+}
+
+void BM_WedgePassBesideQuarticLoop(benchmark::State &state)
+{
+    PlacedProbe probe;
+    probe.description = passBenchProbe();
+    placeProbeDefault(probe.placement, probe.description, nullptr, true);
+    const QVector<PlacedProbe> sides{probe, probe};
+    BeamSetParams params;
+    params.partVelocity = params.modeVelocity = kPassBenchPartVelocity;
+    params.lastElement0 = params.lastElement1 = 63;
+    const int count = bench_size::pick(181, 3);
+    const FocalLaws generated = passBenchLaws(probe, count);
+    FocalLaws laws;
+    std::vector<double> times(std::size_t(count) * 64 * 2);
+    FocalLawStatus status;
+    // The table is laid out afresh before every round, outside the timing,
+    // as the calculator lays it out before the generator runs.
+    const auto settle = [&] {
+        laws = generated;
+        for (FocalLaw &law : laws) {
+            law.transmit.elements.detach();
+            law.receive.elements.detach();
+        }
+    };
+    const auto path = [&] {
+        LawGeometry geometry(laws, sides, params);
+        status = geometry.singleProbeWedgePass();
+    };
+    const auto baseline = [&] {
+        std::size_t at = 0;
+        for (const FocalLaw &law : generated) {
+            for (const LawSide *side : {&law.transmit, &law.receive}) {
+                for (const ElementGeometry &element : probe.placement.elements())
+                    times[at++] = passBenchPlainTime(element.centre, side->focalPoint, probe.description.wedgeVelocity);
+            }
+        }
+        benchmark::DoNotOptimize(times.data());
+    };
+    support_bench::timeAgainstBaseline(state, path, baseline, 1, settle);
+    if (status.code != FocalLawStatus::Success)
+        state.SkipWithError("the wedge pass failed");
+    state.counters["solves"] = double(times.size());
+}
+BENCHMARK(BM_WedgePassBesideQuarticLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
