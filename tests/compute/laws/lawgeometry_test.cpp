@@ -118,8 +118,7 @@ struct GeometryBench
     void addWedgeLaw(double refracted, double indexOffset = 0.0)
     {
         const PlacedProbe &probe = sides.at(1);
-        const Point3D reference =
-            probe.placement.workspace.elements.isEmpty() ? zeroPoint3D : activeCentre(probe.placement);
+        const Point3D reference = elementsCentre(probe.placement);
         const double wedge = std::asin(probe.description.wedgeVelocity / kGeometryPartVelocity * std::sin(refracted));
         const Point3D entry(reference.x() - reference.z() * std::tan(wedge), reference.y(), 0.0);
         Point3D focus = entry + 30.0 * Point3D(std::sin(refracted), 0.0, std::cos(refracted));
@@ -127,7 +126,7 @@ struct GeometryBench
         addLaw(refracted, entry, focus);
     }
 
-    static Point3D activeCentre(const ProbePlacement &placement)
+    static Point3D elementsCentre(const ProbePlacement &placement)
     {
         Point3D sum = zeroPoint3D;
         for (const ElementGeometry &element : placement.elements())
@@ -301,7 +300,7 @@ TEST(LawGeometry, onACurvedContactTheAnglesAreTakenFromTheNormalIntoThePart)
         probe.contactSurface = kind;
         probe.curvatureRadius = 100.0;
         GeometryBench bench(probe);
-        const Point3D reference = GeometryBench::activeCentre(bench.sides.at(1).placement);
+        const Point3D reference = GeometryBench::elementsCentre(bench.sides.at(1).placement);
         const Point3D focus(reference.x(), reference.y(), 30.0);
         bench.addLaw(0.0, Point3D(reference.x(), reference.y(), 0.0), focus);
         LawGeometry geometry(bench.laws, bench.sides, bench.params);
