@@ -19,7 +19,7 @@ class SurfaceRayModel;
 // incidence and refracted angles, and the side's beam value. The law
 // table, the two sides (transmit, receive; one probe twice for a
 // one-probe scan) and the parameters are borrowed from the calculator.
-// Every pass ends with code 25 (detail NonFiniteLaw, index the law) for
+// Every pass ends with code 25 (detail NonFiniteGeometry, index the law) for
 // the first law left with a point, angle or path that is not finite.
 class LawGeometry
 {

@@ -405,7 +405,7 @@ TEST(LawGeometry, lawsWithoutEntryOrWithGeometryThatIsNotFiniteAreRefused)
          2.33,
          0.3,
          nan,
-         {FocalLawStatus::ComputationThrew, 2, FocalLawStatus::NonFiniteLaw}},
+         {FocalLawStatus::ComputationThrew, 2, FocalLawStatus::NonFiniteGeometry}},
         {"beyond the critical angle, wedge faster than the part",
          Pass::Wedge,
          true,
@@ -450,7 +450,7 @@ TEST(LawGeometry, lawsWithoutEntryOrWithGeometryThatIsNotFiniteAreRefused)
          2.33,
          0.3,
          nan,
-         {FocalLawStatus::ComputationThrew, 2, FocalLawStatus::NonFiniteLaw}},
+         {FocalLawStatus::ComputationThrew, 2, FocalLawStatus::NonFiniteGeometry}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
