@@ -17,6 +17,10 @@ constexpr double kSampledOffsetScale = 1.0;
 // More samples than the masks hold elements would only spend memory: the
 // counts come from files.
 constexpr qint32 kSampledMaxCount = 4096;
+// A root search ends at the jump of a ray problem as well as at its root:
+// where its target lies on the outer surface the ray's direction turns over
+// as the entry passes the target. A true root leaves less than this.
+constexpr double kSampledRootResidual = 1e-6;
 // A crossing of the inner circle this close to a path's end is its end.
 constexpr double kSampledEndTolerance = 1e-6;
 
@@ -67,7 +71,10 @@ Optional<PipeCandidate> PipeSampledGenerator::candidateFor(const Point2D &target
     const double lower = lowerAngleFor(target);
     if (!problem->bracketWithin(lower, maxAngle()))
         return {};
-    PipeCandidate candidate = candidateOf(*problem, findEntryAngle(*problem, lower), target, kind);
+    const double x = findEntryAngle(*problem, lower);
+    if (!(std::abs(problem->value(x)) <= kSampledRootResidual))
+        return {};
+    PipeCandidate candidate = candidateOf(*problem, x, target, kind);
     if (kind == PipeCandidate::Direct && crossesInnerSurface(candidate.entryPoint, target))
         return {};
     const double extra = params().extraPath;
