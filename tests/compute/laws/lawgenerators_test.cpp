@@ -110,6 +110,37 @@ TEST(LawGenerators, trueDepthAndProjectionFocusLieOnTheirLines)
     }
 }
 
+TEST(LawGenerators, onACylinderAlongYTheBeamIsSteeredFromTheSurfaceNormalWhereItEnters)
+{
+    for (const int contact : {2, 4}) {
+        LawSetupBench bench(benchWedgeArray(36.0 * kGenDegree));
+        PlacedProbe &probe = bench.sides[LawSetup::ReceiveSide];
+        probe.description.contactSurface = contact;
+        probe.description.curvatureRadius = 100.0;
+        probe = benchPlaced(probe.description);
+        bench.params.scanType = BeamSetParams::SweepScan;
+        bench.params.startAngle = -30.0 * kGenDegree;
+        bench.params.stopAngle = 30.0 * kGenDegree;
+        bench.params.angleStep = 5.0 * kGenDegree;
+        bench.params.focalDistance = 30.0;
+        bench.sizeTable(13);
+        ASSERT_EQ(genRun(bench).code, FocalLawStatus::Success) << contact;
+        const Point3D axis = probe.placement.workspace.axisPoint;
+        for (const FocalLaw &law : bench.laws) {
+            const LawSide &side = law.receive;
+            const Point3D fromAxis(side.entryPoint.x() - axis.x(), 0.0, side.entryPoint.z() - axis.z());
+            EXPECT_NEAR(fromAxis.norm(), 100.0, 1e-6) << contact;
+            // Into the part: towards the axis when convex, away when concave.
+            const Point3D inward = contact == 2 ? Point3D(-fromAxis) : fromAxis;
+            const double fromNormal = std::atan2(inward.z() * (side.focalPoint - side.entryPoint).x()
+                                                     - inward.x() * (side.focalPoint - side.entryPoint).z(),
+                                                 inward.dot(side.focalPoint - side.entryPoint));
+            EXPECT_NEAR(fromNormal, side.beamAngle, 1e-6) << contact;
+            EXPECT_NEAR((side.focalPoint - side.entryPoint).norm(), 30.0, 1e-9) << contact;
+        }
+    }
+}
+
 TEST(LawGenerators, aSweepFromTheLargerAngleRunsDownToTheSmaller)
 {
     LawSetupBench bench = genSectorBench();
