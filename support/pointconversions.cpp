@@ -57,6 +57,11 @@ double dot3(const Point3D &u, const Point3D &v)
     return u.dot(v);
 }
 
+double distance3d(const Point3D &a, const Point3D &b)
+{
+    return (b - a).norm();
+}
+
 double cross2(const Point2D &u, const Point2D &v)
 {
     return u.x() * v.y() - u.y() * v.x();

@@ -22,6 +22,9 @@ Point3D vectorBetween3(const Point3D &a, const Point3D &b);
 double dot2(const Point2D &u, const Point2D &v);
 double dot3(const Point3D &u, const Point3D &v);
 
+// |b - a|.
+double distance3d(const Point3D &a, const Point3D &b);
+
 // The plane cross product u.x v.y - u.y v.x: positive when v turns
 // counter-clockwise from u.
 double cross2(const Point2D &u, const Point2D &v);

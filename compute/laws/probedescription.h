@@ -12,6 +12,16 @@ struct ProbeRecord;
 // probe frame has x along the array, y across it and z into the part.
 struct ProbeDescription
 {
+    // The shapes of the wedge's contact with the part: convex cylinders
+    // have their axis inside the part, concave ones on the wedge's side.
+    enum ContactSurface : qint32 {
+        FlatContact = 0,
+        ConvexAlongX = 1,
+        ConvexAlongY = 2,
+        ConcaveAlongX = 3,
+        ConcaveAlongY = 4,
+    };
+
     // 0 linear array; 1 accepted by linear scans only when allowed; 2 one
     // whose near field is not that of a rectangular aperture.
     qint32 kind = 0;
@@ -34,9 +44,8 @@ struct ProbeDescription
     bool largeArray = false;
 
     bool hasWedge = false;
-    // 0 flat, 1 cylinder along x, 2 cylinder along y, 3 concave cylinder
-    // along x, 4 concave cylinder along y.
-    qint32 contactSurface = 0;
+    // A ContactSurface.
+    qint32 contactSurface = FlatContact;
     // The wedge's heights at its two ends.
     double height1 = 0.0;
     double height2 = 0.0;

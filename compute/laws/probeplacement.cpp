@@ -1,6 +1,7 @@
 #include "compute/laws/probeplacement.h"
 
 #include "compute/laws/focallawstatus.h"
+#include "support/axisrotations.h"
 
 #include <Eigen/Geometry>
 
@@ -42,16 +43,6 @@ void placementEachPoint(ProbeLayoutWorkspace &workspace, Apply apply)
         apply(point);
     apply(workspace.centroid);
     apply(workspace.axisPoint);
-}
-
-Point3D placementRotateAboutX(const Point3D &p, double angle)
-{
-    return Eigen::AngleAxisd(angle, Eigen::Vector3d::UnitX()) * p;
-}
-
-Point3D placementRotateAboutY(const Point3D &p, double angle)
-{
-    return Eigen::AngleAxisd(angle, Eigen::Vector3d::UnitY()) * p;
 }
 
 void placementLayoutFlatArray(ProbeLayoutWorkspace &workspace, const ProbeDescription &d)
@@ -126,7 +117,8 @@ void placementComputeBlockPoints(ProbeLayoutWorkspace &workspace, const ProbeDes
 void placementLayoutBlockArray(ProbeLayoutWorkspace &workspace, const ProbeDescription &d)
 {
     const auto tilt = [&d](Point3D &p) {
-        p = placementRotateAboutY(placementRotateAboutX(p, -d.secondWedgeAngle), d.wedgeAngle);
+        rotateAboutX(p, -d.secondWedgeAngle);
+        rotateAboutY(p, d.wedgeAngle);
     };
     const auto placeOnFace = [&](Point3D &p) {
         p += d.faceOffset;

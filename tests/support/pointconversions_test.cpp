@@ -31,6 +31,13 @@ TEST(PointConversions, vectorsPointFromTheFirstPointToTheSecond)
     EXPECT_EQ(cross2({0, 1}, {1, 0}), -1.0);
 }
 
+TEST(PointConversions, theDistanceOfTwoPointsIsTheLengthBetweenThem)
+{
+    EXPECT_EQ(distance3d({1, 2, 3}, {4, 6, 3}), 5.0);
+    EXPECT_EQ(distance3d({-1, 0, 2}, {-1, 0, 2}), 0.0);
+    EXPECT_EQ(distance3d({0, 0, 0}, {0, 0, -2}), distance3d({0, 0, -2}, {0, 0, 0}));
+}
+
 TEST(ReflectVector, mirrorsTheNormalComponentOnly)
 {
     EXPECT_EQ(reflectVector({3, -4}, {0, 1}), Point2D(3, 4));
