@@ -112,7 +112,7 @@ TEST(LawGenerators, trueDepthAndProjectionFocusLieOnTheirLines)
 
 TEST(LawGenerators, onACylinderAlongYTheBeamIsSteeredFromTheSurfaceNormalWhereItEnters)
 {
-    for (const int contact : {2, 4}) {
+    for (const int contact : {ProbeDescription::ConvexAlongY, ProbeDescription::ConcaveAlongY}) {
         LawSetupBench bench(benchWedgeArray(36.0 * kGenDegree));
         PlacedProbe &probe = bench.sides[LawSetup::ReceiveSide];
         probe.description.contactSurface = contact;
@@ -131,7 +131,7 @@ TEST(LawGenerators, onACylinderAlongYTheBeamIsSteeredFromTheSurfaceNormalWhereIt
             const Point3D fromAxis(side.entryPoint.x() - axis.x(), 0.0, side.entryPoint.z() - axis.z());
             EXPECT_NEAR(fromAxis.norm(), 100.0, 1e-6) << contact;
             // Into the part: towards the axis when convex, away when concave.
-            const Point3D inward = contact == 2 ? Point3D(-fromAxis) : fromAxis;
+            const Point3D inward = contact == ProbeDescription::ConvexAlongY ? Point3D(-fromAxis) : fromAxis;
             const double fromNormal = std::atan2(inward.z() * (side.focalPoint - side.entryPoint).x()
                                                      - inward.x() * (side.focalPoint - side.entryPoint).z(),
                                                  inward.dot(side.focalPoint - side.entryPoint));

@@ -32,7 +32,7 @@ inline ProbeDescription benchWedgeArray(double wedgeAngle, int elements = 64)
 {
     ProbeDescription d = benchLinearArray(elements);
     d.hasWedge = true;
-    d.contactSurface = 0;
+    d.contactSurface = ProbeDescription::FlatContact;
     d.wedgeAngle = wedgeAngle;
     d.height2 = 5.0;
     d.height1 = 5.0 + 45.0 * std::tan(wedgeAngle);
