@@ -37,7 +37,8 @@ PipeLawGenerator::PipeLawGenerator(std::shared_ptr<LawSetup> setup)
     const PlacedProbe &probe = receiveProbe();
     const QVector<ElementGeometry> &elements = probe.placement.elements();
     m_outerRadius = p.outerRadius;
-    if (elements.isEmpty() || !std::isfinite(m_outerRadius) || m_outerRadius <= 0.0)
+    if (elements.isEmpty() || side(LawSetup::TransmitSide).placement.elements().isEmpty()
+        || !std::isfinite(m_outerRadius) || m_outerRadius <= 0.0)
         pipeRefuseProbe();
     const Point3D &first = elements.first().centre;
     const Point3D &last = elements.last().centre;

@@ -187,34 +187,36 @@ TEST(LawGenerators, aLinearScanOnAWedgeKeepsItsAngleAndMovesItsEntryWithTheApert
 
 // The contact generators, without wedge: the beam leaves the reference
 // point itself.
-TEST(LawGenerators, contactGeneratorsFocusFromTheReferencePointWithTheirBeamAngles)
+TEST(LawGenerators, contactGeneratorsFocusFromTheReferencePointAlongTheirSteering)
 {
+    const double f = 20.0;
+    const auto distance = [](const Point3D &offset) { return std::hypot(offset.x(), offset.z()); };
+    const auto depth = [](const Point3D &offset) { return offset.z(); };
+    const auto across = [](const Point3D &offset) { return offset.x(); };
     struct Case
     {
         const char *name;
         quint32 scanType, focusing;
         double start, stop;
-        // The focal offset expected for a steering angle, and its beam angle.
-        std::function<Point3D(double)> offset;
-        std::function<double(double)> beamAngle;
+        // What the focusing holds at the focal distance, and its value.
+        std::function<double(const Point3D &)> reach;
+        double reached;
+        // Where the focal point lies across the array from the reference.
+        double across;
     };
-    const double f = 20.0;
-    const double start = 10.0 * kGenDegree;
     const Case cases[] = {
-        {"sweep, sound path", BeamSetParams::SweepScan, BeamSetParams::SoundPathFocusing, -30.0, 30.0,
-         [f](double a) { return Point3D(f * std::sin(a), 0.0, f * std::cos(a)); }, [](double a) { return a; }},
-        {"sweep, true depth", BeamSetParams::SweepScan, BeamSetParams::TrueDepthFocusing, -30.0, 30.0,
-         [f](double a) { return Point3D(f * std::tan(a), 0.0, f); }, [](double a) { return a; }},
-        {"sweep, projection", BeamSetParams::SweepScan, BeamSetParams::ProjectionFocusing, 10.0, 40.0,
-         [f](double a) { return Point3D(f, 0.0, f / std::tan(a)); }, [](double a) { return a; }},
+        {"sweep, sound path", BeamSetParams::SweepScan, BeamSetParams::SoundPathFocusing, -30.0, 30.0, distance, f,
+         0.0},
+        {"sweep, true depth", BeamSetParams::SweepScan, BeamSetParams::TrueDepthFocusing, -30.0, 30.0, depth, f, 0.0},
+        {"sweep, projection", BeamSetParams::SweepScan, BeamSetParams::ProjectionFocusing, 10.0, 40.0, across, f, 0.0},
         {"sweep, projection, negative", BeamSetParams::SweepScan, BeamSetParams::ProjectionFocusing, -10.0, -40.0,
-         [f](double a) { return Point3D(-f, 0.0, -f / std::tan(a)); }, [](double a) { return a; }},
-        {"linear, sound path", BeamSetParams::LinearScan, BeamSetParams::SoundPathFocusing, 10.0, 10.0,
-         [f](double a) { return Point3D(f * std::sin(a), 0.0, f * std::cos(a)); }, [](double a) { return a; }},
-        {"linear, true depth", BeamSetParams::LinearScan, BeamSetParams::TrueDepthFocusing, 10.0, 10.0,
-         [f](double a) { return Point3D(f * std::tan(a), 0.0, f); }, [start](double) { return start; }},
-        {"linear, projection", BeamSetParams::LinearScan, BeamSetParams::ProjectionFocusing, 10.0, 10.0,
-         [f](double a) { return Point3D(f, 0.0, f / std::tan(a)); }, [start](double) { return start; }},
+         across, -f, 0.0},
+        {"linear, sound path", BeamSetParams::LinearScan, BeamSetParams::SoundPathFocusing, 10.0, 10.0, distance, f,
+         -2.0},
+        {"linear, true depth", BeamSetParams::LinearScan, BeamSetParams::TrueDepthFocusing, -10.0, -10.0, depth, f,
+         0.0},
+        {"linear, projection", BeamSetParams::LinearScan, BeamSetParams::ProjectionFocusing, 10.0, 10.0, across, f,
+         0.0},
     };
     for (const Case &c : cases) {
         LawSetupBench bench(benchLinearArray());
@@ -224,6 +226,7 @@ TEST(LawGenerators, contactGeneratorsFocusFromTheReferencePointWithTheirBeamAngl
         bench.params.stopAngle = c.stop * kGenDegree;
         bench.params.angleStep = 5.0 * kGenDegree;
         bench.params.focalDistance = f;
+        bench.params.indexOffset = 2.0;
         bench.params.aperture = 16;
         bench.params.elementStep = 8;
         const int count = 7;
@@ -233,10 +236,13 @@ TEST(LawGenerators, contactGeneratorsFocusFromTheReferencePointWithTheirBeamAngl
             const LawSide &side = bench.laws.at(k).receive;
             const double step = c.scanType == BeamSetParams::SweepScan ? (c.stop > c.start ? 5.0 : -5.0) : 0.0;
             const double angle = (c.start + k * step) * kGenDegree;
+            const Point3D offset = side.focalPoint - side.referencePoint;
             EXPECT_EQ(side.entryPoint, side.referencePoint) << c.name << " " << k;
-            EXPECT_NEAR((side.focalPoint - side.referencePoint - c.offset(angle)).norm(), 0.0, 1e-9)
-                << c.name << " " << k;
-            EXPECT_NEAR(side.beamAngle, c.beamAngle(angle), 1e-12) << c.name << " " << k;
+            EXPECT_NEAR(c.reach(offset), c.reached, 1e-9) << c.name << " " << k;
+            EXPECT_NEAR(std::atan2(offset.x(), offset.z()), angle, 1e-12) << c.name << " " << k;
+            EXPECT_NEAR(offset.y(), c.across, 1e-12) << c.name << " " << k;
+            EXPECT_NEAR(side.beamAngle, angle, 1e-12) << c.name << " " << k;
+            EXPECT_EQ(side.thirdPoint, side.focalPoint) << c.name << " " << k;
         }
     }
 }
