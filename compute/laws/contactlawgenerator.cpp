@@ -37,6 +37,6 @@ Point3D ContactLawGenerator::projectionOffset(double angle) const
     const double x = params().startAngle <= 0.0 ? -f : f;
     const double z = x / std::tan(angle);
     if (z < 0.0)
-        throw qint32(FocalLawStatus::FocusAboveEntryPoint);
+        throw qint32(FocalLawStatus::FocalPointAboveEntry);
     return Point3D(x, 0.0, z);
 }

@@ -16,7 +16,7 @@ public:
     // The steering increment from one law to the next.
     virtual double step() const = 0;
     // Where the focal point lies from the reference point for the
-    // steering angle; throws FocusAboveEntryPoint where it cannot lie.
+    // steering angle; throws FocalPointAboveEntry where it cannot lie.
     virtual Point3D focalOffset(double angle) const = 0;
     // Writes the side's beam angle once its focal point stands, and moves
     // the focal point where a member's rule asks it.

@@ -21,37 +21,42 @@ struct FocalLawStatus
         ElementOutsideWedge = 11,
         ProbeKindNotAllowed = 13,
         SweepBeyondConcaveLimit = 15,
-        // Thrown by the pipe generators: the probe does not sit on the pipe.
-        ProbeOffPipe = 15,
-        // Thrown: a projection focal point lies above its entry point.
-        FocusAboveEntryPoint = 16,
         RangeSizesDiffer = 17,
         ApertureLargerThanRange = 18,
         EmptyElementRange = 19,
         WedgeHeightsInconsistent = 20,
         SweepSignAgainstOrientation = 21,
-        // Thrown by the choice of generator: the focusing mode does not suit
-        // the scan type, or a pipe-only scan is not on a pipe.
-        FocusingNotSupported = 22,
-        // Thrown: the scan type needs a wedge.
-        WedgeRequired = 23,
-        // Thrown: no generator for this scan type (in pair mode).
-        ScanTypeNotSupported = 24,
         ComputationThrew = 25,
         ProbeCannotBePlaced = 26,
-        // Thrown: the wedge's refraction lies beyond the critical angle.
-        BeyondCriticalAngle = 27,
-        // Thrown by the pipe generators: a ray has no refracted direction.
-        NoRefractedRay = 28,
         CylindricalPartWithoutWedge = 29,
     };
 
-    // The value of a code 25 that no thrown integer caused; the thrown
-    // integers themselves are the codes above.
-    enum ComputationDetail : qint32 {
-        // A law's points, angles or path lengths are not all finite; the
-        // index is the law.
-        NonFiniteLaw = -1,
+    // The integers the law generators throw besides NoEntryPoint and
+    // SweepBeyondConcaveLimit; the scan keeps them under ComputationThrew.
+    enum ThrownCode : qint32 {
+        FocalPointAboveEntry = 16,
+        FocusingNotForScanType = 22,
+        WedgeRequired = 23,
+        ScanTypeNotSupported = 24,
+        BeyondCriticalAngle = 27,
+        PipeBeyondCriticalAngle = 28,
+    };
+
+    // What a status of code ComputationThrew holds in its value. With
+    // Thrown its index is the integer a step threw (0 for any other
+    // exception); with the others its index is the law concerned.
+    enum Refusal : qint32 {
+        Thrown = 0,
+        // A point, angle, path or time that is not a number or infinite.
+        NonFiniteGeometry = 1,
+        // A delay beyond the range of the instrument's integers.
+        DelayOutOfRange = 2,
+        // Stored laws fewer than the laws, or with fewer elements a side.
+        StoredLawsMismatch = 3,
+        // A law count that is not finite, not positive or above the limit.
+        LawCountRefused = 4,
+        // A law table larger than the memory the system has available.
+        LawTableTooLarge = 5,
     };
 
     qint32 code = Success;

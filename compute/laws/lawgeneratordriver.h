@@ -11,7 +11,7 @@ struct LawSetup;
 // that suits the setup, lets it place the beam of every law and copies the
 // receive side to the transmit side where the generator wrote one side
 // only. The generator's integer codes are thrown on; a law whose geometry
-// is not finite is status code 25 (detail NonFiniteLaw, index the law).
+// is not finite is status code 25 (detail NonFiniteGeometry, index the law).
 class LawGeneratorDriver
 {
 public:

@@ -14,7 +14,7 @@ namespace {
 
 using Generator = std::shared_ptr<LawGenerator>;
 
-[[noreturn]] void generatorRefuse(FocalLawStatus::Code code)
+[[noreturn]] void generatorRefuse(FocalLawStatus::ThrownCode code)
 {
     throw qint32(code);
 }
@@ -40,7 +40,7 @@ Generator generatorForSweep(const std::shared_ptr<LawSetup> &setup, bool wedge)
     case BeamSetParams::FocusingModeZero:
         return std::make_shared<ElementBeamGenerator>(setup);
     default:
-        generatorRefuse(FocalLawStatus::FocusingNotSupported);
+        generatorRefuse(FocalLawStatus::FocusingNotForScanType);
     }
 }
 
@@ -55,7 +55,7 @@ Generator generatorForLinear(const std::shared_ptr<LawSetup> &setup, bool wedge)
     case BeamSetParams::ProjectionFocusing:
         return generatorByWedge<LinearProjectionGenerator, ContactLinearProjectionGenerator>(setup, wedge);
     default:
-        generatorRefuse(FocalLawStatus::FocusingNotSupported);
+        generatorRefuse(FocalLawStatus::FocusingNotForScanType);
     }
 }
 
@@ -67,7 +67,7 @@ Generator generatorForPair(const std::shared_ptr<LawSetup> &setup, bool wedge)
     const bool trueDepth =
         p.focusingMode == BeamSetParams::TrueDepthFocusing || p.focusingMode == BeamSetParams::TrueDepthFocusingB;
     if (!trueDepth || !wedge)
-        generatorRefuse(FocalLawStatus::FocusingNotSupported);
+        generatorRefuse(FocalLawStatus::FocusingNotForScanType);
     return std::make_shared<PairGenerator>(setup);
 }
 
@@ -75,7 +75,7 @@ Generator generatorForPair(const std::shared_ptr<LawSetup> &setup, bool wedge)
 void generatorRequireModeZero(const BeamSetParams &p)
 {
     if (p.focusingMode != BeamSetParams::FocusingModeZero)
-        generatorRefuse(FocalLawStatus::FocusingNotSupported);
+        generatorRefuse(FocalLawStatus::FocusingNotForScanType);
 }
 
 } // namespace
@@ -105,7 +105,7 @@ std::shared_ptr<LawGenerator> makeLawGenerator(const std::shared_ptr<LawSetup> &
         return generatorByWedge<SweepSoundPathGenerator, ContactSweepSoundPathGenerator>(setup, wedge);
     case BeamSetParams::ElementRangeScan:
         if (!p.cylindricalPart)
-            generatorRefuse(FocalLawStatus::FocusingNotSupported);
+            generatorRefuse(FocalLawStatus::FocusingNotForScanType);
         return std::make_shared<PipeSampledGenerator>(setup);
     case BeamSetParams::SecondLinearScan:
         if (p.cylindricalPart)

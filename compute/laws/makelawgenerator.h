@@ -12,6 +12,6 @@ struct LawSetup;
 // one), 3 the wedge's beam focused on the projection line, 4 and 6 sweep
 // on a pipe or else as a sweep focused by sound path (4) or true depth (6),
 // 5 samples a pipe's wall. In a sweep, focusing mode 0 gives one beam per
-// element. Throws the integers FocusingNotSupported, WedgeRequired and
+// element. Throws the integers FocusingNotForScanType, WedgeRequired and
 // ScanTypeNotSupported where no generator suits.
 std::shared_ptr<LawGenerator> makeLawGenerator(const std::shared_ptr<LawSetup> &setup);

@@ -32,7 +32,7 @@ FocalLawStatus nonFiniteLawStatus(const FocalLaws &laws)
     for (int k = 0; k < laws.size(); ++k) {
         const FocalLaw &law = laws.at(k);
         if (!nonFiniteLawSideIsFinite(law.transmit) || !nonFiniteLawSideIsFinite(law.receive))
-            return FocalLawStatus{FocalLawStatus::ComputationThrew, k, FocalLawStatus::NonFiniteLaw};
+            return FocalLawStatus{FocalLawStatus::ComputationThrew, k, FocalLawStatus::NonFiniteGeometry};
     }
     return FocalLawStatus{};
 }

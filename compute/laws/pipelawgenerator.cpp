@@ -18,7 +18,7 @@ constexpr double kPipeOffsetShare = -0.5;
 
 [[noreturn]] void pipeRefuseProbe()
 {
-    throw qint32(FocalLawStatus::ProbeOffPipe);
+    throw PipeLawGenerator::kProbeOffPipe;
 }
 
 Point2D pipeTurned(const Point2D &p, double angle)
@@ -117,7 +117,7 @@ std::pair<Point2D, Point2D> PipeLawGenerator::pipeCentralRay(double angle, const
 {
     const double sine = std::sin(angle) * m_velocityRatio;
     if (!(std::abs(sine) <= 1.0))
-        throw qint32(FocalLawStatus::NoRefractedRay);
+        throw qint32(FocalLawStatus::PipeBeyondCriticalAngle);
     const double wedgeAngle = std::asin(sine);
     const Point2D top(0.0, m_outerRadius);
     const Point2D back(-std::sin(wedgeAngle), std::cos(wedgeAngle));

@@ -15,11 +15,15 @@ class PipeRayProblem;
 // to them), finds every element's path by a bracketed root search and
 // copies the receive side to the transmit side. A probe that does not sit
 // on the pipe (a radius of 0, an offset at least the radius, a reference
-// point inside the pipe) is thrown as the integer ProbeOffPipe; a beam
-// beyond the critical angle as NoRefractedRay.
+// point inside the pipe) is thrown as the integer kProbeOffPipe; a beam
+// beyond the critical angle as PipeBeyondCriticalAngle.
 class PipeLawGenerator : public LawGenerator
 {
 public:
+    // Thrown for a probe that does not sit on its pipe: the number of the
+    // concave sweep's refusal, told apart by being thrown.
+    static constexpr qint32 kProbeOffPipe = FocalLawStatus::SweepBeyondConcaveLimit;
+
     explicit PipeLawGenerator(std::shared_ptr<LawSetup> setup);
 
     void compute() override;
@@ -43,7 +47,7 @@ protected:
 
     // The entry and the focal point of the beam steered by the angle in the
     // part, turned about the axis so that its wedge ray passes through the
-    // source point; thrown as NoRefractedRay beyond the critical angle.
+    // source point; thrown as PipeBeyondCriticalAngle beyond the critical angle.
     std::pair<Point2D, Point2D> pipeCentralRay(double angle, const Point2D &source, const Point2D &target) const;
     // The lowest entry angle a ray from the point can use: the element
     // bracket's, or the tangent from a point beyond the outer surface.

@@ -37,7 +37,7 @@ Point2D PipeRayProblem::refractedAt(double x, const Point2D &partDirection) cons
     const Point2D inward(-std::cos(x), -std::sin(x));
     const Optional<Point2D> refracted = refractDirection(partDirection, inward, m_velocityRatio);
     if (!refracted)
-        throw qint32(FocalLawStatus::NoRefractedRay);
+        throw qint32(FocalLawStatus::PipeBeyondCriticalAngle);
     return refracted->normalized();
 }
 

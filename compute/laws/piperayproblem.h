@@ -11,7 +11,7 @@
 // entry angle x, E = (R cos x, R sin x): its value is the signed distance
 // of the point in the wedge from the refracted ray, so that its root is
 // the entry of the path between the two points. Throws the integer
-// NoRefractedRay where the ray is totally reflected.
+// PipeBeyondCriticalAngle where the ray is totally reflected.
 class PipeRayProblem : public RootFunction
 {
 public:

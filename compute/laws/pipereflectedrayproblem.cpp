@@ -61,7 +61,7 @@ PipeRay PipeReflectedRayProblem::ray(double x) const
 {
     const Legs legs = legsAt(x);
     if (!legs.turn)
-        throw qint32(FocalLawStatus::NoRefractedRay);
+        throw qint32(FocalLawStatus::PipeBeyondCriticalAngle);
     PipeRay ray;
     ray.entry = legs.entry;
     ray.direction = -*legs.intoPart;

@@ -67,6 +67,6 @@ Point3D WedgeLawGenerator::projectionFocus(const Point3D &entry, const Point3D &
     const double x = params().focalDistance;
     const double z = zOnLineAtX(entry + direction, entry, x);
     if (entry.z() > z)
-        throw qint32(FocalLawStatus::FocusAboveEntryPoint);
+        throw qint32(FocalLawStatus::FocalPointAboveEntry);
     return Point3D(x, 0.0, z);
 }

@@ -10,7 +10,7 @@ class SurfaceRayModel;
 // reference point, steered in the part by its angle, enters the part where
 // the wedge's contact surface refracts it so (turned by the surface's tilt
 // there), and is focused by the focusing's rule. Throws the integer
-// NoEntryPoint where the ray cannot enter, FocusAboveEntryPoint where a
+// NoEntryPoint where the ray cannot enter, FocalPointAboveEntry where a
 // projection's focus lies above its entry point.
 class WedgeLawGenerator : public LawGenerator
 {

@@ -6,6 +6,7 @@
 #include "compute/laws/lawgeneratordriver.h"
 #include "compute/laws/lawlines.h"
 #include "compute/laws/pairgenerator.h"
+#include "compute/laws/pipelawgenerator.h"
 
 #include "compute/laws/lawsetupbench.h"
 
@@ -371,7 +372,7 @@ TEST(LawGenerators, aLawThatIsNotFiniteIsRefusedWithItsIndex)
     const FocalLawStatus status = genRun(bench);
     EXPECT_EQ(status.code, FocalLawStatus::ComputationThrew);
     EXPECT_EQ(status.index, 0);
-    EXPECT_EQ(status.value, FocalLawStatus::NonFiniteLaw);
+    EXPECT_EQ(status.value, FocalLawStatus::NonFiniteGeometry);
 
     LawSetupBench contact(benchLinearArray());
     contact.params.scanType = BeamSetParams::SweepScan;
@@ -407,7 +408,7 @@ TEST(LawGenerators, eachSettingWithoutABeamThrowsItsCode)
              b.params.stopAngle = 40.0 * kGenDegree;
              b.params.focalDistance = -20.0;
          },
-         true, FocalLawStatus::FocusAboveEntryPoint},
+         true, FocalLawStatus::FocalPointAboveEntry},
         {"contact projection behind the probe",
          [](LawSetupBench &b) {
              b.params.scanType = BeamSetParams::SweepScan;
@@ -416,37 +417,37 @@ TEST(LawGenerators, eachSettingWithoutABeamThrowsItsCode)
              b.params.stopAngle = -40.0 * kGenDegree;
              b.params.angleStep = 35.0 * kGenDegree;
          },
-         false, FocalLawStatus::FocusAboveEntryPoint},
-        {"sweep in mode 4", sweep(BeamSetParams::SampledArcFocusing), true, FocalLawStatus::FocusingNotSupported},
-        {"sweep in mode 6", sweep(6), true, FocalLawStatus::FocusingNotSupported},
+         false, FocalLawStatus::FocalPointAboveEntry},
+        {"sweep in mode 4", sweep(BeamSetParams::SampledArcFocusing), true, FocalLawStatus::FocusingNotForScanType},
+        {"sweep in mode 6", sweep(6), true, FocalLawStatus::FocusingNotForScanType},
         {"linear in mode 0",
          [](LawSetupBench &b) {
              b.params.scanType = BeamSetParams::LinearScan;
              b.params.focusingMode = BeamSetParams::FocusingModeZero;
          },
-         true, FocalLawStatus::FocusingNotSupported},
+         true, FocalLawStatus::FocusingNotForScanType},
         {"single beam in mode 1",
          [](LawSetupBench &b) {
              b.params.scanType = BeamSetParams::PlainScan;
              b.params.focusingMode = BeamSetParams::SoundPathFocusing;
          },
-         true, FocalLawStatus::FocusingNotSupported},
+         true, FocalLawStatus::FocusingNotForScanType},
         {"sampled pipe off a pipe", [](LawSetupBench &b) { b.params.scanType = BeamSetParams::ElementRangeScan; }, true,
-         FocalLawStatus::FocusingNotSupported},
+         FocalLawStatus::FocusingNotForScanType},
         {"pair in sound path",
          [](LawSetupBench &b) {
              b.params.pairMode = true;
              b.params.scanType = BeamSetParams::LinearScan;
              b.params.focusingMode = BeamSetParams::SoundPathFocusing;
          },
-         true, FocalLawStatus::FocusingNotSupported},
+         true, FocalLawStatus::FocusingNotForScanType},
         {"pair without wedge",
          [](LawSetupBench &b) {
              b.params.pairMode = true;
              b.params.scanType = BeamSetParams::LinearScan;
              b.params.focusingMode = BeamSetParams::TrueDepthFocusing;
          },
-         false, FocalLawStatus::FocusingNotSupported},
+         false, FocalLawStatus::FocusingNotForScanType},
         {"projected single beam without wedge",
          [](LawSetupBench &b) {
              b.params.scanType = BeamSetParams::TofdScan;
@@ -493,13 +494,13 @@ TEST(LawGenerators, eachSettingWithoutABeamThrowsItsCode)
              b.params.stopAngle = 70.0 * kGenDegree;
              b.sides[LawSetup::ReceiveSide].description.wedgeVelocity = 5.0;
          },
-         true, FocalLawStatus::NoRefractedRay},
+         true, FocalLawStatus::PipeBeyondCriticalAngle},
         {"pipe of radius 0",
          [](LawSetupBench &b) {
              b.params.scanType = BeamSetParams::ElementRangeScan;
              b.params.cylindricalPart = true;
          },
-         true, FocalLawStatus::ProbeOffPipe},
+         true, PipeLawGenerator::kProbeOffPipe},
     };
     for (const Case &c : cases) {
         // 50° lies beyond the critical angle of 2.33 into 3.24 mm/µs (46°).

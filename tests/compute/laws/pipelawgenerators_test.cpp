@@ -254,7 +254,7 @@ TEST(PipeLawGenerators, aProbeThatDoesNotSitOnThePipeIsRefused)
                 pipeRun(bench);
                 ADD_FAILURE() << radius << ": placed";
             } catch (qint32 code) {
-                EXPECT_EQ(code, FocalLawStatus::ProbeOffPipe) << radius;
+                EXPECT_EQ(code, PipeLawGenerator::kProbeOffPipe) << radius;
             }
         }
     }
@@ -265,7 +265,7 @@ TEST(PipeLawGenerators, aProbeThatDoesNotSitOnThePipeIsRefused)
         pipeRun(inside);
         ADD_FAILURE() << "a probe inside the pipe was placed";
     } catch (qint32 code) {
-        EXPECT_EQ(code, FocalLawStatus::ProbeOffPipe);
+        EXPECT_EQ(code, PipeLawGenerator::kProbeOffPipe);
     }
 }
 
