@@ -33,8 +33,6 @@ public:
 
     Point2D toPipeFrame(const Point3D &point) const;
     Point3D fromPipeFrame(const Point2D &point) const;
-    double offset() const { return m_offset; }
-    double minAngle() const { return m_minAngle; }
     double maxAngle() const { return m_maxAngle; }
 
 protected:

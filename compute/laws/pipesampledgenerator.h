@@ -17,10 +17,6 @@ public:
 
     std::vector<PipeCandidate> candidates(double radius) const override;
 
-    // The targets of the direct candidates, and of the reflected ones.
-    const std::vector<Point2D> &directTargets() const { return m_directTargets; }
-    const std::vector<Point2D> &reflectedTargets() const { return m_reflectedTargets; }
-
 protected:
     bool inAngleRange(double angle) const override;
 
