@@ -1,0 +1,60 @@
+#pragma once
+
+#include "compute/laws/beamsetparams.h" // held by value
+#include "compute/laws/focallaw.h"      // FocalLaws
+#include "compute/laws/focallawstatus.h"
+#include "compute/laws/placedprobe.h" // the sides are held by value
+
+#include <QVector>
+
+// One computation of a scan's law table from its beam-set parameters and
+// its one or two placed probes. The constructor checks the set-up, refuses
+// a law table that cannot be held, and sizes the table; it throws the
+// FocalLawStatus of the first check that fails, before anything is resized.
+// run() then marks the active elements of every law and places the sides'
+// reference points. The calculator borrows the law table and lives for one
+// computation.
+class FocalLawCalculator
+{
+public:
+    // The most laws a scan holds: the beam limit of the full-matrix scans,
+    // which is also that of a pair scan on two ranges of 128 elements.
+    static constexpr qint64 kLawLimit = 16384;
+
+    // One side when both placements are the same object.
+    FocalLawCalculator(const BeamSetParams &params, const ProbePlacement &transmitPlacement,
+                       const ProbePlacement &receivePlacement, FocalLaws &laws, bool allowKind1Probes);
+
+    // Throws the integer FocalLawStatus::NoEntryPoint when a law side has
+    // no active element.
+    FocalLawStatus run();
+
+private:
+    // Exact for every integer count; the sweep's may be an infinity or not
+    // a number, which the constructor refuses.
+    double lawCount() const;
+    // The checks in their order; the first that fails gives the status.
+    FocalLawStatus validate(bool allowKind1Probes) const;
+    FocalLawStatus validateSweepSign() const;
+    FocalLawStatus validateRanges() const;
+    FocalLawStatus validateContacts() const;
+    FocalLawStatus validateElementLimits() const;
+    FocalLawStatus validateSide(int side, bool allowKind1Probes) const;
+    // Code 0, or status 25 saying why the table is not made.
+    FocalLawStatus refuseLawTable(double count) const;
+    void prepareLaws(int count);
+    void applyActiveMasks(const BeamSetParams::ElementMask &transmitMask,
+                          const BeamSetParams::ElementMask &receiveMask);
+    void placeReferencePoints();
+
+    BeamSetParams m_params;
+    qint32 m_transmitElementCount = 0;
+    qint32 m_receiveElementCount = 0;
+    int m_sideCount = 2;
+    double m_transmitWedgeVelocity = 0.0;
+    double m_receiveWedgeVelocity = 0.0;
+    double m_partVelocity = 0.0;
+    // The transmit side first, the receive side second.
+    QVector<PlacedProbe> m_sides;
+    FocalLaws &m_laws;
+};
