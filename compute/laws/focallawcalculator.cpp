@@ -1,5 +1,8 @@
 #include "compute/laws/focallawcalculator.h"
 
+#include "compute/laws/lawgeneratordriver.h"
+#include "compute/laws/lawgeometry.h"
+#include "compute/laws/lawsetup.h"
 #include "compute/laws/probeplacement.h"
 #include "compute/tfm/tfmmemoryestimate.h"
 #include "config/scan/beamcountparam.h"
@@ -127,6 +130,7 @@ FocalLawCalculator::FocalLawCalculator(const BeamSetParams &params, const ProbeP
         side.partVelocity = params.partVelocity;
         m_sides.append(side);
     }
+    m_driver = std::make_unique<LawGeneratorDriver>(std::make_shared<LawSetup>(m_params, m_laws, m_sides));
     m_transmitElementCount = transmitPlacement.elements().size();
     m_receiveElementCount = receivePlacement.elements().size();
     const double count = lawCount();
@@ -381,13 +385,27 @@ void FocalLawCalculator::placeReferencePoints()
     }
 }
 
+FocalLawCalculator::~FocalLawCalculator() = default;
+
 FocalLawStatus FocalLawCalculator::run()
 {
+    m_geometry = std::make_unique<LawGeometry>(m_laws, m_sides, m_params);
     applyActiveMasks(BeamSetParams::ElementMask().set(), BeamSetParams::ElementMask().set());
     placeReferencePoints();
     applyActiveMasks(m_params.transmitMask, m_params.receiveMask);
     placeReferencePoints();
-    if (m_sideCount == 1 && !m_sides.at(1).description.hasWedge && m_params.cylindricalPart)
+    const FocalLawStatus generated = m_driver->run();
+    if (generated.code != FocalLawStatus::Success)
+        return generated;
+    if (m_sideCount == 2)
+        return m_geometry->twoProbePass();
+    const bool hasWedge = m_sides.at(LawSetup::ReceiveSide).description.hasWedge;
+    if (!hasWedge && m_params.cylindricalPart)
         return calculatorStatus(FocalLawStatus::CylindricalPartWithoutWedge);
+    if (!hasWedge && !m_params.elementPairLaws && !m_params.skipWedgeGeometry)
+        return m_geometry->contactPass();
+    if (hasWedge && !m_params.cylindricalPart && !m_params.elementPairLaws && !m_params.skipWedgeGeometry)
+        return m_geometry->singleProbeWedgePass();
+    m_geometry->beamValuePass();
     return FocalLawStatus{};
 }

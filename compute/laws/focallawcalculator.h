@@ -7,13 +7,19 @@
 
 #include <QVector>
 
+#include <memory>
+
+class LawGeneratorDriver;
+class LawGeometry;
+
 // One computation of a scan's law table from its beam-set parameters and
 // its one or two placed probes. The constructor checks the set-up, refuses
 // a law table that cannot be held, and sizes the table; it throws the
 // FocalLawStatus of the first check that fails, before anything is resized.
-// run() then marks the active elements of every law and places the sides'
-// reference points. The calculator borrows the law table and lives for one
-// computation.
+// run() then marks the active elements of every law, places the sides'
+// reference points, lets the law generator place every beam and completes
+// the element paths through the wedge or from the elements themselves. The
+// calculator borrows the law table and lives for one computation.
 class FocalLawCalculator
 {
 public:
@@ -24,6 +30,9 @@ public:
     // One side when both placements are the same object.
     FocalLawCalculator(const BeamSetParams &params, const ProbePlacement &transmitPlacement,
                        const ProbePlacement &receivePlacement, FocalLaws &laws, bool allowKind1Probes);
+    ~FocalLawCalculator();
+    FocalLawCalculator(const FocalLawCalculator &) = delete;
+    FocalLawCalculator &operator=(const FocalLawCalculator &) = delete;
 
     // Throws the integer FocalLawStatus::NoEntryPoint when a law side has
     // no active element.
@@ -57,4 +66,7 @@ private:
     // The transmit side first, the receive side second.
     QVector<PlacedProbe> m_sides;
     FocalLaws &m_laws;
+    std::unique_ptr<LawGeneratorDriver> m_driver;
+    // Made anew at every run.
+    std::unique_ptr<LawGeometry> m_geometry;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "compute/laws/lawgenerator.h"  // the base
-#include "compute/laws/pipecandidate.h" // the candidate lists
+#include "compute/laws/focallawstatus.h" // the code it throws
+#include "compute/laws/lawgenerator.h"   // the base
+#include "compute/laws/pipecandidate.h"  // the candidate lists
 
 #include <memory>
 #include <vector>
