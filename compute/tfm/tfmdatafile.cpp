@@ -91,7 +91,7 @@ void adaptConfigurationForTfm(ConfigRoot *result, ConfigRoot *source, int scanIn
     if (!params)
         return;
     // The images are whole: the widest aperture, focused everywhere.
-    params->receptionAperture()->setValue(SixWayChoiceC(OwnerBoundIntNode::widestAperture));
+    params->receptionAperture()->setValue(AllElementsAperture);
     params->focalisation()->setValue(SixWayChoiceB(kFocusedEverywhere));
     const TfmConfig *from = fmc->tfm();
     TfmConfig *to = params->tfm();

@@ -100,7 +100,7 @@ CellModeLeaf::~CellModeLeaf() = default;
 
 bool CellModeLeaf::isEnabled(const Param *askingChild) const
 {
-    return axisOf(*this).identity() == EncoderAxisConfig::scanAxisIdentity && EnumParam::isEnabled(askingChild);
+    return axisOf(*this).identity() == ScanAxisIdentity && EnumParam::isEnabled(askingChild);
 }
 
 FirstPositionLeaf::~FirstPositionLeaf() = default;

@@ -24,7 +24,7 @@ IncrementTypeParam::~IncrementTypeParam() = default;
 void IncrementTypeParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::scanOfKindSix
+    if (source == m_encoders->setup() && m_encoders->setupValue() == OmegaScanEncoderSetup
         && (value() == 0 || value() == 3))
         setValue(1);
 }
@@ -105,8 +105,7 @@ bool MaxFrameRateParam::setValue(const double &rate)
 void MaxFrameRateParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::noEncoder
-        && setValue(defaultValue()))
+    if (source == m_encoders->setup() && m_encoders->setupValue() == NoEncoderSetup && setValue(defaultValue()))
         return;
     if (source == m_configurationMode && setValue(value()))
         return;

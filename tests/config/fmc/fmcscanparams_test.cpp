@@ -129,7 +129,7 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(fmc->referenceLevel()->unitCode(), int(Unit::Decibel)) << "a level, not a length";
     EXPECT_EQ(fmc->depthWindowExtent()->value(), FmcScanParams::initialWindowExtent);
     EXPECT_EQ(fmc->normalisationExponent()->version(), 2u);
-    EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
+    EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), AllElementsAperture);
     EXPECT_EQ(fmc->receptionAperture()->owner(), fmc);
     EXPECT_EQ(fmc->receptionAperture()->attributeWord(), 1);
 }
@@ -170,8 +170,8 @@ TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
     };
     const Case cases[] = {
         {"the current version as stored", 3, 2, 2},
-        {"version 2", 2, 2, OwnerBoundIntNode::widestAperture},
-        {"version 1 with no aperture", 1, 0, OwnerBoundIntNode::widestAperture},
+        {"version 2", 2, 2, AllElementsAperture},
+        {"version 1 with no aperture", 1, 0, AllElementsAperture},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,11 +198,8 @@ TEST_F(FmcScanParamsTest, anApertureOfTheCurrentVersionReadsByItsNameOrItsFormer
         const char *stored;
         int read;
     } cases[] = {
-        {"50 % of the elements", 2},
-        {"Transmitting element only", 0},
-        {"Option 1", 0},
-        {"Option 3", 2},
-        {"Option 6", OwnerBoundIntNode::widestAperture},
+        {"50 % of the elements", 2},       {"Transmitting element only", 0}, {"Option 1", 0}, {"Option 3", 2},
+        {"Option 6", AllElementsAperture},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);

@@ -51,7 +51,7 @@ TEST_F(TfmScanParamsTest, itsMembersFollowTheExtendedOnesInOrderWithTheirStartVa
         previous = at;
     }
     ASSERT_NE(params->receptionAperture(), nullptr);
-    EXPECT_EQ(int(params->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
+    EXPECT_EQ(int(params->receptionAperture()->value()), AllElementsAperture);
     EXPECT_EQ(params->receptionAperture()->attributeWord(), TfmScanParams::attributeWord);
     EXPECT_EQ(params->receptionAperture()->owner(), params);
     ASSERT_NE(params->acquisitionSetup(), nullptr);

@@ -31,7 +31,7 @@ namespace {
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-constexpr int None = TfmConfig::noMode;
+constexpr int None = NoPropagationMode;
 
 class TfmConfigTestRoot : public Param
 {
