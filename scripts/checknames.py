@@ -24,9 +24,14 @@ _NUMBER = r"-?\b\d+\b"
 _COMPARISON = r"\s*(?:==|!=|<=|>=|<(?!<)|>(?!>))\s*"
 BARE_CODE = re.compile(_CODE + _COMPARISON + _NUMBER + r"|(?<![\w.])" + _NUMBER + _COMPARISON + r"[\w.>()-]*" + _CODE)
 
+# A number anywhere in a row's flags clause; the clause holds no call, so its
+# parenthesis closes it.
+NUMBERED_FLAGS = re.compile(r"\bQUILLON_FLAGS\([^)]*?(?<![\w.])(?:0[xX][0-9a-fA-F]+|\d+)\b")
+
 BREACHES = (
     (DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"),
     (BARE_CODE, "compares a kind, type or layout mode with a bare number; use its named value"),
+    (NUMBERED_FLAGS, "gives edit flags as a number; write them as an OR of the named edit flags"),
 )
 
 
@@ -48,6 +53,13 @@ PLANTED = {
     "views/kind.cpp": "bool tofd(const Scan *scan)\n{\n    return scan->scanKind() == 3;\n}\n",
     "layout/type.cpp": "bool scene(const HView &view)\n{\n    return 0 != view.viewTypeId();\n}\n",
     "views/mode.cpp": "bool across(const ViewGeometry &g)\n{\n    return quint32(g.layoutMode) <= 1;\n}\n",
+    "param/catalogue/decimalentries.h": ("#define ENTRIES(X) \\\n    X(Legend, FlagParent, QUILLON_LABEL(\"Legend\") \\\n"
+                                         "          QUILLON_FLAGS(21) QUILLON_DESCRIPTION(\"Shows it\")) \\\n"
+                                         "    X(Delay, FlagParent, QUILLON_FLAGS(0x15)) \\\n"
+                                         "    X(Skips, FlagParent, QUILLON_FLAGS(EditableInModeOne | 16))\n"),
+    "config/part/namedentries.h": ("#define ENTRIES(X) \\\n    X(Thickness, LengthParent, QUILLON_LABEL(\"Part 2\") \\\n"
+                                   "          QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData) QUILLON_VERSION(2))\n"
+                                   "#define QUILLON_FLAGS(bits) int extraFlags() const override { return EditFlags(bits); }\n"),
     "app/named.cpp": ("bool named(const HView &view)\n{\n    // viewTypeId() == 1 in a comment is no breach\n"
                       "    EXPECT_TRUE(tookLoggedError(\"x\"));\n"
                       "    return view.viewTypeId() == AlphaViewType && view.layoutMode() < VerticalLayout;\n}\n"),
@@ -63,7 +75,8 @@ def self_test():
                 f.write(text)
         found = sorted((path, line) for path, line, _ in breaches(planted))
         return found == sorted([("tests/dropped_test.cpp", 4), ("views/kind.cpp", 3), ("layout/type.cpp", 3),
-                                ("views/mode.cpp", 3)])
+                                ("views/mode.cpp", 3), ("param/catalogue/decimalentries.h", 3),
+                                ("param/catalogue/decimalentries.h", 4), ("param/catalogue/decimalentries.h", 5)])
 
 
 def main():
