@@ -22,6 +22,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -126,8 +127,8 @@ void HViewCursor::clearPairingState(LayerProperties *layer) const
         return;
     if (pair->levelFollowsPeak()->value())
         pair->levelFollowsPeak()->setValue(false);
-    if (pair->syncModeValue() != 0)
-        pair->syncMode()->setValue(ThreeWayChoiceC(0));
+    if (pair->syncModeValue() != FreeGateSync)
+        pair->syncMode()->setValue(FreeGateSync);
 }
 
 void HViewCursor::horizontalRange(float &low, float &high)

@@ -10,6 +10,7 @@
 #include "param/enums/encodersetup.h"
 #include "param/enums/enumvaluecount.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/gatesyncmode.h"
 #include "param/enums/interfacepalette.h"
 #include "param/enums/palettekind.h"
 #include "param/enums/propagationmode.h"
@@ -17,6 +18,7 @@
 #include "param/enums/receptionaperture.h"
 #include "param/enums/samplingratechoice.h"
 #include "param/enums/scankind.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/enums/viewtype.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,8 @@ TEST(NamedValuesTest, theNamesCoverTheValuesOfTheirTypes)
         {SetWidthPulseType, hmi::param::EnumValueCount<TwoWayChoiceS>::value},
         {WideAmplitudeRange, hmi::param::EnumValueCount<ThreeWayChoiceM>::value},
         {ThirtySecondSamplingRate, hmi::param::EnumValueCount<SixWayChoiceA>::value},
+        {PartnerGateSync, hmi::param::EnumValueCount<ThreeWayChoiceC>::value},
+        {ImperialUnitSystem, hmi::param::EnumValueCount<TwoWayChoiceY>::value},
     };
     for (const auto &pair : lastNamesAndCounts)
         EXPECT_EQ(pair.first + 1, pair.second) << "the last name is not the last value";

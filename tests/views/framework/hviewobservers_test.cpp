@@ -190,9 +190,9 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
          [] {
              ParamLocker locker;
              // A choice takes its index as an unsigned number.
-             hmi::param::unitSystemLeaf()->setValueFromVariant(uint(hmi::param::Imperial));
+             hmi::param::unitSystemLeaf()->setValueFromVariant(uint(ImperialUnitSystem));
          },
-         [this] { return view->dataMapping().globalDisplayOption == hmi::param::Imperial; }},
+         [this] { return view->dataMapping().globalDisplayOption == ImperialUnitSystem; }},
         {"the scan's display unit", HView::displaySettingsFlag,
          [this] {
              ParamLocker locker;

@@ -34,6 +34,7 @@
 #include "param/core/computedparam.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/gatesyncmode.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -422,7 +423,7 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
         return;
     followTriggerGate();
     const SampleBlock block = blocks.isEmpty() ? SampleBlock() : blocks.first();
-    int mode = freeGate;
+    int mode = FreeGateSync;
     bool rectified = false;
     quint32 first = 0;
     quint32 last = 0;
@@ -439,7 +440,7 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
             && gatedetail::sampleUnits(own->point(0)->amplitude()->value(), &threshold);
         mode = own->syncModeValue();
         rectified = own->absoluteDetection()->value();
-        if (mode != trackingGate || firstPointValid()) {
+        if (mode != TrackingGateSync || firstPointValid()) {
             first = quint32(std::max(0, own->point(0)->sampleIndex()->value()));
             last = quint32(std::max(0, own->point(1)->sampleIndex()->value()));
         } else {
@@ -485,7 +486,7 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
         reportFoundIndexes(true, true, nullptr, crossingIndex, beam, indexStep, scanStep, crossing, 0.0);
     else
         reportFoundIndexes(true, false, nullptr, 0, beam, indexStep, scanStep, 0.0, 0.0);
-    if (peakFound && mode == trackingGate)
+    if (peakFound && mode == TrackingGateSync)
         centreOnSample(peakIndex, int(peak));
 }
 
@@ -517,12 +518,12 @@ void GateCursor::followTriggerGate()
     try {
         ParamLocker locker;
         TwoPointCursorProperties *own = gateLayer();
-        if (own->syncModeValue() != synchronisedGate)
+        if (own->syncModeValue() != PartnerGateSync)
             return;
         TwoPointCursorProperties *partner = LayerProperties::findPartnerLayer(own);
         if (!partner) {
             if (!own->syncMode()->isLockedByOtherTransaction())
-                own->syncMode()->setValue(ThreeWayChoiceC(freeGate));
+                own->syncMode()->setValue(FreeGateSync);
             return;
         }
         CursorMeasurements *chosen = partner->point(1);

@@ -55,12 +55,8 @@ public:
     static constexpr int mirrorAlpha = 150;
     // The half length of the mirror's end ticks and of the echo diamond.
     static constexpr int markHalf = 2;
-    // Trigger modes and reading modes of the layer.
-    enum TriggerMode : int {
-        freeGate = 0,
-        trackingGate = 1,
-        synchronisedGate = 2
-    };
+    // Reading modes of the layer; its trigger modes are its sync modes
+    // (param/enums/gatesyncmode.h).
     enum ReadingMode : int {
         peakReading = 0,
         crossingReading = 1

@@ -26,6 +26,7 @@
 #include "config/views/dataviewparams.h"
 
 #include "param/core/leaf.h"
+#include "param/enums/gatesyncmode.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "common/loggederrors.h"
@@ -368,7 +369,7 @@ TEST_F(GateCursorTest, aTrackingGateThatLostItsEchoSearchesTheWholeAScanAndRecen
     GateCursor *gate = addGate();
     ASSERT_TRUE(gate);
     setWindow(*gate, 40, 50, 10.0);
-    setMode(*gate, GateCursor::trackingGate);
+    setMode(*gate, TrackingGateSync);
     gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanRenderMode, 0);
     TwoPointCursorProperties &layer = layerOf(*gate);
     {
@@ -418,7 +419,7 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
     GateCursor *gate = addGate();
     ASSERT_TRUE(trigger && gate);
     setWindow(*trigger, 10, 20, 10.0);
-    setMode(*gate, GateCursor::synchronisedGate);
+    setMode(*gate, PartnerGateSync);
     TwoPointCursorProperties &triggerLayer = layerOf(*trigger);
     TwoPointCursorProperties &layer = layerOf(*gate);
     const double offset = 1.0;
@@ -458,7 +459,7 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
     view->cursorManager().deleteCursorById(trigger->id());
     gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
     ParamLocker locker;
-    EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
+    EXPECT_EQ(layer.syncModeValue(), FreeGateSync);
 }
 
 TEST_F(GateCursorTest, theHitAreasAreTheWholeGateAndASquareAtEachEnd)
@@ -496,7 +497,7 @@ TEST_F(GateCursorTest, aDragOfTheGateMakesItFreeAndClearsItsLevelFollow)
     GateCursor *gate = addGate();
     ASSERT_TRUE(gate);
     setWindow(*gate, 10, 20, 10.0);
-    setMode(*gate, GateCursor::trackingGate);
+    setMode(*gate, TrackingGateSync);
     TwoPointCursorProperties &layer = layerOf(*gate);
     {
         ParamLocker locker;
@@ -508,7 +509,7 @@ TEST_F(GateCursorTest, aDragOfTheGateMakesItFreeAndClearsItsLevelFollow)
     gate->beginDrag(start.x(), start.y(), 0);
     gate->dragTo(handle, start.x() + 20, start.y(), 0);
     ParamLocker locker;
-    EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
+    EXPECT_EQ(layer.syncModeValue(), FreeGateSync);
     EXPECT_FALSE(layer.levelFollowsPeak()->value());
     EXPECT_GT(layer.point(0)->sampleIndex()->value(), 10);
 }
