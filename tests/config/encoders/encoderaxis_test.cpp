@@ -233,7 +233,7 @@ TEST_F(EncoderAxisTest, cellModeIsOfferedOnTheScanAxisOnly)
 TEST_F(EncoderAxisTest, olderAxesAreReadWithTheirResetPositionAndTheDefaultCellMode)
 {
     setSetup(2);
-    const QString centred = hmi::param::enumValueName<TwoWayChoiceW>(1);
+    const QString centred = hmi::param::enumValueName<TwoWayChoiceW>(CellCentreCellMode);
     struct Case
     {
         QString stored;

@@ -29,6 +29,8 @@
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/intermodeoperation.h"
+#include "param/enums/propagationmode.h"
+#include "param/enums/receptionaperture.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "common/loggederrors.h"
@@ -183,7 +185,7 @@ TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
         ASSERT_TRUE(document.setContent(written.toString()));
         QDomElement element = document.documentElement();
         element.setAttribute(QStringLiteral("ver"), c.version);
-        aperture->setValue(SixWayChoiceC(0));
+        aperture->setValue(TransmitterOnlyAperture);
         aperture->readXml(element);
         EXPECT_EQ(static_cast<int>(aperture->value()), c.read);
     }
@@ -331,7 +333,7 @@ TEST_F(FmcScanParamsTest, everyWatchedChangeReachesTheObserversOfTheMembersThatF
         {"the threshold, on the intermode toggle", fmc->intermodeThreshold(),
          [this] { tfm->intermodeToggle()->setValue(true); }},
         {"the threshold, on the first propagation mode", fmc->intermodeThreshold(),
-         [this] { tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(2)); }},
+         [this] { tfm->propagationMode(0)->setValue(LTPropagationMode); }},
         {"the window start, on its extent", fmc->depthWindowStart(),
          [this] { fmc->depthWindowExtent()->setValue(3.0); }},
         {"the part follower, on the part state", fmc->partFollowerValue(),

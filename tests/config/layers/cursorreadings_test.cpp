@@ -14,6 +14,7 @@
 #include "config/scantypes/secondarytfmvalueleaf.h"
 
 #include "param/core/coordinateframe.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "common/loggederrors.h"
 
@@ -414,7 +415,7 @@ TEST_F(CursorReadingsTest, aReadingIsOfferedForEditingOnlyWhereThePointMayMoveFr
     layer->levelFollowsPeak()->setValue(true);
     EXPECT_FALSE(isOfferedForEditing(*layer->point(0))) << "the level follows the peak";
     layer->levelFollowsPeak()->setValue(false);
-    layer->syncMode()->setValue(ThreeWayChoiceC(1));
+    layer->syncMode()->setValue(TrackingGateSync);
     EXPECT_FALSE(isOfferedForEditing(*layer->point(0))) << "a synchronised gate";
 }
 

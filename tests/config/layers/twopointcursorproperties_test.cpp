@@ -8,6 +8,7 @@
 
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/gatesyncmode.h"
 
 #include <QDomDocument>
 
@@ -144,7 +145,7 @@ TEST_F(TwoPointCursorPropertiesTest, aWrittenStructureReadsBackUnchanged)
     ParamLocker locker;
     written->triggeredBy()->setValueFromVariant(QVariant::fromValue(TwoWayChoiceK(1)));
     written->secondChoice()->setValueFromVariant(3);
-    written->syncMode()->setValue(ThreeWayChoiceC(1));
+    written->syncMode()->setValue(TrackingGateSync);
     const XmlSnapshot snapshot(written);
     EXPECT_EQ(snapshot.documentElement().attribute(QStringLiteral("ver")), QStringLiteral("3"));
     snapshot.restoreInto(read);

@@ -16,6 +16,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/doublevalueleafdeltacompanion.h"
 
@@ -619,7 +620,7 @@ TEST_F(ProbeConfigTest, theFrequencyShowsAsStoredAndResetsToItsKindsDefault)
     ProbeConfig *phased = add(ProbeVariantAlpha::typeName());
     ProbeConfig *conventional = add(ProbeVariantGamma::typeName());
     ParamLocker locker;
-    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    prefs->unitSystem()->setValue(ImperialUnitSystem);
     for (ProbeConfig *probe : {phased, conventional}) {
         Leaf *frequency = member(probe, "frequency");
         EXPECT_EQ(frequency->variantValue().toDouble(), kFrequency) << "a new probe's frequency";
@@ -635,7 +636,7 @@ TEST_F(ProbeConfigTest, theFrequencyShowsAsStoredAndResetsToItsKindsDefault)
     EXPECT_EQ(member(phased, "frequency")->traits(false).value<Leaf::Traits>().at(2).toDouble(), kFrequency);
     EXPECT_EQ(member(conventional, "frequency")->traits(false).value<Leaf::Traits>().at(2).toDouble(),
               kConventionalFrequency);
-    prefs->unitSystem()->setValue(TwoWayChoiceY(0));
+    prefs->unitSystem()->setValue(MetricUnitSystem);
 }
 
 // The user types on offer follow the instrument: a probe of a configuration
