@@ -24,15 +24,35 @@ _NUMBER = r"-?\b\d+\b"
 _COMPARISON = r"\s*(?:==|!=|<=|>=|<(?!<)|>(?!>))\s*"
 BARE_CODE = re.compile(_CODE + _COMPARISON + _NUMBER + r"|(?<![\w.])" + _NUMBER + _COMPARISON + r"[\w.>()-]*" + _CODE)
 
-# A number anywhere in a row's flags clause; the clause holds no call, so its
-# parenthesis closes it.
-NUMBERED_FLAGS = re.compile(r"\bQUILLON_FLAGS\([^)]*?(?<![\w.])(?:0[xX][0-9a-fA-F]+|\d+)\b")
-
 BREACHES = (
     (DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"),
     (BARE_CODE, "compares a kind, type or layout mode with a bare number; use its named value"),
-    (NUMBERED_FLAGS, "gives edit flags as a number; write them as an OR of the named edit flags"),
 )
+
+# A row's flags clause, which may run over the continued lines of its table,
+# and a decimal or hex number in it.
+FLAGS_CLAUSE = re.compile(r"\bQUILLON_FLAGS\(")
+FLAG_NUMBER = re.compile(r"(?<![\w.])(?:0[xX][0-9a-fA-F]+|\d+)\b")
+NUMBERED_FLAGS = "gives edit flags as a number; write them as an OR of the named edit flags"
+
+
+def numbered_flags(lines):
+    """Line numbers of the numbers inside flags clauses; lines are without comments."""
+    found = []
+    for first, line in enumerate(lines):
+        for clause in FLAGS_CLAUSE.finditer(line):
+            depth, number, column = 1, first, clause.end()
+            while depth and number < len(lines):
+                text = lines[number]
+                end = column
+                while end < len(text) and depth:
+                    depth += {"(": 1, ")": -1}.get(text[end], 0)
+                    end += 1
+                inside = text[column:end - 1 if not depth else end]
+                if FLAG_NUMBER.search(inside):
+                    found.append(number + 1)
+                number, column = number + 1, 0
+    return found
 
 
 def breaches(root):
@@ -40,11 +60,13 @@ def breaches(root):
     found = []
     for path in sources(root):
         with open(path, encoding="utf-8", errors="replace") as f:
-            for number, line in enumerate(f, 1):
-                code = line.split("//", 1)[0]
-                for pattern, reason in BREACHES:
-                    if pattern.search(code):
-                        found.append((os.path.relpath(path, root), number, reason))
+            lines = [line.split("//", 1)[0] for line in f]
+        name = os.path.relpath(path, root)
+        for number, code in enumerate(lines, 1):
+            for pattern, reason in BREACHES:
+                if pattern.search(code):
+                    found.append((name, number, reason))
+        found.extend((name, number, NUMBERED_FLAGS) for number in numbered_flags(lines))
     return found
 
 
@@ -56,9 +78,13 @@ PLANTED = {
     "param/catalogue/decimalentries.h": ("#define ENTRIES(X) \\\n    X(Legend, FlagParent, QUILLON_LABEL(\"Legend\") \\\n"
                                          "          QUILLON_FLAGS(21) QUILLON_DESCRIPTION(\"Shows it\")) \\\n"
                                          "    X(Delay, FlagParent, QUILLON_FLAGS(0x15)) \\\n"
-                                         "    X(Skips, FlagParent, QUILLON_FLAGS(EditableInModeOne | 16))\n"),
+                                         "    X(Skips, FlagParent, QUILLON_FLAGS(EditableInModeOne | 16)) \\\n"
+                                         "    X(Step, FlagParent, QUILLON_FLAGS(EditableInModeOne | EditorBinding \\\n"
+                                         "                                      | 0x10) QUILLON_DEFAULT(1))\n"),
     "config/part/namedentries.h": ("#define ENTRIES(X) \\\n    X(Thickness, LengthParent, QUILLON_LABEL(\"Part 2\") \\\n"
-                                   "          QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData) QUILLON_VERSION(2))\n"
+                                   "          QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData) QUILLON_VERSION(2)) \\\n"
+                                   "    X(Width, LengthParent, QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo \\\n"
+                                   "                                         | EditableWithAcquisitionData) QUILLON_MAXIMUM(10))\n"
                                    "#define QUILLON_FLAGS(bits) int extraFlags() const override { return EditFlags(bits); }\n"),
     "app/named.cpp": ("bool named(const HView &view)\n{\n    // viewTypeId() == 1 in a comment is no breach\n"
                       "    EXPECT_TRUE(tookLoggedError(\"x\"));\n"
@@ -76,7 +102,8 @@ def self_test():
         found = sorted((path, line) for path, line, _ in breaches(planted))
         return found == sorted([("tests/dropped_test.cpp", 4), ("views/kind.cpp", 3), ("layout/type.cpp", 3),
                                 ("views/mode.cpp", 3), ("param/catalogue/decimalentries.h", 3),
-                                ("param/catalogue/decimalentries.h", 4), ("param/catalogue/decimalentries.h", 5)])
+                                ("param/catalogue/decimalentries.h", 4), ("param/catalogue/decimalentries.h", 5),
+                                ("param/catalogue/decimalentries.h", 7)])
 
 
 def main():
