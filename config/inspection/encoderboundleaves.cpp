@@ -38,7 +38,7 @@ constexpr double kMaxFrameRateTolerance = 1e-9;
 QString MaxFrameRateParam::rateKey(int mode, int rate)
 {
     const QString prefix =
-        mode == ConfigModeNode::ConventionalOnly ? QStringLiteral("conventional") : QStringLiteral("phasedArray");
+        mode == ConventionalOnlyConfigMode ? QStringLiteral("conventional") : QStringLiteral("phasedArray");
     return QStringLiteral("%1FrameRate%2").arg(prefix).arg(rate);
 }
 
@@ -64,7 +64,7 @@ MaxFrameRateParam::~MaxFrameRateParam() = default;
 
 int MaxFrameRateParam::mode() const
 {
-    return m_configurationMode ? m_configurationMode->variantValue().toInt() : ConfigModeNode::BothChannelKinds;
+    return m_configurationMode ? m_configurationMode->variantValue().toInt() : BothChannelsConfigMode;
 }
 
 QVector<double> MaxFrameRateParam::offeredRates() const

@@ -7,6 +7,7 @@
 
 #include "param/enums/amplituderange.h"
 #include "param/enums/axisidentity.h"
+#include "param/enums/configmode.h"
 #include "param/enums/encodersetup.h"
 #include "param/enums/enumvaluecount.h"
 #include "param/enums/enumvaluename.h"
@@ -79,6 +80,7 @@ TEST(NamedValuesTest, theNamesCoverTheValuesOfTheirTypes)
         {ThirtySecondSamplingRate, hmi::param::EnumValueCount<SixWayChoiceA>::value},
         {PartnerGateSync, hmi::param::EnumValueCount<ThreeWayChoiceC>::value},
         {ImperialUnitSystem, hmi::param::EnumValueCount<TwoWayChoiceY>::value},
+        {ConventionalOnlyConfigMode, hmi::param::EnumValueCount<ThreeWayChoiceD>::value},
     };
     for (const auto &pair : lastNamesAndCounts)
         EXPECT_EQ(pair.first + 1, pair.second) << "the last name is not the last value";
