@@ -99,7 +99,7 @@ void LayerProperties::Referenced::watchViews()
     trigger()->watchIfNotWatched(views);
     for (Param *element : views->children()) {
         auto *view = dynamic_cast<DataViewParams *>(element);
-        if (!view || view->structureKind() != ViewParams::DataViewKind)
+        if (!view || view->structureKind() != DataViewStructure)
             continue;
         if (!trigger()->watchedParams().contains(view->masterCursor()))
             addDependency(view->masterCursor());
@@ -124,7 +124,7 @@ bool LayerProperties::Referenced::recompute()
         const QList<Param *> elements = views->children();
         for (Param *element : elements) {
             auto *view = dynamic_cast<DataViewParams *>(element);
-            if (!view || view->structureKind() != ViewParams::DataViewKind)
+            if (!view || view->structureKind() != DataViewStructure)
                 continue;
             for (LayerReference *reference : {static_cast<LayerReference *>(view->masterCursor()),
                                               static_cast<LayerReference *>(view->referenceCursor())}) {

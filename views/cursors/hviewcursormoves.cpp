@@ -286,8 +286,7 @@ void HViewCursor::notifyLinkedPartner()
             return;
         for (hmi::param::Param *child : m_ptrView->fileNode()->liveDataSource()->views()->children()) {
             const auto *params = dynamic_cast<const DataViewParams *>(child);
-            if (params && params->structureKind() == ViewParams::DataViewKind
-                && params->masterCursor()->target() == own) {
+            if (params && params->structureKind() == DataViewStructure && params->masterCursor()->target() == own) {
                 follower = qobject_cast<HView *>(params->widget());
                 break;
             }

@@ -482,13 +482,13 @@ TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
         const char *label;
     };
     const Case cases[] = {
-        {ProbeConfig::typeName(), false, UserTypeLeaf::PhasedArray, "Phased array"},
-        {ProbeVariantAlpha::typeName(), false, UserTypeLeaf::PhasedArray, "Phased array"},
-        {ProbeVariantBeta::typeName(), false, UserTypeLeaf::TwoRowPhasedArray, "Two-row phased array"},
-        {ProbeVariantGamma::typeName(), false, UserTypeLeaf::Conventional, "Conventional"},
-        {ProbeVariantGamma::typeName(), true, UserTypeLeaf::Conventional, "Conventional"},
-        {ProbeVariantDelta::typeName(), false, UserTypeLeaf::ConventionalSecondMode, "Conventional, second mode"},
-        {ProbeVariantDelta::typeName(), true, UserTypeLeaf::DualElement, "Dual element"},
+        {ProbeConfig::typeName(), false, PhasedArrayUserType, "Phased array"},
+        {ProbeVariantAlpha::typeName(), false, PhasedArrayUserType, "Phased array"},
+        {ProbeVariantBeta::typeName(), false, TwoRowPhasedArrayUserType, "Two-row phased array"},
+        {ProbeVariantGamma::typeName(), false, ConventionalUserType, "Conventional"},
+        {ProbeVariantGamma::typeName(), true, ConventionalUserType, "Conventional"},
+        {ProbeVariantDelta::typeName(), false, ConventionalSecondModeUserType, "Conventional, second mode"},
+        {ProbeVariantDelta::typeName(), true, DualElementUserType, "Dual element"},
     };
     // One probe at a time: the instrument takes six, four of a kind.
     for (const Case &c : cases) {
@@ -506,7 +506,7 @@ TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
         const QString name = probe->computedLabel();
         EXPECT_TRUE(name.contains(QString::number(0))) << name.toStdString();
         EXPECT_TRUE(name.endsWith(QLatin1String(c.label))) << name.toStdString();
-        EXPECT_EQ(name != before, c.dualElement && c.userType == UserTypeLeaf::DualElement) << name.toStdString();
+        EXPECT_EQ(name != before, c.dualElement && c.userType == DualElementUserType) << name.toStdString();
         ParamLocker locker;
         probes->remove(probe);
     }

@@ -14,12 +14,14 @@
 #include "param/enums/gatesyncmode.h"
 #include "param/enums/interfacepalette.h"
 #include "param/enums/palettekind.h"
+#include "param/enums/probeusertype.h"
 #include "param/enums/propagationmode.h"
 #include "param/enums/pulsetype.h"
 #include "param/enums/receptionaperture.h"
 #include "param/enums/samplingratechoice.h"
 #include "param/enums/scankind.h"
 #include "param/enums/unitsystemchoice.h"
+#include "param/enums/viewstructurekind.h"
 #include "param/enums/viewtype.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,8 @@ TEST(NamedValuesTest, theNamesCoverTheValuesOfTheirTypes)
         {PartnerGateSync, hmi::param::EnumValueCount<ThreeWayChoiceC>::value},
         {ImperialUnitSystem, hmi::param::EnumValueCount<TwoWayChoiceY>::value},
         {ConventionalOnlyConfigMode, hmi::param::EnumValueCount<ThreeWayChoiceD>::value},
+        {DualElementUserType, hmi::param::EnumValueCount<FiveWayChoiceE>::value},
+        {View3DStructure, hmi::param::EnumValueCount<ThreeWayChoiceU>::value},
     };
     for (const auto &pair : lastNamesAndCounts)
         EXPECT_EQ(pair.first + 1, pair.second) << "the last name is not the last value";
