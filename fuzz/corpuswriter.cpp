@@ -68,6 +68,7 @@
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
 #include "param/enums/encodersetup.h"
+#include "param/enums/gatetrigger.h"
 #include "param/enums/unitsystemchoice.h"
 #include "param/model/paramtreemodel.h"
 #include "param/units/namedvaluelist.h"
@@ -998,8 +999,7 @@ void writeLayerStructureSeeds(ParamList *layers, int id)
     auto *gate = static_cast<TwoPointCursorProperties *>(
         layerxmlinput::appendLayer(layers, LayerProperties::gateKind, ++id, LayerClass::twoPoint));
     place(gate, 2);
-    gate->triggeredBy()->setValueFromVariant(
-        QVariant::fromValue(TwoWayChoiceK(TwoPointCursorProperties::crossingTrigger)));
+    gate->triggeredBy()->setValueFromVariant(QVariant::fromValue(CrossingTrigger));
     gate->secondChoice()->setValueFromVariant(4);
     QByteArray current = XmlSnapshot(gate, XmlNormal).bytes();
     drop(gate);

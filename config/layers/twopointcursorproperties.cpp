@@ -5,6 +5,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
 #include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 #include "param/values/valueleaf.h"
 
 #include <QDomElement>
@@ -38,7 +39,7 @@ TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent
     m_firstPoint = new CursorMeasurements(this, QStringLiteral("firstPoint"));
     m_secondPoint = new CursorMeasurements(this, QStringLiteral("secondPoint"));
     auto *trigger = new Parameter::EntryC034(this, QStringLiteral("triggeredBy"));
-    trigger->setValue(TwoWayChoiceK(interfaceGate ? crossingTrigger : 0));
+    trigger->setValue(interfaceGate ? CrossingTrigger : PeakTrigger);
     m_triggeredBy = trigger;
     auto *second = new hmi::param::ValueLeaf<hmi::param::IntKindA>(this, QStringLiteral("secondChoice"));
     second->setValue(interfaceGate ? 4 : 0);

@@ -12,6 +12,7 @@
 #include "param/enums/enumvaluecount.h"
 #include "param/enums/enumvaluename.h"
 #include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 #include "param/enums/interfacepalette.h"
 #include "param/enums/palettekind.h"
 #include "param/enums/probeusertype.h"
@@ -85,6 +86,7 @@ TEST(NamedValuesTest, theNamesCoverTheValuesOfTheirTypes)
         {ConventionalOnlyConfigMode, hmi::param::EnumValueCount<ThreeWayChoiceD>::value},
         {DualElementUserType, hmi::param::EnumValueCount<FiveWayChoiceE>::value},
         {View3DStructure, hmi::param::EnumValueCount<ThreeWayChoiceU>::value},
+        {CrossingTrigger, hmi::param::EnumValueCount<TwoWayChoiceK>::value},
     };
     for (const auto &pair : lastNamesAndCounts)
         EXPECT_EQ(pair.first + 1, pair.second) << "the last name is not the last value";

@@ -35,6 +35,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -364,9 +365,9 @@ CursorMeasurements *GateCursor::echoPoint(TwoPointCursorProperties &layer) const
     if (!layer.peakFound()->value())
         return nullptr;
     switch (layer.triggeredByValue()) {
-    case peakReading:
+    case PeakTrigger:
         return layer.heldPeak();
-    case crossingReading:
+    case CrossingTrigger:
         return layer.firstPoint();
     default:
         return nullptr;
@@ -528,7 +529,7 @@ void GateCursor::followTriggerGate()
         }
         CursorMeasurements *chosen = partner->point(1);
         if (partner->peakFound()->value())
-            chosen = partner->triggeredByValue() == crossingReading
+            chosen = partner->triggeredByValue() == CrossingTrigger
                 ? partner->firstPoint()
                 : static_cast<CursorMeasurements *>(partner->heldPeak());
         if (!chosen)

@@ -27,6 +27,7 @@
 
 #include "param/core/leaf.h"
 #include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "common/loggederrors.h"
@@ -437,9 +438,9 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
         int readingMode;
         bool found;
     } cases[] = {
-        {"the peak", GateCursor::peakReading, true},
-        {"the crossing", GateCursor::crossingReading, true},
-        {"the trigger gate's end without an echo", GateCursor::peakReading, false},
+        {"the peak", PeakTrigger, true},
+        {"the crossing", CrossingTrigger, true},
+        {"the trigger gate's end without an echo", PeakTrigger, false},
     };
     for (const auto &c : cases) {
         {
@@ -449,9 +450,9 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
         trigger->onViewEvent({c.found ? block : aScan(kSamples, {})}, GateCursor::aScanRenderMode, 0);
         gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
         ParamLocker locker;
-        CursorMeasurements *chosen = !c.found              ? triggerLayer.point(1)
-            : c.readingMode == GateCursor::crossingReading ? triggerLayer.firstPoint()
-                                                           : triggerLayer.heldPeak();
+        CursorMeasurements *chosen = !c.found  ? triggerLayer.point(1)
+            : c.readingMode == CrossingTrigger ? triggerLayer.firstPoint()
+                                               : triggerLayer.heldPeak();
         EXPECT_NEAR(layer.point(0)->ultrasoundPosition()->value(), chosen->ultrasoundPosition()->value() + snapped,
                     1e-6)
             << c.what;
@@ -588,7 +589,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
     {
         HViewLock viewLock(view.get());
         ParamLocker locker;
-        layerOf(*gate).triggeredBy()->setValueFromVariant(uint(GateCursor::crossingReading));
+        layerOf(*gate).triggeredBy()->setValueFromVariant(uint(CrossingTrigger));
         gate->pointPixel(layerOf(*gate).firstPoint(), x, y);
     }
     QImage crossing = painted(*gate);
