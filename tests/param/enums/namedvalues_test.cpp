@@ -21,6 +21,7 @@
 #include "param/enums/receptionaperture.h"
 #include "param/enums/samplingratechoice.h"
 #include "param/enums/scankind.h"
+#include "param/enums/scanusertype.h"
 #include "param/enums/unitsystemchoice.h"
 #include "param/enums/viewstructurekind.h"
 #include "param/enums/viewtype.h"
@@ -43,6 +44,7 @@ TEST(NamedValuesTest, namedValuesCarryTheLabelsOfTheirMeaning)
         {enumValueName(SecondFoxtrotViewType), enumValueName(FoxtrotViewType)},
         {enumValueName(SecondCharlieViewType), enumValueName(CharlieViewType)},
         {enumValueName(ScanTypeOmegaKind), enumValueName(SecondaryTfmScanKind)},
+        {enumValueName(FmcScanUserType), enumValueName(TfmScanUserType)},
     };
     for (const auto &pair : sharedLabels)
         EXPECT_EQ(pair.first, pair.second);
@@ -87,6 +89,7 @@ TEST(NamedValuesTest, theNamesCoverTheValuesOfTheirTypes)
         {DualElementUserType, hmi::param::EnumValueCount<FiveWayChoiceE>::value},
         {View3DStructure, hmi::param::EnumValueCount<ThreeWayChoiceU>::value},
         {CrossingTrigger, hmi::param::EnumValueCount<TwoWayChoiceK>::value},
+        {OmegaScanUserType, hmi::param::EnumValueCount<ElevenWayChoice>::value},
     };
     for (const auto &pair : lastNamesAndCounts)
         EXPECT_EQ(pair.first + 1, pair.second) << "the last name is not the last value";
