@@ -43,7 +43,7 @@ void shapeScanAxis(ConfigRoot &config)
 {
     config.inspection()->encodedAxisReference()->setValueFromVariant(1);
     EncodersConfig *encoders = config.encoders();
-    encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+    encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
     EncoderAxisConfig *axis = encoders->scanAxis();
     axis->start()->setValue(0.0);
     axis->step()->setValue(kAxisStep);

@@ -139,7 +139,7 @@ private:
         auto *node = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         ConfigRoot *config = node->configRoot();
         EncodersConfig *encoders = config->encoders();
-        encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::oneAxis));
+        encoders->setup()->setValue(FourWayChoiceK(OneAxisEncoderSetup));
         encoders->scanAxis()->step()->setValue(1.0);
         encoders->scanAxis()->distance()->setValue(frames - 1);
         auto *scan = static_cast<KindTaggedNode *>(config->scans()->childAt(0));

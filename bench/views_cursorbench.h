@@ -139,7 +139,7 @@ private:
         hmi::param::ParamLocker locker;
         auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         EncodersConfig *encoders = written->configRoot()->encoders();
-        encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::oneAxis));
+        encoders->setup()->setValue(FourWayChoiceK(OneAxisEncoderSetup));
         encoders->scanAxis()->step()->setValue(1.0);
         encoders->scanAxis()->distance()->setValue(kCursorBenchFrames - 1);
         auto *scan = static_cast<KindTaggedNode *>(written->configRoot()->scans()->childAt(0));

@@ -97,7 +97,7 @@ public:
             auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
             ConfigRoot *config = written->configRoot();
             EncodersConfig *encoders = config->encoders();
-            encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::oneAxis));
+            encoders->setup()->setValue(FourWayChoiceK(OneAxisEncoderSetup));
             encoders->scanAxis()->step()->setValue(1.0);
             encoders->scanAxis()->distance()->setValue(kLineFrames - 1);
             config->scans()->replace(config->scans()->childAt(0), SettingsGroupAlpha::typeName());

@@ -31,11 +31,11 @@ bool ConfigModeNode::recompute()
         const int kind = scan->scanKind();
         (kind == PlainScanKind || kind == TofdScanKind ? conventional : phasedArray) = true;
     }
-    Mode mode = BothChannelKinds;
+    ThreeWayChoiceD mode = BothChannelsConfigMode;
     if (phasedArray && !conventional)
-        mode = PhasedArrayOnly;
+        mode = PhasedArrayOnlyConfigMode;
     else if (conventional && !phasedArray)
-        mode = ConventionalOnly;
-    setComputedValue(ThreeWayChoiceD(mode));
+        mode = ConventionalOnlyConfigMode;
+    setComputedValue(mode);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param/core/typepath.h"
+#include "param/enums/configmode.h" // the modes its callers compare
 #include "param/enums/enumleafinstances.h"
 #include "param/enums/schemaenumtypes.h"
 #include "param/values/computedleaf.h" // base class
@@ -8,22 +9,14 @@
 class ProbeList;
 class ScanList;
 
-// What a configuration drives: 1 phased-array channels only (no
-// conventional probe, no scan of kind 2 or 3), 2 conventional channels only
-// (every probe conventional, every scan of kind 2 or 3), 0 both. It follows
-// the probes and the scans, and is computed again when the product profile
+// What a configuration drives (param/enums/configmode.h). It follows the
+// probes and the scans, and is computed again when the product profile
 // changes, since the profile's sections and presets are chosen by it.
 class ConfigModeNode : public hmi::param::ComputedLeaf<ThreeWayChoiceD>
 {
     HMI_PARAM_TYPE(ConfigModeNode, hmi::param::ComputedLeaf<ThreeWayChoiceD>)
 
 public:
-    enum Mode : qint32 {
-        BothChannelKinds = 0,
-        PhasedArrayOnly = 1,
-        ConventionalOnly = 2
-    };
-
     ConfigModeNode(hmi::param::Param *parent, const QString &name, ProbeList *probes, ScanList *scans,
                    hmi::param::Param *profile, hmi::param::Param *profileNotifier);
     ~ConfigModeNode() override;

@@ -177,9 +177,9 @@ QString ConfigRoot::modeText() const
 {
     hmi::param::ParamLocker locker;
     switch (qint32(m_configMode->value())) {
-    case ConfigModeNode::PhasedArrayOnly:
+    case PhasedArrayOnlyConfigMode:
         return QCoreApplication::translate("ConfigRoot", "Phased array");
-    case ConfigModeNode::ConventionalOnly:
+    case ConventionalOnlyConfigMode:
         return QCoreApplication::translate("ConfigRoot", "Conventional");
     default:
         return QCoreApplication::translate("ConfigRoot", "Phased array and conventional");
@@ -198,12 +198,12 @@ qint32 configurationModeOf(const hmi::param::Param *node)
 
 bool ConfigRoot::stateIsNotOne(const hmi::param::Param *node)
 {
-    return configurationModeOf(node) != ConfigModeNode::PhasedArrayOnly;
+    return configurationModeOf(node) != PhasedArrayOnlyConfigMode;
 }
 
 bool ConfigRoot::stateIsNotTwo(const hmi::param::Param *node)
 {
-    return configurationModeOf(node) != ConfigModeNode::ConventionalOnly;
+    return configurationModeOf(node) != ConventionalOnlyConfigMode;
 }
 
 bool ConfigRoot::anyScanKindTest(const ConfigRoot &root)

@@ -67,6 +67,9 @@
 #include "param/devices/deviceworkerthread.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/encodersetup.h"
+#include "param/enums/gatetrigger.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/model/paramtreemodel.h"
 #include "param/units/namedvaluelist.h"
 #include "param/units/unitsystem.h"
@@ -958,7 +961,7 @@ void writePreferencesSeeds()
     ParamLocker locker;
     auto *prefs = qobject_cast<PreferencesNode *>(ParamSys::rootNode()->child(StandardNames::prefs()));
     writeModes(QStringLiteral("preferences"), QStringLiteral("prefs"), prefs);
-    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    prefs->unitSystem()->setValue(ImperialUnitSystem);
     ParamSys::commitOrRejectPending();
     writeSeed(QStringLiteral("preferences"), QStringLiteral("prefs_imperial.xml"), XmlSnapshot(prefs).bytes());
     destroyPreferences();
@@ -996,8 +999,7 @@ void writeLayerStructureSeeds(ParamList *layers, int id)
     auto *gate = static_cast<TwoPointCursorProperties *>(
         layerxmlinput::appendLayer(layers, LayerProperties::gateKind, ++id, LayerClass::twoPoint));
     place(gate, 2);
-    gate->triggeredBy()->setValueFromVariant(
-        QVariant::fromValue(TwoWayChoiceK(TwoPointCursorProperties::crossingTrigger)));
+    gate->triggeredBy()->setValueFromVariant(QVariant::fromValue(CrossingTrigger));
     gate->secondChoice()->setValueFromVariant(4);
     QByteArray current = XmlSnapshot(gate, XmlNormal).bytes();
     drop(gate);
@@ -1737,7 +1739,7 @@ void writeOlderDataFileSeeds(const QString &target, const QString &folder)
         {"older_encoded_one_cell_twice.utdata", {0, 2000, 2000}, 1},
     };
     FileNode file(nullptr, QStringLiteral("older"));
-    file.configRoot()->encoders()->setup()->setValue(FourWayChoiceK(1));
+    file.configRoot()->encoders()->setup()->setValue(OneAxisEncoderSetup);
     if (!file.configRoot()->encoders()->isEncoded()) {
         std::fprintf(stderr, "The encoder set-up does not make the older recordings encoded\n");
         std::exit(1);

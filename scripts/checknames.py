@@ -29,17 +29,44 @@ BREACHES = (
     (BARE_CODE, "compares a kind, type or layout mode with a bare number; use its named value"),
 )
 
+# A row's flags clause, which may run over the continued lines of its table,
+# and a decimal or hex number in it.
+FLAGS_CLAUSE = re.compile(r"\bQUILLON_FLAGS\(")
+FLAG_NUMBER = re.compile(r"(?<![\w.])(?:0[xX][0-9a-fA-F]+|\d+)\b")
+NUMBERED_FLAGS = "gives edit flags as a number; write them as an OR of the named edit flags"
+
+
+def numbered_flags(lines):
+    """Line numbers of the numbers inside flags clauses; lines are without comments."""
+    found = []
+    for first, line in enumerate(lines):
+        for clause in FLAGS_CLAUSE.finditer(line):
+            depth, number, column = 1, first, clause.end()
+            while depth and number < len(lines):
+                text = lines[number]
+                end = column
+                while end < len(text) and depth:
+                    depth += {"(": 1, ")": -1}.get(text[end], 0)
+                    end += 1
+                inside = text[column:end - 1 if not depth else end]
+                if FLAG_NUMBER.search(inside):
+                    found.append(number + 1)
+                number, column = number + 1, 0
+    return found
+
 
 def breaches(root):
     """(path, line number, reason) of every breach under root."""
     found = []
     for path in sources(root):
         with open(path, encoding="utf-8", errors="replace") as f:
-            for number, line in enumerate(f, 1):
-                code = line.split("//", 1)[0]
-                for pattern, reason in BREACHES:
-                    if pattern.search(code):
-                        found.append((os.path.relpath(path, root), number, reason))
+            lines = [line.split("//", 1)[0] for line in f]
+        name = os.path.relpath(path, root)
+        for number, code in enumerate(lines, 1):
+            for pattern, reason in BREACHES:
+                if pattern.search(code):
+                    found.append((name, number, reason))
+        found.extend((name, number, NUMBERED_FLAGS) for number in numbered_flags(lines))
     return found
 
 
@@ -48,6 +75,17 @@ PLANTED = {
     "views/kind.cpp": "bool tofd(const Scan *scan)\n{\n    return scan->scanKind() == 3;\n}\n",
     "layout/type.cpp": "bool scene(const HView &view)\n{\n    return 0 != view.viewTypeId();\n}\n",
     "views/mode.cpp": "bool across(const ViewGeometry &g)\n{\n    return quint32(g.layoutMode) <= 1;\n}\n",
+    "param/catalogue/decimalentries.h": ("#define ENTRIES(X) \\\n    X(Legend, FlagParent, QUILLON_LABEL(\"Legend\") \\\n"
+                                         "          QUILLON_FLAGS(21) QUILLON_DESCRIPTION(\"Shows it\")) \\\n"
+                                         "    X(Delay, FlagParent, QUILLON_FLAGS(0x15)) \\\n"
+                                         "    X(Skips, FlagParent, QUILLON_FLAGS(EditableInModeOne | 16)) \\\n"
+                                         "    X(Step, FlagParent, QUILLON_FLAGS(EditableInModeOne | EditorBinding \\\n"
+                                         "                                      | 0x10) QUILLON_DEFAULT(1))\n"),
+    "config/part/namedentries.h": ("#define ENTRIES(X) \\\n    X(Thickness, LengthParent, QUILLON_LABEL(\"Part 2\") \\\n"
+                                   "          QUILLON_FLAGS(EditableInModeOne | EditableWithAcquisitionData) QUILLON_VERSION(2)) \\\n"
+                                   "    X(Width, LengthParent, QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo \\\n"
+                                   "                                         | EditableWithAcquisitionData) QUILLON_MAXIMUM(10))\n"
+                                   "#define QUILLON_FLAGS(bits) int extraFlags() const override { return EditFlags(bits); }\n"),
     "app/named.cpp": ("bool named(const HView &view)\n{\n    // viewTypeId() == 1 in a comment is no breach\n"
                       "    EXPECT_TRUE(tookLoggedError(\"x\"));\n"
                       "    return view.viewTypeId() == AlphaViewType && view.layoutMode() < VerticalLayout;\n}\n"),
@@ -63,7 +101,9 @@ def self_test():
                 f.write(text)
         found = sorted((path, line) for path, line, _ in breaches(planted))
         return found == sorted([("tests/dropped_test.cpp", 4), ("views/kind.cpp", 3), ("layout/type.cpp", 3),
-                                ("views/mode.cpp", 3)])
+                                ("views/mode.cpp", 3), ("param/catalogue/decimalentries.h", 3),
+                                ("param/catalogue/decimalentries.h", 4), ("param/catalogue/decimalentries.h", 5),
+                                ("param/catalogue/decimalentries.h", 7)])
 
 
 def main():

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int kTfmUserType = 8;
 constexpr int kFocusedEverywhere = 5;
 
 QString tfmFileText(const char *text)
@@ -84,14 +83,14 @@ void adaptConfigurationForTfm(ConfigRoot *result, ConfigRoot *source, int scanIn
     auto *scan = static_cast<KindTaggedNode *>(result->scans()->childAt(scanIndex));
     if (!fmc || !scan)
         throw std::invalid_argument(tfmFileText("the scan %1 is no full-matrix scan").arg(scanIndex).toStdString());
-    scan->scanParameters()->userType()->setValue(ElevenWayChoice(kTfmUserType));
+    scan->scanParameters()->userType()->setValue(TfmScanUserType);
     // The new type replaces the scan element.
     scan = static_cast<KindTaggedNode *>(result->scans()->childAt(scanIndex));
     auto *params = scan ? dynamic_cast<TfmScanParams *>(scan->scanParameters()) : nullptr;
     if (!params)
         return;
     // The images are whole: the widest aperture, focused everywhere.
-    params->receptionAperture()->setValue(SixWayChoiceC(OwnerBoundIntNode::widestAperture));
+    params->receptionAperture()->setValue(AllElementsAperture);
     params->focalisation()->setValue(SixWayChoiceB(kFocusedEverywhere));
     const TfmConfig *from = fmc->tfm();
     TfmConfig *to = params->tfm();

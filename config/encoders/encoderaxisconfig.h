@@ -2,7 +2,8 @@
 
 #include "config/encoders/encoderaxisentries.h"
 
-#include "param/core/param.h" // base class
+#include "param/core/param.h"         // base class
+#include "param/enums/axisidentity.h" // the identities its callers pass
 
 class EncodersConfig;
 class QDomElement;
@@ -25,8 +26,6 @@ public:
     QUILLON_ENCODER_AXIS_ENTRIES(QUILLON_ENCODER_AXIS_MEMBER)
 
     static constexpr unsigned currentVersion = 3;
-    static constexpr int scanAxisIdentity = 0;
-    static constexpr int indexAxisIdentity = 1;
 
     // The parent is the encoders section, whose set-up every member watches.
     EncoderAxisConfig(EncodersConfig *parent, const QString &name, int identity);
@@ -39,7 +38,7 @@ public:
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
     int identity() const { return m_identity; }
-    bool isIndexAxis() const { return m_identity == indexAxisIdentity; }
+    bool isIndexAxis() const { return m_identity == IndexAxisIdentity; }
     EncodersConfig *section() const { return m_section; }
 
     // Whether the position lies in [lower bound, upper bound).

@@ -38,7 +38,8 @@
           QUILLON_DESCRIPTION("Acquisitions on the step boundaries or at the centres of the cells"))                   \
     X(Invert, InvertLeafBase,                                                                                          \
       QUILLON_LABEL("Invert") QUILLON_SECOND_LABEL("Invert the direction")                                             \
-          QUILLON_DESCRIPTION("Counts the encoder the other way round") QUILLON_FLAGS(7))                              \
+          QUILLON_DESCRIPTION("Counts the encoder the other way round")                                                \
+              QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree))                              \
     X(FirstPosition, FirstPositionLeaf, )                                                                              \
     X(PositionCount, AxisPositionCountLeaf, )                                                                          \
     X(Stop, StopLeaf,                                                                                                  \

@@ -100,7 +100,7 @@ CellModeLeaf::~CellModeLeaf() = default;
 
 bool CellModeLeaf::isEnabled(const Param *askingChild) const
 {
-    return axisOf(*this).identity() == EncoderAxisConfig::scanAxisIdentity && EnumParam::isEnabled(askingChild);
+    return axisOf(*this).identity() == ScanAxisIdentity && EnumParam::isEnabled(askingChild);
 }
 
 FirstPositionLeaf::~FirstPositionLeaf() = default;
@@ -108,7 +108,7 @@ FirstPositionLeaf::~FirstPositionLeaf() = default;
 bool FirstPositionLeaf::recompute()
 {
     const EncoderAxisConfig &axis = axisOf(*this);
-    const double shift = axis.cellModeValue() == encoderaxis::kCentredCells ? 0.5 * axis.stepValue() : 0.0;
+    const double shift = axis.cellModeValue() == CellCentreCellMode ? 0.5 * axis.stepValue() : 0.0;
     setComputedValue(axis.startValue() + shift);
     return true;
 }

@@ -41,8 +41,6 @@ constexpr double kFastestSpeed = 500.0;
 // The type of an axis that counts no encoder steps: it has no resolution,
 // and on the index axis its reset position is latched.
 constexpr int kTypeWithoutResolution = 2;
-// Cell mode 1 puts the positions at the centres of the cells.
-constexpr int kCentredCells = 1;
 } // namespace encoderaxis
 
 // The axis that holds the member; throws hmi::param::ParamException when its

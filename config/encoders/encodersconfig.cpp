@@ -21,8 +21,8 @@ EncodersConfig::EncodersConfig(Param *parent, const QString &name)
     m_name = new Name(this, QStringLiteral("name"));
     m_setup = new Setup(this, QStringLiteral("setup"));
     m_name->watch(m_setup);
-    m_scanAxis = new EncoderAxisConfig(this, QStringLiteral("scanAxis"), EncoderAxisConfig::scanAxisIdentity);
-    m_indexAxis = new EncoderAxisConfig(this, QStringLiteral("indexAxis"), EncoderAxisConfig::indexAxisIdentity);
+    m_scanAxis = new EncoderAxisConfig(this, QStringLiteral("scanAxis"), ScanAxisIdentity);
+    m_indexAxis = new EncoderAxisConfig(this, QStringLiteral("indexAxis"), IndexAxisIdentity);
     m_indexAxis->type()->watch(m_scanAxis->type());
     m_positionCount = new PositionCount(this, QStringLiteral("posCount"));
     m_positionCount->addDependency(m_scanAxis->positionCount());
@@ -63,10 +63,10 @@ bool EncodersConfig::isEnabled(const Param *askingChild) const
         return true;
     const int setup = setupValue();
     if (askingChild == m_timedRecording)
-        return setup == EncoderSetupLeaf::noEncoder;
+        return setup == NoEncoderSetup;
     if (askingChild == m_recordingDuration)
-        return setup == EncoderSetupLeaf::noEncoder && m_timedRecording->value();
-    return setup != EncoderSetupLeaf::noEncoder;
+        return setup == NoEncoderSetup && m_timedRecording->value();
+    return setup != NoEncoderSetup;
 }
 
 void EncodersConfig::readXml(const QDomElement &element)
@@ -84,26 +84,26 @@ void EncodersConfig::readXml(const QDomElement &element)
 int EncodersConfig::setupValue() const
 {
     ParamLocker locker;
-    return m_setup ? int(m_setup->value()) : EncoderSetupLeaf::noEncoder;
+    return m_setup ? int(m_setup->value()) : NoEncoderSetup;
 }
 
 bool EncodersConfig::isEncoded() const
 {
-    return setupValue() != EncoderSetupLeaf::noEncoder;
+    return setupValue() != NoEncoderSetup;
 }
 
 bool EncodersConfig::isTwoAxisSetup() const
 {
-    return setupValue() == EncoderSetupLeaf::twoAxes;
+    return setupValue() == TwoAxisEncoderSetup;
 }
 
 int EncodersConfig::encodedAxisCount() const
 {
     switch (setupValue()) {
-    case EncoderSetupLeaf::oneAxis:
-    case EncoderSetupLeaf::scanOfKindSix:
+    case OneAxisEncoderSetup:
+    case OmegaScanEncoderSetup:
         return 1;
-    case EncoderSetupLeaf::twoAxes:
+    case TwoAxisEncoderSetup:
         return 2;
     default:
         return 0;

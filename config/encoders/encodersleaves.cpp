@@ -39,10 +39,9 @@ EncoderSetupLeaf::~EncoderSetupLeaf() = default;
 
 bool EncoderSetupLeaf::accept(const FourWayChoiceK &value) const
 {
-    const int setup = int(value);
-    if (setup < noEncoder || setup > scanOfKindSix)
+    if (value < NoEncoderSetup || value > OmegaScanEncoderSetup)
         return false;
-    if (setup != scanOfKindSix)
+    if (value != OmegaScanEncoderSetup)
         return true;
     ParamLocker locker;
     const ConfigRoot *configuration = encodersscanqueries::enclosingConfigRoot(this);
@@ -59,7 +58,7 @@ void EncoderSetupLeaf::readXml(const QDomElement &element)
     QDomElement copy = element.cloneNode(true).toElement();
     const QString valueAttribute = QStringLiteral("value");
     if (copy.attribute(valueAttribute) == QLatin1String(encoders::kFirstVersionNoEncoderText))
-        copy.setAttribute(valueAttribute, hmi::param::enumValueName<FourWayChoiceK>(noEncoder));
+        copy.setAttribute(valueAttribute, hmi::param::enumValueName<FourWayChoiceK>(NoEncoderSetup));
     EnumParam::readXml(copy);
 }
 
@@ -104,7 +103,7 @@ bool CircumferentialResetLeaf::isEnabled(const Param *askingChild) const
 {
     ParamLocker locker;
     const EncodersConfig &section = sectionOf(*this);
-    return isActiveFlag() && section.setupValue() != EncoderSetupLeaf::noEncoder
+    return isActiveFlag() && section.setupValue() != NoEncoderSetup
         && section.axisConst(true).typeValue() != encoderaxis::kTypeWithoutResolution
         && BoolValueLeaf::isEnabled(askingChild);
 }
@@ -113,7 +112,7 @@ void CircumferentialResetLeaf::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
     const EncodersConfig &section = sectionOf(*this);
-    const bool noEncoder = source == section.setup() && section.setupValue() == EncoderSetupLeaf::noEncoder;
+    const bool noEncoder = source == section.setup() && section.setupValue() == NoEncoderSetup;
     const bool uncountedIndex = section.indexAxis() && source == section.indexAxis()->type()
         && section.axisConst(true).typeValue() == encoderaxis::kTypeWithoutResolution;
     if (source && (noEncoder || uncountedIndex))
@@ -127,7 +126,7 @@ void TimedRecordingLeaf::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
     const EncodersConfig &section = sectionOf(*this);
-    if (source && source == section.setup() && section.setupValue() != EncoderSetupLeaf::noEncoder)
+    if (source && source == section.setup() && section.setupValue() != NoEncoderSetup)
         setValue(false);
     BoolValueLeaf::watchedParamChanged(source);
 }

@@ -9,6 +9,7 @@
 
 #include "param/catalogue/catalogueparents.h" // the computed count and flags
 #include "param/core/coordinateframe.h"       // base of the frames
+#include "param/enums/encodersetup.h"         // the set-up's values
 #include "param/enums/enumleafinstances.h"    // the enumeration families
 #include "param/enums/thinenumleaves.h"
 
@@ -35,19 +36,15 @@ constexpr const char kFirstVersionNoEncoderText[] = "Time";
 // its parent is none.
 EncodersConfig &sectionOf(const hmi::param::Param &member);
 
-// The encoder set-up: 0 no encoder, 1 one axis, 2 two axes, 3 one axis of a
-// kind-6 scan, accepted only while the configuration holds such a scan.
-// Files of the first version named set-up 0 by a text of their own.
+// The encoder set-up (param/enums/encodersetup.h); the set-up of a scan of
+// ScanTypeOmegaKind is accepted only while the configuration holds such a
+// scan. Files of the first version named set-up 0 by a text of their own.
 class EncoderSetupLeaf : public hmi::param::EnumParam<FourWayChoiceK>
 {
     HMI_PARAM_TYPE(EncoderSetupLeaf, hmi::param::EnumParam<FourWayChoiceK>)
 
 public:
     static constexpr unsigned currentVersion = 2;
-    static constexpr int noEncoder = 0;
-    static constexpr int oneAxis = 1;
-    static constexpr int twoAxes = 2;
-    static constexpr int scanOfKindSix = 3;
 
     using EnumParam::EnumParam;
     ~EncoderSetupLeaf() override;

@@ -20,7 +20,7 @@ const QString kFormerCodeName = QStringLiteral("Option %1");
 // it is no former one.
 QString currentCodeName(const QString &stored)
 {
-    for (int code = 0; code <= OwnerBoundIntNode::widestAperture; ++code) {
+    for (int code = 0; code <= AllElementsAperture; ++code) {
         if (stored == kFormerCodeName.arg(code + 1))
             return hmi::param::enumValueName<SixWayChoiceC>(code);
     }
@@ -36,7 +36,7 @@ OwnerBoundIntNode::OwnerBoundIntNode(hmi::param::Param *parent, const QString &n
     , m_attributeWord(attributeWord)
 {
     hmi::param::ParamLocker locker;
-    setValue(SixWayChoiceC(widestAperture));
+    setValue(AllElementsAperture);
     watch(owner->element()->child(QStringLiteral("usableElementCountTx")));
 }
 
@@ -60,7 +60,7 @@ void OwnerBoundIntNode::readXml(const QDomElement &element)
     copy.setAttribute(kOwnerBoundValueAttribute,
                       hmi::param::readXmlVersion(element) == version()
                           ? currentCodeName(stored)
-                          : hmi::param::enumValueName<SixWayChoiceC>(widestAperture));
+                          : hmi::param::enumValueName<SixWayChoiceC>(AllElementsAperture));
     FileMarkingLeaf::readXml(copy);
 }
 

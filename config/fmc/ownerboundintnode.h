@@ -2,23 +2,22 @@
 
 #include "config/extendedscan/filemarkingleaf.h"
 
+#include "param/enums/receptionaperture.h" // the aperture codes
 #include "param/enums/thinenumleaves.h"
-#include "param/values/scantfmchoices.h" // the aperture codes
+#include "param/values/scantfmchoices.h"
 
 class QDomElement;
 class ScanConfig;
 
-// The reception aperture code of a scan that reconstructs TFM images: 0 no
-// aperture, 1 to 4 a share of the active elements, 5 the widest. Bound to
-// the scan structure that holds it and to that structure's attribute word.
-// A new scan, and any file of an older version, starts with code 5.
+// The reception aperture code of a scan that reconstructs TFM images. Bound
+// to the scan structure that holds it and to that structure's attribute
+// word. A new scan, and any file of an older version, starts with
+// AllElementsAperture.
 class OwnerBoundIntNode : public FileMarkingLeaf<hmi::param::LeafParam<SixWayChoiceC>>
 {
     HMI_PARAM_TYPE(OwnerBoundIntNode, FileMarkingLeaf<hmi::param::LeafParam<SixWayChoiceC>>)
 
 public:
-    static constexpr int widestAperture = 5;
-
     // Watches the scan's count of transmitting elements.
     OwnerBoundIntNode(hmi::param::Param *parent, const QString &name, ScanConfig *owner, int attributeWord);
     ~OwnerBoundIntNode() override;

@@ -24,7 +24,7 @@ IncrementTypeParam::~IncrementTypeParam() = default;
 void IncrementTypeParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::scanOfKindSix
+    if (source == m_encoders->setup() && m_encoders->setupValue() == OmegaScanEncoderSetup
         && (value() == 0 || value() == 3))
         setValue(1);
 }
@@ -38,7 +38,7 @@ constexpr double kMaxFrameRateTolerance = 1e-9;
 QString MaxFrameRateParam::rateKey(int mode, int rate)
 {
     const QString prefix =
-        mode == ConfigModeNode::ConventionalOnly ? QStringLiteral("conventional") : QStringLiteral("phasedArray");
+        mode == ConventionalOnlyConfigMode ? QStringLiteral("conventional") : QStringLiteral("phasedArray");
     return QStringLiteral("%1FrameRate%2").arg(prefix).arg(rate);
 }
 
@@ -64,7 +64,7 @@ MaxFrameRateParam::~MaxFrameRateParam() = default;
 
 int MaxFrameRateParam::mode() const
 {
-    return m_configurationMode ? m_configurationMode->variantValue().toInt() : ConfigModeNode::BothChannelKinds;
+    return m_configurationMode ? m_configurationMode->variantValue().toInt() : BothChannelsConfigMode;
 }
 
 QVector<double> MaxFrameRateParam::offeredRates() const
@@ -105,8 +105,7 @@ bool MaxFrameRateParam::setValue(const double &rate)
 void MaxFrameRateParam::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
-    if (source == m_encoders->setup() && m_encoders->setupValue() == EncoderSetupLeaf::noEncoder
-        && setValue(defaultValue()))
+    if (source == m_encoders->setup() && m_encoders->setupValue() == NoEncoderSetup && setValue(defaultValue()))
         return;
     if (source == m_configurationMode && setValue(value()))
         return;

@@ -19,6 +19,7 @@
 #include "param/core/findconfigroot.h"
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
+#include "param/enums/gatesyncmode.h"
 #include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 
@@ -212,7 +213,7 @@ bool isOfferedForEditing(const CursorMeasurements &point)
     const bool gate = kind == LayerProperties::gateKind || kind == LayerProperties::interfaceGateKind;
     if (gate && layer->pointIndex(&point) == 1)
         return false;
-    return layer->syncModeValue() == 0 && !layer->levelFollowsPeak()->value();
+    return layer->syncModeValue() == FreeGateSync && !layer->levelFollowsPeak()->value();
 }
 
 QString pointLabel(const CursorMeasurements &point, const QString &text)

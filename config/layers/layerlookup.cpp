@@ -17,6 +17,7 @@
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/enums/gatesyncmode.h"
 #include "param/values/parentorthrow.h"
 
 #include "support/hexception.h"
@@ -166,7 +167,7 @@ bool LayerProperties::usesThirdCoordinate(const LayerProperties *layer)
 TwoPointCursorProperties *LayerProperties::findPartnerLayer(const LayerProperties *layer)
 {
     ParamLocker locker;
-    if (layer->syncModeValue() != 2)
+    if (layer->syncModeValue() != PartnerGateSync)
         return nullptr;
     hmi::param::ParamList *list = layer->layerList();
     const QString sourceName = layerlookup::sourceTargetName(*layer);

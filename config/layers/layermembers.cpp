@@ -15,6 +15,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "support/logging.h"
 
@@ -29,8 +30,6 @@ using hmi::param::ParamLocker;
 
 namespace layermembers {
 
-// The synchronisation mode that asks for a preceding gate.
-constexpr int kSynchronisedMode = 2;
 // The translation context of the width's labels.
 const char *const kWidthContext = "LayerProperties::Width";
 
@@ -57,7 +56,7 @@ bool LayerProperties::SyncMode::accept(const ThreeWayChoiceC &value) const
 {
     if (!EntryC029::accept(value))
         return false;
-    if (int(value) != layermembers::kSynchronisedMode)
+    if (value != PartnerGateSync)
         return true;
     ParamLocker locker;
     const auto *self = dynamic_cast<const LayerProperties *>(parentParam());
@@ -100,7 +99,7 @@ void LayerProperties::Referenced::watchViews()
     trigger()->watchIfNotWatched(views);
     for (Param *element : views->children()) {
         auto *view = dynamic_cast<DataViewParams *>(element);
-        if (!view || view->structureKind() != ViewParams::DataViewKind)
+        if (!view || view->structureKind() != DataViewStructure)
             continue;
         if (!trigger()->watchedParams().contains(view->masterCursor()))
             addDependency(view->masterCursor());
@@ -125,7 +124,7 @@ bool LayerProperties::Referenced::recompute()
         const QList<Param *> elements = views->children();
         for (Param *element : elements) {
             auto *view = dynamic_cast<DataViewParams *>(element);
-            if (!view || view->structureKind() != ViewParams::DataViewKind)
+            if (!view || view->structureKind() != DataViewStructure)
                 continue;
             for (LayerReference *reference : {static_cast<LayerReference *>(view->masterCursor()),
                                               static_cast<LayerReference *>(view->referenceCursor())}) {
@@ -233,7 +232,7 @@ double LayerProperties::SyncOffset::maximum() const
 bool LayerProperties::SyncOffset::isEditable() const
 {
     ParamLocker locker;
-    return m_layer->syncModeValue() == layermembers::kSynchronisedMode && isEnabled() && !isLockedByOtherTransaction();
+    return m_layer->syncModeValue() == PartnerGateSync && isEnabled() && !isLockedByOtherTransaction();
 }
 
 // The point count.

@@ -4,6 +4,8 @@
 #include "config/layers/cursorreadings.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 #include "param/values/valueleaf.h"
 
 #include <QDomElement>
@@ -37,7 +39,7 @@ TwoPointCursorProperties::TwoPointCursorProperties(hmi::param::ParamList *parent
     m_firstPoint = new CursorMeasurements(this, QStringLiteral("firstPoint"));
     m_secondPoint = new CursorMeasurements(this, QStringLiteral("secondPoint"));
     auto *trigger = new Parameter::EntryC034(this, QStringLiteral("triggeredBy"));
-    trigger->setValue(TwoWayChoiceK(interfaceGate ? crossingTrigger : 0));
+    trigger->setValue(interfaceGate ? CrossingTrigger : PeakTrigger);
     m_triggeredBy = trigger;
     auto *second = new hmi::param::ValueLeaf<hmi::param::IntKindA>(this, QStringLiteral("secondChoice"));
     second->setValue(interfaceGate ? 4 : 0);
@@ -87,10 +89,10 @@ QDomElement TwoPointCursorProperties::upgradedElement(const QDomElement &element
     if (flag.hasAttribute(QStringLiteral("value"))) {
         const QStringList modes = hmi::param::enumleaf::storedTexts(qMetaTypeId<ThreeWayChoiceC>(), 3);
         const bool synchronised = flag.attribute(QStringLiteral("value")) == QLatin1String("true");
-        upgraded.replaceChild(twopointcursorproperties::valueElement(upgraded,
-                                                                     QString::fromLatin1(synchronisationModeKey),
-                                                                     modes.value(synchronised ? 1 : 0)),
-                              flag);
+        upgraded.replaceChild(
+            twopointcursorproperties::valueElement(upgraded, QString::fromLatin1(synchronisationModeKey),
+                                                   modes.value(synchronised ? TrackingGateSync : FreeGateSync)),
+            flag);
     }
     return upgraded;
 }
@@ -108,7 +110,7 @@ void TwoPointCursorProperties::readXml(const QDomElement &element)
 void LayerProperties::watchPositionMembers(const TwoPointCursorProperties &layer, Param *observer)
 {
     ParamLocker locker;
-    if (layer.syncModeValue() == 0) {
+    if (layer.syncModeValue() == FreeGateSync) {
         for (int i = 0; i < 2; ++i) {
             if (CursorMeasurements *point = layer.point(i))
                 observer->watch(point->sampleIndex());

@@ -18,9 +18,6 @@ public:
     // The kind that layer structures copy their settings between: two
     // structures copy only when they answer the same.
     static constexpr int twoPointCopyKind = 1;
-    // The trigger that makes a gate synchronised on this one follow its
-    // crossing; any other follows its peak.
-    static constexpr int crossingTrigger = 1;
 
     // As the layer structure's constructor, which runs first. Both points
     // start unplaced.

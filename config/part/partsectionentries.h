@@ -52,8 +52,8 @@ constexpr double kThickness = 10.0;
     X(Haz, HeatAffectedZoneLeaf,                                                                                       \
       QUILLON_LABEL("Heat-affected zone") QUILLON_SECOND_LABEL("Width of the heat-affected zone")                      \
           QUILLON_DESCRIPTION("Width of the zone beside the weld that the heat changed") QUILLON_GROUP_LABEL("Weld")   \
-              QUILLON_DEFAULT(partsection::kHeatAffectedZone) QUILLON_FLAGS(16) QUILLON_MAXIMUM(1000.0)                \
-                  QUILLON_MINIMUM(0.0) QUILLON_STEP(0.1))                                                              \
+              QUILLON_DEFAULT(partsection::kHeatAffectedZone) QUILLON_FLAGS(EditableWithAcquisitionData)               \
+                  QUILLON_MAXIMUM(1000.0) QUILLON_MINIMUM(0.0) QUILLON_STEP(0.1))                                      \
     X(CalBlockType, OfferedTextLeaf,                                                                                   \
       QUILLON_LABEL("Block type") QUILLON_SECOND_LABEL("Calibration block type")                                       \
           QUILLON_DESCRIPTION("Type of the calibration block") QUILLON_GROUP_LABEL("Calibration block"))               \
@@ -69,7 +69,8 @@ constexpr double kThickness = 10.0;
     X(ExtraLength, DoubleKappaParam,                                                                                   \
       QUILLON_LABEL("Extra length") QUILLON_SECOND_LABEL("Extra length")                                               \
           QUILLON_DESCRIPTION("Extra length of the sound path in the material") QUILLON_DECIMALS(4)                    \
-              QUILLON_DEFAULT(0.0) QUILLON_FLAGS(21) QUILLON_MAXIMUM(10.0) QUILLON_MINIMUM(0.0) QUILLON_STEP(1.0))     \
+              QUILLON_DEFAULT(0.0) QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData)  \
+                  QUILLON_MAXIMUM(10.0) QUILLON_MINIMUM(0.0) QUILLON_STEP(1.0))                                        \
     X(PartGeometry, PartGeometryLeaf,                                                                                  \
       QUILLON_LABEL("Geometry") QUILLON_SECOND_LABEL("Part geometry")                                                  \
           QUILLON_DESCRIPTION("Flat part, or curved part with the probe outside or inside")                            \
@@ -77,7 +78,7 @@ constexpr double kThickness = 10.0;
     X(StreamDirection, StreamDirectionLeaf,                                                                            \
       QUILLON_LABEL("Stream direction") QUILLON_SECOND_LABEL("Direction of the stream")                                \
           QUILLON_DESCRIPTION("Direction of the stream in a curved part") QUILLON_GROUP_LABEL("Geometry")              \
-              QUILLON_FLAGS(16) QUILLON_VERSION(2))                                                                    \
+              QUILLON_FLAGS(EditableWithAcquisitionData) QUILLON_VERSION(2))                                           \
     X(Diameter, CurvedPartLengthLeaf,                                                                                  \
       QUILLON_LABEL("Diameter") QUILLON_SECOND_LABEL("Outer diameter")                                                 \
           QUILLON_DESCRIPTION("Outer diameter of a curved part") QUILLON_GROUP_LABEL("Geometry") QUILLON_DECIMALS(1)   \

@@ -34,19 +34,19 @@ const QString &UserTypeLeaf::conventionalLimitKey()
 bool UserTypeLeaf::structureFor(int userType, Structure &structure)
 {
     switch (userType) {
-    case PhasedArray:
+    case PhasedArrayUserType:
         structure = {1, false, 0};
         return true;
-    case TwoRowPhasedArray:
+    case TwoRowPhasedArrayUserType:
         structure = {2, false, 0};
         return true;
-    case ConventionalSecondMode:
+    case ConventionalSecondModeUserType:
         structure = {4, false, 1};
         return true;
-    case Conventional:
+    case ConventionalUserType:
         structure = {3, false, 0};
         return true;
-    case DualElement:
+    case DualElementUserType:
         structure = {4, true, 1};
         return true;
     default:
@@ -83,13 +83,13 @@ int UserTypeLeaf::userTypeFor(int kind, bool dualElement)
     switch (kind) {
     case PlainProbeKind:
     case AlphaProbeKind:
-        return PhasedArray;
+        return PhasedArrayUserType;
     case BetaProbeKind:
-        return TwoRowPhasedArray;
+        return TwoRowPhasedArrayUserType;
     case GammaProbeKind:
-        return Conventional;
+        return ConventionalUserType;
     case DeltaProbeKind:
-        return dualElement ? DualElement : ConventionalSecondMode;
+        return dualElement ? DualElementUserType : ConventionalSecondModeUserType;
     default:
         return -1;
     }
@@ -98,15 +98,15 @@ int UserTypeLeaf::userTypeFor(int kind, bool dualElement)
 QString UserTypeLeaf::label(int userType)
 {
     switch (userType) {
-    case PhasedArray:
+    case PhasedArrayUserType:
         return QCoreApplication::translate("UserTypeLeaf", "Phased array");
-    case TwoRowPhasedArray:
+    case TwoRowPhasedArrayUserType:
         return QCoreApplication::translate("UserTypeLeaf", "Two-row phased array");
-    case ConventionalSecondMode:
+    case ConventionalSecondModeUserType:
         return QCoreApplication::translate("UserTypeLeaf", "Conventional, second mode");
-    case Conventional:
+    case ConventionalUserType:
         return QCoreApplication::translate("UserTypeLeaf", "Conventional");
-    case DualElement:
+    case DualElementUserType:
         return QCoreApplication::translate("UserTypeLeaf", "Dual element");
     default:
         return QString();
@@ -136,10 +136,10 @@ bool UserTypeLeaf::accept(const FiveWayChoiceE &value) const
     const int userType = int(value);
     // The two-row phased array is the structure of its own variant: it is
     // never chosen as a user type.
-    if (userType == TwoRowPhasedArray || !ComputedLeaf::accept(value))
+    if (userType == TwoRowPhasedArrayUserType || !ComputedLeaf::accept(value))
         return false;
     const ScanDeviceProperties properties(const_cast<UserTypeLeaf *>(this));
-    if (userType == PhasedArray)
+    if (userType == PhasedArrayUserType)
         return properties.unsignedValue(phasedArrayLimitKey(), kDefaultLimit) != 0;
     return properties.unsignedValue(conventionalLimitKey(), kDefaultLimit) != 0;
 }
@@ -147,8 +147,8 @@ bool UserTypeLeaf::accept(const FiveWayChoiceE &value) const
 int UserTypeLeaf::preValidate(QString *)
 {
     hmi::param::ParamLocker locker;
-    const int userType = isDirty() ? PhasedArray : int(value());
-    if (userType >= PhasedArray && userType <= DualElement)
+    const int userType = isDirty() ? PhasedArrayUserType : int(value());
+    if (userType >= PhasedArrayUserType && userType <= DualElementUserType)
         return hmi::param::PreValidation::Valid;
     return hmi::param::PreValidation::Invalid;
 }

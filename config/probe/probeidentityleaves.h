@@ -2,6 +2,7 @@
 
 #include "param/catalogue/catalogueparents.h"
 #include "param/enums/enumleafinstances.h"
+#include "param/enums/probeusertype.h" // the user types its callers compare
 #include "param/values/computedleaf.h"
 
 class ProbeConfig;
@@ -17,14 +18,6 @@ class UserTypeLeaf : public hmi::param::ComputedLeaf<FiveWayChoiceE>
     HMI_PARAM_TYPE(UserTypeLeaf, hmi::param::ComputedLeaf<FiveWayChoiceE>)
 
 public:
-    enum UserType {
-        PhasedArray,
-        TwoRowPhasedArray,
-        ConventionalSecondMode,
-        Conventional,
-        DualElement
-    };
-
     // The instrument's properties that give how many probes of each channel
     // kind it takes; absent, four of each.
     static const QString &phasedArrayLimitKey();

@@ -55,14 +55,14 @@ TwoWayChoiceS ProbePulseTypeLeaf::defaultPulseType() const
 {
     hmi::param::ParamLocker locker;
     ProbeConfig *probe = pulseProbeOf(*this);
-    const QString first = hmi::param::enumValueName<TwoWayChoiceS>(0);
+    const QString first = hmi::param::enumValueName<TwoWayChoiceS>(ShortestWidthPulseType);
     const QString name =
         probe ? pulseProfileText(probe, probepulse::defaultPulseTypeKey(probe->conventionalFlag()), first) : first;
     for (int value = 0; value < valueCount; ++value) {
         if (hmi::param::enumValueName<TwoWayChoiceS>(value) == name)
             return TwoWayChoiceS(value);
     }
-    return TwoWayChoiceS(0);
+    return ShortestWidthPulseType;
 }
 
 ProbePulseWidthLeaf::ProbePulseWidthLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Leaf *frequency,
@@ -87,7 +87,7 @@ double ProbePulseWidthLeaf::naturalWidth() const
 double ProbePulseWidthLeaf::defaultValue() const
 {
     hmi::param::ParamLocker locker;
-    if (m_pulseType->value() == TwoWayChoiceS(0))
+    if (m_pulseType->value() == ShortestWidthPulseType)
         return minimum();
     return std::min(naturalWidth(), maximum());
 }
@@ -107,7 +107,7 @@ double ProbePulseWidthLeaf::maximum() const
 
 bool ProbePulseWidthLeaf::isEnabled(const hmi::param::Param *askingChild) const
 {
-    return m_pulseType->value() == TwoWayChoiceS(1) && DoubleValueLeafBravo::isEnabled(askingChild);
+    return m_pulseType->value() == SetWidthPulseType && DoubleValueLeafBravo::isEnabled(askingChild);
 }
 
 void ProbePulseWidthLeaf::watchedParamChanged(hmi::param::Param *source)

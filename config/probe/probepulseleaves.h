@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param/enums/enumleafinstances.h"     // the pulse type's enumeration
+#include "param/enums/pulsetype.h"             // the pulse types
 #include "param/enums/thinenumleaves.h"        // the pulse type's leaf class
 #include "param/values/doublevalueleafbravo.h" // base class
 #include "param/values/typedleaf.h"

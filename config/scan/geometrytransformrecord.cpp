@@ -41,7 +41,7 @@ bool GeometryTransformRecord::convertsUnits() const
         return false;
     hmi::param::ParamLocker locker;
     try {
-        return hmi::param::unitSystemValue() == hmi::param::Imperial;
+        return hmi::param::unitSystemValue() == ImperialUnitSystem;
     } catch (const std::exception &) {
         // A tree without preferences shows metric units.
         return false;

@@ -26,6 +26,7 @@
 #include "param/catalogue/taggedparamref.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
+#include "param/enums/wedgetype.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/grandparentwatcher.h"
 
@@ -171,7 +172,7 @@ bool KindTaggedNode::firstProbeWedgeFlag()
     hmi::param::ParamLocker locker;
     try {
         ProbeConfig *probe = kindTaggedProbe(scanParameters()->probeNameTx());
-        return probe && static_cast<int>(probe->wedge()->type()->value()) != 0;
+        return probe && probe->wedge()->type()->value() != NoWedgeType;
     } catch (const HException &) {
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/contactsurface.h"
 
 #include "support/hexception.h"
 
@@ -19,7 +20,7 @@ bool probePathFlagCurvedWedge(ProbeConfig *probe)
 {
     if (!probe || probe->wedgeList()->childCount() == 0)
         return false;
-    return static_cast<int>(probe->wedge()->contactSurface()->value()) != 0;
+    return probe->wedge()->contactSurface()->value() != FlatContactSurface;
 }
 
 } // namespace

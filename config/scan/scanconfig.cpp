@@ -67,6 +67,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/enums/scankind.h"
+#include "param/enums/wedgetype.h"
 #include "param/values/blobnode.h"
 #include "param/values/doublevalueleafbravo.h"
 #include "param/values/doublevalueleafdelta.h"
@@ -745,8 +746,8 @@ bool ScanConfig::fillProbePairRecord(ProbePairRecord &record)
         return false;
     WedgeParams *receiving = m_probeNameRx->target()->wedge();
     WedgeParams *transmitting = m_probeNameTx->target()->wedge();
-    record.rxHasWedge = int(receiving->type()->value()) != 0;
-    record.txHasWedge = int(transmitting->type()->value()) != 0;
+    record.rxHasWedge = receiving->type()->value() != NoWedgeType;
+    record.txHasWedge = transmitting->type()->value() != NoWedgeType;
     record.rxWedgeValue = record.rxHasWedge ? receiving->lwVelocity()->value() : 0.0;
     record.txWedgeValue = record.txHasWedge ? transmitting->lwVelocity()->value() : 0.0;
     record.velocity = scanLeafNumber(m_element, "soundVelocity");

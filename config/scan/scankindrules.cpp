@@ -8,6 +8,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/propagationmode.h"
 #include "param/enums/scankind.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/prevalidation.h"
@@ -204,7 +205,7 @@ void SwitchGatedChoiceParam::watchedParamChanged(hmi::param::Param *source)
     if (source == m_gate) {
         hmi::param::ParamLocker locker;
         if (!m_gate->variantValue().toBool())
-            setValue(SeventeenWayChoiceC(0));
+            setValue(LLPropagationMode);
     }
     EnumLeaf::watchedParamChanged(source);
 }
@@ -216,8 +217,8 @@ QString SwitchGatedChoiceParam::obsoleteName()
 
 const QStringList &SwitchGatedChoiceParam::defaultNames()
 {
-    static const QStringList names{hmi::param::enumValueName<SeventeenWayChoiceC>(0),
-                                   hmi::param::enumValueName<SeventeenWayChoiceC>(4)};
+    static const QStringList names{hmi::param::enumValueName<SeventeenWayChoiceC>(LLPropagationMode),
+                                   hmi::param::enumValueName<SeventeenWayChoiceC>(LLLPropagationMode)};
     return names;
 }
 
@@ -240,7 +241,7 @@ void SwitchGatedChoiceParam::readXml(const QDomElement &element)
     if (element.hasAttribute(valueAttribute)) {
         const QString text = element.attribute(valueAttribute);
         if (text == obsoleteName()) {
-            copy.setAttribute(valueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(0));
+            copy.setAttribute(valueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(LLPropagationMode));
         } else if (m_excluded.contains(text)) {
             if (ScanConfig::holdsAcquisitionData(this))
                 throw HException(QCoreApplication::translate("SwitchGatedChoiceParam",

@@ -19,17 +19,12 @@
 
 namespace {
 
-// The triples by user type. Values 4 to 6 are the single-element plain and
-// TOFD scans, which instruments without single-element scans refuse together;
-// 8 is the TFM kind that the TFM result writer sets.
+// The triples by user type (param/enums/scanusertype.h).
 constexpr ScanUserTypeParam::Triple kUserTypeTriples[ScanUserTypeParam::valueCount] = {
     {BeamScanKind, false, false},        {BeamScanKind, true, false},         {SecondaryTfmScanKind, false, false},
     {SecondaryTfmScanKind, true, false}, {PlainScanKind, false, false},       {PlainScanKind, true, false},
     {TofdScanKind, false, false},        {SecondaryTfmScanKind, false, true}, {TfmScanKind, false, false},
     {FmcScanKind, false, false},         {ScanTypeOmegaKind, false, false}};
-
-// The user type that is never offered, though the value test takes it.
-constexpr int kUnofferedUserType = 9;
 
 bool userTypeIsAmong(int userType, std::initializer_list<int> values)
 {
@@ -93,23 +88,37 @@ bool ScanUserTypeParam::isAllowed(const ElevenWayChoice &userType) const
         return false;
     hmi::param::ParamLocker locker;
     const ScanDeviceProperties properties(m_scan->element());
-    if (properties.intValue(QStringLiteral("userTypeCapabilityE"), 4) == 1 && userTypeIsAmong(v, {1, 3}))
+    if (properties.intValue(QStringLiteral("userTypeCapabilityE"), 4) == 1
+        && userTypeIsAmong(v, {SeparateReceiverBeamScanUserType, SeparateReceiverSecondaryTfmScanUserType}))
         return false;
-    if (properties.intValue(QStringLiteral("userTypeCapabilityF"), 4) == 1 && userTypeIsAmong(v, {5, 6}))
+    if (properties.intValue(QStringLiteral("userTypeCapabilityF"), 4) == 1
+        && userTypeIsAmong(v, {SeparateReceiverPlainScanUserType, TofdScanUserType}))
         return false;
     const int arrayScans = properties.intValue(QStringLiteral("maxArrayScanCount"), 4);
     const bool capabilityD = properties.boolValue(QStringLiteral("userTypeCapabilityD"), false);
-    if (arrayScans == 0 && userTypeIsAmong(v, {0, 1, 2, 3, 7, 8, 10}))
+    if (arrayScans == 0
+        && userTypeIsAmong(v,
+                           {BeamScanUserType, SeparateReceiverBeamScanUserType, SecondaryTfmScanUserType,
+                            SeparateReceiverSecondaryTfmScanUserType, SecondaryTfmVariantScanUserType, TfmScanUserType,
+                            OmegaScanUserType}))
         return false;
-    if (arrayScans == 1 && capabilityD && userTypeIsAmong(v, {2, 3}))
+    if (arrayScans == 1 && capabilityD
+        && userTypeIsAmong(v, {SecondaryTfmScanUserType, SeparateReceiverSecondaryTfmScanUserType}))
         return false;
-    if (properties.intValue(QStringLiteral("maxSingleScanCount"), 2) == 0 && userTypeIsAmong(v, {4, 5, 6}))
+    if (properties.intValue(QStringLiteral("maxSingleScanCount"), 2) == 0
+        && userTypeIsAmong(v, {PlainScanUserType, SeparateReceiverPlainScanUserType, TofdScanUserType}))
         return false;
-    if (m_scan->probePathFlag()->value() && userTypeIsAmong(v, {1, 2, 3, 7, 8}))
+    if (m_scan->probePathFlag()->value()
+        && userTypeIsAmong(v,
+                           {SeparateReceiverBeamScanUserType, SecondaryTfmScanUserType,
+                            SeparateReceiverSecondaryTfmScanUserType, SecondaryTfmVariantScanUserType,
+                            TfmScanUserType}))
         return false;
-    if (properties.boolValue(QStringLiteral("userTypeCapabilityB"), false) && userTypeIsAmong(v, {0, 1, 3}))
+    if (properties.boolValue(QStringLiteral("userTypeCapabilityB"), false)
+        && userTypeIsAmong(
+            v, {BeamScanUserType, SeparateReceiverBeamScanUserType, SeparateReceiverSecondaryTfmScanUserType}))
         return false;
-    if (!capabilityD && v == 10)
+    if (!capabilityD && v == OmegaScanUserType)
         return false;
     return true;
 }
@@ -119,7 +128,7 @@ hmi::param::NamedValueList ScanUserTypeParam::allowedValues(bool filter) const
     hmi::param::NamedValueList values = ComputedLeaf::allowedValues(false);
     for (int i = values.size() - 1; i >= 0; --i) {
         const int value = hmi::param::enumtypedleaf::indexOf(values.at(i).second, qMetaTypeId<ElevenWayChoice>());
-        if (value == kUnofferedUserType || (filter && !isAllowed(ElevenWayChoice(value))))
+        if (value == FmcScanUserType || (filter && !isAllowed(ElevenWayChoice(value))))
             values.removeAt(i);
     }
     return values;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/scanusertype.h"  // the user types its callers compare
 #include "param/values/computedleaf.h" // base template
 #include "param/values/enumleaffamilies.h"
 
@@ -36,8 +37,8 @@ public:
     // value. Not the test of the value the scan holds: that one is read from
     // the scan's structure, which a document may hold for any instrument.
     bool isAllowed(const ElevenWayChoice &userType) const;
-    // The values in rising order, filtered by isAllowed when asked; user
-    // type 9 is never offered.
+    // The values in rising order, filtered by isAllowed when asked;
+    // FmcScanUserType is never offered.
     hmi::param::NamedValueList allowedValues(bool filter) const override;
 
     // The triple of a user type; the caller checks the range.

@@ -7,14 +7,16 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/samplingratechoice.h"
 
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 
 namespace {
 
-// What an instrument that does not say offers: every value but 4.
-constexpr int kSingleEntryFallbackValues = (1 << 0) | (1 << 1) | (1 << 2) | (1 << 3) | (1 << 5);
+// What an instrument that does not say offers: every rate but the sixteenth.
+constexpr int kSingleEntryFallbackValues = (1 << FastestSamplingRate) | (1 << HalfSamplingRate)
+    | (1 << QuarterSamplingRate) | (1 << EighthSamplingRate) | (1 << ThirtySecondSamplingRate);
 constexpr double kSingleEntryTolerance = 1e-9;
 
 } // namespace
@@ -94,11 +96,11 @@ int SingleEntryChoiceParam::singleEntryValue() const
     } catch (const HException &) {
         // An unresolved transmitter reads as the shortest pulse.
     }
-    int start = 5;
+    int start = ThirtySecondSamplingRate;
     if (width <= firstThreshold || fuzzyEqual(width, firstThreshold, kSingleEntryTolerance))
-        start = 0;
+        start = FastestSamplingRate;
     else if (width <= secondThreshold || fuzzyEqual(width, secondThreshold, kSingleEntryTolerance))
-        start = 3;
+        start = EighthSamplingRate;
     for (int n : qAsConst(offered)) {
         if (n >= start)
             return n;

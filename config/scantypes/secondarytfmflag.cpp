@@ -22,7 +22,7 @@ bool SecondaryTfmFlag::isEnabled(const hmi::param::Param *askingChild) const
     hmi::param::ParamLocker locker;
     if (m_leading)
         return m_leading->isEnabled() && BoolValueLeaf::isEnabled(askingChild);
-    return m_scan->followsPart()->value() && int(m_scan->userType()->value()) == offeredUserType
+    return m_scan->followsPart()->value() && m_scan->userType()->value() == SeparateReceiverSecondaryTfmScanUserType
         && BoolValueLeaf::isEnabled(askingChild);
 }
 

@@ -7,15 +7,13 @@ class ScanConfig;
 
 // A switch of the secondary TFM scan that goes back to false whenever a
 // node it watches changes. The first switch is offered only to a scan of
-// user type 3 that follows its part; a switch with a leading one only while
-// the leading one is offered.
+// user type SeparateReceiverSecondaryTfmScanUserType that follows its part; a
+// switch with a leading one only while the leading one is offered.
 class SecondaryTfmFlag : public hmi::param::BoolValueLeaf
 {
     HMI_PARAM_TYPE(SecondaryTfmFlag, hmi::param::BoolValueLeaf)
 
 public:
-    static constexpr int offeredUserType = 3;
-
     // The leading switch is null for the first one.
     SecondaryTfmFlag(hmi::param::Param *parent, const QString &name, ScanConfig *scan, const SecondaryTfmFlag *leading);
     ~SecondaryTfmFlag() override;

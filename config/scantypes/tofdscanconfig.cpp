@@ -17,6 +17,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/probekind.h"
 
 #include "support/beampathmodel.h"
 #include "support/fuzzycompare.h"
@@ -200,7 +201,7 @@ bool TofdScanConfig::checkProbes(QString *message)
         ProbeConfig *receiver = probeNameRx()->target();
         if (!transmitter || !receiver)
             return true;
-        if (transmitter->probeKind() == 4) {
+        if (transmitter->probeKind() == DeltaProbeKind) {
             tofdReplaceMessage(message, "A TOFD scan cannot transmit with a probe of this kind.");
             return false;
         }

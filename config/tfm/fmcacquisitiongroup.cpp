@@ -12,6 +12,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/enums/receptionaperture.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +25,8 @@ const char *const kAcquisitionContext = "FmcAcquisitionGroup";
 
 double acquisitionFraction(int code)
 {
-    return code <= 4 ? FmcAcquisitionGroup::apertureFractions[code - 1] : FmcAcquisitionGroup::widestApertureFraction;
+    return code <= SevenEighthsAperture ? FmcAcquisitionGroup::apertureFractions[code - 1]
+                                        : FmcAcquisitionGroup::widestApertureFraction;
 }
 
 // The element's record in the plane of the array: the middle of its face,
@@ -106,7 +108,8 @@ const QList<QStringList> &FmcAcquisitionGroup::elementPaths()
 
 bool FmcAcquisitionGroup::compute()
 {
-    const int code = m_owner->isTfmScan() ? tfmScanApertureCode : m_aperture->integerValue();
+    // A TFM scan pairs every element, whatever its aperture member holds.
+    const int code = m_owner->isTfmScan() ? int(AllElementsAperture) : m_aperture->integerValue();
     ProbeConfig *probe = tfmsurroundings::receivingProbe(m_owner);
     if (!probe) {
         m_errorText =
@@ -136,7 +139,8 @@ bool FmcAcquisitionGroup::compute()
     for (int position = 0; position < TfmElementSet::maximumElements; ++position)
         mask.set(std::size_t(position), probe->elementStates()->elementOn(position));
     try {
-        const int aperture = code == 0 ? 0 : int(std::ceil(records.size() * acquisitionFraction(code)));
+        const int aperture =
+            code == TransmitterOnlyAperture ? 0 : int(std::ceil(records.size() * acquisitionFraction(code)));
         m_set = TfmElementSet(records, mask, aperture);
     } catch (const std::invalid_argument &refused) {
         m_errorText = QCoreApplication::translate(kAcquisitionContext, "%1: %2")

@@ -30,8 +30,6 @@ public:
     // that of every larger code.
     static constexpr double apertureFractions[4] = {0.25, 0.5, 0.75, 0.875};
     static constexpr double widestApertureFraction = 1.0;
-    // The aperture code of a TFM scan, whatever its aperture member holds.
-    static constexpr int tfmScanApertureCode = 5;
 
     // aperture: the owner's reception aperture member.
     FmcAcquisitionGroup(hmi::param::Param *parent, const QString &name, ScanConfig *owner, hmi::param::Leaf *aperture);

@@ -47,7 +47,7 @@ const QString kTfmValueAttribute = QStringLiteral("value");
 const QString kTfmRenamedMode = QStringLiteral("TandLT");
 const QStringList kTfmObsoleteModes = {QStringLiteral("LLS"), QStringLiteral("TTS"), QStringLiteral("LTS"),
                                        QStringLiteral("TLS")};
-constexpr int kTfmRenamedModeValue = 13;
+constexpr SeventeenWayChoiceC kTfmRenamedModeValue = LLTTPropagationMode;
 const QChar kTfmModeSeparator = QLatin1Char('+');
 
 using ModeLeaf = hmi::param::EnumLeaf<SeventeenWayChoiceC>;
@@ -96,7 +96,7 @@ void TfmConfig::ModeMember<Base>::readXml(const QDomElement &element)
                                                              "%2, which is no longer supported")
                                      .arg(this->path(), stored),
                                  HException::MissingObject);
-            copy.setAttribute(kTfmValueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(0));
+            copy.setAttribute(kTfmValueAttribute, hmi::param::enumValueName<SeventeenWayChoiceC>(LLPropagationMode));
         }
     }
     Base::readXml(copy);
@@ -116,7 +116,7 @@ hmi::param::NamedValueList TfmConfig::PropagationModeLeaf::allowedValues(bool fi
 {
     hmi::param::NamedValueList values = hmi::param::NamedValueList::deepCopy(ModeMember::allowedValues(filter));
     for (auto it = values.begin(); it != values.end();)
-        it = static_cast<int>(it->second.value<SeventeenWayChoiceC>()) == noMode ? values.erase(it) : it + 1;
+        it = it->second.value<SeventeenWayChoiceC>() == NoPropagationMode ? values.erase(it) : it + 1;
     return values;
 }
 
@@ -131,7 +131,7 @@ TfmConfig::FollowingPropagationModeLeaf::FollowingPropagationModeLeaf(TfmConfig 
     watch(group->intermodeToggle());
     for (ModeLeaf *mode : earlier)
         watch(mode);
-    setValue(static_cast<SeventeenWayChoiceC>(noMode));
+    setValue(NoPropagationMode);
 }
 
 hmi::param::NamedValueList TfmConfig::FollowingPropagationModeLeaf::allowedValues(bool filter) const
@@ -139,7 +139,7 @@ hmi::param::NamedValueList TfmConfig::FollowingPropagationModeLeaf::allowedValue
     hmi::param::ParamLocker locker;
     QSet<int> taken;
     for (const ModeLeaf *mode : m_earlier) {
-        if (modeOf(mode) != noMode)
+        if (modeOf(mode) != NoPropagationMode)
             taken.insert(modeOf(mode));
     }
     hmi::param::NamedValueList values = hmi::param::NamedValueList::deepCopy(ModeMember::allowedValues(filter));
@@ -157,7 +157,7 @@ int TfmConfig::FollowingPropagationModeLeaf::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
     const int own = modeOf(this);
-    if (m_group->intermodeToggle()->value() && own != noMode) {
+    if (m_group->intermodeToggle()->value() && own != NoPropagationMode) {
         for (const ModeLeaf *mode : qAsConst(m_earlier)) {
             if (modeOf(mode) != own)
                 continue;
@@ -195,7 +195,7 @@ bool TfmConfig::ActivePropagationModes::compute()
     QSet<int> seen;
     for (int index = 0; index < 4; ++index) {
         const int mode = modeOf(m_group->propagationMode(index));
-        if (mode == noMode)
+        if (mode == NoPropagationMode)
             continue;
         m_items.append(mode);
         seen.insert(mode);
@@ -247,7 +247,7 @@ QString TfmConfig::ActivePropagationModes::describePropagationModes()
         return text;
     for (int index = 1; index < 4; ++index) {
         const int mode = modeOf(m_group->propagationMode(index));
-        if (mode != noMode)
+        if (mode != NoPropagationMode)
             text += kTfmModeSeparator + hmi::param::enumValueName<SeventeenWayChoiceC>(mode);
     }
     return text;

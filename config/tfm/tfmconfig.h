@@ -1,6 +1,7 @@
 #pragma once
 
 #include "param/catalogue/tfmsettingsentries.h"
+#include "param/enums/propagationmode.h" // the modes its callers compare
 
 #include <QVector>
 
@@ -22,9 +23,6 @@ class TfmConfig : public hmi::param::Param
 
 public:
     QUILLON_TFM_SETTINGS_ENTRIES(QUILLON_TFM_MEMBER)
-
-    // The mode that stands for no mode.
-    static constexpr int noMode = 16;
 
     // The region of interest. Its index range and its depth range are at
     // least the gap wide. By default the index range spans the receiving

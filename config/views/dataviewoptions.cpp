@@ -6,6 +6,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/palettekind.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -168,7 +169,7 @@ QString DataViewOptions::noReferenceText()
 
 QString DataViewOptions::halvedThresholdChoiceName()
 {
-    return hmi::param::enumleaf::storedTexts(qMetaTypeId<TwoWayChoiceF>(), 2).value(1);
+    return hmi::param::enumleaf::storedTexts(qMetaTypeId<TwoWayChoiceF>(), 2).value(DepthPaletteKind);
 }
 
 double DataViewOptions::intOptionAsDouble(const hmi::param::Leaf *option)

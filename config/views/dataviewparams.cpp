@@ -11,6 +11,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/palettekind.h"
 #include "param/enums/viewtype.h"
 #include "param/units/namedvaluelist.h"
 #include "support/hexception.h"
@@ -29,8 +30,6 @@ const char kReferenceCursorContext[] = "DataViewParams::ReferenceCursor";
 // The labels of the members: the axis positions, and what the view reads.
 const char kAxisLabelContext[] = "DataViewParams::axes";
 const char kReadingLabelContext[] = "DataViewParams::readings";
-// The depthAmplitude choice of a depth display.
-constexpr int kDepthShownChoice = 1;
 // Amplitudes are in per cent of the full scale, which the amplitude range
 // preference scales.
 constexpr double kAmplitudePercentScale = 100.0;
@@ -145,7 +144,7 @@ double DataViewParams::kindValueOfOwner() const
     ParamLocker locker;
     const auto *shown =
         qobject_cast<const hmi::param::Leaf *>(m_options->child(QLatin1String(dataviewoptionkeys::depthAmplitude)));
-    if (shown && shown->integerValue() == kDepthShownChoice)
+    if (shown && shown->integerValue() == DepthPaletteKind)
         return depthRangeScale;
     return globalViewDefaultsValue();
 }

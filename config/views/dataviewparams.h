@@ -87,7 +87,7 @@ public:
     ~DataViewParams() override;
 
     QString elementTypeName() const override { return typeName(); }
-    int structureKind() const override { return DataViewKind; }
+    int structureKind() const override { return DataViewStructure; }
 
     // The structure that holds a member: HException code 3 when the member
     // has no parent, null when the parent is no 2D data view structure.

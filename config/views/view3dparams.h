@@ -14,7 +14,7 @@ public:
     ~View3DParams() override;
 
     QString elementTypeName() const override { return typeName(); }
-    int structureKind() const override { return View3DKind; }
+    int structureKind() const override { return View3DStructure; }
 
     View3DOptions *options() const { return m_options; }
 

@@ -59,7 +59,7 @@ bool chainMeets(const ViewParams *view, const hmi::param::Param *start, Link lin
     const hmi::param::Param *node = start;
     while (node) {
         const DataViewParams *current = asDataView(node);
-        if (!current || current->structureKind() != ViewParams::DataViewKind)
+        if (!current || current->structureKind() != DataViewStructure)
             return false;
         if (current == view)
             return true;

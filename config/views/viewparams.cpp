@@ -158,11 +158,11 @@ bool ViewParams::setScanKey(const QString &key)
 const QString &structureTypeName(int kind)
 {
     switch (kind) {
-    case ViewParams::BaseKind:
+    case BaseViewStructure:
         return ViewParams::typeName();
-    case ViewParams::DataViewKind:
+    case DataViewStructure:
         return DataViewParams::typeName();
-    case ViewParams::View3DKind:
+    case View3DStructure:
         return View3DParams::typeName();
     default:
         throw HException(

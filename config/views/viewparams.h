@@ -2,6 +2,7 @@
 
 #include "param/catalogue/view3doptionentries.h" // the structure-kind row
 #include "param/catalogue/viewentryparents.h"    // the structure base
+#include "param/enums/viewstructurekind.h"       // the kinds its callers compare
 
 namespace hmi {
 namespace param {
@@ -44,18 +45,11 @@ public:
         bool recompute() override;
     };
 
-    // The structure kinds.
-    enum Kind {
-        BaseKind = 0,
-        DataViewKind = 1,
-        View3DKind = 2
-    };
-
     ViewParams(hmi::param::Param *parent, const QString &name);
     ~ViewParams() override;
 
     QString elementTypeName() const override { return typeName(); }
-    virtual int structureKind() const { return BaseKind; }
+    virtual int structureKind() const { return BaseViewStructure; }
     // While the structure replaces one of another kind, it takes over only
     // the members of the same name and class.
     void readXml(const QDomElement &element) override;

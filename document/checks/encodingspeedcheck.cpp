@@ -59,7 +59,7 @@ bool EncodingSpeedCheck::recompute()
 QStringList EncodingSpeedCheck::generalMessages()
 {
     hmi::param::ParamLocker locker;
-    const bool imperial = hmi::param::unitSystemValue() != hmi::param::Metric;
+    const bool imperial = hmi::param::unitSystemValue() != MetricUnitSystem;
     const double shown = imperial ? speedLimit() / kImperialFactor : speedLimit();
     const QString unit = unitName(imperial ? Unit::InchPerSecond : Unit::MillimetrePerSecond, true);
     return {checkText(kEncodingSpeedContext, "The scan must move no faster than %1.")

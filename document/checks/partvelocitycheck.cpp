@@ -12,13 +12,13 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/wavemode.h"
 
 #include "support/fuzzycompare.h"
 
 namespace {
 
 const char kPartVelocityContext[] = "PartVelocityCheck";
-constexpr int kVelocityShearWaveKind = 1;
 
 // Both ends belong to the band.
 bool withinBand(double value, double low, double high)
@@ -72,7 +72,7 @@ bool PartVelocityCheck::recompute()
         for (ProbeConfig *probe : configcheckinputs::probes(*config())) {
             if (!probe->isReadOnly())
                 continue;
-            const bool shear = configcheckinputs::wedgeWaveKind(*probe) == kVelocityShearWaveKind;
+            const bool shear = configcheckinputs::wedgeWaveKind(*probe) == ShearWaveMode;
             const double velocity = configcheckinputs::leafValue(
                 configcheckinputs::member(config()->part(), shear ? "shearWaveVelocity" : "longWaveVelocity"));
             const double nominal = shear ? kNominalShear : kNominalLongitudinal;

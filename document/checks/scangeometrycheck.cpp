@@ -16,13 +16,13 @@
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
+#include "param/enums/wavemode.h"
 
 #include "support/fuzzycompare.h"
 
 namespace {
 
 const char kScanGeometryContext[] = "ScanGeometryCheck";
-constexpr int kGeometryShearWaveKind = 1;
 const char kElementCountKey[] = "usableElementCountTx";
 
 // What the rules read of one scan.
@@ -37,7 +37,7 @@ struct ScanGeometry
 
 bool hasShearWedge(ProbeConfig *probe)
 {
-    return probe && configcheckinputs::wedgeWaveKind(*probe) == kGeometryShearWaveKind;
+    return probe && configcheckinputs::wedgeWaveKind(*probe) == ShearWaveMode;
 }
 
 ScanGeometry geometryOf(KindTaggedNode *scan, double thickness)

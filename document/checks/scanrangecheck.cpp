@@ -37,7 +37,7 @@ struct SamplingDisplay
 
 SamplingDisplay samplingDisplay()
 {
-    if (hmi::param::unitSystemValue() == hmi::param::Imperial)
+    if (hmi::param::unitSystemValue() == ImperialUnitSystem)
         return {ScanRangeCheck::kImperialFactor, unitName(Unit::Inch)};
     return {1.0, unitName(Unit::Millimetre)};
 }

@@ -4,6 +4,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
+#include "param/enums/interfacepalette.h"
 
 #include "support/productcolorscheme.h"
 
@@ -20,7 +21,7 @@ ItemTheme currentItemTheme()
 {
     hmi::param::ParamLocker locker;
     const auto *preference = dynamic_cast<const hmi::param::UiPaletteChoice *>(uiPalettePreference());
-    return preference && int(preference->value()) == 1 ? ItemTheme::Dark : ItemTheme::Light;
+    return preference && preference->value() == DarkInterfacePalette ? ItemTheme::Dark : ItemTheme::Light;
 }
 
 const QPalette &itemPalette(ItemTheme theme, bool focused)

@@ -18,6 +18,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/palettekind.h"
 
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
@@ -196,7 +197,7 @@ void HViewFrame::slotResetPaletteRange()
         DataViewParams *params = viewParams();
         try {
             if (params && showsSignedAmplitudes(params)
-                && optionLeaf(params, keys::depthAmplitude)->integerValue() == 0) {
+                && optionLeaf(params, keys::depthAmplitude)->integerValue() == AmplitudePaletteKind) {
                 const double low = rangeThreshold(params, keys::lowAmplitudeThreshold)->value();
                 const double high = rangeThreshold(params, keys::highAmplitudeThreshold)->value();
                 if (low != high) {

@@ -40,6 +40,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/gatetrigger.h"
 #include "param/enums/scankind.h"
 #include "param/enums/viewtype.h"
 #include "param/values/helddoubleleaf.h"
@@ -63,9 +64,8 @@ constexpr int pointCursorKind = CartesianCursor::kind;
 constexpr int angleCursorKind = 3;
 constexpr int dataPositionCursorKind = DataPositionCursor::dataPositionKind;
 constexpr int gateCursorKind = LayerProperties::gateKind;
-// A gate shows its peak in reading mode 0 and its crossing otherwise; the
-// mark after its name says which.
-constexpr int peakReadingMode = 0;
+// A gate shows its peak or its crossing, by its trigger; the mark after its
+// name says which.
 const QChar kPeakMark(QLatin1Char('^'));
 const QChar kCrossingMark(QLatin1Char('/'));
 
@@ -313,7 +313,7 @@ void HViewFrame::slotUpdateValueLabels()
                 CursorMeasurements *crossing = gate ? gate->firstPoint() : nullptr;
                 if (!peak || !crossing)
                     continue;
-                if (gate->triggeredByValue() == peakReadingMode) {
+                if (gate->triggeredByValue() == PeakTrigger) {
                     label(name + kPeakMark, peak->amplitude());
                     // Along the first axis means nothing to a scan of kind 6.
                     if (!encodersscanqueries::anyScanOfKindSix(*file->configRoot()))

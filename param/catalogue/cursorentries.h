@@ -102,7 +102,9 @@ using FlagAltParentCursor = hmi::param::LeafParamAlt<hmi::param::FlagKind>;
 using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
 
 #define QUILLON_CATALOGUE_GLOBAL_ENTRIES_CURSOR(X)                                                                     \
-    X(ComputedDoubleUpsilonNodeParam, ComputedSignedLengthLeaf, QUILLON_INTEGERS_1(1) QUILLON_FLAGS(31))               \
+    X(ComputedDoubleUpsilonNodeParam, ComputedSignedLengthLeaf,                                                        \
+      QUILLON_INTEGERS_1(1) QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding  \
+                                          | EditableWithAcquisitionData))                                              \
     X(ComputedDoubleUpsilonNodeParamA, ComputedDoubleUpsilonNodeParam,                                                 \
       QUILLON_LAYER_LABEL QUILLON_LABEL("Distance A") QUILLON_DESCRIPTION("Distance to point A"))                      \
     X(ComputedDoubleUpsilonNodeParamB, ComputedDoubleUpsilonNodeParam,                                                 \
@@ -120,17 +122,20 @@ using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryD006, FlagAltParentCursor, QUILLON_INTEGERS_1(0) QUILLON_FIXED_TEXT("moved"))                               \
     X(EntryD007, TextAltParentCursor,                                                                                  \
       QUILLON_LABEL("Title") QUILLON_INTEGERS_1(0) QUILLON_SECOND_LABEL("Title") QUILLON_FIXED_TEXT("title")           \
-          QUILLON_FLAGS(16) QUILLON_DESCRIPTION("Title shown for the layer"))                                          \
+          QUILLON_FLAGS(EditableWithAcquisitionData) QUILLON_DESCRIPTION("Title shown for the layer"))                 \
     X(EntryD008, hmi::param::NodeKindA, )                                                                              \
     X(EntryD009, hmi::param::Param, )                                                                                  \
     X(EntryD010, CursorParamChild,                                                                                     \
-      QUILLON_LABEL("Sound path") QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 7)                                        \
-          QUILLON_DESCRIPTION("Sound path to the cursor"))                                                             \
+      QUILLON_LABEL("Sound path") QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree            \
+                                                | EditorBinding | EditableWithAcquisitionData)                         \
+          QUILLON_INTEGERS_3(0, 1, 7) QUILLON_DESCRIPTION("Sound path to the cursor"))                                 \
     X(EntryD011, ComputedDoubleUpsilonViewParam,                                                                       \
-      QUILLON_INTEGERS_2(1, 6) QUILLON_LABEL("Surface distance") QUILLON_FLAGS(31)                                     \
-          QUILLON_DESCRIPTION("Distance along the surface"))                                                           \
+      QUILLON_INTEGERS_2(1, 6) QUILLON_LABEL("Surface distance")                                                       \
+          QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding                    \
+                        | EditableWithAcquisitionData) QUILLON_DESCRIPTION("Distance along the surface"))              \
     X(EntryD012, ComputedSignedLengthLeaf,                                                                             \
-      QUILLON_LABEL("Depth") QUILLON_FLAGS(31) QUILLON_DESCRIPTION("Depth of the cursor"))                             \
+      QUILLON_LABEL("Depth") QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding \
+                                           | EditableWithAcquisitionData) QUILLON_DESCRIPTION("Depth of the cursor"))  \
     X(EntryD013, ComputedFlagLeaf, QUILLON_LABEL("In gate"))                                                           \
     X(EntryD014, ComputedSignedLengthLeaf,                                                                             \
       QUILLON_CURSOR_MEASUREMENT_PATH QUILLON_CURSOR_SUFFIXED_LAYER_LABEL("along the index axis")                      \
@@ -140,9 +145,14 @@ using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryD017, ComputedTextLeaf,                                                                                     \
       QUILLON_CURSOR_MIRROR_TEXTS(17) QUILLON_INTEGERS_1(0) QUILLON_CURSOR_MIRROR_VALUE(17))                           \
     X(EntryD018, ComputedSignedLengthLeaf, QUILLON_CURSOR_MIRROR(4) QUILLON_INTEGERS_1(1))                             \
-    X(EntryD019, ComputedDoubleUpsilonViewParam, QUILLON_FLAGS(31))                                                    \
+    X(EntryD019, ComputedDoubleUpsilonViewParam,                                                                       \
+      QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding                        \
+                    | EditableWithAcquisitionData))                                                                    \
     X(EntryD020, hmi::param::Param, )                                                                                  \
-    X(EntryD021, ComputedAngleLeaf, QUILLON_CURSOR_OWNER_FLAG QUILLON_FLAGS(31) QUILLON_LABEL("Beam angle"))           \
+    X(EntryD021, ComputedAngleLeaf,                                                                                    \
+      QUILLON_CURSOR_OWNER_FLAG QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree              \
+                                              | EditorBinding | EditableWithAcquisitionData)                           \
+          QUILLON_LABEL("Beam angle"))                                                                                 \
     X(EntryD022, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_1(0))                                                \
     X(EntryD023, ComputedDoubleUpsilonSubParam, )                                                                      \
     X(EntryD024, ComputedDoubleUpsilonViewParam, QUILLON_INTEGERS_1(1))                                                \
@@ -151,20 +161,27 @@ using TextAltParentCursor = hmi::param::LeafParamAlt<hmi::param::TextKind>;
     X(EntryD027, ComputedDoubleUpsilonSubParam, )                                                                      \
     X(EntryD028, GroupKindChild, )                                                                                     \
     X(EntryD029, CursorParamChild,                                                                                     \
-      QUILLON_CURSOR_OWNER_FLAG QUILLON_LABEL("Ultrasound position") QUILLON_FLAGS(31) QUILLON_INTEGERS_1(4))          \
+      QUILLON_CURSOR_OWNER_FLAG QUILLON_LABEL("Ultrasound position")                                                   \
+          QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding                    \
+                        | EditableWithAcquisitionData) QUILLON_INTEGERS_1(4))                                          \
     X(EntryD030, ComputedDoubleUpsilonNodeParamA, )                                                                    \
     X(EntryD031, ComputedDoubleUpsilonNodeParamB, )                                                                    \
     X(EntryD032, ComputedDoubleUpsilonNodeParamC, )                                                                    \
     X(EntryD033, CursorParamChild,                                                                                     \
-      QUILLON_LABEL("Scan position") QUILLON_CURSOR_OWNER_FLAG QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 3)           \
-          QUILLON_DESCRIPTION("Position along the scan axis"))                                                         \
+      QUILLON_LABEL("Scan position") QUILLON_CURSOR_OWNER_FLAG QUILLON_FLAGS(                                          \
+          EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding | EditableWithAcquisitionData)   \
+          QUILLON_INTEGERS_3(0, 1, 3) QUILLON_DESCRIPTION("Position along the scan axis"))                             \
     X(EntryD034, ComputedLeafDeltaSubParam,                                                                            \
-      QUILLON_LABEL("Amplitude ratio") QUILLON_FLAGS(31) QUILLON_INTEGERS_1(5)                                         \
-          QUILLON_DESCRIPTION("Ratio of the amplitudes"))                                                              \
-    X(EntryD035, ComputedDoubleBravoSubParam, QUILLON_LABEL("Amplitude") QUILLON_FLAGS(31) QUILLON_INTEGERS_1(4))      \
+      QUILLON_LABEL("Amplitude ratio") QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree       \
+                                                     | EditorBinding | EditableWithAcquisitionData)                    \
+          QUILLON_INTEGERS_1(5) QUILLON_DESCRIPTION("Ratio of the amplitudes"))                                        \
+    X(EntryD035, ComputedDoubleBravoSubParam,                                                                          \
+      QUILLON_LABEL("Amplitude") QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree             \
+                                               | EditorBinding | EditableWithAcquisitionData) QUILLON_INTEGERS_1(4))   \
     X(EntryD036, CursorParamChild,                                                                                     \
-      QUILLON_LABEL("Index position") QUILLON_FLAGS(31) QUILLON_INTEGERS_3(0, 1, 8)                                    \
-          QUILLON_DESCRIPTION("Position along the index axis"))                                                        \
+      QUILLON_LABEL("Index position") QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree        \
+                                                    | EditorBinding | EditableWithAcquisitionData)                     \
+          QUILLON_INTEGERS_3(0, 1, 8) QUILLON_DESCRIPTION("Position along the index axis"))                            \
     X(EntryD037, ComputedDoubleUpsilonNodeParamA, )                                                                    \
     X(EntryD038, ComputedDoubleUpsilonNodeParamB, )                                                                    \
     X(EntryD039, ComputedDoubleUpsilonNodeParamC, )

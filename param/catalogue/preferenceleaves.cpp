@@ -2,7 +2,9 @@
 
 #include "param/catalogue/palettenames.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/amplituderange.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/interfacepalette.h"
 
 #include <QDir>
 #include <QDomElement>
@@ -22,10 +24,10 @@ constexpr unsigned kReportTypeLeafVersion = 3;
 
 quint32 UiPaletteChoice::backgroundRgb() const
 {
-    switch (int(value())) {
-    case 0:
+    switch (value()) {
+    case LightInterfacePalette:
         return kUiPaletteWhite;
-    case 1:
+    case DarkInterfacePalette:
         return kUiPaletteBlack;
     default:
         return 0;
@@ -34,10 +36,10 @@ quint32 UiPaletteChoice::backgroundRgb() const
 
 quint32 UiPaletteChoice::foregroundRgb() const
 {
-    switch (int(value())) {
-    case 0:
+    switch (value()) {
+    case LightInterfacePalette:
         return kUiPaletteBlack;
-    case 1:
+    case DarkInterfacePalette:
         return kUiPaletteWhite;
     default:
         return 0;
@@ -46,10 +48,10 @@ quint32 UiPaletteChoice::foregroundRgb() const
 
 double AmplitudeRangeChoice::selectedFactor() const
 {
-    switch (int(value())) {
-    case 1:
+    switch (value()) {
+    case DoubleAmplitudeRange:
         return kDoubleFactor;
-    case 2:
+    case WideAmplitudeRange:
         return kWideFactor;
     default:
         return kNormalFactor;

@@ -43,7 +43,7 @@ public:
     static constexpr double kDoubleFactor = 2.0;
     static constexpr double kWideFactor = 8.0;
 
-    // 1 gives the double factor, 2 the wide one, any other value the normal one.
+    // The factor of the value; any value out of range gives the normal one.
     double selectedFactor() const;
 };
 

@@ -177,7 +177,7 @@ int AxisRateDisplay::decimals(const DisplayAdaptor &adaptor)
     return guarded(adaptor, kDecimalsFailed, 1, [&] {
         const int mode = axisMode(adaptor);
         const int inner = adaptor.innerDecimals();
-        return unitSystemValue() == Metric && isLengthMode(mode) ? inner : inner - 1;
+        return unitSystemValue() == MetricUnitSystem && isLengthMode(mode) ? inner : inner - 1;
     });
 }
 

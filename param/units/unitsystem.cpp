@@ -32,7 +32,7 @@ int unitSystemValue()
 
 bool isImperialDisplay()
 {
-    return unitSystemValue() == Imperial;
+    return unitSystemValue() == ImperialUnitSystem;
 }
 
 void watchUnitSystemParam(Param *node)

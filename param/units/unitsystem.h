@@ -1,19 +1,16 @@
 #pragma once
 
 #include "param/core/paramfwd.h"
+#include "param/enums/unitsystemchoice.h" // the values of the preference
 
 namespace hmi {
 namespace param {
 
 class UnitSystemLeaf;
 
-// Display units follow one preference, prefs/unitSystem: 1 shows imperial
-// units, any other value metric ones. Stored values never change with it;
-// every conversion reads it afresh.
-enum UnitSystem {
-    Metric = 0,
-    Imperial = 1
-};
+// Display units follow one preference, prefs/unitSystem: ImperialUnitSystem
+// shows imperial units, any other value metric ones. Stored values never
+// change with it; every conversion reads it afresh.
 
 // The preference leaf under the root's "prefs"; throws ParamException when
 // the tree has no root or no "prefs", ParamTypeException when "prefs" is not

@@ -260,7 +260,7 @@ void View3DWidgetBase::showUnitLegend()
     bool imperial = false;
     try {
         hmi::param::ParamLocker locker;
-        imperial = hmi::param::unitSystemValue() == hmi::param::Imperial;
+        imperial = hmi::param::unitSystemValue() == ImperialUnitSystem;
     } catch (const HException &error) {
         logError(QStringLiteral("The 3D view's legend could not read the unit system: ") + error.message());
     }

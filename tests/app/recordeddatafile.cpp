@@ -118,7 +118,7 @@ void write(const QString &path, const LayoutContext &sheets)
     auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
     ConfigRoot *config = written->configRoot();
     EncodersConfig *encoders = config->encoders();
-    encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+    encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
     // The positions lie on the step boundaries: one more than the steps.
     EncoderAxisConfig *scanAxis = encoders->scanAxis();
     scanAxis->start()->setValue(0.0);

@@ -6,6 +6,7 @@
 #include "config/tfm/tfmconfig.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/propagationmode.h"
 
 #include "support/unitname.h"
 
@@ -98,7 +99,7 @@ TEST_F(CatalogueEntriesTest, oneClassBuiltWithDifferentFlagsAndLabelsAnswersEach
     EXPECT_EQ(first.displayName(), QStringLiteral("held"));
     EXPECT_EQ(first.translatedSecondText(), QStringLiteral("held"));
     EXPECT_EQ(first.descriptionText(), QStringLiteral("Wave path of the reconstruction"));
-    EXPECT_EQ(second.defaultValue(), SeventeenWayChoiceC(16)) << "the last of the seventeen values";
+    EXPECT_EQ(second.defaultValue(), NoPropagationMode) << "the last of the seventeen values";
 }
 
 } // namespace

@@ -246,18 +246,18 @@ TEST_F(ConfigRootTest, theConfigurationModeFollowsTheKindsOfTheProbesAndTheScans
         int mode;
         QString text;
     } steps[] = {
-        {"a new configuration", [] {}, ConfigModeNode::PhasedArrayOnly, QStringLiteral("Phased array")},
+        {"a new configuration", [] {}, PhasedArrayOnlyConfigMode, QStringLiteral("Phased array")},
         {"a conventional probe beside the array", [config] { config->probes()->append(ProbeVariantGamma::typeName()); },
-         ConfigModeNode::BothChannelKinds, QStringLiteral("Phased array and conventional")},
+         BothChannelsConfigMode, QStringLiteral("Phased array and conventional")},
         {"without the array probe", [config, arrayProbe] { config->probes()->remove(arrayProbe); },
-         ConfigModeNode::BothChannelKinds, QStringLiteral("Phased array and conventional")},
+         BothChannelsConfigMode, QStringLiteral("Phased array and conventional")},
         {"a conventional scan beside the sector scan",
-         [config] { config->scans()->append(SettingsGroupBeta::typeName()); }, ConfigModeNode::BothChannelKinds,
+         [config] { config->scans()->append(SettingsGroupBeta::typeName()); }, BothChannelsConfigMode,
          QStringLiteral("Phased array and conventional")},
         {"without the sector scan", [config, sectorScan] { config->scans()->remove(sectorScan); },
-         ConfigModeNode::ConventionalOnly, QStringLiteral("Conventional")},
+         ConventionalOnlyConfigMode, QStringLiteral("Conventional")},
         {"a phased-array probe again", [config] { config->probes()->append(ProbeConfig::typeName()); },
-         ConfigModeNode::BothChannelKinds, QStringLiteral("Phased array and conventional")},
+         BothChannelsConfigMode, QStringLiteral("Phased array and conventional")},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.what);
@@ -269,8 +269,8 @@ TEST_F(ConfigRootTest, theConfigurationModeFollowsTheKindsOfTheProbesAndTheScans
         EXPECT_EQ(int(config->configMode()->value()), step.mode);
         EXPECT_EQ(config->modeText(), step.text);
         // The pulser voltages of a channel kind are enabled while the mode uses it.
-        EXPECT_EQ(ConfigRoot::stateIsNotOne(config->inspection()), step.mode != ConfigModeNode::PhasedArrayOnly);
-        EXPECT_EQ(ConfigRoot::stateIsNotTwo(config->part()), step.mode != ConfigModeNode::ConventionalOnly);
+        EXPECT_EQ(ConfigRoot::stateIsNotOne(config->inspection()), step.mode != PhasedArrayOnlyConfigMode);
+        EXPECT_EQ(ConfigRoot::stateIsNotTwo(config->part()), step.mode != ConventionalOnlyConfigMode);
     }
 }
 

@@ -7,7 +7,10 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicelist.h"
 #include "param/devices/deviceworkerthread.h"
+#include "param/enums/amplituderange.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/interfacepalette.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/stringleaf.h"
 
@@ -165,7 +168,7 @@ TEST_F(PreferencesTest, savedPreferencesComeBackAtTheNextStart)
     const QSharedPointer<FileAccessor> noFile(new MemoryFileAccessor);
     createPreferences(root(), QStringLiteral("prefs"));
     prefs()->loadPreferences(noFile);
-    prefs()->unitSystem()->setValue(TwoWayChoiceY(1));
+    prefs()->unitSystem()->setValue(ImperialUnitSystem);
     prefs()->savePreferences();
 
     destroyPreferences();
@@ -258,8 +261,8 @@ TEST_F(PreferencesTest, preferencesWrittenToTheStoreComeBackUnchangedInAFreshTre
     {
         Preferences *p = prefs();
         hmi::param::ParamLocker locker;
-        p->unitSystem()->setValue(TwoWayChoiceY(1));
-        p->uiPalette()->setValue(TwoWayChoiceQ(1));
+        p->unitSystem()->setValue(ImperialUnitSystem);
+        p->uiPalette()->setValue(DarkInterfacePalette);
         p->language()->setValue(FourteenWayChoiceB(3));
         p->dateFormat()->setValue(ThreeWayChoiceK(2));
         p->defaultPalette()->setValue(QStringLiteral("Gray <&>"));
@@ -270,7 +273,7 @@ TEST_F(PreferencesTest, preferencesWrittenToTheStoreComeBackUnchangedInAFreshTre
         p->probeInfo()->setValue(false);
         p->pathSegmentCount()->setValue(12);
         p->analysisReplayFrameRate()->setValue(12.5);
-        p->amplitudeRange()->setValue(ThreeWayChoiceM(2));
+        p->amplitudeRange()->setValue(WideAmplitudeRange);
         p->boolPreference2()->setValue(false);
         p->unitDependentValue()->setValue(40.125);
     }
@@ -308,7 +311,7 @@ TEST_F(PreferencesTest, aDamagedFileIsNamedAndKeptUntilTheUserChangesAPreference
     prefs()->savePreferences();
     EXPECT_EQ(m_files->files.value(QStringLiteral("prefs.xml")), damaged) << "nothing was changed yet";
 
-    prefs()->uiPalette()->setValue(TwoWayChoiceQ(1));
+    prefs()->uiPalette()->setValue(DarkInterfacePalette);
     prefs()->savePreferences();
     EXPECT_NE(m_files->files.value(QStringLiteral("prefs.xml")), damaged);
     EXPECT_TRUE(takePostedMessages().isEmpty());
@@ -351,7 +354,7 @@ TEST_F(PreferencesTest, switchingTheUnitSystemChangesWhatIsShownOnceAndNeverWhat
 
     testing_leaves::CountingObserver observer(nullptr, QStringLiteral("observer"));
     observer.watch(shown);
-    p->unitSystem()->setValue(TwoWayChoiceY(1));
+    p->unitSystem()->setValue(ImperialUnitSystem);
     EXPECT_EQ(observer.calls, 1);
     EXPECT_DOUBLE_EQ(shown->value(), 25.0 / 25.4);
     EXPECT_EQ(shown->unitCode(), int(Unit::Inch));
@@ -359,7 +362,7 @@ TEST_F(PreferencesTest, switchingTheUnitSystemChangesWhatIsShownOnceAndNeverWhat
     EXPECT_EQ(hmi::param::XmlSnapshot(p->unitDependentValue()).toString(), storedText);
     EXPECT_EQ(rate->variantValue(), rateShown) << "a rate has no unit system";
 
-    p->unitSystem()->setValue(TwoWayChoiceY(0));
+    p->unitSystem()->setValue(MetricUnitSystem);
     EXPECT_EQ(observer.calls, 2);
     EXPECT_DOUBLE_EQ(shown->value(), 25.0);
 }

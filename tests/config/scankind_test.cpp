@@ -130,13 +130,14 @@ TEST_F(ScanKindTest, aUserTypeOfTheCurrentTripleChangesNothing)
 {
     BeamScan *element = appendScan<BeamScan>();
     ParamLocker locker;
-    EXPECT_FALSE(element->scanParameters()->userType()->setValue(ElevenWayChoice(0)));
+    EXPECT_FALSE(element->scanParameters()->userType()->setValue(BeamScanUserType));
     EXPECT_EQ(scans->childAt(0), element);
-    EXPECT_EQ(element->scanParameters()->userType()->value(), ElevenWayChoice(0));
-    EXPECT_TRUE(element->scanParameters()->userType()->setValue(ElevenWayChoice(1))) << "the receiver flag only";
+    EXPECT_EQ(element->scanParameters()->userType()->value(), BeamScanUserType);
+    EXPECT_TRUE(element->scanParameters()->userType()->setValue(SeparateReceiverBeamScanUserType))
+        << "the receiver flag only";
     EXPECT_EQ(scans->childAt(0), element);
     EXPECT_TRUE(element->scanParameters()->separateRxProbe()->value());
-    EXPECT_EQ(element->scanParameters()->userType()->value(), ElevenWayChoice(1));
+    EXPECT_EQ(element->scanParameters()->userType()->value(), SeparateReceiverBeamScanUserType);
 }
 
 TEST_F(ScanKindTest, aUserTypeOfAnotherKindReplacesTheElementInItsPlace)
@@ -147,7 +148,7 @@ TEST_F(ScanKindTest, aUserTypeOfAnotherKindReplacesTheElementInItsPlace)
     ParamLocker locker;
     const QString name = element->objectName();
     static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("gain")))->setValueText(QStringLiteral("42"));
-    EXPECT_TRUE(element->scanParameters()->userType()->setValue(ElevenWayChoice(7)));
+    EXPECT_TRUE(element->scanParameters()->userType()->setValue(SecondaryTfmVariantScanUserType));
     auto *replaced = dynamic_cast<SecondaryTfmScan *>(scans->childAt(1));
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced->objectName(), name);
@@ -155,7 +156,7 @@ TEST_F(ScanKindTest, aUserTypeOfAnotherKindReplacesTheElementInItsPlace)
     ScanConfig *scan = replaced->scanParameters();
     EXPECT_TRUE(scan->isSecondaryTfmScan());
     EXPECT_TRUE(scan->kindVariantFlag()->value());
-    EXPECT_EQ(scan->userType()->value(), ElevenWayChoice(7));
+    EXPECT_EQ(scan->userType()->value(), SecondaryTfmVariantScanUserType);
     EXPECT_EQ(replaced->child(QStringLiteral("gain"))->variantValue().toDouble(), 42.0) << "settings carried over";
 }
 

@@ -9,6 +9,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "support/hexception.h"
@@ -88,7 +89,7 @@ protected:
     void resetUnitSystem()
     {
         ParamLocker locker;
-        prefs()->unitSystem()->setValue(TwoWayChoiceY(0));
+        prefs()->unitSystem()->setValue(MetricUnitSystem);
     }
 
     // The details of the one message the preferences loader posted.

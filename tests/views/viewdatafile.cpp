@@ -129,7 +129,7 @@ void ViewDataFileTest::writeDataFile(const QString &path)
     auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
     ConfigRoot *config = written->configRoot();
     EncodersConfig *encoders = config->encoders();
-    encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+    encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
     // The positions lie on the step boundaries: one more than the steps.
     const double lengths[] = {(viewdatafile::kFramesPerLine - 1) * viewdatafile::kAxisStep,
                               (viewdatafile::kLines - 1) * viewdatafile::kAxisStep};

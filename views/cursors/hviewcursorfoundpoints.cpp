@@ -184,7 +184,7 @@ void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, Curso
     (isSecond ? m_secondPending : m_firstPending) = true;
     ParamLocker locker;
     const FileNode *file = viewFile();
-    const bool conventionalOnly = file->configRoot()->configMode()->integerValue() == ConfigModeNode::ConventionalOnly;
+    const bool conventionalOnly = file->configRoot()->configMode()->integerValue() == ConventionalOnlyConfigMode;
     if (conventionalOnly || file->hasAcquisitionData())
         commitPendingPoints();
     // A later commit places the committed points from their records: what

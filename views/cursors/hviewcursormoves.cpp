@@ -22,6 +22,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -126,8 +127,8 @@ void HViewCursor::clearPairingState(LayerProperties *layer) const
         return;
     if (pair->levelFollowsPeak()->value())
         pair->levelFollowsPeak()->setValue(false);
-    if (pair->syncModeValue() != 0)
-        pair->syncMode()->setValue(ThreeWayChoiceC(0));
+    if (pair->syncModeValue() != FreeGateSync)
+        pair->syncMode()->setValue(FreeGateSync);
 }
 
 void HViewCursor::horizontalRange(float &low, float &high)
@@ -285,8 +286,7 @@ void HViewCursor::notifyLinkedPartner()
             return;
         for (hmi::param::Param *child : m_ptrView->fileNode()->liveDataSource()->views()->children()) {
             const auto *params = dynamic_cast<const DataViewParams *>(child);
-            if (params && params->structureKind() == ViewParams::DataViewKind
-                && params->masterCursor()->target() == own) {
+            if (params && params->structureKind() == DataViewStructure && params->masterCursor()->target() == own) {
                 follower = qobject_cast<HView *>(params->widget());
                 break;
             }

@@ -482,7 +482,7 @@ void HView::refreshScanAxis()
             if (changed)
                 m_layoutPending = true;
             mapping.frameCount = frames;
-            if (encoders->setupValue() != 0) {
+            if (encoders->setupValue() != NoEncoderSetup) {
                 const EncoderAxisConfig *index = encoders->indexAxis();
                 mapping.indexAxisStart = index->startValue();
                 mapping.indexAxisStep = index->stepValue();

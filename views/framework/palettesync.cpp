@@ -56,7 +56,7 @@ void forEachDataView(const std::function<void(DataViewParams &)> &visit)
     for (FileNode *file : files->childListOf()) {
         for (Param *child : file->liveDataSource()->views()->children()) {
             auto *view = dynamic_cast<DataViewParams *>(child);
-            if (view && view->structureKind() == ViewParams::DataViewKind)
+            if (view && view->structureKind() == DataViewStructure)
                 visit(*view);
         }
     }

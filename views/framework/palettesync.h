@@ -1,5 +1,7 @@
 #pragma once
 
+#include "param/enums/palettekind.h" // the kinds its callers pass
+
 #include <QObject>
 #include <QString>
 
@@ -22,12 +24,6 @@ class PaletteSync : public QObject
     Q_OBJECT
 
 public:
-    // The palette kinds of the shown-value option.
-    enum PaletteKind : int {
-        ordinaryPalette = 0,
-        depthPalette = 1
-    };
-
     // The one instance, made on first use without a parent.
     static PaletteSync *instance();
     // Deletes the instance, if any; the program does so once its event loop

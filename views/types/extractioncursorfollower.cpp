@@ -22,6 +22,7 @@
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
+#include "param/enums/palettekind.h"
 
 #include "support/logging.h"
 
@@ -169,7 +170,7 @@ void ExtractionCursorFollower::fillDecodeLists(FrameDecoder &decoder)
     const hmi::param::Leaf *depthAmplitude = extractioncursorfollower::depthAmplitudeOf(cursors.params);
     // An amplitude picture shows the peak in the master's gate, whatever
     // the gate itself detects.
-    if (!decoder.gateChainB.isEmpty() && (!depthAmplitude || depthAmplitude->integerValue() == 0))
+    if (!decoder.gateChainB.isEmpty() && (!depthAmplitude || depthAmplitude->integerValue() == AmplitudePaletteKind))
         decoder.gateChainB.last().detectionMode = GateSettings::PeakDetection;
     m_ptrPositionTrigger->acknowledge(hmi::param::ParamSys::nextStamp());
     try {

@@ -32,6 +32,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 #include "param/core/paramsys.h"
+#include "param/enums/palettekind.h"
 
 #include "support/logging.h"
 
@@ -261,7 +262,8 @@ void HViewBravo::fillCursorPart(FrameDecoder &decoder, DataViewParams &params, K
     watchOtherLayers(decoder.gateChainA, master, reference, observer);
     watchOtherLayers(decoder.gateChainB, master, reference, observer);
     decoder.fillSpanWithLevel =
-        static_cast<Leaf *>(params.options()->child(QLatin1String(keys::depthAmplitude)))->integerValue() == 1;
+        static_cast<Leaf *>(params.options()->child(QLatin1String(keys::depthAmplitude)))->integerValue()
+        == DepthPaletteKind;
 }
 
 void HViewBravo::fillFrameDecoder(FrameDecoder &decoder)

@@ -16,6 +16,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/palettekind.h"
 
 #include "support/logging.h"
 
@@ -120,7 +121,7 @@ void HViewEcho::fillFrameDecoder(FrameDecoder &decoder)
             callMappingHook();
     }
     ParamLocker locker;
-    decoder.fillSpanWithLevel = optionLeaf(keys::depthAmplitude)->integerValue() != 0;
+    decoder.fillSpanWithLevel = optionLeaf(keys::depthAmplitude)->integerValue() != AmplitudePaletteKind;
 }
 
 void HViewEcho::subscribeCursorLineParameters()

@@ -100,7 +100,7 @@ TEST_F(TfmDataFileTest, theResultOpensAgainAsATfmScanWhoseBrightestSampleIsTheRe
     ParamLocker locker;
     ASSERT_EQ(result->configRoot()->scans()->childCount(), file->configRoot()->scans()->childCount());
     auto *scanNode = static_cast<KindTaggedNode *>(result->configRoot()->scans()->childAt(0));
-    EXPECT_EQ(scanNode->scanParameters()->userType()->value(), ElevenWayChoice(8));
+    EXPECT_EQ(scanNode->scanParameters()->userType()->value(), TfmScanUserType);
     auto *tfmScan = dynamic_cast<TfmScanParams *>(scanNode->scanParameters());
     ASSERT_NE(tfmScan, nullptr);
     EXPECT_EQ(tfmScan->focalisation()->value(), SixWayChoiceB(5));

@@ -3,6 +3,7 @@
 // distance kept a whole number of steps, the bounds of a disabled axis, the
 // refused resolutions, the rules of the reset position and the XML
 // upgrades of older axes.
+#include "param/catalogue/editflags.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/cellmode.h"
 #include "param/enums/enumvaluename.h"
@@ -232,7 +233,7 @@ TEST_F(EncoderAxisTest, cellModeIsOfferedOnTheScanAxisOnly)
 TEST_F(EncoderAxisTest, olderAxesAreReadWithTheirResetPositionAndTheDefaultCellMode)
 {
     setSetup(2);
-    const QString centred = hmi::param::enumValueName<TwoWayChoiceW>(1);
+    const QString centred = hmi::param::enumValueName<TwoWayChoiceW>(CellCentreCellMode);
     struct Case
     {
         QString stored;
@@ -269,6 +270,22 @@ TEST_F(EncoderAxisTest, olderAxesAreReadWithTheirResetPositionAndTheDefaultCellM
         EXPECT_DOUBLE_EQ(scan().resetPosition()->value(), c.reset) << name;
         EXPECT_EQ(scan().cellModeValue(), c.cellMode) << name;
     }
+}
+
+TEST_F(EncoderAxisTest, invertIsEditableInEveryModeButNotOnceTheFileHoldsData)
+{
+    struct Case
+    {
+        int mode;
+        bool holdsData;
+        bool editable;
+    };
+    const Case cases[] = {{0, false, true}, {1, false, true}, {2, false, true}, {3, false, true},
+                          {0, true, false}, {1, true, false}, {3, true, false}};
+    const hmi::param::EditFlags flags(scan().invert()->extraFlags());
+    for (const Case &c : cases)
+        EXPECT_EQ(hmi::param::editAllowedByFlags(flags, c.mode, c.holdsData), c.editable)
+            << c.mode << " " << c.holdsData;
 }
 
 } // namespace

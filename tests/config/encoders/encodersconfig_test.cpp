@@ -9,6 +9,7 @@
 
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/encodersetup.h"
 #include "param/enums/enumvaluename.h"
 #include "param/enums/partgeometry.h"
 
@@ -67,14 +68,14 @@ TEST_F(EncodersConfigTest, setupDecidesTheEncodedAxesAndTheMembersOffered)
 
 TEST_F(EncodersConfigTest, setupThreeNeedsAScanOfKindSix)
 {
-    EXPECT_FALSE(commit(encoders->setup(), FourWayChoiceK(3)));
+    EXPECT_FALSE(commit(encoders->setup(), OmegaScanEncoderSetup));
     EXPECT_EQ(encoders->setupValue(), 0);
     EXPECT_FALSE(commit(encoders->setup(), FourWayChoiceK(4)));
     {
         ParamLocker locker;
         ASSERT_TRUE(configuration->scans()->append(ScanTypeOmega::typeName()));
     }
-    EXPECT_TRUE(commit(encoders->setup(), FourWayChoiceK(3)));
+    EXPECT_TRUE(commit(encoders->setup(), OmegaScanEncoderSetup));
     EXPECT_EQ(encoders->encodedAxisCount(), 1);
     EXPECT_TRUE(enabled(encoders->scanAxis()));
     EXPECT_FALSE(enabled(encoders->indexAxis()));
@@ -255,7 +256,7 @@ TEST_F(EncodersConfigTest, writtenSectionReadsBackIntoANewConfiguration)
 
 TEST_F(EncodersConfigTest, firstVersionSetupTextReadsAsNoEncoder)
 {
-    const QString one = hmi::param::enumValueName<FourWayChoiceK>(1);
+    const QString one = hmi::param::enumValueName<FourWayChoiceK>(OneAxisEncoderSetup);
     struct Case
     {
         QString stored;

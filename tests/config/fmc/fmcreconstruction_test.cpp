@@ -21,6 +21,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/propagationmode.h"
 
 #include "common/loggederrors.h"
 #include "common/testconfigroot.h"
@@ -177,7 +178,7 @@ TEST_F(FmcReconstructionTest, theWindowFollowsTheRegionTheModesAndTheElements)
         [&] { fmc->tfm()->roiMaxDepth()->setValue(fmc->tfm()->roiMaxDepth()->value() - 2.0); },
         [&] {
             fmc->tfm()->intermodeToggle()->setValue(true);
-            fmc->tfm()->propagationMode(1)->setValue(SeventeenWayChoiceC(1));
+            fmc->tfm()->propagationMode(1)->setValue(TTPropagationMode);
         },
         [&] { fmc->element()->child(QStringLiteral("lastActiveElementTx"))->setValueFromVariant(kElements - 2); },
         [&] { part->thickness()->setValue(30.0); },
@@ -221,7 +222,7 @@ TEST_F(FmcReconstructionTest, inContactEveryPairReconstructsEveryMode)
     EXPECT_EQ(library.cornerModels, 0) << "no corner is looked at";
 
     fmc->tfm()->intermodeToggle()->setValue(true);
-    fmc->tfm()->propagationMode(2)->setValue(SeventeenWayChoiceC(2));
+    fmc->tfm()->propagationMode(2)->setValue(LTPropagationMode);
     EXPECT_EQ(fmc->reconstructionItems()->items().size(), 2);
 }
 

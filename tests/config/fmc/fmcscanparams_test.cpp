@@ -29,6 +29,8 @@
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/intermodeoperation.h"
+#include "param/enums/propagationmode.h"
+#include "param/enums/receptionaperture.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "common/loggederrors.h"
@@ -129,7 +131,7 @@ TEST_F(FmcScanParamsTest, theStructureHoldsItsTfmSettingsAndMembersWithTheirDefa
     EXPECT_EQ(fmc->referenceLevel()->unitCode(), int(Unit::Decibel)) << "a level, not a length";
     EXPECT_EQ(fmc->depthWindowExtent()->value(), FmcScanParams::initialWindowExtent);
     EXPECT_EQ(fmc->normalisationExponent()->version(), 2u);
-    EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
+    EXPECT_EQ(static_cast<int>(fmc->receptionAperture()->value()), AllElementsAperture);
     EXPECT_EQ(fmc->receptionAperture()->owner(), fmc);
     EXPECT_EQ(fmc->receptionAperture()->attributeWord(), 1);
 }
@@ -170,8 +172,8 @@ TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
     };
     const Case cases[] = {
         {"the current version as stored", 3, 2, 2},
-        {"version 2", 2, 2, OwnerBoundIntNode::widestAperture},
-        {"version 1 with no aperture", 1, 0, OwnerBoundIntNode::widestAperture},
+        {"version 2", 2, 2, AllElementsAperture},
+        {"version 1 with no aperture", 1, 0, AllElementsAperture},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,7 +185,7 @@ TEST_F(FmcScanParamsTest, anApertureOfAnOlderVersionReadsAsTheWidest)
         ASSERT_TRUE(document.setContent(written.toString()));
         QDomElement element = document.documentElement();
         element.setAttribute(QStringLiteral("ver"), c.version);
-        aperture->setValue(SixWayChoiceC(0));
+        aperture->setValue(TransmitterOnlyAperture);
         aperture->readXml(element);
         EXPECT_EQ(static_cast<int>(aperture->value()), c.read);
     }
@@ -198,11 +200,8 @@ TEST_F(FmcScanParamsTest, anApertureOfTheCurrentVersionReadsByItsNameOrItsFormer
         const char *stored;
         int read;
     } cases[] = {
-        {"50 % of the elements", 2},
-        {"Transmitting element only", 0},
-        {"Option 1", 0},
-        {"Option 3", 2},
-        {"Option 6", OwnerBoundIntNode::widestAperture},
+        {"50 % of the elements", 2},       {"Transmitting element only", 0}, {"Option 1", 0}, {"Option 3", 2},
+        {"Option 6", AllElementsAperture},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
@@ -334,7 +333,7 @@ TEST_F(FmcScanParamsTest, everyWatchedChangeReachesTheObserversOfTheMembersThatF
         {"the threshold, on the intermode toggle", fmc->intermodeThreshold(),
          [this] { tfm->intermodeToggle()->setValue(true); }},
         {"the threshold, on the first propagation mode", fmc->intermodeThreshold(),
-         [this] { tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(2)); }},
+         [this] { tfm->propagationMode(0)->setValue(LTPropagationMode); }},
         {"the window start, on its extent", fmc->depthWindowStart(),
          [this] { fmc->depthWindowExtent()->setValue(3.0); }},
         {"the part follower, on the part state", fmc->partFollowerValue(),

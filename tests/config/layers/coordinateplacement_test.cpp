@@ -336,7 +336,7 @@ TEST_F(CoordinatePlacementTest, aPointGivenThePositionsItHoldsChangesOnlyWhatThe
 
     // Axes that now start beyond the positions it holds bound them anew.
     constexpr double kLaterStart = 600.0;
-    shapeEncoders(EncoderSetupLeaf::twoAxes, kLaterStart, kAxisStep);
+    shapeEncoders(TwoAxisEncoderSetup, kLaterStart, kAxisStep);
     {
         ParamLocker locker;
         live->setPosition(kIndexPosition, kScanPosition);

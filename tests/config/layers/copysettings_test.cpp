@@ -3,6 +3,7 @@
 #include "config/layers/tripleparam.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
+#include "param/enums/gatesyncmode.h"
 #include "param/values/doublevalueleafbravo.h"
 #include "param/values/realvalueclasses.h"
 #include "param/values/realvalueleaves.h"
@@ -76,7 +77,7 @@ TEST_F(CopySettingsTest, aGateTakesExactlyTheGateSettingsOfAnother)
         ParamLocker locker;
         source->width()->setValue(10.0);
         source->point(0)->amplitude()->setValue(42.0);
-        source->syncMode()->setValue(ThreeWayChoiceC(1));
+        source->syncMode()->setValue(TrackingGateSync);
         source->syncOffset()->setValue(3.0);
         source->color()->setValueFromVariant(7);
         source->levelFollowsPeak()->setValue(true);

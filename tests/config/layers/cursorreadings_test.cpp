@@ -14,6 +14,7 @@
 #include "config/scantypes/secondarytfmvalueleaf.h"
 
 #include "param/core/coordinateframe.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "common/loggederrors.h"
 
@@ -91,19 +92,19 @@ TEST_F(CursorReadingsTest, theStepNumbersCountStepsOnEncodedAxesAndTruncateOther
         double distance;
         int scanStep, indexStep;
     } cases[] = {
-        {EncoderSetupLeaf::twoAxes, 3.0, 2, 2},
-        {EncoderSetupLeaf::twoAxes, -3.0, -2, -2},
-        {EncoderSetupLeaf::twoAxes, 1.0, 1, 1},
-        {EncoderSetupLeaf::twoAxes, -1.0, -1, -1},
-        {EncoderSetupLeaf::twoAxes, 0.9, 0, 0},
-        {EncoderSetupLeaf::twoAxes, 8.6, 4, 4},
+        {TwoAxisEncoderSetup, 3.0, 2, 2},
+        {TwoAxisEncoderSetup, -3.0, -2, -2},
+        {TwoAxisEncoderSetup, 1.0, 1, 1},
+        {TwoAxisEncoderSetup, -1.0, -1, -1},
+        {TwoAxisEncoderSetup, 0.9, 0, 0},
+        {TwoAxisEncoderSetup, 8.6, 4, 4},
         // One axis: the index positions count indexes.
-        {EncoderSetupLeaf::oneAxis, 3.0, 2, int(kStart + 3.0)},
-        {EncoderSetupLeaf::noEncoder, 3.7, int(kStart + 3.7), int(kStart + 3.7)},
-        {EncoderSetupLeaf::noEncoder, -3.7, int(kStart - 3.7), int(kStart - 3.7)},
+        {OneAxisEncoderSetup, 3.0, 2, int(kStart + 3.0)},
+        {NoEncoderSetup, 3.7, int(kStart + 3.7), int(kStart + 3.7)},
+        {NoEncoderSetup, -3.7, int(kStart - 3.7), int(kStart - 3.7)},
     };
     for (const auto &c : cases) {
-        shapeEncoders(EncoderSetupLeaf::twoAxes, kStart - kAxisLength / 2, kStep);
+        shapeEncoders(TwoAxisEncoderSetup, kStart - kAxisLength / 2, kStep);
         const double position = kStart + c.distance;
         {
             ParamLocker locker;
@@ -122,7 +123,7 @@ TEST_F(CursorReadingsTest, eachReadingFollowsTheRecordFieldsItIsComputedFrom)
 {
     // Each reading is read once before its input changes, so that a reading
     // that kept its first value instead of watching its input fails here.
-    shapeEncoders(EncoderSetupLeaf::twoAxes, kStart, kStep);
+    shapeEncoders(TwoAxisEncoderSetup, kStart, kStep);
     ParamLocker locker;
     point->setPosition(kStart, kStart);
     point->setIndexes(0, 0);
@@ -154,7 +155,7 @@ TEST_F(CursorReadingsTest, eachReadingFollowsTheRecordFieldsItIsComputedFrom)
 
 TEST_F(CursorReadingsTest, aStepLengthThatGivesNoStepReadsStepZeroWithOneErrorLine)
 {
-    shapeEncoders(EncoderSetupLeaf::twoAxes, 0.0, 1.0);
+    shapeEncoders(TwoAxisEncoderSetup, 0.0, 1.0);
     ParamLocker locker;
     point->setPosition(900.0, 900.0);
     EXPECT_EQ(point->scanStep()->integerValue(), 900);
@@ -198,7 +199,7 @@ TEST_F(CursorReadingsTest, theDataIndexCountsTheSamplesOfAllBeamsBefore)
 
 TEST_F(CursorReadingsTest, thePositionsAndStepNumbersAreLimitedByTheEncoderAxes)
 {
-    shapeEncoders(EncoderSetupLeaf::twoAxes, kStart, kStep);
+    shapeEncoders(TwoAxisEncoderSetup, kStart, kStep);
     ParamLocker locker;
     EncoderAxisConfig &scanAxis = *encoders().scanAxis();
     EncoderAxisConfig &indexAxis = *encoders().indexAxis();
@@ -210,15 +211,15 @@ TEST_F(CursorReadingsTest, thePositionsAndStepNumbersAreLimitedByTheEncoderAxes)
         const Leaf *reading;
         Limits limits;
     } cases[] = {
-        {EncoderSetupLeaf::twoAxes, point->indexPosition(), {kStart, indexAxis.upperBoundValue(), kStep}},
-        {EncoderSetupLeaf::twoAxes, point->scanPosition(), {kStart, scanAxis.upperBoundValue(), kStep}},
-        {EncoderSetupLeaf::twoAxes, point->indexStep(), {0, indexAxis.positionCountValue() - 1.0, 1}},
-        {EncoderSetupLeaf::twoAxes, point->scanStep(), {0, scanAxis.positionCountValue() - 1.0, 1}},
-        {EncoderSetupLeaf::oneAxis, point->indexPosition(), {0, 0, 1}},
-        {EncoderSetupLeaf::oneAxis, point->scanPosition(), {kStart, scanAxis.upperBoundValue(), kStep}},
-        {EncoderSetupLeaf::noEncoder, point->indexPosition(), {0, 0, 1}},
-        {EncoderSetupLeaf::noEncoder, point->scanPosition(), {0, lastFrame, 1}},
-        {EncoderSetupLeaf::noEncoder, point->scanStep(), {0, lastFrame, 1}},
+        {TwoAxisEncoderSetup, point->indexPosition(), {kStart, indexAxis.upperBoundValue(), kStep}},
+        {TwoAxisEncoderSetup, point->scanPosition(), {kStart, scanAxis.upperBoundValue(), kStep}},
+        {TwoAxisEncoderSetup, point->indexStep(), {0, indexAxis.positionCountValue() - 1.0, 1}},
+        {TwoAxisEncoderSetup, point->scanStep(), {0, scanAxis.positionCountValue() - 1.0, 1}},
+        {OneAxisEncoderSetup, point->indexPosition(), {0, 0, 1}},
+        {OneAxisEncoderSetup, point->scanPosition(), {kStart, scanAxis.upperBoundValue(), kStep}},
+        {NoEncoderSetup, point->indexPosition(), {0, 0, 1}},
+        {NoEncoderSetup, point->scanPosition(), {0, lastFrame, 1}},
+        {NoEncoderSetup, point->scanStep(), {0, lastFrame, 1}},
     };
     for (const auto &c : cases) {
         encoders().setup()->setValue(FourWayChoiceK(c.setup));
@@ -234,7 +235,7 @@ TEST_F(CursorReadingsTest, thePositionsAndStepNumbersAreLimitedByTheEncoderAxes)
 
 TEST_F(CursorReadingsTest, aPlacementBoundsThePositionsByTheLimitsTheirReadingsShow)
 {
-    shapeEncoders(EncoderSetupLeaf::twoAxes, kStart, kStep);
+    shapeEncoders(TwoAxisEncoderSetup, kStart, kStep);
     ParamLocker locker;
     const double far = 10.0 * kAxisLength;
     // Up to the minimum first, then down to the maximum.
@@ -251,10 +252,13 @@ TEST_F(CursorReadingsTest, aPlacementBoundsThePositionsByTheLimitsTheirReadingsS
         double position;
         bool scanLimited;
     } cases[] = {
-        {EncoderSetupLeaf::twoAxes, kStart - far, true},  {EncoderSetupLeaf::twoAxes, kStart + far, true},
-        {EncoderSetupLeaf::twoAxes, kStart + 3.0, false}, {EncoderSetupLeaf::oneAxis, kStart - far, true},
-        {EncoderSetupLeaf::oneAxis, kStart + far, true},  {EncoderSetupLeaf::noEncoder, -far, true},
-        {EncoderSetupLeaf::noEncoder, far, true},
+        {TwoAxisEncoderSetup, kStart - far, true},
+        {TwoAxisEncoderSetup, kStart + far, true},
+        {TwoAxisEncoderSetup, kStart + 3.0, false},
+        {OneAxisEncoderSetup, kStart - far, true},
+        {OneAxisEncoderSetup, kStart + far, true},
+        {NoEncoderSetup, -far, true},
+        {NoEncoderSetup, far, true},
     };
     for (const auto &c : cases) {
         encoders().setup()->setValue(FourWayChoiceK(c.setup));
@@ -411,7 +415,7 @@ TEST_F(CursorReadingsTest, aReadingIsOfferedForEditingOnlyWhereThePointMayMoveFr
     layer->levelFollowsPeak()->setValue(true);
     EXPECT_FALSE(isOfferedForEditing(*layer->point(0))) << "the level follows the peak";
     layer->levelFollowsPeak()->setValue(false);
-    layer->syncMode()->setValue(ThreeWayChoiceC(1));
+    layer->syncMode()->setValue(TrackingGateSync);
     EXPECT_FALSE(isOfferedForEditing(*layer->point(0))) << "a synchronised gate";
 }
 
@@ -474,7 +478,7 @@ TEST_F(CursorReadingsTest, theProbeOffsetsFollowThePositionThroughTheProbeFrame)
 
 TEST_F(CursorReadingsTest, writingAStepNumberMovesThePointToThatStep)
 {
-    shapeEncoders(EncoderSetupLeaf::twoAxes, kStart, kStep);
+    shapeEncoders(TwoAxisEncoderSetup, kStart, kStep);
     ParamLocker locker;
     point->setPosition(kStart, kStart);
     EXPECT_TRUE(point->scanStep()->setValue(3));
@@ -493,7 +497,7 @@ TEST_F(CursorReadingsTest, writingAStepNumberMovesThePointToThatStep)
     layer->locked()->setValue(false);
 
     // Without encoders the steps count frames and indexes.
-    encoders().setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::noEncoder));
+    encoders().setup()->setValue(FourWayChoiceK(NoEncoderSetup));
     EXPECT_TRUE(point->indexStep()->setValue(0));
     EXPECT_DOUBLE_EQ(point->record().indexPosition, 0.0);
 

@@ -167,7 +167,7 @@ protected:
         made.file = new hmi::param::Param(root(), name);
         made.config = new ConfigRoot(made.file, QStringLiteral("config"), QStringLiteral("P1"));
         made.config->inspection()->encodedAxisReference()->setValueFromVariant(1);
-        shapeEncoders(made.config, EncoderSetupLeaf::twoAxes, kAxisStart, kAxisStep);
+        shapeEncoders(made.config, TwoAxisEncoderSetup, kAxisStart, kAxisStep);
         made.collection = new hmi::param::Param(made.file, QStringLiteral("views"));
         made.layers =
             new hmi::param::ParamList(made.collection, QStringLiteral("layers"), 0, hmi::param::ParamList::NoLimit);

@@ -9,6 +9,7 @@
 #include "config/layers/twopointcursorproperties.h"
 
 #include "param/core/paramexception.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "support/hexception.h"
 
@@ -42,7 +43,7 @@ protected:
     static bool acceptsSynchronisation(LayerProperties *layer)
     {
         ParamLocker locker;
-        return layer->syncMode()->accept(ThreeWayChoiceC(2));
+        return layer->syncMode()->accept(PartnerGateSync);
     }
 
     static void setSyncMode(LayerProperties *layer, int mode)

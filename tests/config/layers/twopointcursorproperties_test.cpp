@@ -8,6 +8,8 @@
 
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 
 #include <QDomDocument>
 
@@ -39,7 +41,9 @@ TEST_F(TwoPointCursorPropertiesTest, theMembersFollowTheLayersAndTheChoicesStart
     const struct
     {
         int kind, triggeredBy, secondChoice;
-    } cases[] = {{LayerProperties::interfaceGateKind, 1, 4}, {LayerProperties::gateKind, 0, 0}, {1, 0, 0}};
+    } cases[] = {{LayerProperties::interfaceGateKind, CrossingTrigger, 4},
+                 {LayerProperties::gateKind, PeakTrigger, 0},
+                 {1, PeakTrigger, 0}};
     for (const auto &c : cases) {
         TwoPointCursorProperties *layer = addTwoPoint(QStringLiteral("layer%1").arg(c.kind), c.kind);
         ParamLocker locker;
@@ -70,11 +74,11 @@ TEST_F(TwoPointCursorPropertiesTest, theTriggerIsCopiedOnlyBetweenStructuresOfOn
     TwoPointCursorProperties *target = addTwoPoint(QStringLiteral("target"), LayerProperties::gateKind);
     auto *stranger = addLayer<OtherCopyKindProperties>(QStringLiteral("stranger"), LayerProperties::gateKind);
     EXPECT_FALSE(stranger->copySettingsFrom(*source));
-    EXPECT_EQ(stranger->triggeredByValue(), 0);
+    EXPECT_EQ(stranger->triggeredByValue(), PeakTrigger);
     EXPECT_FALSE(source->copySettingsFrom(*stranger));
-    EXPECT_EQ(source->triggeredByValue(), 1);
+    EXPECT_EQ(source->triggeredByValue(), CrossingTrigger);
     EXPECT_TRUE(target->copySettingsFrom(*source));
-    EXPECT_EQ(target->triggeredByValue(), 1);
+    EXPECT_EQ(target->triggeredByValue(), CrossingTrigger);
     ParamLocker locker;
     EXPECT_EQ(target->secondChoice()->integerValue(), 0) << "the second choice is not copied";
     EXPECT_FALSE(target->copySettingsFrom(*source)) << "an equal trigger changes nothing";
@@ -144,11 +148,11 @@ TEST_F(TwoPointCursorPropertiesTest, aWrittenStructureReadsBackUnchanged)
     ParamLocker locker;
     written->triggeredBy()->setValueFromVariant(QVariant::fromValue(TwoWayChoiceK(1)));
     written->secondChoice()->setValueFromVariant(3);
-    written->syncMode()->setValue(ThreeWayChoiceC(1));
+    written->syncMode()->setValue(TrackingGateSync);
     const XmlSnapshot snapshot(written);
     EXPECT_EQ(snapshot.documentElement().attribute(QStringLiteral("ver")), QStringLiteral("3"));
     snapshot.restoreInto(read);
-    EXPECT_EQ(read->triggeredByValue(), 1);
+    EXPECT_EQ(read->triggeredByValue(), CrossingTrigger);
     EXPECT_EQ(read->secondChoice()->integerValue(), 3);
     EXPECT_EQ(read->syncModeValue(), 1) << "the layer's members are read with the structure's";
 }

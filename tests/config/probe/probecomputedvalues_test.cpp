@@ -21,6 +21,7 @@
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/pulsetype.h"
 #include "param/values/raypathworkspace.h"
 
 #include "common/paramtreefixture.h"
@@ -79,8 +80,8 @@ protected:
 // pulse type takes the shortest.
 TEST_F(ProbeComputedValuesTest, thePulseWidthFollowsTheFrequencyThePulseTypeAndTheInstrument)
 {
-    const QString first = hmi::param::enumValueName<TwoWayChoiceS>(0);
-    const QString second = hmi::param::enumValueName<TwoWayChoiceS>(1);
+    const QString first = hmi::param::enumValueName<TwoWayChoiceS>(ShortestWidthPulseType);
+    const QString second = hmi::param::enumValueName<TwoWayChoiceS>(SetWidthPulseType);
     struct Case
     {
         QByteArray properties;

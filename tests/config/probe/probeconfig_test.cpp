@@ -16,6 +16,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/doublevalueleafdeltacompanion.h"
 
@@ -481,13 +482,13 @@ TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
         const char *label;
     };
     const Case cases[] = {
-        {ProbeConfig::typeName(), false, UserTypeLeaf::PhasedArray, "Phased array"},
-        {ProbeVariantAlpha::typeName(), false, UserTypeLeaf::PhasedArray, "Phased array"},
-        {ProbeVariantBeta::typeName(), false, UserTypeLeaf::TwoRowPhasedArray, "Two-row phased array"},
-        {ProbeVariantGamma::typeName(), false, UserTypeLeaf::Conventional, "Conventional"},
-        {ProbeVariantGamma::typeName(), true, UserTypeLeaf::Conventional, "Conventional"},
-        {ProbeVariantDelta::typeName(), false, UserTypeLeaf::ConventionalSecondMode, "Conventional, second mode"},
-        {ProbeVariantDelta::typeName(), true, UserTypeLeaf::DualElement, "Dual element"},
+        {ProbeConfig::typeName(), false, PhasedArrayUserType, "Phased array"},
+        {ProbeVariantAlpha::typeName(), false, PhasedArrayUserType, "Phased array"},
+        {ProbeVariantBeta::typeName(), false, TwoRowPhasedArrayUserType, "Two-row phased array"},
+        {ProbeVariantGamma::typeName(), false, ConventionalUserType, "Conventional"},
+        {ProbeVariantGamma::typeName(), true, ConventionalUserType, "Conventional"},
+        {ProbeVariantDelta::typeName(), false, ConventionalSecondModeUserType, "Conventional, second mode"},
+        {ProbeVariantDelta::typeName(), true, DualElementUserType, "Dual element"},
     };
     // One probe at a time: the instrument takes six, four of a kind.
     for (const Case &c : cases) {
@@ -505,7 +506,7 @@ TEST_F(ProbeConfigTest, theUserTypeAndTheNameFollowTheKindAndTheSecondElement)
         const QString name = probe->computedLabel();
         EXPECT_TRUE(name.contains(QString::number(0))) << name.toStdString();
         EXPECT_TRUE(name.endsWith(QLatin1String(c.label))) << name.toStdString();
-        EXPECT_EQ(name != before, c.dualElement && c.userType == UserTypeLeaf::DualElement) << name.toStdString();
+        EXPECT_EQ(name != before, c.dualElement && c.userType == DualElementUserType) << name.toStdString();
         ParamLocker locker;
         probes->remove(probe);
     }
@@ -619,7 +620,7 @@ TEST_F(ProbeConfigTest, theFrequencyShowsAsStoredAndResetsToItsKindsDefault)
     ProbeConfig *phased = add(ProbeVariantAlpha::typeName());
     ProbeConfig *conventional = add(ProbeVariantGamma::typeName());
     ParamLocker locker;
-    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    prefs->unitSystem()->setValue(ImperialUnitSystem);
     for (ProbeConfig *probe : {phased, conventional}) {
         Leaf *frequency = member(probe, "frequency");
         EXPECT_EQ(frequency->variantValue().toDouble(), kFrequency) << "a new probe's frequency";
@@ -635,7 +636,7 @@ TEST_F(ProbeConfigTest, theFrequencyShowsAsStoredAndResetsToItsKindsDefault)
     EXPECT_EQ(member(phased, "frequency")->traits(false).value<Leaf::Traits>().at(2).toDouble(), kFrequency);
     EXPECT_EQ(member(conventional, "frequency")->traits(false).value<Leaf::Traits>().at(2).toDouble(),
               kConventionalFrequency);
-    prefs->unitSystem()->setValue(TwoWayChoiceY(0));
+    prefs->unitSystem()->setValue(MetricUnitSystem);
 }
 
 // The user types on offer follow the instrument: a probe of a configuration

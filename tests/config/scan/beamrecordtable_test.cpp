@@ -8,6 +8,7 @@
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/samplingratechoice.h"
 
 #include "common/loggederrors.h"
 
@@ -64,7 +65,7 @@ TEST_F(BeamRecordTableTest, theScanRecordCarriesTheScansMembers)
         scan->startPath()->setValue(2.5);
         static_cast<hmi::param::EnumLeaf<SixWayChoiceA> *>(
             scan->element()->child(QStringLiteral("acquisitionFreqSelect")))
-            ->setValue(SixWayChoiceA(2));
+            ->setValue(QuarterSamplingRate);
     }
     {
         ParamLocker locker;

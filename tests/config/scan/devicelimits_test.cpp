@@ -173,7 +173,7 @@ TEST_F(DeviceLimitsTest, theOfferedUserTypesFollowTheInstrument)
     ScanConfig *scan = append<BeamScan>(configurationWith(QByteArray()));
     EXPECT_EQ(offered(scan, false), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10})) << "9 is never offered";
     ParamLocker locker;
-    EXPECT_TRUE(scan->userType()->isAllowed(ElevenWayChoice(9)));
+    EXPECT_TRUE(scan->userType()->isAllowed(FmcScanUserType));
 }
 
 TEST_F(DeviceLimitsTest, theSoundVelocityIsThePartsVelocityOfTheScansWaveMode)

@@ -299,7 +299,7 @@ TEST_F(ScanConfigTest, theFirstReadOfAComputedMemberComputesIt)
         static_cast<hmi::param::GrandparentWatcher *>(scan->element()->child(QStringLiteral("scanListWatch")));
     ASSERT_TRUE(scan->userType()->isDirty());
     ASSERT_TRUE(index->isDirty());
-    EXPECT_EQ(scan->userType()->value(), ElevenWayChoice(8)) << "the TFM kind";
+    EXPECT_EQ(scan->userType()->value(), TfmScanUserType) << "the TFM kind";
     EXPECT_EQ(index->index(), 0) << "the first scan of the list";
     EXPECT_FALSE(scan->userType()->isDirty());
     EXPECT_FALSE(index->isDirty());
@@ -331,7 +331,7 @@ TEST_F(ScanConfigTest, aScanIsWrittenToXmlAndReadBackUnchanged)
     EXPECT_EQ(read->startPath()->value(), 2.5);
     EXPECT_EQ(valueOf(read, "gain").toDouble(), 31.0);
     EXPECT_EQ(numberOf(read, "waveMode"), 1);
-    EXPECT_EQ(read->userType()->value(), ElevenWayChoice(1)) << "kind 0 with a separate receiver";
+    EXPECT_EQ(read->userType()->value(), SeparateReceiverBeamScanUserType) << "kind 0 with a separate receiver";
 }
 
 TEST_F(ScanConfigTest, theInterfaceGateSettingsKeepTheirValuesThroughXmlAndFallBackToTheirDefaults)

@@ -25,6 +25,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/propagationmode.h"
 #include "param/values/enumtypedleaf.h"
 #include "param/values/prevalidation.h"
 
@@ -323,7 +324,7 @@ TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
             e.setAttribute(QStringLiteral("value"), *value);
         return e;
     };
-    const QString second = hmi::param::enumValueName<SeventeenWayChoiceC>(2);
+    const QString second = hmi::param::enumValueName<SeventeenWayChoiceC>(LTPropagationMode);
     const QString obsolete = SwitchGatedChoiceParam::obsoleteName();
     const QString excluded = choice->excludedNames().at(1);
     const struct
@@ -332,7 +333,7 @@ TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
         int expected;
     } cases[] = {{&second, 2}, {&obsolete, 0}, {&excluded, 0}, {nullptr, 0}};
     for (const auto &c : cases) {
-        choice->setValue(SeventeenWayChoiceC(5));
+        choice->setValue(LLTPropagationMode);
         const QDomElement e = element(c.stored);
         const QString before = [&e] {
             QString text;
@@ -348,10 +349,11 @@ TEST_F(ScanKindRulesTest, theGatedChoiceOffersNoExcludedModeAndReadsOlderNames)
         e.save(stream, 0);
         EXPECT_EQ(after, before) << "the document is not changed";
     }
-    EXPECT_EQ(SwitchGatedChoiceParam::defaultNames().first(), hmi::param::enumValueName<SeventeenWayChoiceC>(0));
+    EXPECT_EQ(SwitchGatedChoiceParam::defaultNames().first(),
+              hmi::param::enumValueName<SeventeenWayChoiceC>(LLPropagationMode));
 
     root->acquisitionDataFlag()->setValue(true);
-    choice->setValue(SeventeenWayChoiceC(3));
+    choice->setValue(TLPropagationMode);
     try {
         choice->readXml(element(&excluded));
         ADD_FAILURE() << "a file of acquisition data cannot hold an excluded mode";

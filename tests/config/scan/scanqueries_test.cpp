@@ -21,6 +21,7 @@
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/amplituderange.h"
 #include "param/enums/enumvaluename.h"
 #include "param/values/boolvalueleaf.h"
 
@@ -360,7 +361,7 @@ TEST_F(ScanQueriesTest, theScanAnswersItsQueriesAboutPartFileAndPreferences)
 
     EXPECT_EQ(ScanConfig::unitFactorOfPreferences(), hmi::param::AmplitudeRangeChoice::kNormalFactor);
     auto *range = new hmi::param::AmplitudeRangeChoice(prefs, QStringLiteral("amplitudeRange"));
-    range->setValue(ThreeWayChoiceM(2));
+    range->setValue(WideAmplitudeRange);
     EXPECT_EQ(ScanConfig::unitFactorOfPreferences(), hmi::param::AmplitudeRangeChoice::kWideFactor);
 }
 

@@ -98,14 +98,14 @@ TEST_F(SecondaryTfmScanTest, theSwitchesAreOfferedToUserTypeThreeThatFollowsItsP
 {
     {
         ParamLocker locker;
-        EXPECT_NE(int(params->userType()->value()), SecondaryTfmFlag::offeredUserType);
+        EXPECT_NE(params->userType()->value(), SeparateReceiverSecondaryTfmScanUserType);
         EXPECT_FALSE(params->secondaryFlagA()->isEnabled());
         params->separateRxProbe()->setValue(true);
         params->probeNameRx()->setValue(QStringLiteral("B"));
     }
     {
         ParamLocker locker;
-        ASSERT_EQ(int(params->userType()->value()), SecondaryTfmFlag::offeredUserType);
+        ASSERT_EQ(params->userType()->value(), SeparateReceiverSecondaryTfmScanUserType);
         EXPECT_TRUE(params->secondaryFlagA()->isEnabled());
         EXPECT_TRUE(params->secondaryFlagB()->isEnabled());
         EXPECT_TRUE(params->secondaryFlagA()->setValue(true));

@@ -26,6 +26,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/receptionaperture.h"
 
 #include "scantypefixture.h"
 
@@ -51,7 +52,7 @@ TEST_F(TfmScanParamsTest, itsMembersFollowTheExtendedOnesInOrderWithTheirStartVa
         previous = at;
     }
     ASSERT_NE(params->receptionAperture(), nullptr);
-    EXPECT_EQ(int(params->receptionAperture()->value()), OwnerBoundIntNode::widestAperture);
+    EXPECT_EQ(int(params->receptionAperture()->value()), AllElementsAperture);
     EXPECT_EQ(params->receptionAperture()->attributeWord(), TfmScanParams::attributeWord);
     EXPECT_EQ(params->receptionAperture()->owner(), params);
     ASSERT_NE(params->acquisitionSetup(), nullptr);
@@ -63,7 +64,7 @@ TEST_F(TfmScanParamsTest, itsMembersFollowTheExtendedOnesInOrderWithTheirStartVa
 TEST_F(TfmScanParamsTest, aTripThroughXmlKeepsTheApertureAndTheSubgroup)
 {
     ParamLocker locker;
-    params->receptionAperture()->setValue(SixWayChoiceC(2));
+    params->receptionAperture()->setValue(HalfAperture);
     params->reconstructionSubgroup()->leadValue()->setValueFromVariant(4);
     const hmi::param::XmlSnapshot written(scan.get());
     std::unique_ptr<TfmScan> copy(dynamic_cast<TfmScan *>(config->scans()->append(TfmScan::typeName())));

@@ -14,6 +14,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/receptionaperture.h"
 
 #include "common/loggederrors.h"
 
@@ -120,7 +121,7 @@ TEST_F(FmcAcquisitionGroupTest, aTfmScanAlwaysPairsWithTheWidestAperture)
     TfmScan *scan = appendScan<TfmScan>(addConfiguration(QStringLiteral("tfm")));
     ParamLocker locker;
     TfmScanParams *tfm = scan->scanParameters();
-    tfm->receptionAperture()->setValue(SixWayChoiceC(1));
+    tfm->receptionAperture()->setValue(QuarterAperture);
     const TfmElementSet set = tfm->acquisitionSetup()->elementSet();
     ASSERT_GT(set.size(), 0);
     EXPECT_EQ(set.maximumPairDistance(), set.size());
@@ -145,7 +146,7 @@ TEST_F(FmcAcquisitionGroupTest, theProbesGeometryFrequencyWedgeAndTheRangeMakeIt
         [&] { probe->child(QStringLiteral("frequency"))->setValueFromVariant(2.0e6); },
         [&] { probe->wedgeList()->append(WedgeParams::typeName()); },
         [&] { fmc->element()->child(QStringLiteral("firstActiveElementTx"))->setValueFromVariant(1); },
-        [&] { fmc->receptionAperture()->setValue(SixWayChoiceC(2)); },
+        [&] { fmc->receptionAperture()->setValue(HalfAperture); },
     };
     for (const auto &change : changes) {
         ParamLocker locker;

@@ -16,6 +16,7 @@
 #include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/propagationmode.h"
 
 #include "common/loggederrors.h"
 #include "common/refusingnode.h"
@@ -52,7 +53,7 @@ protected:
     void combineModes()
     {
         fmc->tfm()->intermodeToggle()->setValue(true);
-        fmc->tfm()->propagationMode(1)->setValue(SeventeenWayChoiceC(3));
+        fmc->tfm()->propagationMode(1)->setValue(TLPropagationMode);
     }
 
     void addWedge()

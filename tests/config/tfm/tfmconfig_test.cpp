@@ -13,6 +13,8 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/encodersetup.h"
+#include "param/enums/propagationmode.h"
 
 #include "support/hexception.h"
 
@@ -31,7 +33,7 @@ namespace {
 using hmi::param::Param;
 using hmi::param::ParamLocker;
 
-constexpr int None = TfmConfig::noMode;
+constexpr int None = NoPropagationMode;
 
 class TfmConfigTestRoot : public Param
 {
@@ -148,7 +150,7 @@ TEST_F(TfmConfigTest, aRepeatedModeMakesTheActiveModesAndTheLaterMemberInvalid)
     EXPECT_EQ(static_cast<int>(tfm->propagationMode(2)->value()), None) << "the transaction was rejected whole";
     EXPECT_FALSE(tfm->intermodeToggle()->value());
 
-    tfm->propagationMode(2)->setValue(SeventeenWayChoiceC(1));
+    tfm->propagationMode(2)->setValue(TTPropagationMode);
     EXPECT_TRUE(tfm->propagationMode(2)->validate(nullptr)) << "not combined: the later modes are not judged";
 }
 
@@ -159,8 +161,8 @@ TEST_F(TfmConfigTest, anEarlierModeOrTheCombinationThatMakesAModeRepeatIsRejecte
         setModes(false, {1, None, 3, None});
     }
     const std::function<void()> changes[] = {
-        [this] { tfm->intermodeToggle()->setValue(true), tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(3)); },
-        [this] { tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(3)), tfm->intermodeToggle()->setValue(true); },
+        [this] { tfm->intermodeToggle()->setValue(true), tfm->propagationMode(0)->setValue(TLPropagationMode); },
+        [this] { tfm->propagationMode(0)->setValue(TLPropagationMode), tfm->intermodeToggle()->setValue(true); },
     };
     for (const auto &change : changes) {
         {
@@ -219,7 +221,7 @@ TEST_F(TfmConfigTest, olderModeNamesReadAsModesOrRefuseADataFile)
         SCOPED_TRACE(std::string(c.stored) + (c.dataFile ? " in a data file" : " in a configuration"));
         ParamLocker locker;
         dataFile->setValue(c.dataFile);
-        tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(2));
+        tfm->propagationMode(0)->setValue(LTPropagationMode);
         QDomDocument document;
         ASSERT_TRUE(document.setContent(QStringLiteral("<tfmPropagationMode1 ver=\"%1\" value=\"%2\"/>")
                                             .arg(c.version)
@@ -400,7 +402,7 @@ TEST_F(TfmRegionTest, theDepthBoundsKeepTheGapAndTheStepInATfmScan)
     {
         ParamLocker locker;
         // A mode with a reflection: the depth ends at the thickness.
-        tfm->propagationMode(0)->setValue(SeventeenWayChoiceC(4));
+        tfm->propagationMode(0)->setValue(LLLPropagationMode);
     }
     EXPECT_FALSE(commitValue(tfm->roiMinDepth(), 24.5)) << "the end cannot move beyond the thickness to keep the gap";
     EXPECT_TRUE(commitValue(tfm->roiMinDepth(), 10.0));
@@ -445,7 +447,7 @@ TEST_F(TfmRegionTest, oneDirectModeMayImageDeeperThanThePartUntilASecondModeJoin
     EXPECT_EQ(tfm->roiMaxDepth()->maximum(), 25.0 * TfmConfig::roiDirectDepthFactor) << "LL alone";
     tfm->roiMaxDepth()->setValue(30.0);
     tfm->intermodeToggle()->setValue(true);
-    tfm->propagationMode(1)->setValue(SeventeenWayChoiceC(1));
+    tfm->propagationMode(1)->setValue(TTPropagationMode);
     EXPECT_EQ(tfm->roiMaxDepth()->maximum(), 25.0);
     EXPECT_EQ(tfm->roiMaxDepth()->value(), 25.0) << "lowered to the thickness";
     part->thickness()->setValue(20.0);
@@ -484,7 +486,7 @@ TEST_F(TfmRegionTest, theLastFramesAreTheLastRecordedAndFollowTheEncoders)
     EXPECT_EQ(tfm->roiFirstScanFrame()->value(), 100) << "drawn back with its last frame";
     encoders->indexAxis()->step()->setValue(1.0);
     encoders->indexAxis()->distance()->setValue(20.0);
-    encoders->setup()->setValue(FourWayChoiceK(2));
+    encoders->setup()->setValue(TwoAxisEncoderSetup);
     EXPECT_EQ(tfm->roiLastIndexFrame()->value(), 0) << "two axes raise nothing by themselves";
     EXPECT_EQ(tfm->roiLastIndexFrame()->maximum(), encoders->indexAxis()->positionCountValue() - 1);
     tfm->roiFirstIndexFrame()->setValue(4);

@@ -59,7 +59,7 @@ TEST_F(View3DOptionsTest, aNewGroupHoldsItsMembersInOrderWithTheirDefaults)
     EXPECT_EQ(options->probeItem()->value(), QString()) << "a file without probes";
     EXPECT_EQ(options->typePath(), Parameter::EntryB008::typePath() + QStringLiteral("[View3DOptions]"));
     EXPECT_EQ(options->version(), 2u);
-    EXPECT_EQ(int(static_cast<View3DParams *>(options->parentParam())->kindLeaf()->value()), ViewParams::View3DKind);
+    EXPECT_EQ(int(static_cast<View3DParams *>(options->parentParam())->kindLeaf()->value()), View3DStructure);
 }
 
 TEST_F(View3DOptionsTest, theNumberOfSkipsIsMirroredIntoThePreferences)

@@ -45,9 +45,9 @@ TEST_F(ViewKindChangeTest, anotherKindReplacesTheStructureInPlaceKeepingItsSetti
         int kind;
         const QString &typeName;
     } cases[] = {
-        {ViewParams::DataViewKind, DataViewParams::typeName()},
-        {ViewParams::View3DKind, View3DParams::typeName()},
-        {ViewParams::BaseKind, ViewParams::typeName()},
+        {DataViewStructure, DataViewParams::typeName()},
+        {View3DStructure, View3DParams::typeName()},
+        {BaseViewStructure, ViewParams::typeName()},
     };
     ParamLocker locker;
     for (const auto &c : cases) {
@@ -68,10 +68,10 @@ TEST_F(ViewKindChangeTest, anotherKindReplacesTheStructureInPlaceKeepingItsSetti
 TEST_F(ViewKindChangeTest, optionsOfAnotherClassAreNotCarriedOver)
 {
     ParamLocker locker;
-    ASSERT_TRUE(middle()->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::DataViewKind)));
+    ASSERT_TRUE(middle()->kindLeaf()->setValue(DataViewStructure));
     auto *dataView = static_cast<DataViewParams *>(middle());
     dataView->setScanKey(QStringLiteral("scan3"));
-    ASSERT_TRUE(dataView->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::View3DKind)));
+    ASSERT_TRUE(dataView->kindLeaf()->setValue(View3DStructure));
     auto *view3d = dynamic_cast<View3DParams *>(middle());
     ASSERT_NE(view3d, nullptr);
     EXPECT_EQ(view3d->scanKey(), QStringLiteral("scan3"));
@@ -87,13 +87,13 @@ TEST_F(ViewKindChangeTest, aKindChangeInATransactionThatFailsLeavesTheListAsComm
         ParamLocker locker;
         auto *guard = new testing_leaves::IntLeaf(root(), QStringLiteral("guard"), 0);
         guard->setRange(0, 1);
-        ASSERT_TRUE(old->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::DataViewKind)));
+        ASSERT_TRUE(old->kindLeaf()->setValue(DataViewStructure));
         guard->setValue(2);
     }
     ParamLocker locker;
     EXPECT_EQ(names(), QStringList({"first", "middle", "last"}));
     ASSERT_NE(middle(), nullptr);
-    EXPECT_EQ(middle()->structureKind(), ViewParams::BaseKind);
+    EXPECT_EQ(middle()->structureKind(), BaseViewStructure);
     EXPECT_EQ(middle()->scanKey(), QStringLiteral("scan2"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(ViewKindChangeTest, theCurrentKindReplacesNothing)
 {
     ParamLocker locker;
     ViewParams *old = middle();
-    EXPECT_FALSE(old->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::BaseKind)));
+    EXPECT_FALSE(old->kindLeaf()->setValue(BaseViewStructure));
     EXPECT_EQ(middle(), old);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ViewKindChangeTest, aStructureLockedByAnotherTransactionKeepsItsKind)
     }
     ParamLocker locker;
     ViewParams *old = middle();
-    EXPECT_FALSE(old->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::DataViewKind)));
+    EXPECT_FALSE(old->kindLeaf()->setValue(DataViewStructure));
     EXPECT_EQ(middle(), old);
 }
 
@@ -133,10 +133,10 @@ TEST_F(ViewKindChangeTest, aStructureOutsideAListKeepsItsKindWithAnError)
 {
     ParamLocker locker;
     auto *stray = new ViewParams(collection, QStringLiteral("stray"));
-    EXPECT_FALSE(stray->kindLeaf()->setValue(ThreeWayChoiceU(ViewParams::DataViewKind)));
+    EXPECT_FALSE(stray->kindLeaf()->setValue(DataViewStructure));
     EXPECT_EQ(takeLoggedErrors().size(), 1);
     EXPECT_EQ(collection->findChild(QStringLiteral("stray")), stray);
-    EXPECT_EQ(int(stray->kindLeaf()->value()), ViewParams::BaseKind);
+    EXPECT_EQ(int(stray->kindLeaf()->value()), BaseViewStructure);
 }
 
 } // namespace

@@ -32,9 +32,9 @@ TEST_F(ViewStructuresTest, theViewListMakesEachStructureByTypeNameAndEachReports
         const QString &typeName;
         int kind;
     } cases[] = {
-        {ViewParams::typeName(), ViewParams::BaseKind},
-        {DataViewParams::typeName(), ViewParams::DataViewKind},
-        {View3DParams::typeName(), ViewParams::View3DKind},
+        {ViewParams::typeName(), BaseViewStructure},
+        {DataViewParams::typeName(), DataViewStructure},
+        {View3DParams::typeName(), View3DStructure},
     };
     ParamLocker locker;
     int index = 0;
@@ -48,7 +48,7 @@ TEST_F(ViewStructuresTest, theViewListMakesEachStructureByTypeNameAndEachReports
         EXPECT_EQ(view->kindLeaf()->valueText(), c.typeName) << "the kind's text is the structure's type name";
         EXPECT_EQ(structureTypeName(c.kind), c.typeName);
     }
-    EXPECT_EQ(views->typedChild(QStringLiteral("view1"))->structureKind(), ViewParams::DataViewKind);
+    EXPECT_EQ(views->typedChild(QStringLiteral("view1"))->structureKind(), DataViewStructure);
     EXPECT_EQ(ViewParams::typePath(), hmi::param::NodeKindB::typePath() + QStringLiteral("[ViewParams]"));
 }
 

@@ -277,7 +277,7 @@ TEST_F(ConfigChecksTest, imperialUnitsShowTheLimitsPerInch)
 {
     FileNode *file = newFile();
     ParamLocker locker;
-    hmi::param::unitSystemLeaf()->setValue(TwoWayChoiceY(hmi::param::Imperial));
+    hmi::param::unitSystemLeaf()->setValue(ImperialUnitSystem);
     FileExtraSection *section = file->extraSection();
     const QString sampling = section->scanRangeCheck()->generalMessages().join(QString());
     EXPECT_TRUE(sampling.contains(QStringLiteral("between 127 and 508 samples per in"))) << sampling.toStdString();

@@ -23,6 +23,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/hardwareentry.h"
+#include "param/enums/encodersetup.h"
 #include "param/values/stringleaf.h"
 
 #include "support/hexception.h"
@@ -200,7 +201,7 @@ TEST_F(LoadedInstrumentTest, theLinkOfADataFileResetsItsPositionsOncePerStartAnd
     {
         ParamLocker locker;
         EncodersConfig *encoders = file->configRoot()->encoders();
-        encoders->setup()->setValue(FourWayChoiceK(2));
+        encoders->setup()->setValue(TwoAxisEncoderSetup);
         encoders->scanAxis()->resetPosition()->setValue(4.0);
         encoders->indexAxis()->resetPosition()->setValue(-1.5);
     }

@@ -21,6 +21,7 @@
 
 #include "hcl/hcllayer.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/encodersetup.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
 #include "param/values/datetimeleaf.h"
@@ -96,7 +97,7 @@ TEST_F(SavedFileTest, scansProbesAndWedgesOfSeveralTypesOpenAsTheTypesSavedWithT
         ParamLocker locker;
         ConfigRoot *config = saved->configRoot();
         config->part()->thickness()->setValue(22.5);
-        config->encoders()->setup()->setValue(FourWayChoiceK(1));
+        config->encoders()->setup()->setValue(OneAxisEncoderSetup);
         config->encoders()->scanAxis()->step()->setValue(2.0);
         auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
         probe->wedgeList()->append(WedgeVariantAlpha::typeName());
@@ -117,7 +118,7 @@ TEST_F(SavedFileTest, scansProbesAndWedgesOfSeveralTypesOpenAsTheTypesSavedWithT
     EXPECT_EQ(configurationXml(opened), configurationXml(saved));
     ConfigRoot *config = opened->configRoot();
     EXPECT_EQ(config->part()->thickness()->value(), 22.5);
-    EXPECT_EQ(config->encoders()->setup()->value(), FourWayChoiceK(1));
+    EXPECT_EQ(config->encoders()->setup()->value(), OneAxisEncoderSetup);
     EXPECT_EQ(config->encoders()->scanAxis()->step()->value(), 2.0);
 
     const QList<hmi::param::Param *> probes = config->probes()->children();

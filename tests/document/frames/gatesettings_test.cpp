@@ -3,6 +3,8 @@
 
 #include "../../config/layers/layerfixture.h"
 
+#include "param/enums/gatesyncmode.h"
+
 #include "document/frames/gatesettings.h"
 
 #include "config/layers/twopointcursorproperties.h"
@@ -39,7 +41,7 @@ protected:
     static void synchronise(LayerProperties *gate, double offset)
     {
         ParamLocker locker;
-        gate->syncMode()->setValue(ThreeWayChoiceC(2));
+        gate->syncMode()->setValue(PartnerGateSync);
         gate->syncOffset()->setValue(offset);
     }
 };

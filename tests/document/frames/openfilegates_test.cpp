@@ -22,6 +22,7 @@
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "document/openfilesfixture.h"
 
@@ -103,7 +104,7 @@ TEST_F(OpenFileGatesTest, gatesWithUnplacedPointsAreMadeInTheListsOfAnOpenFileOn
         ParamLocker locker;
         EXPECT_TRUE(second->detectionHeld()->value()) << "a transaction that marks an unplaced point is kept";
         EXPECT_EQ(second->firstPoint()->record().amplitude, 10.0);
-        second->syncMode()->setValue(ThreeWayChoiceC(2));
+        second->syncMode()->setValue(PartnerGateSync);
         EXPECT_EQ(LayerProperties::findPartnerLayer(second), list->childAt(0));
         QList<GateSettings> chain;
         projectPointOnScan(second, LayerProperties::sourceFileOf(second), chain);

@@ -28,6 +28,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
+#include "param/enums/encodersetup.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/stringleaf.h"
 
@@ -333,7 +334,7 @@ TEST_F(LinkInstrumentTest, whileAcquiringOnlyTheFiredPartsArePushed)
 {
     {
         ParamLocker locker;
-        encoders()->setup()->setValue(FourWayChoiceK(2));
+        encoders()->setup()->setValue(TwoAxisEncoderSetup);
         encoders()->scanAxis()->resetPosition()->setValue(12.5);
         encoders()->indexAxis()->resetPosition()->setValue(-3.0);
     }
@@ -382,14 +383,14 @@ TEST_F(LinkInstrumentTest, whatAFullPushSendsIsRefusedWhileTheInstrumentAcquires
     startAcquiring();
     {
         ParamLocker locker;
-        encoders()->setup()->setValue(FourWayChoiceK(1));
+        encoders()->setup()->setValue(OneAxisEncoderSetup);
     }
     EXPECT_EQ(encoders()->setupValue(), 0) << "refused while acquiring";
     setMode(AcquisitionMode::Stopped);
     EXPECT_TRUE(link->isIdle());
     {
         ParamLocker locker;
-        encoders()->setup()->setValue(FourWayChoiceK(1));
+        encoders()->setup()->setValue(OneAxisEncoderSetup);
     }
     EXPECT_EQ(encoders()->setupValue(), 1);
     settle();

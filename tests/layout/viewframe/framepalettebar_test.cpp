@@ -169,7 +169,7 @@ TEST_F(FramePaletteBarTest, theViewsPaletteJoinsThePaletteSynchroniserWhenTheFra
     setOption(*frame, keys::palette, kRampName);
     QTRY_COMPARE(relayed.size(), size_t(1));
     EXPECT_EQ(relayed[0].first, option(*frame, keys::palette));
-    EXPECT_EQ(relayed[0].second, int(PaletteSync::ordinaryPalette));
+    EXPECT_EQ(relayed[0].second, int(AmplitudePaletteKind));
     PaletteSync::deleteInstance();
 }
 

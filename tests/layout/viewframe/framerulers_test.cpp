@@ -170,7 +170,7 @@ TEST_F(FrameRulersTest, theImperialUnitSystemScalesTheRangesAndThePositionMarker
     setRanges(view, -25.4f, 76.2f, 0.0, 254.0);
     {
         ParamLocker locker;
-        setChoice(hmi::param::unitSystemLeaf(), hmi::param::Imperial);
+        setChoice(hmi::param::unitSystemLeaf(), ImperialUnitSystem);
     }
     frame->slotUpdateRulers();
     EXPECT_FLOAT_EQ(frame->topRuler()->startValue(), -1.0f);
@@ -681,7 +681,7 @@ TEST_F(FrameChainTest, metalPathRulersFollowTheScansPathModeAndVelocity)
         {
             ParamLocker locker;
             setChoice(qobject_cast<hmi::param::Leaf *>(scan()->child(QStringLiteral("choiceSettingB"))), c.pathMode);
-            setChoice(hmi::param::unitSystemLeaf(), c.imperial ? hmi::param::Imperial : 0);
+            setChoice(hmi::param::unitSystemLeaf(), c.imperial ? ImperialUnitSystem : 0);
         }
         setRanges(*frame->view(), 10.0f, 60.0f, 0.0, 50.0);
         frame->slotUpdateRulers();

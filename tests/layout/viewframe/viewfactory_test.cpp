@@ -94,7 +94,7 @@ protected:
     {
         ParamLocker locker;
         file->configRoot()->encoders()->setup()->setValue(
-            FourWayChoiceK(encoded ? EncoderSetupLeaf::oneAxis : EncoderSetupLeaf::noEncoder));
+            FourWayChoiceK(encoded ? OneAxisEncoderSetup : NoEncoderSetup));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "param/catalogue/viewlayerentries.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/propagationmode.h"
 #include "param/values/intvalueleaf.h"
 #include "param/values/realvalueleaves.h"
 #include "param/values/scantfmchoices.h"
@@ -440,9 +441,9 @@ TEST_F(ViewLayerEntriesTest, aLayerMemberRecordsItsLinkToAnotherLayerOnly)
 TEST_F(ViewLayerEntriesTest, aNameSetHoldsTheIndexesOfTheNamesItsGroupLists)
 {
     using hmi::param::enumValueName;
-    const QString first = enumValueName<SeventeenWayChoiceC>(0);
-    const QString third = enumValueName<SeventeenWayChoiceC>(2);
-    const QString last = enumValueName<SeventeenWayChoiceC>(16);
+    const QString first = enumValueName<SeventeenWayChoiceC>(LLPropagationMode);
+    const QString third = enumValueName<SeventeenWayChoiceC>(LTPropagationMode);
+    const QString last = enumValueName<SeventeenWayChoiceC>(NoPropagationMode);
     struct Case
     {
         QString text;

@@ -1,4 +1,5 @@
 #include "param/core/preferencesnode.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 
 #include "support/fileaccessor.h"
@@ -251,13 +252,13 @@ TEST_F(PreferencesNodeTest, UnitSystemStoresOnlyChangesAndARejectionRestoresIt)
     CountingObserver observer(nullptr, QStringLiteral("observer"));
     observer.watch(leaf);
 
-    EXPECT_FALSE(leaf->setValue(TwoWayChoiceY(0)));
+    EXPECT_FALSE(leaf->setValue(MetricUnitSystem));
     EXPECT_FALSE(leaf->setValueText(QStringLiteral("imperial")));
     EXPECT_EQ(takeLoggedErrors().size(), 1) << "an unknown value name is logged";
     EXPECT_EQ(observer.calls, 0);
     EXPECT_TRUE(leaf->setValueText(QStringLiteral("1"))) << "files that stored the number read back";
     EXPECT_EQ(observer.calls, 1);
-    EXPECT_EQ(leaf->value(), TwoWayChoiceY(1));
+    EXPECT_EQ(leaf->value(), ImperialUnitSystem);
 
     IntLeaf *bounded = nullptr;
     {
@@ -267,7 +268,7 @@ TEST_F(PreferencesNodeTest, UnitSystemStoresOnlyChangesAndARejectionRestoresIt)
     }
     {
         ParamLocker transaction;
-        leaf->setValue(TwoWayChoiceY(0));
+        leaf->setValue(MetricUnitSystem);
         bounded->setValue(9); // invalid: the whole transaction is rejected
     }
     EXPECT_EQ(leaf->value(), 1);

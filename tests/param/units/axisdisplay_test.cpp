@@ -90,13 +90,14 @@ TEST_P(AxisPositionTest, showsTheLengthOrTheTimeOfTheSoundPath)
     EXPECT_EQ(AxisPositionDisplay::decimals(*position), c.decimals);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AxisPositionTest,
-                         testing::Values(AxisCase{Metric, 0, 10.0, 20.0, 2, 2}, AxisCase{Metric, 1, 10.0, 10.0, 2, 2},
-                                         AxisCase{Metric, 2, 59.0, 20.0, 21, 2}, AxisCase{Metric, 3, 59.0, 10.0, 21, 2},
-                                         AxisCase{Imperial, 0, 25.4, 2.0, 8, 3}, AxisCase{Imperial, 1, 25.4, 1.0, 8, 3},
-                                         AxisCase{Imperial, 2, 59.0, 20.0, 21, 2},
-                                         AxisCase{Metric, -1, 10.0, 10.0, 21, 2},
-                                         AxisCase{Imperial, 4, 10.0, 10.0, 21, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AxisPositionTest,
+    testing::Values(AxisCase{MetricUnitSystem, 0, 10.0, 20.0, 2, 2}, AxisCase{MetricUnitSystem, 1, 10.0, 10.0, 2, 2},
+                    AxisCase{MetricUnitSystem, 2, 59.0, 20.0, 21, 2}, AxisCase{MetricUnitSystem, 3, 59.0, 10.0, 21, 2},
+                    AxisCase{ImperialUnitSystem, 0, 25.4, 2.0, 8, 3}, AxisCase{ImperialUnitSystem, 1, 25.4, 1.0, 8, 3},
+                    AxisCase{ImperialUnitSystem, 2, 59.0, 20.0, 21, 2},
+                    AxisCase{MetricUnitSystem, -1, 10.0, 10.0, 21, 2},
+                    AxisCase{ImperialUnitSystem, 4, 10.0, 10.0, 21, 2}));
 
 class AxisRateTest : public AxisDisplayTest, public testing::WithParamInterface<AxisCase>
 {
@@ -115,9 +116,11 @@ TEST_P(AxisRateTest, showsTheRatePerLengthOrPerMicrosecond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AxisRateTest,
-                         testing::Values(AxisCase{Metric, 0, 1.0, 1.0, 15, 2}, AxisCase{Metric, 1, 1.0, 1.0, 15, 2},
-                                         AxisCase{Imperial, 0, 1.0, 25.4, 16, 1}, AxisCase{Metric, 2, 1.0, 5.9, 17, 1},
-                                         AxisCase{Imperial, 3, 1.0, 5.9, 17, 1}));
+                         testing::Values(AxisCase{MetricUnitSystem, 0, 1.0, 1.0, 15, 2},
+                                         AxisCase{MetricUnitSystem, 1, 1.0, 1.0, 15, 2},
+                                         AxisCase{ImperialUnitSystem, 0, 1.0, 25.4, 16, 1},
+                                         AxisCase{MetricUnitSystem, 2, 1.0, 5.9, 17, 1},
+                                         AxisCase{ImperialUnitSystem, 3, 1.0, 5.9, 17, 1}));
 
 TEST_F(AxisDisplayTest, lengthModesNeedNoVelocity)
 {

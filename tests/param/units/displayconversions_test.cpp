@@ -67,19 +67,20 @@ TEST_P(TwoUnitDisplayTest, showsTheStoredValueInTheUnitOfTheUnitSystem)
     EXPECT_NEAR(c.fromDisplay(*adaptor, c.toDisplay(*adaptor, 0.123)), 0.123, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TwoUnitDisplayTest,
-                         testing::Values(row<LengthDisplay>("length", Metric, 25.4, 25.4, 2, 2, 0.1),
-                                         row<LengthDisplay>("length", Imperial, 25.4, 1.0, 8, 3, 0.1),
-                                         row<LengthDisplay>("length", 2, 25.4, 25.4, 2, 2, 0.1),
-                                         row<Pair39Display>("area", Metric, 645.16, 645.16, 3, 2, 0.1),
-                                         row<Pair39Display>("area", Imperial, 645.16, 1.0, 9, 3, 0.1),
-                                         row<DecibelPerLengthDisplay>("attenuation", Metric, 1.0, 1.0, 15, 2, 0.1),
-                                         row<DecibelPerLengthDisplay>("attenuation", Imperial, 1.0, 25.4, 16, 1, 1.0),
-                                         row<DecibelPerLengthDisplay>("attenuation", 2, 1.0, 1.0, 15, 2, 0.1),
-                                         row<PerLengthDisplayA>("per length A", Metric, 2.0, 2.0, 27, 2, 0.1),
-                                         row<PerLengthDisplayA>("per length A", Imperial, 2.0, 50.8, 28, 2, 0.1),
-                                         row<PerLengthDisplayB>("per length B", Metric, 2.0, 2.0, 52, 2, 0.1),
-                                         row<PerLengthDisplayB>("per length B", Imperial, 2.0, 50.8, 53, 2, 0.1)));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TwoUnitDisplayTest,
+    testing::Values(row<LengthDisplay>("length", MetricUnitSystem, 25.4, 25.4, 2, 2, 0.1),
+                    row<LengthDisplay>("length", ImperialUnitSystem, 25.4, 1.0, 8, 3, 0.1),
+                    row<LengthDisplay>("length", 2, 25.4, 25.4, 2, 2, 0.1),
+                    row<Pair39Display>("area", MetricUnitSystem, 645.16, 645.16, 3, 2, 0.1),
+                    row<Pair39Display>("area", ImperialUnitSystem, 645.16, 1.0, 9, 3, 0.1),
+                    row<DecibelPerLengthDisplay>("attenuation", MetricUnitSystem, 1.0, 1.0, 15, 2, 0.1),
+                    row<DecibelPerLengthDisplay>("attenuation", ImperialUnitSystem, 1.0, 25.4, 16, 1, 1.0),
+                    row<DecibelPerLengthDisplay>("attenuation", 2, 1.0, 1.0, 15, 2, 0.1),
+                    row<PerLengthDisplayA>("per length A", MetricUnitSystem, 2.0, 2.0, 27, 2, 0.1),
+                    row<PerLengthDisplayA>("per length A", ImperialUnitSystem, 2.0, 50.8, 28, 2, 0.1),
+                    row<PerLengthDisplayB>("per length B", MetricUnitSystem, 2.0, 2.0, 52, 2, 0.1),
+                    row<PerLengthDisplayB>("per length B", ImperialUnitSystem, 2.0, 50.8, 53, 2, 0.1)));
 
 using IndexDisplayTest = DisplayTreeTest;
 

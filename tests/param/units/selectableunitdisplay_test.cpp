@@ -87,8 +87,9 @@ TEST_F(SelectableUnitTest, timesFollowTheChosenUnit)
 {
     auto *adaptor = makeAdaptor<TimeDisplay>();
     for (const ChoiceCase &c :
-         {ChoiceCase{Metric, 0, 1.5, 1.5, 21, 0}, ChoiceCase{Metric, 21, 1.5, 1.5, 21, 0},
-          ChoiceCase{Metric, 20, 1.5, 1500.0, 20, 0}, ChoiceCase{Imperial, 22, 1.5, 0.0000015, 22, 0}}) {
+         {ChoiceCase{MetricUnitSystem, 0, 1.5, 1.5, 21, 0}, ChoiceCase{MetricUnitSystem, 21, 1.5, 1.5, 21, 0},
+          ChoiceCase{MetricUnitSystem, 20, 1.5, 1500.0, 20, 0},
+          ChoiceCase{ImperialUnitSystem, 22, 1.5, 0.0000015, 22, 0}}) {
         SCOPED_TRACE(c.choice);
         setUnitSystem(c.unitSystem);
         expectShown(*adaptor, c);
@@ -101,10 +102,12 @@ TEST_F(SelectableUnitTest, velocitiesTakeTheirLengthFromTheUnitSystemUnlessTheUn
     adaptor->decimalsOfInner = 3;
     constexpr double kV = 5.9;
     for (const ChoiceCase &c :
-         {ChoiceCase{Metric, 0, kV, kV, 4, 3}, ChoiceCase{Imperial, 0, kV, kV / 25.4, 10, 4},
-          ChoiceCase{Imperial, 21, kV, kV / 25.4, 10, 4}, ChoiceCase{Metric, 22, kV, kV * 1e6, 5, 1},
-          ChoiceCase{Imperial, 22, kV, kV / 25.4 * 1e6, 11, 2}, ChoiceCase{Imperial, 4, kV, kV, 4, 3},
-          ChoiceCase{Metric, 11, kV, kV / 25.4 * 1e6, 11, 2}}) {
+         {ChoiceCase{MetricUnitSystem, 0, kV, kV, 4, 3}, ChoiceCase{ImperialUnitSystem, 0, kV, kV / 25.4, 10, 4},
+          ChoiceCase{ImperialUnitSystem, 21, kV, kV / 25.4, 10, 4},
+          ChoiceCase{MetricUnitSystem, 22, kV, kV * 1e6, 5, 1},
+          ChoiceCase{ImperialUnitSystem, 22, kV, kV / 25.4 * 1e6, 11, 2},
+          ChoiceCase{ImperialUnitSystem, 4, kV, kV, 4, 3},
+          ChoiceCase{MetricUnitSystem, 11, kV, kV / 25.4 * 1e6, 11, 2}}) {
         SCOPED_TRACE(testing::Message() << "unit system " << c.unitSystem << ", choice " << c.choice);
         setUnitSystem(c.unitSystem);
         expectShown(*adaptor, c);
@@ -134,21 +137,21 @@ TEST_F(SelectableUnitTest, frequenciesWithoutChoiceSuitTheInnerMaximum)
         EXPECT_EQ(FrequencyDisplay::decimals(*adaptor), c.decimals) << "maximum " << c.maximum;
     }
     adaptor->maximumOfInner = 20000000.0;
-    expectShown(*adaptor, ChoiceCase{Metric, 0, 5000000.0, 5.0, 23, 6});
-    expectShown(*adaptor, ChoiceCase{Metric, 24, 5000000.0, 5000.0, 24, 3});
-    expectShown(*adaptor, ChoiceCase{Metric, 25, 5000000.0, 5000000.0, 25, 0});
+    expectShown(*adaptor, ChoiceCase{MetricUnitSystem, 0, 5000000.0, 5.0, 23, 6});
+    expectShown(*adaptor, ChoiceCase{MetricUnitSystem, 24, 5000000.0, 5000.0, 24, 3});
+    expectShown(*adaptor, ChoiceCase{MetricUnitSystem, 25, 5000000.0, 5000000.0, 25, 0});
 }
 
 TEST_F(SelectableUnitTest, levelsShowPlainlyInDecibelsOrAsLengths)
 {
     auto *adaptor = makeAdaptor<LevelDisplay>();
     adaptor->decimalsOfInner = 1;
-    expectShown(*adaptor, ChoiceCase{Metric, 0, 50.0, 50.0, 26, 1});
-    expectShown(*adaptor, ChoiceCase{Metric, 13, 100.0, 0.0, 13, 1});
-    expectShown(*adaptor, ChoiceCase{Metric, 13, 10.0, -20.0, 13, 1});
-    expectShown(*adaptor, ChoiceCase{Metric, 8, 25.4, 25.4, 2, 1});
-    setUnitSystem(Imperial);
-    expectShown(*adaptor, ChoiceCase{Imperial, 2, 25.4, 1.0, 8, 2});
+    expectShown(*adaptor, ChoiceCase{MetricUnitSystem, 0, 50.0, 50.0, 26, 1});
+    expectShown(*adaptor, ChoiceCase{MetricUnitSystem, 13, 100.0, 0.0, 13, 1});
+    expectShown(*adaptor, ChoiceCase{MetricUnitSystem, 13, 10.0, -20.0, 13, 1});
+    expectShown(*adaptor, ChoiceCase{MetricUnitSystem, 8, 25.4, 25.4, 2, 1});
+    setUnitSystem(ImperialUnitSystem);
+    expectShown(*adaptor, ChoiceCase{ImperialUnitSystem, 2, 25.4, 1.0, 8, 2});
 }
 
 TEST_F(SelectableUnitTest, decibelLevelsConvertBackToTheStoredValue)
@@ -169,11 +172,11 @@ TEST_F(SelectableUnitTest, levelStepsFollowTheShownUnit)
         int unitSystem;
         int choice;
         double step;
-    } cases[] = {{Metric, 13, 0.5},
-                 {Metric, 26, 1.0},
-                 {Metric, 0, 1.0},
-                 {Metric, 2, kLevelMillimetreStep},
-                 {Imperial, 2, kLevelInchStep}};
+    } cases[] = {{MetricUnitSystem, 13, 0.5},
+                 {MetricUnitSystem, 26, 1.0},
+                 {MetricUnitSystem, 0, 1.0},
+                 {MetricUnitSystem, 2, kLevelMillimetreStep},
+                 {ImperialUnitSystem, 2, kLevelInchStep}};
     for (const auto &c : cases) {
         setUnitSystem(c.unitSystem);
         adaptor->storeUnitChoice(c.choice);

@@ -67,7 +67,7 @@ TEST_F(UnitDisplayParamsTest, aLengthIsShownInMetricAndInImperialUnits)
     auto *shown = show<UnitSystemDisplayParamAG, LengthLeaf>(25.4);
     EXPECT_DOUBLE_EQ(shown->value(), 25.4);
     EXPECT_EQ(shown->displayText(), QStringLiteral("25.40") + unitName(Unit::Millimetre, true));
-    setUnitSystem(Imperial);
+    setUnitSystem(ImperialUnitSystem);
     EXPECT_DOUBLE_EQ(shown->value(), 1.0);
     EXPECT_EQ(shown->unitCode(), Unit::Inch);
     EXPECT_EQ(shown->decimals(), 3);
@@ -77,7 +77,7 @@ TEST_F(UnitDisplayParamsTest, aLengthIsShownInMetricAndInImperialUnits)
 
 TEST_F(UnitDisplayParamsTest, limitsAreConvertedUnlessTheyStandForNoLimit)
 {
-    setUnitSystem(Imperial);
+    setUnitSystem(ImperialUnitSystem);
     auto *unlimited = show<UnitSystemDisplayParamAG, LengthLeaf>(0.0);
     EXPECT_EQ(unlimited->minimum(), 0.0);
     EXPECT_EQ(unlimited->maximum(), std::numeric_limits<double>::max());
@@ -92,7 +92,7 @@ TEST_F(UnitDisplayParamsTest, limitsAreConvertedUnlessTheyStandForNoLimit)
 // equivalent is, and goes to the source in stored units.
 TEST_F(UnitDisplayParamsTest, anEnteredValueIsJudgedAndStoredByTheSource)
 {
-    setUnitSystem(Imperial);
+    setUnitSystem(ImperialUnitSystem);
     auto *shown = show<UnitSystemDisplayParamAG, ShortLength>(0.0);
     EXPECT_TRUE(shown->accept(10.0));
     EXPECT_FALSE(shown->accept(10.1)) << "256.54 mm is beyond the source's 254 mm";
@@ -113,12 +113,12 @@ TEST_F(UnitDisplayParamsTest, switchingTheUnitSystemRefreshesTheDisplayOnce)
         observer->watch(shown);
     }
     EXPECT_DOUBLE_EQ(shown->value(), 25.4);
-    setUnitSystem(Imperial);
+    setUnitSystem(ImperialUnitSystem);
     EXPECT_EQ(observer->calls, 1);
     EXPECT_DOUBLE_EQ(shown->value(), 1.0);
     EXPECT_DOUBLE_EQ(area->value(), 1.0);
     EXPECT_EQ(area->unitCode(), Unit::SquareInch);
-    setUnitSystem(Metric);
+    setUnitSystem(MetricUnitSystem);
     EXPECT_EQ(observer->calls, 2);
     EXPECT_DOUBLE_EQ(shown->value(), 25.4);
 }
@@ -187,7 +187,7 @@ TEST_F(UnitDisplayParamsTest, theStepIsAtLeastOneUnitOfTheLastShownDecimal)
 
 TEST_F(UnitDisplayParamsTest, aRefusedDisplayedValueIsExplainedInDisplayUnits)
 {
-    setUnitSystem(Imperial);
+    setUnitSystem(ImperialUnitSystem);
     auto *shown = show<UnitSystemDisplayParamAG, LengthLeaf>(0.0);
     ParamLocker transaction;
     shown->source()->setValue(-25.4);

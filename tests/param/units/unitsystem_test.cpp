@@ -38,7 +38,7 @@ TEST_F(UnitSystemTest, switchingTellsEveryWatchingAdaptorAndKeepsTheStoredValue)
     watchUnitSystemParam(length);
     watchUnitSystem(velocity);
 
-    setUnitSystem(Imperial);
+    setUnitSystem(ImperialUnitSystem);
 
     EXPECT_EQ(length->changes, 1);
     EXPECT_EQ(length->lastSource, prefs->unitSystem());

@@ -2,6 +2,7 @@
 
 #include "param/core/paramlist.h"
 #include "param/core/preferencesnode.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/derivedleaf.h"
 #include "param/values/realvalueleaves.h"
@@ -102,14 +103,14 @@ TEST_F(DerivedLeafTest, aLengthsDisplayHolderShowsItInTheChosenUnitsAndWritesIts
     EXPECT_DOUBLE_EQ(holder->value(), 25.4);
     EXPECT_EQ(holder->unitCode(), int(Unit::Millimetre));
 
-    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    prefs->unitSystem()->setValue(ImperialUnitSystem);
     EXPECT_DOUBLE_EQ(holder->value(), 1.0) << "inches";
     EXPECT_NE(holder->unitCode(), int(Unit::Millimetre));
     EXPECT_DOUBLE_EQ(held->value(), 25.4) << "the reading stays in millimetres";
     EXPECT_TRUE(holder->setValue(2.0));
     EXPECT_DOUBLE_EQ(length->value(), 50.8) << "written through the reading to its source";
     EXPECT_DOUBLE_EQ(plain->value(), 50.8);
-    prefs->unitSystem()->setValue(TwoWayChoiceY(0));
+    prefs->unitSystem()->setValue(MetricUnitSystem);
     EXPECT_DOUBLE_EQ(holder->value(), 50.8);
 }
 

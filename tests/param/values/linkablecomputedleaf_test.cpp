@@ -6,6 +6,7 @@
 #include "param/catalogue/sectionlists.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/blobnode.h"
 
@@ -132,7 +133,7 @@ TEST_F(LinkableComputedLeafTest, unitSystemCompanionShowsInchesOnlyWhileImperial
     EXPECT_DOUBLE_EQ(shown->value(), 25.4) << "metric by default: the value unchanged";
     EXPECT_EQ(shown->unitCode(), int(Unit::Millimetre));
 
-    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    prefs->unitSystem()->setValue(ImperialUnitSystem);
     EXPECT_TRUE(shown->isDirty()) << "the companion watches the unit system";
     EXPECT_DOUBLE_EQ(shown->value(), 1.0);
     EXPECT_EQ(shown->unitCode(), int(Unit::Inch));

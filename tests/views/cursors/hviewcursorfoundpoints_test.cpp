@@ -170,7 +170,7 @@ TEST_F(HViewCursorFoundPointsTest, anImmediateCommitPlacesTheCommittedPointAsADe
     {
         ParamLocker locker;
         EncodersConfig *encoders = file->configRoot()->encoders();
-        encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+        encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
         encoders->indexAxis()->step()->setValue(2.0);
         encoders->scanAxis()->step()->setValue(0.5);
         for (EncoderAxisConfig *axis : {encoders->scanAxis(), encoders->indexAxis()})
@@ -259,7 +259,7 @@ TEST_F(HViewCursorFoundPointsTest, thePositionComesFromTheEncoderStepsAndStarts)
     {
         ParamLocker locker;
         EncodersConfig *encoders = file->configRoot()->encoders();
-        encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+        encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
         encoders->indexAxis()->start()->setValue(-3.0);
         encoders->indexAxis()->step()->setValue(2.0);
         encoders->scanAxis()->start()->setValue(12.5);

@@ -13,6 +13,7 @@
 
 #include "param/core/paramlist.h"
 #include "param/enums/enumleaf.h"
+#include "param/enums/gatesyncmode.h"
 
 #include "common/loggederrors.h"
 
@@ -369,7 +370,7 @@ TEST_F(HViewCursorMovesTest, aMovedTwoPointLayerLetsGoOfThePeakItFollowed)
     MovingCursor *plain = addMoving(LayerProperties::gateKind, 2, HViewCursor::LayerClass::plain);
     const auto follow = [](HViewCursor *cursor) {
         hmi::param::ParamLocker locker;
-        cursor->layer()->syncMode()->setValue(ThreeWayChoiceC(1));
+        cursor->layer()->syncMode()->setValue(TrackingGateSync);
         cursor->layer()->levelFollowsPeak()->setValue(true);
     };
     const auto following = [](HViewCursor *cursor) {

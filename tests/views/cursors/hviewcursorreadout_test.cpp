@@ -689,7 +689,7 @@ TEST_F(HViewCursorReadoutTest, aPointsFrameStaysInTheRecordedRangeAndItsAbsolute
     {
         ParamLocker locker;
         EncodersConfig *encoders = file->configRoot()->encoders();
-        encoders->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::twoAxes));
+        encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
         encoders->indexAxis()->start()->setValue(0.0);
         encoders->indexAxis()->step()->setValue(s);
         encoders->indexAxis()->distance()->setValue(100.0);

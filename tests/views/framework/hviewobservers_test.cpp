@@ -190,9 +190,9 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
          [] {
              ParamLocker locker;
              // A choice takes its index as an unsigned number.
-             hmi::param::unitSystemLeaf()->setValueFromVariant(uint(hmi::param::Imperial));
+             hmi::param::unitSystemLeaf()->setValueFromVariant(uint(ImperialUnitSystem));
          },
-         [this] { return view->dataMapping().globalDisplayOption == hmi::param::Imperial; }},
+         [this] { return view->dataMapping().globalDisplayOption == ImperialUnitSystem; }},
         {"the scan's display unit", HView::displaySettingsFlag,
          [this] {
              ParamLocker locker;
@@ -261,7 +261,7 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
              // A first frame count reaches the hook, which a view type sets.
              view->setMappingHook(HView::LineBufferSizing::byFrames);
              ParamLocker locker;
-             file->configRoot()->encoders()->setup()->setValue(FourWayChoiceK(EncoderSetupLeaf::oneAxis));
+             file->configRoot()->encoders()->setup()->setValue(FourWayChoiceK(OneAxisEncoderSetup));
          },
          [this] { return view->dataMapping().encodedAxisCount == 1; }},
         {"an explicit request of a re-layout", HView::layoutFlag, [this] { view->raiseLayoutFlag(); },
@@ -359,11 +359,11 @@ TEST_F(HViewObserversTest, TheScanAxisFlagWatchesWhatTheEncoderSetUpAndTheDataLe
         bool acquisitionData;
     };
     const Case cases[] = {
-        {"no encoder, configuration only", EncoderSetupLeaf::noEncoder, false},
-        {"no encoder, data file", EncoderSetupLeaf::noEncoder, true},
-        {"one axis, configuration only", EncoderSetupLeaf::oneAxis, false},
-        {"one axis, data file", EncoderSetupLeaf::oneAxis, true},
-        {"two axes, data file", EncoderSetupLeaf::twoAxes, true},
+        {"no encoder, configuration only", NoEncoderSetup, false},
+        {"no encoder, data file", NoEncoderSetup, true},
+        {"one axis, configuration only", OneAxisEncoderSetup, false},
+        {"one axis, data file", OneAxisEncoderSetup, true},
+        {"two axes, data file", TwoAxisEncoderSetup, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -382,15 +382,15 @@ TEST_F(HViewObserversTest, TheScanAxisFlagWatchesWhatTheEncoderSetUpAndTheDataLe
             hmi::param::Param *frameStart =
                 view->viewParams()->options()->child(QLatin1String(dataviewoptionkeys::frameStart));
             expected.insert(encoders->setup());
-            if (c.setup == EncoderSetupLeaf::noEncoder && c.acquisitionData)
+            if (c.setup == NoEncoderSetup && c.acquisitionData)
                 expected += {root->inspection()->encodedFrameCount(), frameStart};
-            if (c.setup != EncoderSetupLeaf::noEncoder) {
+            if (c.setup != NoEncoderSetup) {
                 EncoderAxisConfig *scanAxis = encoders->scanAxis();
                 expected += {scanAxis->step(), scanAxis->start(), scanAxis->positionCount()};
                 if (c.acquisitionData)
                     expected.insert(frameStart);
             }
-            if (c.setup == EncoderSetupLeaf::twoAxes) {
+            if (c.setup == TwoAxisEncoderSetup) {
                 EncoderAxisConfig *indexAxis = encoders->indexAxis();
                 expected += {indexAxis->start(), indexAxis->step(), indexAxis->stop()};
             }

@@ -39,9 +39,8 @@ struct ViewSetup
 // Two files; in each, views of two types and both palette kinds, one of
 // them showing no palette, all painting "start".
 const ViewSetup kViews[] = {
-    {0, 6, PaletteSync::ordinaryPalette, true}, {0, 6, PaletteSync::depthPalette, true},
-    {0, 9, PaletteSync::ordinaryPalette, true}, {0, 9, PaletteSync::ordinaryPalette, false},
-    {1, 6, PaletteSync::ordinaryPalette, true}, {1, 9, PaletteSync::depthPalette, true},
+    {0, 6, AmplitudePaletteKind, true},  {0, 6, DepthPaletteKind, true},     {0, 9, AmplitudePaletteKind, true},
+    {0, 9, AmplitudePaletteKind, false}, {1, 6, AmplitudePaletteKind, true}, {1, 9, DepthPaletteKind, true},
 };
 constexpr int kViewCount = int(sizeof kViews / sizeof kViews[0]);
 const QString kStart = QStringLiteral("start");
@@ -142,11 +141,11 @@ TEST_F(PaletteSyncTest, aPaletteReachesTheApplicableViewsOfItsKindAndTypeAndSets
         int kind;
         std::vector<QString> expected;
     } cases[] = {
-        {"ordinary, any type", -1, PaletteSync::ordinaryPalette, {p, kStart, p, kStart, p, kStart}},
-        {"depth, any type", -1, PaletteSync::depthPalette, {kStart, p, kStart, kStart, kStart, p}},
-        {"ordinary, type 6", 6, PaletteSync::ordinaryPalette, {p, kStart, kStart, kStart, p, kStart}},
-        {"depth, type 9", 9, PaletteSync::depthPalette, {kStart, kStart, kStart, kStart, kStart, p}},
-        {"a type no view has", 21, PaletteSync::ordinaryPalette, std::vector<QString>(kViewCount, kStart)},
+        {"ordinary, any type", -1, AmplitudePaletteKind, {p, kStart, p, kStart, p, kStart}},
+        {"depth, any type", -1, DepthPaletteKind, {kStart, p, kStart, kStart, kStart, p}},
+        {"ordinary, type 6", 6, AmplitudePaletteKind, {p, kStart, kStart, kStart, p, kStart}},
+        {"depth, type 9", 9, DepthPaletteKind, {kStart, kStart, kStart, kStart, kStart, p}},
+        {"a type no view has", 21, AmplitudePaletteKind, std::vector<QString>(kViewCount, kStart)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,8 +169,8 @@ TEST_F(PaletteSyncTest, aPaletteReachesTheApplicableViewsOfItsKindAndTypeAndSets
             EXPECT_EQ(calls[0].leaf, palette(views[i]));
             EXPECT_EQ(calls[0].kind, kViews[i].kind);
         }
-        PaletteSync::instance()->applyToViews(kStart, PaletteSync::ordinaryPalette);
-        PaletteSync::instance()->applyToViews(kStart, PaletteSync::depthPalette);
+        PaletteSync::instance()->applyToViews(kStart, AmplitudePaletteKind);
+        PaletteSync::instance()->applyToViews(kStart, DepthPaletteKind);
         {
             ParamLocker locker;
             palette(views[3])->setVariant(kStart);

@@ -18,6 +18,7 @@
 #include "config/layers/sourcescan.h"
 #include "config/scan/profileextent.h"
 
+#include "param/enums/gatetrigger.h"
 #include "param/values/boolleaf.h"
 
 #include "common/loggederrors.h"
@@ -65,8 +66,7 @@ TEST_F(CursorProjectionTopViewTest, theDecoderCarriesTheMasterAloneAndItsPeakWit
     {
         ParamLocker locker;
         // The gate detects its first crossing.
-        master->triggeredBy()->setValueFromVariant(
-            QVariant::fromValue(TwoWayChoiceK(TwoPointCursorProperties::crossingTrigger)));
+        master->triggeredBy()->setValueFromVariant(QVariant::fromValue(CrossingTrigger));
     }
     makeShown();
     struct Case

@@ -4,6 +4,8 @@
 #include "cscanviewfixture.h"
 #include "reversedbeamssolver.h"
 
+#include "param/enums/gatetrigger.h"
+
 #include "views/types/extractioncursorfollower.h"
 
 #include "../framework/testview.h"
@@ -172,8 +174,7 @@ TEST_F(FollowerTest, withoutDepthAmplitudeTheMastersLastGateDetectsItsPeak)
     {
         ParamLocker locker;
         // The gate detects its first crossing.
-        master->triggeredBy()->setValueFromVariant(
-            QVariant::fromValue(TwoWayChoiceK(TwoPointCursorProperties::crossingTrigger)));
+        master->triggeredBy()->setValueFromVariant(QVariant::fromValue(CrossingTrigger));
     }
     follow(keyOf(master));
     QList<GateSettings> made;

@@ -34,6 +34,8 @@
 #include "param/core/computedparam.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -363,9 +365,9 @@ CursorMeasurements *GateCursor::echoPoint(TwoPointCursorProperties &layer) const
     if (!layer.peakFound()->value())
         return nullptr;
     switch (layer.triggeredByValue()) {
-    case peakReading:
+    case PeakTrigger:
         return layer.heldPeak();
-    case crossingReading:
+    case CrossingTrigger:
         return layer.firstPoint();
     default:
         return nullptr;
@@ -422,7 +424,7 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
         return;
     followTriggerGate();
     const SampleBlock block = blocks.isEmpty() ? SampleBlock() : blocks.first();
-    int mode = freeGate;
+    int mode = FreeGateSync;
     bool rectified = false;
     quint32 first = 0;
     quint32 last = 0;
@@ -439,7 +441,7 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
             && gatedetail::sampleUnits(own->point(0)->amplitude()->value(), &threshold);
         mode = own->syncModeValue();
         rectified = own->absoluteDetection()->value();
-        if (mode != trackingGate || firstPointValid()) {
+        if (mode != TrackingGateSync || firstPointValid()) {
             first = quint32(std::max(0, own->point(0)->sampleIndex()->value()));
             last = quint32(std::max(0, own->point(1)->sampleIndex()->value()));
         } else {
@@ -485,7 +487,7 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
         reportFoundIndexes(true, true, nullptr, crossingIndex, beam, indexStep, scanStep, crossing, 0.0);
     else
         reportFoundIndexes(true, false, nullptr, 0, beam, indexStep, scanStep, 0.0, 0.0);
-    if (peakFound && mode == trackingGate)
+    if (peakFound && mode == TrackingGateSync)
         centreOnSample(peakIndex, int(peak));
 }
 
@@ -517,17 +519,17 @@ void GateCursor::followTriggerGate()
     try {
         ParamLocker locker;
         TwoPointCursorProperties *own = gateLayer();
-        if (own->syncModeValue() != synchronisedGate)
+        if (own->syncModeValue() != PartnerGateSync)
             return;
         TwoPointCursorProperties *partner = LayerProperties::findPartnerLayer(own);
         if (!partner) {
             if (!own->syncMode()->isLockedByOtherTransaction())
-                own->syncMode()->setValue(ThreeWayChoiceC(freeGate));
+                own->syncMode()->setValue(FreeGateSync);
             return;
         }
         CursorMeasurements *chosen = partner->point(1);
         if (partner->peakFound()->value())
-            chosen = partner->triggeredByValue() == crossingReading
+            chosen = partner->triggeredByValue() == CrossingTrigger
                 ? partner->firstPoint()
                 : static_cast<CursorMeasurements *>(partner->heldPeak());
         if (!chosen)

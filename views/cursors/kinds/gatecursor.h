@@ -55,16 +55,8 @@ public:
     static constexpr int mirrorAlpha = 150;
     // The half length of the mirror's end ticks and of the echo diamond.
     static constexpr int markHalf = 2;
-    // Trigger modes and reading modes of the layer.
-    enum TriggerMode : int {
-        freeGate = 0,
-        trackingGate = 1,
-        synchronisedGate = 2
-    };
-    enum ReadingMode : int {
-        peakReading = 0,
-        crossingReading = 1
-    };
+    // Its reading modes are the layer's triggers (param/enums/gatetrigger.h),
+    // its trigger modes the layer's sync modes (param/enums/gatesyncmode.h).
 
     // The texts of the gate's readings in the file's list of derived nodes.
     // A reading is named by the layer's name and its suffix, and shown as

@@ -52,7 +52,7 @@ namespace {
 constexpr int boundlessScanKind = 6;
 // The configuration mode of conventional probes only, whose gates also
 // measure from the front of the receiving probe's wedge.
-constexpr int wedgeReadingsMode = ConfigModeNode::ConventionalOnly;
+constexpr ThreeWayChoiceD wedgeReadingsMode = ConventionalOnlyConfigMode;
 // The cursor kind whose scan switch is the DGS's.
 constexpr int dgsCursorKind = 14;
 const char dgsGroupKey[] = "dgsParams";
@@ -189,7 +189,7 @@ void GateCursor::createGateReadings(ParamList &list)
 bool GateCursor::wedgeReadingsOn() const
 {
     ConfigModeNode *mode = member(view()->fileNode()->configRoot()->configMode(), "configuration mode", id());
-    return mode->value() == ThreeWayChoiceD(wedgeReadingsMode);
+    return mode->value() == wedgeReadingsMode;
 }
 
 WedgeParams *GateCursor::receivingWedge() const

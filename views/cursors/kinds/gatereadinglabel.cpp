@@ -14,6 +14,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/gatetrigger.h"
 
 #include "support/logging.h"
 
@@ -110,9 +111,9 @@ QString GateReadingLabel::text() const
     const int mode = layer.triggeredByValue();
     const bool second = layer.secondChoice()->integerValue() != 0;
     CursorMeasurements *peak = layer.heldPeak();
-    if (second && mode == 0) {
+    if (second && mode == PeakTrigger) {
         text = QString::fromLatin1(peakFormat).arg(text, peak->ultrasoundPosition()->valueText());
-    } else if (second && mode == 1) {
+    } else if (second && mode == CrossingTrigger) {
         // The reading along the view's axis that is not the amplitude's.
         const AxisPair &axes = owner->view()->cursorManager().cursorsAxes();
         const LayerAxis *along =

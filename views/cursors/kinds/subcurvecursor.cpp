@@ -20,6 +20,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/enums/interfacepalette.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -151,9 +152,9 @@ double SubCurveCursor::amplitudeScale() const
 
 QColor SubCurveCursor::mainCurveColour(int palette)
 {
-    if (palette == 0)
+    if (palette == LightInterfacePalette)
         return QColor(Qt::white);
-    if (palette == 1)
+    if (palette == DarkInterfacePalette)
         return QColor(Qt::black);
     return QColor(0, 0, 0, 0);
 }

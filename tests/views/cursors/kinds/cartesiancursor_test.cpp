@@ -20,6 +20,7 @@
 #include "config/part/partconfig.h"
 
 #include "param/core/preferencesnode.h"
+#include "param/enums/unitsystemchoice.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/boolvalueleaf.h"
 #include "param/values/helddoubleleaf.h"
@@ -486,10 +487,10 @@ TEST_F(CartesianThicknessTest, aThicknessIsShownInTheUnitsOfTheUnitSystem)
     ASSERT_TRUE(first->companion());
     EXPECT_DOUBLE_EQ(first->companion()->value(), 25.4);
     auto *prefs = static_cast<hmi::param::PreferencesNode *>(root()->child(QStringLiteral("prefs")));
-    prefs->unitSystem()->setValue(TwoWayChoiceY(1));
+    prefs->unitSystem()->setValue(ImperialUnitSystem);
     EXPECT_DOUBLE_EQ(first->companion()->value(), 1.0) << "inches";
     EXPECT_DOUBLE_EQ(first->value(), 25.4) << "the reading keeps millimetres";
-    prefs->unitSystem()->setValue(TwoWayChoiceY(0));
+    prefs->unitSystem()->setValue(MetricUnitSystem);
 }
 
 } // namespace cartesiancursortest

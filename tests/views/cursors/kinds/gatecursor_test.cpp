@@ -26,6 +26,8 @@
 #include "config/views/dataviewparams.h"
 
 #include "param/core/leaf.h"
+#include "param/enums/gatesyncmode.h"
+#include "param/enums/gatetrigger.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "common/loggederrors.h"
@@ -368,7 +370,7 @@ TEST_F(GateCursorTest, aTrackingGateThatLostItsEchoSearchesTheWholeAScanAndRecen
     GateCursor *gate = addGate();
     ASSERT_TRUE(gate);
     setWindow(*gate, 40, 50, 10.0);
-    setMode(*gate, GateCursor::trackingGate);
+    setMode(*gate, TrackingGateSync);
     gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanRenderMode, 0);
     TwoPointCursorProperties &layer = layerOf(*gate);
     {
@@ -418,7 +420,7 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
     GateCursor *gate = addGate();
     ASSERT_TRUE(trigger && gate);
     setWindow(*trigger, 10, 20, 10.0);
-    setMode(*gate, GateCursor::synchronisedGate);
+    setMode(*gate, PartnerGateSync);
     TwoPointCursorProperties &triggerLayer = layerOf(*trigger);
     TwoPointCursorProperties &layer = layerOf(*gate);
     const double offset = 1.0;
@@ -436,9 +438,9 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
         int readingMode;
         bool found;
     } cases[] = {
-        {"the peak", GateCursor::peakReading, true},
-        {"the crossing", GateCursor::crossingReading, true},
-        {"the trigger gate's end without an echo", GateCursor::peakReading, false},
+        {"the peak", PeakTrigger, true},
+        {"the crossing", CrossingTrigger, true},
+        {"the trigger gate's end without an echo", PeakTrigger, false},
     };
     for (const auto &c : cases) {
         {
@@ -448,9 +450,9 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
         trigger->onViewEvent({c.found ? block : aScan(kSamples, {})}, GateCursor::aScanRenderMode, 0);
         gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
         ParamLocker locker;
-        CursorMeasurements *chosen = !c.found              ? triggerLayer.point(1)
-            : c.readingMode == GateCursor::crossingReading ? triggerLayer.firstPoint()
-                                                           : triggerLayer.heldPeak();
+        CursorMeasurements *chosen = !c.found  ? triggerLayer.point(1)
+            : c.readingMode == CrossingTrigger ? triggerLayer.firstPoint()
+                                               : triggerLayer.heldPeak();
         EXPECT_NEAR(layer.point(0)->ultrasoundPosition()->value(), chosen->ultrasoundPosition()->value() + snapped,
                     1e-6)
             << c.what;
@@ -458,7 +460,7 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
     view->cursorManager().deleteCursorById(trigger->id());
     gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
     ParamLocker locker;
-    EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
+    EXPECT_EQ(layer.syncModeValue(), FreeGateSync);
 }
 
 TEST_F(GateCursorTest, theHitAreasAreTheWholeGateAndASquareAtEachEnd)
@@ -496,7 +498,7 @@ TEST_F(GateCursorTest, aDragOfTheGateMakesItFreeAndClearsItsLevelFollow)
     GateCursor *gate = addGate();
     ASSERT_TRUE(gate);
     setWindow(*gate, 10, 20, 10.0);
-    setMode(*gate, GateCursor::trackingGate);
+    setMode(*gate, TrackingGateSync);
     TwoPointCursorProperties &layer = layerOf(*gate);
     {
         ParamLocker locker;
@@ -508,7 +510,7 @@ TEST_F(GateCursorTest, aDragOfTheGateMakesItFreeAndClearsItsLevelFollow)
     gate->beginDrag(start.x(), start.y(), 0);
     gate->dragTo(handle, start.x() + 20, start.y(), 0);
     ParamLocker locker;
-    EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
+    EXPECT_EQ(layer.syncModeValue(), FreeGateSync);
     EXPECT_FALSE(layer.levelFollowsPeak()->value());
     EXPECT_GT(layer.point(0)->sampleIndex()->value(), 10);
 }
@@ -587,7 +589,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
     {
         HViewLock viewLock(view.get());
         ParamLocker locker;
-        layerOf(*gate).triggeredBy()->setValueFromVariant(uint(GateCursor::crossingReading));
+        layerOf(*gate).triggeredBy()->setValueFromVariant(uint(CrossingTrigger));
         gate->pointPixel(layerOf(*gate).firstPoint(), x, y);
     }
     QImage crossing = painted(*gate);

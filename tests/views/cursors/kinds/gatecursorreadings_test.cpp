@@ -360,7 +360,7 @@ TEST_F(GateCursorReadingsTest, withConventionalProbesOnlyTheGateMeasuresFromTheW
         SCOPED_TRACE(conventional ? "conventional probes" : "a phased-array probe");
         OtherConfiguration other(conventional, {SettingsGroupBeta::typeName()});
         ASSERT_TRUE(other.gate);
-        EXPECT_EQ(other.mode() == ConfigModeNode::ConventionalOnly, conventional);
+        EXPECT_EQ(other.mode() == ConventionalOnlyConfigMode, conventional);
         const QString name = nameOf(*other.gate);
         ParamLocker locker;
         const QList<QPointer<Param>> &made = other.gate->gateReadings();

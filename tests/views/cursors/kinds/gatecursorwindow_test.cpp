@@ -14,6 +14,8 @@
 #include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
 
+#include "param/enums/gatesyncmode.h"
+
 #include "common/realwindows.h"
 #include "common/screenshots.h"
 #include "common/waituntil.h"
@@ -75,7 +77,7 @@ TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByAD
         layer.point(0)->sampleIndex()->setValue(10);
         layer.point(1)->sampleIndex()->setValue(50);
         layer.point(0)->amplitude()->setValue(10.0);
-        layer.syncMode()->setValue(ThreeWayChoiceC(GateCursor::trackingGate));
+        layer.syncMode()->setValue(TrackingGateSync);
     }
     cursors.unselectAllCursors();
     gate->updateColor();
@@ -120,7 +122,7 @@ TEST_F(GateCursorWindowTest, aGateOverTheRenderedAScanShowsItsEchoAndIsFreedByAD
     onScreen.send(QEvent::MouseMove, grip + QPoint(30, 0), Qt::LeftButton);
     onScreen.send(QEvent::MouseButtonRelease, grip + QPoint(30, 0), Qt::NoButton);
     ParamLocker locker;
-    EXPECT_EQ(layer.syncModeValue(), GateCursor::freeGate);
+    EXPECT_EQ(layer.syncModeValue(), FreeGateSync);
     EXPECT_GT(layer.point(0)->sampleIndex()->value(), before);
 }
 
