@@ -3,14 +3,30 @@
 # of their own), the Qt headers most of its sources include precompiled.
 # Sources include each other by their path from the top of the tree.
 # PUBLIC_LIBS are those that the library's headers include; EXCLUDE names
-# sources of the folder that belong to an executable instead.
+# sources of the folder that belong to an executable or another library
+# instead; SOURCES makes a library of the named sources of the folder alone
+# (with their headers).
 function(quillon_library name)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;PCH;EXCLUDE" ${ARGN})
-  _quillon_folder_files(sources ${CMAKE_CURRENT_SOURCE_DIR} cpp)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;PCH;EXCLUDE;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources)
+    set(headers)
+    foreach(source IN LISTS ARG_SOURCES)
+      list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      string(REGEX REPLACE "\\.cpp$" ".h" header ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      if(EXISTS ${header})
+        list(APPEND headers ${header})
+      endif()
+    endforeach()
+  else()
+    _quillon_folder_files(sources ${CMAKE_CURRENT_SOURCE_DIR} cpp)
+    _quillon_folder_files(headers ${CMAKE_CURRENT_SOURCE_DIR} h)
+  endif()
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    list(REMOVE_ITEM headers ${header})
   endforeach()
-  _quillon_folder_files(headers ${CMAKE_CURRENT_SOURCE_DIR} h)
   set_property(GLOBAL APPEND PROPERTY QUILLON_LIBRARIES ${name})
   if(NOT sources)
     # A folder whose classes are not written yet.
