@@ -1,21 +1,18 @@
 // The program's entry: one instance per user. A further start hands its file
-// to the running instance and ends; the running one sets up its services,
-// shows its first main window and takes everything down after the event loop.
+// to the running instance and ends, having loaded no more than the hand-over
+// needs; the running one loads the rest of the program and runs it.
 #include "app/instance/singleinstanceapplication.h"
 #include "app/platform/console.h"
 #include "app/startup/applicationidentity.h"
-#include "app/startup/applicationservices.h"
 #include "app/startup/commandline.h"
-#include "app/startup/helpresource.h"
-#include "app/startup/userfilesfolder.h"
-#include "app/window/quillonmainwindow.h"
-#include "app/window/quillonmainwindowcontainer.h"
-
-#include "support/widgets/widgetmessagepresenter.h"
+#include "app/startup/runninginstance.h"
 
 #include <QDir>
+#include <QMessageBox>
 
 #include <cstdio>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -23,6 +20,8 @@ const int handOverTimeoutMs = 2000;
 
 // Exit code of a further start whose file reached no running instance.
 const int handOverFailed = 1;
+// Exit code of a start that could not load the library of the program.
+const int programNotLoaded = 2;
 
 int handOver(SingleInstanceApplication &application, const CommandLine &commandLine)
 {
@@ -36,29 +35,32 @@ int handOver(SingleInstanceApplication &application, const CommandLine &commandL
     return handOverFailed;
 }
 
+int runAsRunningInstance(SingleInstanceApplication &application, const CommandLine &commandLine)
+{
+    // Found as the libraries linked at start are, through the program's run
+    // path: dlopen searches the run path of its caller, which QLibrary would
+    // make Qt's own library. Its symbols are everyone's, as theirs are.
+    void *program = ::dlopen(QUILLON_APP_LIBRARY, RTLD_LAZY | RTLD_GLOBAL);
+    void *entry = program ? ::dlsym(program, kRunningInstanceEntry) : nullptr;
+    if (entry)
+        return reinterpret_cast<decltype(&quillonRunAsRunningInstance)>(entry)(application, commandLine);
+    const QString text =
+        QStringLiteral("%1 cannot start: its library %2 could not be loaded (%3).")
+            .arg(applicationName(), QStringLiteral(QUILLON_APP_LIBRARY), QString::fromLocal8Bit(::dlerror()));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QMessageBox::critical(nullptr, applicationName(), text);
+    return programNotLoaded;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     SingleInstanceApplication application(singleInstanceId(), argc, argv);
-    installWidgetMessagePresenter();
-    setApplicationIdentity(application);
-    registerHelpResource();
     // Read before the current folder becomes the user files folder, so that
     // a relative path names the file the user meant.
     const CommandLine commandLine = readCommandLine(application.arguments(), QDir::currentPath());
-    setUpUserFilesFolder(application);
     if (commandLine.handsOver() && application.isRunning())
         return handOver(application, commandLine);
-
-    initApplicationServices();
-    mainWindowContainer().setMessageSource(&application);
-    QuillonMainWindow *window = mainWindowContainer().createMainWindow(commandLine.file);
-    QObject::connect(&application, &SingleInstanceApplication::messageReceived, window,
-                     &QuillonMainWindow::handleMessageReceived, Qt::UniqueConnection);
-    window->setLayoutDirection(Qt::LeftToRight);
-    logStartingExec();
-    const int result = application.exec();
-    shutDownApplicationServices();
-    return result;
+    return runAsRunningInstance(application, commandLine);
 }

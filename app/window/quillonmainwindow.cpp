@@ -9,6 +9,7 @@
 #include "app/window/quillonmainwindowcontainer.h"
 
 #include "gui/actions/choiceaction.h"
+#include "gui/actions/drawniconengine.h"
 #include "gui/actions/spinboxaction.h"
 #include "gui/editors/buildtfmtab.h"
 #include "gui/settings/appsettings.h"
@@ -75,6 +76,11 @@ void setSubmenu(QWidget *parent, QAction *holder, const QList<QAction *> &entrie
     auto *menu = new QMenu(parent);
     menu->addActions(entries);
     holder->setMenu(menu);
+}
+
+QIcon iconOfRow(const MainWindowActionRow &row)
+{
+    return *row.icon ? hmi::gui::DrawnIconEngine::icon(QLatin1String(row.icon)) : QIcon();
 }
 
 // Under the lock: the open file of the id; null when there is none.
@@ -155,7 +161,6 @@ void QuillonMainWindow::createActions()
     for (const MainWindowActionRow &row : mainWindowActionRows()) {
         const QString name = QLatin1String(row.name);
         const QString text = translatedText(row.text);
-        const QIcon icon = *row.icon ? QIcon(QLatin1String(row.icon)) : QIcon();
         switch (row.kind) {
         case MainWindowActionRow::Plain:
         case MainWindowActionRow::Checkable:
@@ -164,10 +169,10 @@ void QuillonMainWindow::createActions()
                                    row.kind == MainWindowActionRow::Checkable);
             break;
         case MainWindowActionRow::Choice:
-            m_actions.registerAction(name, new hmi::gui::ChoiceAction(icon, text, nullptr), row.flags);
+            m_actions.registerAction(name, new hmi::gui::ChoiceAction(iconOfRow(row), text, nullptr), row.flags);
             break;
         case MainWindowActionRow::SpinBox:
-            m_actions.registerAction(name, new hmi::gui::SpinBoxAction(icon, text, nullptr), row.flags);
+            m_actions.registerAction(name, new hmi::gui::SpinBoxAction(iconOfRow(row), text, nullptr), row.flags);
             break;
         }
         if (row.receiverMissing)

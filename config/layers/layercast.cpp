@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 namespace layercast {
@@ -26,10 +27,20 @@ struct TypeEntry
     bool isLayer = false;
 };
 
-// One table a thread, so that callers need no lock. The library is linked,
-// never loaded at run time: the table lives in the static block, reached
-// without a call.
-thread_local std::array<TypeEntry, kTableSize> t_layerTypes __attribute__((tls_model("initial-exec")));
+using TypeTable = std::array<TypeEntry, kTableSize>;
+
+// One table a thread, so that callers need no lock, reached without a call
+// through its pointer in the static block. The table itself is made at the
+// thread's first walk: the program loads this library at run time, and a
+// static block of its size cannot be had then.
+thread_local std::unique_ptr<TypeTable> t_layerTypes __attribute__((tls_model("initial-exec")));
+
+TypeTable &layerTypes()
+{
+    if (!t_layerTypes)
+        t_layerTypes = std::make_unique<TypeTable>();
+    return *t_layerTypes;
+}
 
 } // namespace layercast
 
@@ -38,7 +49,7 @@ LayerProperties *LayerCast::of(const hmi::param::Param *node)
     // By the address of the type's record: a type seen through two libraries
     // may have two records, and then two entries with the same answer.
     const std::type_info *type = &typeid(*node);
-    layercast::TypeEntry &entry = layercast::t_layerTypes[layercast::slotOf(type)];
+    layercast::TypeEntry &entry = layercast::layerTypes()[layercast::slotOf(type)];
     if (entry.type != type)
         entry = {type, dynamic_cast<const LayerProperties *>(node) != nullptr};
     // A node is a QObject once, so its one Param part is the layer's.

@@ -1,5 +1,7 @@
 #include "gui/actions/actions.h"
 
+#include "gui/actions/drawniconengine.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
@@ -42,7 +44,7 @@ bool Actions::createAction(const QString &name, const QString &iconPath, const Q
 {
     if (m_actions.contains(name))
         return false;
-    auto *action = new QAction(iconPath.isEmpty() ? QIcon() : QIcon(iconPath), text, this);
+    auto *action = new QAction(iconPath.isEmpty() ? QIcon() : DrawnIconEngine::icon(iconPath), text, this);
     action->setStatusTip(statusTip.isEmpty() ? QString(text).remove(QLatin1Char('&')) : statusTip);
     action->setShortcut(shortcut);
     action->setCheckable(checkable);

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,11 +42,14 @@ protected:
 
     // A start of the program for the user; with the running instance's
     // window shown when it becomes the running instance.
-    ProgramProcess &start(const QStringList &arguments, const QString &startFolder = QString())
+    ProgramProcess &start(const QStringList &arguments, const QString &startFolder = QString(),
+                          const std::vector<std::pair<const char *, const char *>> &environment = {})
     {
         m_processes.push_back(std::make_unique<ProgramProcess>(user, QStringLiteral("xcb")));
         if (!startFolder.isEmpty())
             m_processes.back()->setStartFolder(startFolder);
+        for (const auto &variable : environment)
+            m_processes.back()->setEnvironmentValue(QLatin1String(variable.first), QLatin1String(variable.second));
         m_processes.back()->start(arguments);
         return *m_processes.back();
     }
@@ -117,6 +122,24 @@ TEST_F(SingleInstanceWindowTest, aFurtherStartWithoutAFileOpensNothing)
     ASSERT_EQ(after.size(), 1);
     EXPECT_EQ(after.first().id, before.first().id);
     EXPECT_EQ(after.first().title, title);
+    EXPECT_TRUE(ProgramWindows::closeAllAndWait(running));
+}
+
+// A further start loads what the hand-over needs and nothing of the model,
+// the views or the window: no parameter tree is built, no preferences read.
+// The dynamic loader names every library it loads (LD_DEBUG).
+TEST_F(SingleInstanceWindowTest, aFurtherStartLoadsNoLibraryOfTheModelOrOfTheWindow)
+{
+    ProgramProcess &running = startInstance({});
+    ProgramProcess &further = start({pathOf(QStringLiteral("first.utcfg"))}, QString(), {{"LD_DEBUG", "libs"}});
+    ASSERT_TRUE(further.waitForEnd());
+    EXPECT_EQ(further.exitCode(), 0);
+    const QByteArray loaded = further.standardError();
+    EXPECT_TRUE(loaded.contains("libappinstance.so")) << loaded.constData();
+    for (const char *library : {"libhcl.so", "libparam.so", "libconfig.so", "libdocument.so", "libcompute.so",
+                                "libsupportwidgets.so", "libviews.so", "liblayout.so", "libgui.so", "libapp.so"})
+        EXPECT_FALSE(loaded.contains(library)) << library;
+    EXPECT_TRUE(ProgramWindows::waitForTitles(running, {ProgramWindows::title(QStringLiteral("first.utcfg"))}, 5000));
     EXPECT_TRUE(ProgramWindows::closeAllAndWait(running));
 }
 
