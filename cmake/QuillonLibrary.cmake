@@ -5,13 +5,9 @@
 # PUBLIC_LIBS are those that the library's headers include; EXCLUDE names
 # sources of the folder that belong to an executable or another library
 # instead; SOURCES makes a library of the named sources of the folder alone
-# (with their headers). INTO builds the folder's sources into the shared
-# library of another folder, one layer below: the folder's target is then an
-# interface that links that one, and the linker binds the calls and virtual
-# tables between the two, which the loader would otherwise look up one by one
-# at every start.
+# (with their headers).
 function(quillon_library name)
-  cmake_parse_arguments(ARG "" "INTO" "PUBLIC_LIBS;PRIVATE_LIBS;PCH;EXCLUDE;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;PCH;EXCLUDE;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(sources)
     set(headers)
@@ -32,14 +28,6 @@ function(quillon_library name)
     list(REMOVE_ITEM headers ${header})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY QUILLON_LIBRARIES ${name})
-  if(ARG_INTO)
-    target_sources(${ARG_INTO} PRIVATE ${sources} ${headers})
-    target_link_libraries(${ARG_INTO} PRIVATE ${ARG_PRIVATE_LIBS})
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARG_INTO} ${ARG_PUBLIC_LIBS})
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    return()
-  endif()
   if(NOT sources)
     # A folder whose classes are not written yet.
     add_library(${name} INTERFACE)
