@@ -31,6 +31,34 @@ struct FocalLawStatus
         CylindricalPartWithoutWedge = 29,
     };
 
+    // The integers the law generators throw besides NoEntryPoint and
+    // SweepBeyondConcaveLimit; the scan keeps them under ComputationThrew.
+    enum ThrownCode : qint32 {
+        FocalPointAboveEntry = 16,
+        FocusingNotForScanType = 22,
+        WedgeRequired = 23,
+        ScanTypeNotSupported = 24,
+        BeyondCriticalAngle = 27,
+        PipeBeyondCriticalAngle = 28,
+    };
+
+    // What a status of code ComputationThrew holds in its value. With
+    // Thrown its index is the integer a step threw (0 for any other
+    // exception); with the others its index is the law concerned.
+    enum Refusal : qint32 {
+        Thrown = 0,
+        // A point, angle, path or time that is not a number or infinite.
+        NonFiniteGeometry = 1,
+        // A delay beyond the range of the instrument's integers.
+        DelayOutOfRange = 2,
+        // Stored laws fewer than the laws, or with fewer elements a side.
+        StoredLawsMismatch = 3,
+        // A law count that is not finite, not positive or above the limit.
+        LawCountRefused = 4,
+        // A law table larger than the memory the system has available.
+        LawTableTooLarge = 5,
+    };
+
     qint32 code = Success;
     qint32 index = 0;
     qint32 value = 0;
