@@ -2,6 +2,7 @@
 
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/importedsequencenode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/lawrecordbuilder.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/scanconfig.h"
