@@ -43,17 +43,22 @@ const QList<QStringList> &beamTableProbePaths()
     return paths;
 }
 
-// What else the ray-path computation reads of both probes: the element
-// size and pitch, the element states, and the wedge's velocity, heights and
-// angles.
+// What else the ray-path computation reads of both probes: the element grid
+// with its size, pitch, offsets and states, and the wedge's velocity,
+// heights, angles, footprint, radius and where the probe sits on it. The
+// wedge's contact surface is left out: a surface the part refuses would
+// make the table and all that follows it invalid instead of giving the
+// computation's status.
 const QList<QStringList> &beamTableComputationPaths()
 {
     static const QList<QStringList> paths = [] {
         QList<QStringList> members;
         for (const char *member :
-             {"elementSizeDim1", "elementSizeDim2", "elementPitchDim1", "elementPitchDim2", "elementStates"})
+             {"userType", "extendedAperture", "nbElementsDim1", "nbElementsDim2", "elementSizeDim1", "elementSizeDim2",
+              "elementPitchDim1", "elementPitchDim2", "elementOffsetDim1", "elementOffsetDim2", "elementStates"})
             members.append({QString::fromLatin1(member)});
-        for (const char *member : {"lwVelocity", "height", "backHeight", "cutAngle", "roofAngle"})
+        for (const char *member : {"lwVelocity", "height", "backHeight", "cutAngle", "roofAngle", "width", "length",
+                                   "diameter", "probeBackDistance", "probeSideDistance", "probeInset"})
             members.append({QStringLiteral("wedges"), QStringLiteral("#0"), QString::fromLatin1(member)});
         return members;
     }();
@@ -69,7 +74,6 @@ const QList<QStringList> &beamTableReceiverPaths()
         {QStringLiteral("type")},
         {QStringLiteral("wedges")},
         {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("refractedAngle")},
-        {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("diameter")},
         {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("exitPt")},
         {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::xKey)},
         {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::yKey)},

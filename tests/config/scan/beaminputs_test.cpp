@@ -61,6 +61,12 @@ TEST_F(BeamInputsTest, everyValueTheComputationReadsMovesTheBeamsOnce)
          [](ProbeConfig &t, ProbeConfig &, ScanConfig &, PartConfig &) { t.wedge()->height()->setValue(12.0); }},
         {"the wedge's angle", false,
          [](ProbeConfig &t, ProbeConfig &, ScanConfig &, PartConfig &) { t.wedge()->cutAngle()->setValue(30.0); }},
+        {"the element offset", false,
+         [](ProbeConfig &t, ProbeConfig &, ScanConfig &, PartConfig &) { setMember(&t, "elementOffsetDim1", 1.25); }},
+        {"the wedge's width", false,
+         [](ProbeConfig &t, ProbeConfig &, ScanConfig &, PartConfig &) { t.wedge()->width()->setValue(31.0); }},
+        {"the wedge's length", false,
+         [](ProbeConfig &t, ProbeConfig &, ScanConfig &, PartConfig &) { t.wedge()->length()->setValue(41.0); }},
         {"the focal distance", false,
          [](ProbeConfig &, ProbeConfig &, ScanConfig &scan, PartConfig &) {
              static_cast<BeamScanParams &>(scan).focalDistance()->setValue(42.0);
