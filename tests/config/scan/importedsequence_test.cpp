@@ -563,6 +563,18 @@ TEST_F(LawRecordsTest, aFailedComputationLeavesNoLawsAndSaysWhy)
     EXPECT_EQ(invalidity(laws), QStringLiteral("the laws do not converge"));
 }
 
+TEST_F(LawRecordsTest, beamsThatCouldNotBeComputedGiveNoLaws)
+{
+    solver.setBeamCount(2);
+    solver.status = {RayPathStatus::ComputationThrew, 1, RayPathStatus::NonFiniteGeometry};
+    const ScopedLawRecordBuilder installed(&builder);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    RecordVectorLeaf *laws = lawsOf(scan);
+    EXPECT_TRUE(laws->lawRecords().isEmpty());
+    EXPECT_EQ(builder.last, FixedLawBuilder::None) << "the laws are not built";
+    EXPECT_TRUE(invalidity(laws).isEmpty()) << "the beams' status tells why";
+}
+
 TEST_F(LawRecordsTest, anImportedSequenceWithoutLawsGivesNone)
 {
     const ScopedLawRecordBuilder installed(&builder);
