@@ -31,7 +31,8 @@ constexpr int kBenchBeams = 1024;
 class BenchBeamSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < kBenchBeams; ++i) {
             BeamRecord beam;

@@ -28,7 +28,8 @@ constexpr int kScanBenchBeams = 256;
 class ScanBenchSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < kScanBenchBeams; ++i) {
             BeamRecord beam;

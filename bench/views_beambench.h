@@ -62,7 +62,8 @@ public:
     {
     }
 
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int b = 0; b < m_beams; ++b) {
             BeamRecord beam;

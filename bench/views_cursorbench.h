@@ -64,7 +64,8 @@ constexpr double kBeamDepth = 64.0;
 class StraightBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int b = 0; b < kCursorBenchBeams; ++b) {
             BeamRecord beam;

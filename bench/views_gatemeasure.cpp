@@ -41,7 +41,8 @@ constexpr double kLevel = 30.0;
 class GateBenchBeamSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         BeamRecord beam;
         beam.receive.endPoint[2] = 50.0;

@@ -6,6 +6,7 @@
 // here too: compressed curve texts whose length field claims little or the
 // limit while their data inflate far beyond it.
 //   fuzz_corpus_writer <corpus folder>
+#include "focallawdelaysinput.h"
 #include "fuzzenvironment.h"
 #include "layerxmlinput.h"
 #include "leafkinds.h"
@@ -1383,6 +1384,44 @@ void writeAvailableMemorySeeds()
     writeSeed(target, QStringLiteral("other_unit"), QByteArray("MemAvailable: 12 MB\n"));
 }
 
+// Law tables of the focal-law delays target: two laws of four elements
+// focusing through a wedge, the same with corrections and copied sides, and
+// an unfocused one straight down.
+void writeFocalLawDelaysSeeds()
+{
+    const QString target = QStringLiteral("focal_law_delays");
+    focallawdelaysinput::Input input;
+    input.settings.partVelocity = 3.24;
+    input.settings.receiveWedgeVelocity = 2.33;
+    input.settings.transmitWedgeVelocity = 2.33;
+    for (int l = 0; l < 2; ++l) {
+        LawSide side;
+        side.focalPoint = Point3D(1.5 + 10 * l, 0, 30);
+        side.entryPoint = Point3D(1.5, 0, 0);
+        side.referencePoint = Point3D(1.5, 0, -10);
+        side.pathLength = (side.focalPoint - side.entryPoint).norm();
+        for (int e = 0; e < 4; ++e) {
+            LawElement element;
+            element.active = 1;
+            element.position = Point3D(e, 0, -10);
+            element.entryPoint = Point3D(1.0 + 0.3 * e, 0, 0);
+            element.pathLength = (side.focalPoint - element.entryPoint).norm();
+            side.elements.append(element);
+        }
+        input.laws.append(FocalLaw{side, side});
+    }
+    writeSeed(target, QStringLiteral("two_laws_in_the_part"), focallawdelaysinput::write(input));
+    input.settings.receiveWedgeOffset = true;
+    input.settings.transmitWedgeOffset = true;
+    input.settings.offsetValues = {0.0, 1.5};
+    writeSeed(target, QStringLiteral("two_laws_through_a_wedge"), focallawdelaysinput::write(input));
+    input.settings.transmitCopiesReceive = true;
+    writeSeed(target, QStringLiteral("copied_sides"), focallawdelaysinput::write(input));
+    for (FocalLaw &law : input.laws)
+        law.receive.unfocused = 1;
+    writeSeed(target, QStringLiteral("unfocused"), focallawdelaysinput::write(input));
+}
+
 // The 4 bytes before a frame of the TFM job: the scan's group number and the
 // window's samples.
 QByteArray tfmFrameRequest(quint32 scanIndex, quint32 windowSamples)
@@ -2167,6 +2206,7 @@ int main(int argc, char **argv)
     writeLayoutItemFrameSeeds();
     writePanePayloadSeeds();
     writeAvailableMemorySeeds();
+    writeFocalLawDelaysSeeds();
     writeTfmFrameSeeds();
     writeTfmResultRecordSeeds();
     writeTfmGainTableSeeds();

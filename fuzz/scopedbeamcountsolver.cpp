@@ -12,7 +12,8 @@ ScopedBeamCountSolver::~ScopedBeamCountSolver()
     RayPathSolver::install(m_before);
 }
 
-RayPathStatus ScopedBeamCountSolver::solve(const ScanRecord &, bool, bool, BeamRecords &records, bool)
+RayPathStatus ScopedBeamCountSolver::solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                                           BeamRecords &records, bool)
 {
     // Beams one apart along the probe, as the positions of a linear sweep.
     for (int i = 0; i < m_beams; ++i) {

@@ -14,8 +14,8 @@ public:
     ScopedBeamCountSolver(const ScopedBeamCountSolver &) = delete;
     ScopedBeamCountSolver &operator=(const ScopedBeamCountSolver &) = delete;
 
-    RayPathStatus solve(const ScanRecord &record, bool originStarts, bool sameProbe, BeamRecords &records,
-                        bool flag) override;
+    RayPathStatus solve(const ScanRecord &record, const RayPathStart &transmitter, const RayPathStart &receiver,
+                        bool originStarts, bool sameProbe, BeamRecords &records, bool flag) override;
 
 private:
     int m_beams;

@@ -1,10 +1,36 @@
 #include "compute/laws/probedescription.h"
 
+#include "config/probe/probeidentityleaves.h"
 #include "config/probe/proberecord.h"
+
+#include <cmath>
+
+namespace {
+
+// The computation's probe kinds, from the user's type of probe: a single
+// row of elements, several rows, or a conventional element.
+qint32 probeDescriptionKind(qint32 userType)
+{
+    switch (userType) {
+    case UserTypeLeaf::PhasedArray:
+        return ProbeDescription::LinearArray;
+    case UserTypeLeaf::TwoRowPhasedArray:
+        return ProbeDescription::MultiRowArray;
+    default:
+        return ProbeDescription::ConventionalElement;
+    }
+}
+
+} // namespace
 
 ProbeDescription probeDescriptionOf(const ProbeRecord &record)
 {
     ProbeDescription description;
+    description.kind = probeDescriptionKind(record.userType);
+    // A probe turned nearer a quarter turn than none runs across the part.
+    description.orientation = std::abs(std::sin(record.rotationZ)) > std::abs(std::cos(record.rotationZ))
+        ? ProbeDescription::AcrossPart
+        : ProbeDescription::AlongPart;
     description.elementCount = record.elementCount;
     description.columns = record.elementsDim1;
     description.rows = record.elementsDim2;

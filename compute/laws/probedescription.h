@@ -22,10 +22,21 @@ struct ProbeDescription
         ConcaveAlongY = 4,
     };
 
-    // 0 linear array; 1 accepted by linear scans only when allowed; 2 one
-    // whose near field is not that of a rectangular aperture.
-    qint32 kind = 0;
-    qint32 orientation = 0;
+    enum Kind : qint32 {
+        LinearArray = 0,
+        // Accepted by linear scans only when allowed.
+        MultiRowArray = 1,
+        // Its near field is not that of a rectangular aperture.
+        ConventionalElement = 2,
+    };
+    // Whether the array runs along the part's x or across it.
+    enum Orientation : qint32 {
+        AlongPart = 0,
+        AcrossPart = 1,
+    };
+
+    qint32 kind = LinearArray;
+    qint32 orientation = AlongPart;
     // Must be columns × rows.
     qint32 elementCount = 0;
     qint32 columns = 0;

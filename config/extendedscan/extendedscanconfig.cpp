@@ -181,9 +181,13 @@ void ExtendedScanConfig::buildExtendedMembers()
     // Built by the wedge measurement beside it, and deleted by it.
     m_extendedMembers.append(m_extendedScanMembers->measurementRecords());
 
-    // A new focalisation asks for new beam records.
-    if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(beamRecords()))
+    // A new focalisation or focal distance asks for new beam records. The
+    // distance is watched, not an input: its validity would be the table's,
+    // and a distance the sweep refuses would refuse the whole scan.
+    if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(beamRecords())) {
         records->addInput(m_focalisation);
+        records->watch(m_focalDistance);
+    }
 }
 
 ExtendedScanConfig::~ExtendedScanConfig()

@@ -7,9 +7,12 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
+#include "config/scan/raypathstart.h"
+#include "config/scan/raypathstatustext.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scanrecord.h"
+#include "config/wedge/wedgegeometryrecord.h"
 #include "config/wedge/wedgeparams.h"
 #include "config/wedge/wedgepositionparams.h"
 
@@ -40,19 +43,42 @@ const QList<QStringList> &beamTableProbePaths()
     return paths;
 }
 
+// What else the ray-path computation reads of both probes: the element grid
+// with its size, pitch, offsets and states, and the wedge's velocity,
+// heights, angles, footprint, radius and where the probe sits on it. The
+// wedge's contact surface is left out: a surface the part refuses would
+// make the table and all that follows it invalid instead of giving the
+// computation's status.
+const QList<QStringList> &beamTableComputationPaths()
+{
+    static const QList<QStringList> paths = [] {
+        QList<QStringList> members;
+        for (const char *member :
+             {"userType", "extendedAperture", "nbElementsDim1", "nbElementsDim2", "elementSizeDim1", "elementSizeDim2",
+              "elementPitchDim1", "elementPitchDim2", "elementOffsetDim1", "elementOffsetDim2", "elementStates"})
+            members.append({QString::fromLatin1(member)});
+        for (const char *member : {"lwVelocity", "height", "backHeight", "cutAngle", "roofAngle", "width", "length",
+                                   "diameter", "probeBackDistance", "probeSideDistance", "probeInset"})
+            members.append({QStringLiteral("wedges"), QStringLiteral("#0"), QString::fromLatin1(member)});
+        return members;
+    }();
+    return paths;
+}
+
 // Those that matter once the receiver is a probe of its own: its kind, and
-// what the crossing of a tandem pair reads of the wedges and positions.
+// what the crossing of a tandem pair and the placements read of the wedges
+// and positions.
 const QList<QStringList> &beamTableReceiverPaths()
 {
     static const QList<QStringList> paths{
         {QStringLiteral("type")},
         {QStringLiteral("wedges")},
         {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("refractedAngle")},
-        {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("diameter")},
         {QStringLiteral("wedges"), QStringLiteral("#0"), QStringLiteral("exitPt")},
         {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::xKey)},
         {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::yKey)},
-        {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::zKey)}};
+        {QStringLiteral("wedgePos"), QString::fromLatin1(WedgePositionParams::zKey)},
+        {QStringLiteral("wedgePos"), QStringLiteral("rotationZ")}};
     return paths;
 }
 
@@ -61,6 +87,20 @@ const QList<QStringList> &beamTableExtraPaths()
 {
     static const QList<QStringList> paths{{QStringLiteral("hasIntegratedWedge")}};
     return paths;
+}
+
+// As much of the probe's start as it can give: a member it cannot give
+// leaves its part of the start empty, which the solver refuses in its own
+// words; a probe without a wedge starts without one.
+void beamTableFillStart(ProbeConfig *probe, RayPathStart &start)
+{
+    probe->fillProbeRecord(start.probe);
+    probe->fillElementBlock(start.elementStates.data());
+    try {
+        probe->wedge()->fillGeometryRecord(start.probe.wedge);
+    } catch (const HException &) {
+        start.probe.wedge = WedgeGeometryRecord();
+    }
 }
 
 void beamTableRegister(ScanConfig *scan, hmi::param::Param *watcher, const QList<QStringList> &paths)
@@ -96,6 +136,7 @@ BeamRecordTable::BeamRecordTable(hmi::param::Param *parent, const QString &name,
     if (PartConfig *part = scan->part())
         addInput(part->partGeometry());
     beamTableRegister(scan, trigger(), beamTableProbePaths());
+    beamTableRegister(scan, trigger(), beamTableComputationPaths());
     // Not an input, but the receiver's paths follow it.
     watch(scan->separateRxProbe());
     applyConditionalInputs();
@@ -189,7 +230,11 @@ bool BeamRecordTable::compute()
     // validation, so that a scan outside a configuration with probes could
     // not even be created.
     ScanRecord record;
+    RayPathStart transmitter;
+    RayPathStart receiver;
     bool sameProbe = false;
+    bool originStarts = false;
+    RayPathSolver *solver = nullptr;
     try {
         if (!m_scan->fillScanRecord(record)) {
             m_statusCode = kScanRecordUnavailable;
@@ -201,25 +246,30 @@ bool BeamRecordTable::compute()
             m_statusCode = 0;
             return true;
         }
+        solver = RayPathSolver::installed();
+        if (!solver) {
+            m_statusCode = RayPathSolver::kUnavailable;
+            return true;
+        }
+        beamTableFillStart(m_scan->probeNameTx()->target(), transmitter);
+        beamTableFillStart(m_scan->probeNameRx()->target(), receiver);
         if (PartConfig *part = m_scan->part()) {
             record.partRadius = part->radius()->value();
             record.thickness = part->thickness()->value();
         }
         sameProbe = m_scan->probeRefsDesignateSameProbe();
+        // Both sides start at the origin when one probe serves both, and for
+        // a single-element scan of the third kind on a curved part.
+        originStarts = sameProbe || (m_scan->isTofdScan() && m_scan->hasCurvedPart());
+        if (!originStarts)
+            m_scan->fillProbePlacements(transmitter.probe, receiver.probe);
     } catch (const HException &) {
         // A reference whose probe has just left the list.
         m_statusCode = kScanRecordUnavailable;
         return true;
     }
-    RayPathSolver *solver = RayPathSolver::installed();
-    if (!solver) {
-        m_statusCode = RayPathSolver::kUnavailable;
-        return true;
-    }
-    // Both sides start at the origin when one probe serves both, and for a
-    // single-element scan of the third kind on a curved part.
-    const bool originStarts = sameProbe || (m_scan->isTofdScan() && m_scan->hasCurvedPart());
-    const RayPathStatus status = solver->solve(record, originStarts, sameProbe, m_records, false);
+    const RayPathStatus status =
+        solver->solve(record, transmitter, receiver, originStarts, sameProbe, m_records, false);
     m_statusCode = status.code;
     m_statusDetail = status.detail;
     m_statusExtra = status.extra;
@@ -246,9 +296,22 @@ bool BeamRecordTable::checkValid(QString *message)
         return false;
     if (m_statusCode == 0)
         return true;
-    if (message && !message->isNull())
-        *message = QCoreApplication::translate("BeamRecordTable", "The beams of the scan cannot be computed (%1).")
-                       .arg(m_statusCode);
+    if (message && !message->isNull()) {
+        // The ranges and the aperture that the sentences on them name, as
+        // far as the scan can give them.
+        ScanRecord record;
+        if (m_statusCode == RayPathStatus::TooManyElementsInRange || m_statusCode == RayPathStatus::RangeSizesDiffer
+            || m_statusCode == RayPathStatus::ApertureLargerThanRange) {
+            try {
+                m_scan->fillScanRecord(record);
+            } catch (const HException &) {
+                record = ScanRecord();
+            }
+        }
+        const RayPathStatus status{m_statusCode, m_statusDetail, m_statusExtra};
+        *message = QCoreApplication::translate("BeamRecordTable", "The beams of the scan %1 cannot be computed: %2.")
+                       .arg(m_scan->element()->objectName(), rayPathStatusText(status, record));
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/importedsequencenode.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/lawrecordbuilder.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/scanconfig.h"
@@ -56,6 +57,10 @@ bool RecordVectorLeaf::buildLawRecords()
         return true;
     auto *table = static_cast<BeamRecordTable *>(m_scan->beamRecords());
     table->updateIfNeeded();
+    // Beams that could not be computed give no laws: the table's status
+    // tells why, and the beams it kept may be those of a failed law.
+    if (table->statusCode() != 0)
+        return true;
     const BeamRecords beams = table->records();
     if (m_scan->isTfmScan() || m_scan->isFmcScan()) {
         builder->buildFromBeamElements(beams, pair, m_lawRecords);

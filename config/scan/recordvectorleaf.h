@@ -11,7 +11,8 @@ class ScanConfig;
 // scans, from the laws of the imported sequence while one is imported, and
 // from the beams' paths otherwise. Emptied at every computation, so a
 // failed one leaves none; none either while no law computation is
-// installed or a probe cannot be found or has no wedge.
+// installed, the beams could not be computed, or a probe cannot be found or
+// has no wedge.
 class RecordVectorLeaf : public hmi::param::GroupNodeTypeK
 {
     HMI_PARAM_TYPE(RecordVectorLeaf, hmi::param::GroupNodeTypeK)

@@ -1,6 +1,7 @@
 #include "config/scan/scanformulas.h"
 
 #include "config/fmc/fmcscanparams.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scandependentcountparam.h"

@@ -60,7 +60,8 @@ QByteArray frameBytes(int frame, const QVector<int> &beams)
     return bytes;
 }
 
-RayPathStatus ColumnBeamsSolver::solve(const ScanRecord &, bool, bool, BeamRecords &records, bool)
+RayPathStatus ColumnBeamsSolver::solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                                       BeamRecords &records, bool)
 {
     for (int b = 0; b < beamCount; ++b) {
         BeamRecord beam;

@@ -76,7 +76,8 @@ QByteArray frameBytes(int frame, const QVector<int> &beams);
 class ColumnBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override;
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override;
     int beamCount = kBeams;
 };
 

@@ -57,4 +57,25 @@ TEST(FocalLawRecords, aLawBecomesItsBeamRecordWordForWord)
     EXPECT_FALSE(record.receive.elements.at(0).isUsed());
 }
 
+TEST(FocalLawRecords, aBeamRecordGivesBackTheLawItWasMadeOf)
+{
+    FocalLaw law;
+    law.receive.focalPoint = Point3D(1, 2, 3);
+    law.receive.refractedAngleDeg = 45;
+    law.receive.beamValue = 0.5;
+    law.receive.unfocused = 1;
+    LawElement element;
+    element.position = Point3D(4, 5, 6);
+    element.pathLength = 12.25;
+    element.active = 1;
+    law.receive.elements = {element, LawElement()};
+    law.transmit.referencePoint = Point3D(-1, 0, 1);
+    const FocalLaw back = focalLawOf(beamRecordOf(law));
+    EXPECT_EQ(std::memcmp(&back.receive, &law.receive, 27 * 8), 0);
+    EXPECT_EQ(std::memcmp(&back.transmit, &law.transmit, 27 * 8), 0);
+    ASSERT_EQ(back.receive.elements.size(), 2);
+    EXPECT_EQ(std::memcmp(&back.receive.elements.at(0), &element, sizeof(LawElement)), 0);
+    EXPECT_EQ(focalLawsOf(beamRecordsOf({law, law})).size(), 2);
+}
+
 } // namespace

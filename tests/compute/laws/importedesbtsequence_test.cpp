@@ -3,6 +3,7 @@
 // offset from the end of the probe's contact, and each side's reference
 // point, the centre of the elements it uses.
 
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/scanconfig.h"

@@ -10,7 +10,8 @@ public:
     static constexpr int columns = 4;
     static constexpr double depth = 20.0;
 
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < columns; ++i) {
             BeamRecord beam;

@@ -135,7 +135,11 @@ TEST_F(CursorCoordinatesTest, aScanWithoutBeamsKeepsTheIndexesAndLogsWhy)
     const int sample = point->record().sampleIndex;
     struct NoBeams : RayPathSolver
     {
-        RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &, bool) override { return RayPathStatus(); }
+        RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool, BeamRecords &,
+                            bool) override
+        {
+            return RayPathStatus();
+        }
     } none;
     columnsView->setScan(appendCountedScan(QStringLiteral("beamless"), kSamples, kRange, &none));
     EXPECT_EQ(takeLoggedErrors(), QStringList()) << "none before the beamless placement";

@@ -458,7 +458,13 @@ TEST_F(CursorReadingsTest, theProbeOffsetsFollowThePositionThroughTheProbeFrame)
     EXPECT_NEAR(limitsOf(*point->probeScanOffset()).upper, seen(0.0, scanLimits.upper).y(), 1e-3);
 
     // The frame of a wedge is drawn back by its offset and half its width:
-    // the offsets follow a new placement of the wedge.
+    // the offsets follow a new placement of the wedge. Its width moves the
+    // beams, solved again as the fixture's.
+    FixedBeamsSolver solver;
+    solver.setBeamCount(kBeams);
+    solver.prototype.receive.endPoint[0] = kBeamEnd[0];
+    solver.prototype.receive.endPoint[2] = kBeamEnd[1];
+    const ScopedRayPathSolver installed(&solver);
     WedgeParams *wedge = static_cast<ProbeConfig *>(config->probes()->childAt(0))->wedge();
     wedge->xOffset()->setValue(5.0);
     wedge->width()->setValue(8.0);
@@ -467,6 +473,10 @@ TEST_F(CursorReadingsTest, theProbeOffsetsFollowThePositionThroughTheProbeFrame)
     EXPECT_NEAR(point->probeScanOffset()->value(), 4.0 - WedgeParams::halving * 8.0, 1e-4);
     wedge->xOffset()->setValue(7.0);
     EXPECT_NEAR(point->probeIndexOffset()->value(), 3.0 - 7.0, 1e-4);
+    // The fixture's scan of kind 0 has no sweep to keep the moved beams'
+    // points in.
+    for (const QString &error : takeLoggedErrors())
+        EXPECT_TRUE(error.contains(QLatin1String("holds no sweep of beam angles"))) << error.toStdString();
 
     // Writing an offset moves the point to the position seen there.
     EXPECT_TRUE(point->probeScanOffset()->setValue(12.0));

@@ -66,7 +66,8 @@ double beamEndZ(int beam)
 class SlantedSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < kSlantedBeams; ++i) {
             BeamRecord beam;

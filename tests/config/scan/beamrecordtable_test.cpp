@@ -2,10 +2,14 @@
 // solver, counts its beams by kind and finds the record nearest a position.
 
 #include "config/part/partconfig.h"
+#include "config/probe/elementstatenode.h"
+#include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/probeparamref.h"
+#include "config/scan/raypathstart.h"
 #include "config/scan/scanconfig.h"
 #include "config/scantypes/scantypes.h"
+#include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/samplingratechoice.h"
@@ -80,6 +84,44 @@ TEST_F(BeamRecordTableTest, theScanRecordCarriesTheScansMembers)
     EXPECT_EQ(solver.lastRecord.frequency, 25.0);
     EXPECT_FALSE(solver.lastSameProbe);
     EXPECT_FALSE(solver.lastOriginStarts);
+}
+
+TEST_F(BeamRecordTableTest, theSolverStartsFromBothProbesPlacedWithTheirElementStates)
+{
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    auto *receiver = static_cast<ProbeConfig *>(probeB);
+    {
+        ParamLocker locker;
+        receiver->elementStates()->setElement(2, false);
+        receiver->wedgePosition()->rotationZ()->setValue(45.0);
+    }
+    // One probe on both sides: no placement, the transmitter's states.
+    tableOf(scan);
+    EXPECT_TRUE(solver.lastOriginStarts);
+    EXPECT_EQ(solver.lastTransmitter.probe.rotationZ, 0.0);
+    EXPECT_EQ(solver.lastReceiver.probe.rotationZ, 0.0);
+    EXPECT_EQ(solver.lastTransmitter.probe.elementCount,
+              probeA->child(QStringLiteral("nbElements"))->variantValue().toInt());
+    EXPECT_EQ(solver.lastTransmitter.elementStates[0] & 0x4, 0x4);
+    EXPECT_FALSE(solver.lastTransmitter.probe.wedge.hasWedge) << "the fixture's probes have none";
+    EXPECT_EQ(solver.lastRecord.elementBlocks, nullptr) << "no pointer into the table's frame";
+    {
+        ParamLocker locker;
+        scan->separateRxProbe()->setValue(true);
+        scan->probeNameRx()->setValue(QStringLiteral("B"));
+    }
+    tableOf(scan);
+    ProbeRecord transmitter;
+    ProbeRecord placedReceiver;
+    scan->fillProbePlacements(transmitter, placedReceiver);
+    EXPECT_FALSE(solver.lastOriginStarts);
+    EXPECT_NE(placedReceiver.rotationZ, 0.0) << "the placement is seen";
+    EXPECT_EQ(solver.lastTransmitter.probe.rotationZ, transmitter.rotationZ);
+    EXPECT_EQ(solver.lastReceiver.probe.rotationZ, placedReceiver.rotationZ);
+    EXPECT_EQ(solver.lastReceiver.probe.offsetX, placedReceiver.offsetX);
+    EXPECT_EQ(solver.lastReceiver.elementStates[0] & 0x4, 0) << "element 2 is off";
+    EXPECT_EQ(solver.lastReceiver.elementStates[0] & 0x3, 0x3);
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 
 TEST_F(BeamRecordTableTest, aThirdKindScanOnACurvedPartStartsAtTheOriginWithThePartInItsRecord)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/scan/raypathsolver.h"
+#include "config/scan/raypathstart.h"
 #include "config/scan/scanrecord.h"
 
 #include <QVector>
@@ -10,11 +11,13 @@
 class FixedBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &record, bool originStarts, bool sameProbe, BeamRecords &records,
-                        bool) override
+    RayPathStatus solve(const ScanRecord &record, const RayPathStart &transmitter, const RayPathStart &receiver,
+                        bool originStarts, bool sameProbe, BeamRecords &records, bool) override
     {
         ++calls;
         lastRecord = record;
+        lastTransmitter = transmitter;
+        lastReceiver = receiver;
         lastOriginStarts = originStarts;
         lastSameProbe = sameProbe;
         for (double position : positions) {
@@ -39,17 +42,27 @@ public:
     BeamRecord prototype;
     RayPathStatus status;
     ScanRecord lastRecord;
+    RayPathStart lastTransmitter;
+    RayPathStart lastReceiver;
     bool lastOriginStarts = false;
     bool lastSameProbe = false;
     int calls = 0;
 };
 
-// Installs the solver for the scope; the closing brace uninstalls it.
+// Installs the solver for the scope; the closing brace puts back the one
+// installed before.
 class ScopedRayPathSolver
 {
 public:
-    explicit ScopedRayPathSolver(RayPathSolver *solver) { RayPathSolver::install(solver); }
-    ~ScopedRayPathSolver() { RayPathSolver::install(nullptr); }
+    explicit ScopedRayPathSolver(RayPathSolver *solver)
+        : m_before(RayPathSolver::installed())
+    {
+        RayPathSolver::install(solver);
+    }
+    ~ScopedRayPathSolver() { RayPathSolver::install(m_before); }
     ScopedRayPathSolver(const ScopedRayPathSolver &) = delete;
     ScopedRayPathSolver &operator=(const ScopedRayPathSolver &) = delete;
+
+private:
+    RayPathSolver *m_before;
 };

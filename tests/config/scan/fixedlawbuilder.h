@@ -57,12 +57,20 @@ private:
     }
 };
 
-// Installs the builder for the scope; the closing brace uninstalls it.
+// Installs the builder for the scope; the closing brace puts back the one
+// installed before.
 class ScopedLawRecordBuilder
 {
 public:
-    explicit ScopedLawRecordBuilder(LawRecordBuilder *builder) { LawRecordBuilder::install(builder); }
-    ~ScopedLawRecordBuilder() { LawRecordBuilder::install(nullptr); }
+    explicit ScopedLawRecordBuilder(LawRecordBuilder *builder)
+        : m_before(LawRecordBuilder::installed())
+    {
+        LawRecordBuilder::install(builder);
+    }
+    ~ScopedLawRecordBuilder() { LawRecordBuilder::install(m_before); }
     ScopedLawRecordBuilder(const ScopedLawRecordBuilder &) = delete;
     ScopedLawRecordBuilder &operator=(const ScopedLawRecordBuilder &) = delete;
+
+private:
+    LawRecordBuilder *m_before;
 };

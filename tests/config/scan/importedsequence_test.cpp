@@ -329,6 +329,55 @@ int CountedCustomLaws::made = 0;
 BlobNode *CountedCustomLaws::madeOverLaws = nullptr;
 BlobNode *CountedCustomLaws::madeOverCompanion = nullptr;
 
+TEST_F(ImportedSequenceTest, theSourceAndItsFileNamePickWhereTheLawsComeFrom)
+{
+    const struct
+    {
+        int source;
+        bool named;
+        bool esbtLaws;
+        bool customLaws;
+    } rows[] = {
+        {SequenceReaderNode::esbtSource, true, true, false},
+        {SequenceReaderNode::esbtSource, false, false, false},
+        {SequenceReaderNode::customSource, true, false, true},
+        {SequenceReaderNode::customSource, false, false, false},
+        {0, true, false, false},
+    };
+    FocalLawSource::installCustomMaker(&CountedCustomLaws::make);
+    StringLeaf *custom = nullptr;
+    {
+        ParamLocker locker;
+        custom = new StringLeaf(source->parentParam(), QStringLiteral("customFocalLawsFilename"));
+    }
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.source << " " << row.named);
+        {
+            // Each scan is made while nothing is imported.
+            ParamLocker locker;
+            source->setValue(0);
+            custom->setValue(QString());
+        }
+        KindTaggedNode *element = appendScan<BeamScan>();
+        ScanConfig *scan = element->scanParameters();
+        ParamLocker locker;
+        custom->setValue(row.named ? QStringLiteral("custom.law") : QString());
+        static_cast<Leaf *>(member(scan, "esbtFilename"))
+            ->setValueFromVariant(row.named ? QStringLiteral("weld.law") : QString());
+        static_cast<BlobNode *>(member(scan, "sequenceBlob"))->setData(kTwoLaws);
+        source->setValue(row.source);
+        auto *reader = static_cast<SequenceReaderNode *>(member(scan, "areDelaysImported"));
+        EXPECT_EQ(reader->laws() != nullptr, row.esbtLaws);
+        EXPECT_EQ(reader->customLaws() != nullptr, row.customLaws);
+        // The instrument's channels take few scans at once.
+        scans->takeSnapshot();
+        scans->remove(element);
+        scans->commitStructure();
+    }
+    FocalLawSource::installCustomMaker(nullptr);
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
 TEST_F(ImportedSequenceTest, theSelectableSequencesOfACustomPairAreThoseItsReaderCounts)
 {
     StringLeaf *name = nullptr;
@@ -512,6 +561,18 @@ TEST_F(LawRecordsTest, aFailedComputationLeavesNoLawsAndSaysWhy)
     }
     EXPECT_TRUE(laws->lawRecords().isEmpty());
     EXPECT_EQ(invalidity(laws), QStringLiteral("the laws do not converge"));
+}
+
+TEST_F(LawRecordsTest, beamsThatCouldNotBeComputedGiveNoLaws)
+{
+    solver.setBeamCount(2);
+    solver.status = {RayPathStatus::ComputationThrew, 1, RayPathStatus::NonFiniteGeometry};
+    const ScopedLawRecordBuilder installed(&builder);
+    ScanConfig *scan = appendScan<BeamScan>()->scanParameters();
+    RecordVectorLeaf *laws = lawsOf(scan);
+    EXPECT_TRUE(laws->lawRecords().isEmpty());
+    EXPECT_EQ(builder.last, FixedLawBuilder::None) << "the laws are not built";
+    EXPECT_TRUE(invalidity(laws).isEmpty()) << "the beams' status tells why";
 }
 
 TEST_F(LawRecordsTest, anImportedSequenceWithoutLawsGivesNone)

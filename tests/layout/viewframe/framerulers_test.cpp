@@ -526,6 +526,10 @@ protected:
 
 TEST_F(FrameChainTest, theXAndYRulersReadThroughTheScanAndIntoTheReceivingProbeByTheMarkerSource)
 {
+    // Moving the probe on its wedge moves the beams: a solver gives them.
+    FixedBeamsSolver solver;
+    solver.setBeamCount(4);
+    const ScopedRayPathSolver installed(&solver);
     std::unique_ptr<HViewFrame> frame = frameOfKinds(0, 1);
     setRanges(*frame->view(), -10.0f, 30.0f, 0.0, 50.0);
     moveProbe(0.0, 0.0);
@@ -607,6 +611,10 @@ TEST_F(FrameChainTest, anEncodedViewsXRulerStartsAtTheDataSourcesOffset)
 
 TEST_F(FrameChainTest, probePositionsAreShownWhereTheReceivingProbeStands)
 {
+    // Moving the probe on its wedge moves the beams: a solver gives them.
+    FixedBeamsSolver solver;
+    solver.setBeamCount(4);
+    const ScopedRayPathSolver installed(&solver);
     // A view of recorded data takes its live position from its data mapping.
     {
         ParamLocker locker;

@@ -45,7 +45,8 @@ constexpr double kDepth = 20.0;
 class PitchedBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < kBeams; ++i) {
             const int b = reversed ? kBeams - 1 - i : i;

@@ -50,7 +50,8 @@ const Point3D kDirection = Point3D(1.0, 0.0, 2.0).normalized();
 class SlantedBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < kBeams; ++i) {
             BeamRecord beam;

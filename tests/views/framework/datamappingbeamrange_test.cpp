@@ -44,7 +44,8 @@ constexpr float untouched = -12345.0f;
 class FanSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < kBeams; ++i) {
             BeamRecord beam;

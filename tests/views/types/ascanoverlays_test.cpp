@@ -165,7 +165,8 @@ TEST_F(AScanRenderListTest, eachRenderPassAddsTheStepsOfItsOwnWork)
 class AngledBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int b = 0; b < kBeams; ++b) {
             BeamRecord beam;

@@ -41,7 +41,11 @@ protected:
 class NoBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &, bool) override { return RayPathStatus(); }
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool, BeamRecords &,
+                        bool) override
+    {
+        return RayPathStatus();
+    }
 };
 
 class FollowerTest : public CScanViewTest

@@ -10,10 +10,10 @@
 class ReversedBeamsSolver : public RayPathSolver
 {
 public:
-    RayPathStatus solve(const ScanRecord &record, bool originStarts, bool sameProbe, BeamRecords &records,
-                        bool last) override
+    RayPathStatus solve(const ScanRecord &record, const RayPathStart &transmitter, const RayPathStart &receiver,
+                        bool originStarts, bool sameProbe, BeamRecords &records, bool last) override
     {
-        viewdatafile::ColumnBeamsSolver().solve(record, originStarts, sameProbe, records, last);
+        viewdatafile::ColumnBeamsSolver().solve(record, transmitter, receiver, originStarts, sameProbe, records, last);
         std::reverse(records.begin(), records.end());
         return RayPathStatus();
     }

@@ -29,7 +29,8 @@ public:
         double endZ;
     };
 
-    RayPathStatus solve(const ScanRecord &, bool, bool, BeamRecords &records, bool) override
+    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
+                        BeamRecords &records, bool) override
     {
         for (int i = 0; i < beams.size(); ++i) {
             BeamRecord beam;

@@ -1,0 +1,193 @@
+// A scan's records become the beam-set parameters and the probe
+// descriptions of its focal-law computation: the scan's kind is the scan
+// type, its focalisation the focusing mode, the element states the masks,
+// and velocities keep the wedge's unit; a record that cannot make a
+// computation is refused.
+
+#include "compute/laws/probedescription.h"
+#include "compute/laws/scanbeamsetparams.h"
+
+#include "config/part/partconfig.h"
+#include "config/probe/elementstatenode.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probeidentityleaves.h"
+#include "config/scan/beamrecordtable.h"
+#include "config/scan/raypathstart.h"
+#include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
+#include "config/wedge/wedgeparams.h"
+
+#include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
+
+#include "config/scan/fixedbeamssolver.h"
+#include "config/scanfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using hmi::param::ParamLocker;
+
+TEST(ScanBeamSetParams, theKindAndTheFocalisationChooseTheComputation)
+{
+    const struct
+    {
+        int kind;
+        bool kindFlag;
+        bool elementPairs, perElement;
+        quint32 aperture;
+    } rows[] = {
+        {BeamScanKind, false, false, false, 0},  {SecondaryTfmScanKind, false, false, false, 16},
+        {PlainScanKind, false, false, false, 0}, {TofdScanKind, false, false, false, 0},
+        {TfmScanKind, false, true, false, 0},    {TfmScanKind, true, false, true, 0},
+        {FmcScanKind, true, false, true, 0},     {ScanTypeOmegaKind, false, false, false, 16},
+    };
+    RayPathStart transmitter;
+    RayPathStart receiver;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.kind);
+        ScanRecord record;
+        record.kind = row.kind;
+        record.kindFlag = row.kindFlag;
+        record.focalisation = 5;
+        record.focalDistanceRx = 30.0;
+        record.focalDistanceTx = 20.0;
+        record.startAngle = -0.5;
+        record.stopAngle = 0.5;
+        record.angularStep = 0.01;
+        record.velocity = 3.24;
+        record.firstElementTx = 2;
+        record.lastElementTx = 33;
+        record.firstElementRx = 4;
+        record.lastElementRx = 35;
+        record.secondaryElementCount = 16;
+        record.secondaryTransform = 2;
+        BeamSetParams params;
+        ASSERT_EQ(scanBeamSetParams(record, transmitter, receiver, params).code, FocalLawStatus::Success);
+        EXPECT_EQ(params.scanType, quint32(row.kind));
+        EXPECT_EQ(params.focusingMode, BeamSetParams::TrueDepthFocusingB);
+        EXPECT_EQ(params.elementPairLaws, row.elementPairs);
+        EXPECT_EQ(params.perElementLaws, row.perElement);
+        EXPECT_EQ(params.aperture, row.aperture);
+        EXPECT_EQ(params.elementStep, row.aperture ? 2u : 0u);
+        EXPECT_EQ(params.focalDistance, 30.0);
+        EXPECT_EQ(params.secondFocusValue, 20.0);
+        EXPECT_EQ(params.angleStep, 0.01);
+        EXPECT_EQ(params.partVelocity, 3.24);
+        EXPECT_EQ(params.firstElement0, 2u);
+        EXPECT_EQ(params.lastElement1, 35u);
+    }
+}
+
+TEST(ScanBeamSetParams, theElementStatesAreTheMasks)
+{
+    RayPathStart transmitter;
+    RayPathStart receiver;
+    // Elements 0 and 2 of the first word, 33 of the second, 4095 last.
+    transmitter.elementStates[0] = 0x05;
+    transmitter.elementStates[4] = 0x02;
+    transmitter.elementStates[511] = 0x80;
+    receiver.elementStates.fill(0xff);
+    BeamSetParams params;
+    ASSERT_EQ(scanBeamSetParams(ScanRecord(), transmitter, receiver, params).code, FocalLawStatus::Success);
+    EXPECT_EQ(params.transmitMask.count(), 4u);
+    for (int element : {0, 2, 33, 4095})
+        EXPECT_TRUE(params.transmitMask.test(element)) << element;
+    EXPECT_TRUE(params.receiveMask.all());
+}
+
+TEST(ScanBeamSetParams, aRecordThatCannotMakeAComputationIsRefused)
+{
+    const struct
+    {
+        const char *what;
+        void (*spoil)(ScanRecord &record);
+    } rows[] = {
+        {"a kind still undetermined", [](ScanRecord &r) { r.kind = UndeterminedScanKind; }},
+        {"a negative kind", [](ScanRecord &r) { r.kind = -1; }},
+        {"a negative focalisation", [](ScanRecord &r) { r.focalisation = -2; }},
+        {"a negative element", [](ScanRecord &r) { r.lastElementRx = -1; }},
+        {"a depth grid beyond an int",
+         [](ScanRecord &r) {
+             r.depthStep = 1e-12;
+             r.wedgeArc = 100.0;
+         }},
+        {"a grid step that is not a number",
+         [](ScanRecord &r) {
+             r.depthStep = 1.0;
+             r.wedgeArc = std::nan("");
+         }},
+        {"a negative depth count", [](ScanRecord &r) { r.depthSampleCount = -3; }},
+    };
+    for (const auto &row : rows) {
+        ScanRecord record;
+        row.spoil(record);
+        BeamSetParams params;
+        EXPECT_EQ(scanBeamSetParams(record, RayPathStart(), RayPathStart(), params).code,
+                  FocalLawStatus::ProbeCannotBePlaced)
+            << row.what;
+    }
+}
+
+TEST(ProbeDescriptionOf, theUserTypeIsTheKindAndTheSkewTheOrientation)
+{
+    const struct
+    {
+        int userType;
+        double rotationZ;
+        qint32 kind, orientation;
+    } rows[] = {
+        {UserTypeLeaf::PhasedArray, 0.0, ProbeDescription::LinearArray, ProbeDescription::AlongPart},
+        {UserTypeLeaf::TwoRowPhasedArray, M_PI, ProbeDescription::MultiRowArray, ProbeDescription::AlongPart},
+        {UserTypeLeaf::Conventional, M_PI / 2, ProbeDescription::ConventionalElement, ProbeDescription::AcrossPart},
+        {UserTypeLeaf::DualElement, -M_PI / 2, ProbeDescription::ConventionalElement, ProbeDescription::AcrossPart},
+    };
+    for (const auto &row : rows) {
+        ProbeRecord record;
+        record.userType = row.userType;
+        record.rotationZ = row.rotationZ;
+        const ProbeDescription description = probeDescriptionOf(record);
+        EXPECT_EQ(description.kind, row.kind) << row.userType;
+        EXPECT_EQ(description.orientation, row.orientation) << row.userType;
+    }
+}
+
+class ScanBeamSetParamsOfAScan : public ScanFixture
+{
+protected:
+    FixedBeamsSolver solver;
+    ScopedRayPathSolver installed{&solver};
+};
+
+TEST_F(ScanBeamSetParamsOfAScan, thePartAndTheWedgeVelocitiesArriveInOneUnit)
+{
+    ScanList *list = addConfiguration(QStringLiteral("velocities"));
+    ProbeConfig *probe = nullptr;
+    {
+        ParamLocker locker;
+        auto *part = new PartConfig(list->parentParam(), QStringLiteral("part"));
+        part->child(QStringLiteral("longWaveVelocity"))->setValueFromVariant(6.05);
+        probe = static_cast<ProbeConfig *>(list->parentParam()->child(QStringLiteral("probes"))->childAt(0));
+        probe->wedgeList()->append(WedgeParams::typeName());
+        probe->wedge()->lwVelocity()->setValue(2.33);
+    }
+    ScanConfig *scan = appendScan<BeamScan>(list)->scanParameters();
+    {
+        ParamLocker locker;
+        static_cast<hmi::param::ComputedParam *>(scan->beamRecords())->updateIfNeeded();
+    }
+    BeamSetParams params;
+    ASSERT_EQ(scanBeamSetParams(solver.lastRecord, solver.lastTransmitter, solver.lastReceiver, params).code,
+              FocalLawStatus::Success);
+    const ProbeDescription description = probeDescriptionOf(solver.lastTransmitter.probe);
+    EXPECT_DOUBLE_EQ(params.partVelocity, 6.05) << "the longitudinal wave of a new scan";
+    EXPECT_DOUBLE_EQ(description.wedgeVelocity, 2.33);
+    EXPECT_TRUE(description.hasWedge);
+}
+
+} // namespace
