@@ -1,6 +1,7 @@
 #include "compute/installcomputations.h"
 
 #include "compute/laws/esbtfocallaws.h"
+#include "compute/laws/focallawraypathsolver.h"
 #include "compute/laws/focallawrecordbuilder.h"
 #include "compute/laws/lawfilepair.h"
 #include "compute/tfm/tfmcomputationlibrary.h"
@@ -15,6 +16,8 @@ void installComputations()
     FmcReconstructionLibrary::install(&library);
     FocalLawSource::installCustomMaker(&makeCivaLawPair);
     EsbtLawSet::installBeamMaker(&makeEsbtBeamRecords);
+    static FocalLawRayPathSolver rayPaths;
+    RayPathSolver::install(&rayPaths);
     static FocalLawRecordBuilder lawRecords;
     LawRecordBuilder::install(&lawRecords);
 }

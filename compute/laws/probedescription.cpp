@@ -1,7 +1,7 @@
 #include "compute/laws/probedescription.h"
 
-#include "config/probe/probeidentityleaves.h"
 #include "config/probe/proberecord.h"
+#include "param/enums/probeusertype.h"
 
 #include <cmath>
 
@@ -12,9 +12,9 @@ namespace {
 qint32 probeDescriptionKind(qint32 userType)
 {
     switch (userType) {
-    case UserTypeLeaf::PhasedArray:
+    case PhasedArrayUserType:
         return ProbeDescription::LinearArray;
-    case UserTypeLeaf::TwoRowPhasedArray:
+    case TwoRowPhasedArrayUserType:
         return ProbeDescription::MultiRowArray;
     default:
         return ProbeDescription::ConventionalElement;

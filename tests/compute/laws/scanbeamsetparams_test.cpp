@@ -17,6 +17,7 @@
 #include "config/scan/scanconfig.h"
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
+#include "param/enums/probeusertype.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
@@ -142,10 +143,10 @@ TEST(ProbeDescriptionOf, theUserTypeIsTheKindAndTheSkewTheOrientation)
         double rotationZ;
         qint32 kind, orientation;
     } rows[] = {
-        {UserTypeLeaf::PhasedArray, 0.0, ProbeDescription::LinearArray, ProbeDescription::AlongPart},
-        {UserTypeLeaf::TwoRowPhasedArray, M_PI, ProbeDescription::MultiRowArray, ProbeDescription::AlongPart},
-        {UserTypeLeaf::Conventional, M_PI / 2, ProbeDescription::ConventionalElement, ProbeDescription::AcrossPart},
-        {UserTypeLeaf::DualElement, -M_PI / 2, ProbeDescription::ConventionalElement, ProbeDescription::AcrossPart},
+        {PhasedArrayUserType, 0.0, ProbeDescription::LinearArray, ProbeDescription::AlongPart},
+        {TwoRowPhasedArrayUserType, M_PI, ProbeDescription::MultiRowArray, ProbeDescription::AlongPart},
+        {ConventionalUserType, M_PI / 2, ProbeDescription::ConventionalElement, ProbeDescription::AcrossPart},
+        {DualElementUserType, -M_PI / 2, ProbeDescription::ConventionalElement, ProbeDescription::AcrossPart},
     };
     for (const auto &row : rows) {
         ProbeRecord record;
