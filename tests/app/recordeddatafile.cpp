@@ -164,8 +164,6 @@ void write(const QString &path, const LayoutContext &sheets)
 
 LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)
 {
-    // The layer kind of a gate cursor.
-    constexpr int gateKind = 5;
     HLayoutDoc sheet;
     sheet.name = name;
     sheet.splitDescription.orientation = LayoutDocSplit::SideBySide;
@@ -177,11 +175,11 @@ LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)
         item.itemType = HViewFrame::typeName();
         item.subtype = pane.viewType;
         item.scanId = 0;
-        if (pane.gateId != -1) {
-            LayoutDocLayer gate;
-            gate.kind = gateKind;
-            gate.id = pane.gateId;
-            item.cursors.push_back(gate);
+        if (pane.cursorId != -1) {
+            LayoutDocLayer cursor;
+            cursor.kind = pane.cursorKind;
+            cursor.id = pane.cursorId;
+            item.cursors.push_back(cursor);
         }
         item.content = fullScaleOptions();
         if (pane.sourceId != -1) {
