@@ -5,7 +5,8 @@
 // a drag of one pane onto the other, which swaps them. A thickness B-scan
 // draws the peaks of the frame under its cursor; a top and an end view made
 // without a source cursor draw each frame's peaks over the beams, in the
-// colours that the C-scan beside them gives the levels.
+// colours that the C-scan beside them gives the levels. Views that read a
+// box of another view close with the program without an error.
 #include "recordeddatafile.h"
 
 #include "views/framework/viewappearance.h"
@@ -492,4 +493,23 @@ TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColour
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program);
+}
+
+TEST_F(ProgramViewsWindowTest, viewsReadingABoxOfAnotherViewCloseWithTheProgramWithoutAnError)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    // The D-scan's pane comes first: its box would go before the views that
+    // read it.
+    constexpr int kBox = 800;
+    start(program,
+          sheetOf(QStringLiteral("Views"),
+                  {{FoxtrotViewType, kBox, -1, kBoxKind}, {TopViewType, -1, kBox}, {EndViewType, -1, kBox}}),
+          QSize(1400, 900));
+    if (HasFatalFailure())
+        return;
+    screenshot(QStringLiteral("extractedFromABox"));
+    const int before = program.standardError().size();
+    closeDiscardingChanges(program);
+    const QByteArray closing = program.standardError().mid(before);
+    EXPECT_FALSE(closing.contains("ERROR ")) << closing.toStdString();
 }
