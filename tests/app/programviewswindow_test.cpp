@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -85,6 +86,9 @@ protected:
     void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size)
     {
         write(pathOf(kFileName), sheet);
+        // Its log in one stream, whose order tells what a view did after
+        // what.
+        program.mergeOutputChannels();
         program.start({QStringLiteral("-geometry"),
                        QStringLiteral("%1x%2+%3+%4")
                            .arg(size.width())
@@ -155,17 +159,23 @@ protected:
         return -1;
     }
 
-    // The program's error lines: none may say that a view was not painted
-    // once it had rendered.
-    static void expectEveryViewPainted(ProgramProcess &program)
+    // The program's log: each of the views ended its first rendering, and
+    // none of them says that it was not painted after that.
+    static void expectEveryViewPainted(ProgramProcess &program, int views)
     {
-        const QList<QByteArray> lines = program.standardError().split('\n');
-        int notPainted = 0;
-        for (const QByteArray &line : lines)
-            notPainted += line.contains("is not painted") ? 1 : 0;
-        // Each of the two views may be asked to paint before its first
-        // rendering has ended, once at each of the window's first paints.
-        EXPECT_LE(notPainted, 4) << program.standardError().toStdString();
+        const QRegularExpression rendered(QStringLiteral("View (\\S+) of file \\S+ ended its first rendering"));
+        const QRegularExpression notPainted(QStringLiteral("View (\\S+) of file \\S+ is not painted"));
+        const QString log = QString::fromLocal8Bit(program.standardOutput());
+        QSet<QString> renderedViews;
+        for (const QString &line : log.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch first = rendered.match(line);
+            if (first.hasMatch())
+                renderedViews.insert(first.captured(1));
+            const QRegularExpressionMatch unpainted = notPainted.match(line);
+            if (unpainted.hasMatch())
+                EXPECT_FALSE(renderedViews.contains(unpainted.captured(1))) << line.toStdString();
+        }
+        EXPECT_EQ(renderedViews.size(), views) << log.toStdString();
     }
 
     // The A-scan shows frame 0 and beam 0, which the replay bars show: the
@@ -452,7 +462,7 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
         }
     }
     closeDiscardingChanges(program);
-    expectEveryViewPainted(program);
+    expectEveryViewPainted(program, 2);
 }
 
 TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirDepths)
@@ -463,6 +473,7 @@ TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirD
         return;
     expectTheThicknessBars(screenshot(QStringLiteral("thicknessBScan")));
     closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 1);
 }
 
 TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColoursOfTheirLevels)
@@ -492,7 +503,7 @@ TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColour
         expectTheFramesPeaks(image, 3 * pane + kThinRun, image.width(), colourOfLevel);
     }
     closeDiscardingChanges(program);
-    expectEveryViewPainted(program);
+    expectEveryViewPainted(program, 4);
 }
 
 TEST_F(ProgramViewsWindowTest, viewsReadingABoxOfAnotherViewCloseWithTheProgramWithoutAnError)
@@ -508,8 +519,9 @@ TEST_F(ProgramViewsWindowTest, viewsReadingABoxOfAnotherViewCloseWithTheProgramW
     if (HasFatalFailure())
         return;
     screenshot(QStringLiteral("extractedFromABox"));
-    const int before = program.standardError().size();
+    const int before = program.standardOutput().size();
     closeDiscardingChanges(program);
-    const QByteArray closing = program.standardError().mid(before);
+    const QByteArray closing = program.standardOutput().mid(before);
     EXPECT_FALSE(closing.contains("ERROR ")) << closing.toStdString();
+    expectEveryViewPainted(program, 3);
 }
