@@ -83,9 +83,9 @@ class ProgramViewsWindowTest : public ProgramFileFixture
 protected:
     // The program on the file of the sheet, its window at kWindowPlace with
     // the size given.
-    void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size)
+    void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size, int frames = kFrames)
     {
-        write(pathOf(kFileName), sheet);
+        write(pathOf(kFileName), sheet, frames);
         // Its log in one stream, whose order tells what a view did after
         // what.
         program.mergeOutputChannels();
@@ -524,4 +524,19 @@ TEST_F(ProgramViewsWindowTest, viewsReadingABoxOfAnotherViewCloseWithTheProgramW
     const QByteArray closing = program.standardOutput().mid(before);
     EXPECT_FALSE(closing.contains("ERROR ")) << closing.toStdString();
     expectEveryViewPainted(program, 3);
+}
+
+TEST_F(ProgramViewsWindowTest, theViewsOfAFileWithoutFramesEndTheirFirstRendering)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program,
+          sheetOf(
+              QStringLiteral("Views"),
+              {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}, {TopViewType, -1, -1}, {BravoViewType, -1, -1}}),
+          QSize(1400, 900), 0);
+    if (HasFatalFailure())
+        return;
+    screenshot(QStringLiteral("noFrames"));
+    closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 4);
 }

@@ -112,7 +112,7 @@ QByteArray frameBytes(int frame)
     return bytes;
 }
 
-void write(const QString &path, const LayoutContext &sheets)
+void write(const QString &path, const LayoutContext &sheets, int frames)
 {
     hmi::param::ParamLocker locker;
     auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
@@ -155,7 +155,7 @@ void write(const QString &path, const LayoutContext &sheets)
     written->setSessionLayout(sheets.toXmlText());
     written->openExportStore(path);
     FrameStore *store = written->secondaryFrameStore();
-    for (int k = 0; k < kFrames; ++k)
+    for (int k = 0; k < frames; ++k)
         store->writeFrame(k, frameBytes(k));
     written->writeExportStore();
     store->close();

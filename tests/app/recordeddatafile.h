@@ -44,8 +44,9 @@ QByteArray companionFile();
 QByteArray frameBytes(int frame);
 
 // Writes the data file at the path from a new node of the list of open
-// files, which is removed again; the sheets are stored with it.
-void write(const QString &path, const LayoutContext &sheets);
+// files, which is removed again; the sheets are stored with it, and the
+// first frames of the count.
+void write(const QString &path, const LayoutContext &sheets, int frames = kFrames);
 
 // The layer kinds of the cursors that a pane holds.
 constexpr int kGateKind = 5;
