@@ -5,8 +5,10 @@
 // a drag of one pane onto the other, which swaps them. A thickness B-scan
 // draws the peaks of the frame under its cursor; a top and an end view made
 // without a source cursor draw each frame's peaks over the beams, in the
-// colours that the C-scan beside them gives the levels. Views that read a
-// box of another view close with the program without an error.
+// colours that the C-scan beside them gives the levels. A C-scan with the
+// options of a new view gives each level its own colour too. Views that read
+// a box of another view close with the program without an error, and the
+// views of a file without frames end their first rendering.
 #include "recordeddatafile.h"
 
 #include "views/framework/viewappearance.h"
@@ -463,6 +465,20 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program, 2);
+}
+
+TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOwnColour)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program,
+          sheetOf(QStringLiteral("Views"),
+                  {{AlphaViewType, kGate, -1, kGateKind, false}, {EchoViewType, -1, kGate, kGateKind, false}}),
+          QSize(1200, 800));
+    if (HasFatalFailure())
+        return;
+    const QImage image = screenshot(QStringLiteral("cScanOfNewOptions"));
+    expectTheCScanCells(image, image.width() / 2 + kThinRun, image.width());
+    closeDiscardingChanges(program);
 }
 
 TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirDepths)

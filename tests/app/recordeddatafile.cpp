@@ -181,7 +181,8 @@ LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)
             cursor.id = pane.cursorId;
             item.cursors.push_back(cursor);
         }
-        item.content = fullScaleOptions();
+        if (pane.storesOptions)
+            item.content = fullScaleOptions();
         if (pane.sourceId != -1) {
             item.noSource = false;
             item.sourceCursorId = pane.sourceId;

@@ -55,13 +55,15 @@ constexpr int kBoxKind = 6;
 // A pane of a stored sheet: a view frame of the view type on the file's first
 // scan, holding a cursor of the id and kind (a gate unless told) when the id
 // is not -1, or extracted from the cursor of the id of an earlier pane when
-// that is not -1. Its palette spreads over the whole amplitude scale.
+// that is not -1. Its palette spreads over the whole amplitude scale, by its
+// stored options, or by those of a new view when it stores none.
 struct Pane
 {
     int viewType = 0;
     int cursorId = -1;
     int sourceId = -1;
     int cursorKind = kGateKind;
+    bool storesOptions = true;
 };
 
 // One sheet of the name with the panes side by side.
