@@ -153,10 +153,10 @@ UTChildSheet *Sheet::paneNoneReadsFrom() const
         const auto *layer = dynamic_cast<const LayerProperties *>(view->dataSourceNode());
         return layer && layer->sourceView() && layer->sourceView() == sourceView->viewParams();
     };
-    for (const UTChildSheet *pane : panes) {
+    for (UTChildSheet *pane : panes) {
         if (std::none_of(panes.cbegin(), panes.cend(),
                          [&](const UTChildSheet *other) { return readsFrom(other, pane); }))
-            return const_cast<UTChildSheet *>(pane);
+            return pane;
     }
     // Views that read from each other in a ring: any goes first.
     return panes.isEmpty() ? nullptr : panes.first();
