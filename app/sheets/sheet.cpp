@@ -5,12 +5,17 @@
 #include "app/window/mainwindowlookup.h"
 #include "app/window/quillonmainwindow.h"
 
+#include "layout/viewframe/hviewframe.h"
+
+#include "views/framework/hview.h"
+
 #include "document/filelist.h"
 #include "document/filenode.h"
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
 #include "config/layers/layerproperties.h"
+#include "config/views/dataviewparams.h"
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -30,6 +35,8 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +128,47 @@ Sheet::~Sheet()
     // tree.
     if (m_maximized && m_ptrMaximizedLeaf)
         setMaximized(m_ptrMaximizedLeaf, false);
+    while (UTChildSheet *pane = paneNoneReadsFrom())
+        delete pane->takeContent();
+}
+
+UTChildSheet *Sheet::paneNoneReadsFrom() const
+{
+    QList<UTChildSheet *> panes;
+    for (LayoutTree<UTChildSheet>::LeafIterator it(m_tree); !it.atEnd(); ++it) {
+        if (it.current()->content())
+            panes.append(it.current());
+    }
+    const auto viewOf = [](const UTChildSheet *pane) {
+        const auto *frame = dynamic_cast<const HViewFrame *>(pane->shownItem());
+        return frame ? frame->view() : nullptr;
+    };
+    // Whether the view of one pane reads its data from a cursor of the other's.
+    const auto readsFrom = [&viewOf](const UTChildSheet *reader, const UTChildSheet *source) {
+        const HView *view = viewOf(reader);
+        const HView *sourceView = viewOf(source);
+        if (!view || !sourceView || view == sourceView || view->ownsDataSource())
+            return false;
+        hmi::param::ParamLocker locker;
+        const auto *layer = dynamic_cast<const LayerProperties *>(view->dataSourceNode());
+        return layer && layer->sourceView() && layer->sourceView() == sourceView->viewParams();
+    };
+    for (UTChildSheet *pane : panes) {
+        if (std::none_of(panes.cbegin(), panes.cend(),
+                         [&](const UTChildSheet *other) { return readsFrom(other, pane); }))
+            return pane;
+    }
+    // Views that read from each other in a ring: any goes first.
+    return panes.isEmpty() ? nullptr : panes.first();
+}
+
+void Sheet::closePane(UTChildSheet *leaf)
+{
+    if (m_maximized && m_ptrMaximizedLeaf)
+        setMaximized(m_ptrMaximizedLeaf, false);
+    if (leaf == m_ptrFocusedLeaf)
+        m_ptrFocusedLeaf = nullptr;
+    leaf->closeContent();
 }
 
 const LayoutContext::SheetGroup &Sheet::documentsOf(const LayoutContext &set)
@@ -281,20 +329,19 @@ void Sheet::slotDeleteSplitter(bool force)
         updateSplitActions();
         return;
     }
-    if (leaf) {
-        if (m_maximized && m_ptrMaximizedLeaf)
-            setMaximized(m_ptrMaximizedLeaf, false);
-        if (leaf == m_ptrFocusedLeaf)
-            m_ptrFocusedLeaf = nullptr;
-        leaf->closeContent();
-    }
+    if (leaf)
+        closePane(leaf);
     updateSplitActions();
 }
 
 void Sheet::clear()
 {
-    while (leafCount() > 1)
-        slotDeleteSplitter(true);
+    // A view goes before the views it reads from, which take their cursors
+    // with them.
+    while (leafCount() > 1) {
+        UTChildSheet *pane = paneNoneReadsFrom();
+        closePane(pane ? pane : LayoutTree<UTChildSheet>::LeafIterator(m_tree).current());
+    }
     slotDeleteSplitter(true);
     emit signalAnnotationListChanged(QStringList());
 }

@@ -102,6 +102,13 @@ private:
     void nameItemFiles(HLayoutDoc &document) const;
     // Whether the node is still one of the tree's panes.
     bool isPane(const ChildSheet *node) const;
+    // A pane of a content whose view no other pane's view reads its data
+    // from (a content without a view among them), to go before those it
+    // reads from: the cursors go with their view, and a view left reading
+    // them would fail. Null when no pane holds a content.
+    UTChildSheet *paneNoneReadsFrom() const;
+    // Closes the pane as the user does.
+    void closePane(UTChildSheet *leaf);
 
     QVBoxLayout *m_ptrLayout;
     LayoutTree<UTChildSheet> m_tree;

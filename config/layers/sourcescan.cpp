@@ -16,6 +16,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,14 @@ namespace sourcescan {
 QString sampleCountKey()
 {
     return QStringLiteral("amplitudesPerBeamPulser");
+}
+
+// The box over the four x and the four z of two beams' ends.
+SourceScan::BeamBox boxOver(std::initializer_list<double> xs, std::initializer_list<double> zs)
+{
+    const auto [lowX, highX] = std::minmax(xs);
+    const auto [lowZ, highZ] = std::minmax(zs);
+    return SourceScan::BeamBox{lowX, highX, lowZ, highZ};
 }
 
 QString stopPathKey()
@@ -169,6 +178,17 @@ QVector<SourceScan::Beam> SourceScan::beams() const
     return beams;
 }
 
+std::optional<SourceScan::BeamBox> SourceScan::beamBox() const
+{
+    const QVector<Beam> all = beams();
+    if (all.isEmpty())
+        return std::nullopt;
+    const Beam &first = all.first();
+    const Beam &last = all.last();
+    return sourcescan::boxOver({first.startX, first.endX, last.startX, last.endX},
+                               {first.startZ, first.endZ, last.startZ, last.endZ});
+}
+
 std::optional<double> SourceScan::beamAngle(int index, bool *hasBeams) const
 {
     auto *table = dynamic_cast<BeamRecordTable *>(config().beamRecords());
@@ -201,6 +221,17 @@ BeamProfile SourceScan::geometryTableProfile() const
                          HException::MissingElement);
     table->updateIfNeeded();
     return table->profile();
+}
+
+std::optional<SourceScan::BeamBox> SourceScan::geometryTableBox() const
+{
+    const BeamProfile profile = geometryTableProfile();
+    if (profile.isEmpty())
+        return std::nullopt;
+    const ProfileSegment &first = profile.first();
+    const ProfileSegment &last = profile.last();
+    return sourcescan::boxOver({first.nearPoint.x(), first.farPoint.x(), last.nearPoint.x(), last.farPoint.x()},
+                               {first.nearPoint.z(), first.farPoint.z(), last.nearPoint.z(), last.farPoint.z()});
 }
 
 namespace sourcescan {

@@ -67,6 +67,17 @@ public:
 
     // The beams as the scan's beam records give them, the receiving side.
     QVector<Beam> beams() const;
+    // The box over the ends of the first and the last beam in part
+    // coordinates, as the beam records give them: what a box fitted to the
+    // beams spans. Empty without beams.
+    struct BeamBox
+    {
+        double lowX;
+        double highX;
+        double lowZ;
+        double highZ;
+    };
+    std::optional<BeamBox> beamBox() const;
     // The angle that beams() gives the beam of the index, without making the
     // others: empty for an index outside them. hasBeams tells whether there
     // are any.
@@ -85,6 +96,10 @@ public:
     // The profile of the scan's beam geometry table, brought up to date;
     // throws HException when the scan has no such table.
     BeamProfile geometryTableProfile() const;
+    // The box over the near and far points of the first and the last
+    // segment of that profile: every sample that the views lay out by it
+    // lies inside. Empty for an empty profile; throws as the profile does.
+    std::optional<BeamBox> geometryTableBox() const;
 
 private:
     hmi::param::Leaf *member(const QString &key) const;

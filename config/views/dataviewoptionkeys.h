@@ -75,8 +75,7 @@ extern const char *const extractionResolution;
 // Whether the view's pane shows the scan zoom bar under the view.
 extern const char *const scanZoomBar;
 
-// The zoom at which a view shows every frame; the default zoom and the
-// default of the high threshold base.
+// The zoom at which a view shows every frame, and the default zoom.
 constexpr double zoomScale = 1.0;
 // The default of the two scale members.
 constexpr double auxScale = 10.0;

@@ -114,7 +114,8 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     new EntryB017(this, keyText(keys::auxPair));
     auto *lowBase = withOptionFlags(new EntryB018(this, keyText(keys::lowThresholdBase), true));
     auto *highBase = withOptionFlags(new EntryB018(this, keyText(keys::highThresholdBase), false));
-    highBase->setValue(keys::zoomScale);
+    // A new view spreads its palette over the whole scale of the amplitudes.
+    highBase->setValue(globalViewDefaultsValue());
     highBase->watch(lowBase);
     m_thresholds = {new AmplitudeThresholdOption(this, keyText(keys::lowAmplitudeThreshold), true),
                     new AmplitudeThresholdOption(this, keyText(keys::highAmplitudeThreshold), false),

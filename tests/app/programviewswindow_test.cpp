@@ -3,7 +3,12 @@
 // the file's samples in the running program, as a person sees it on the
 // screen, after the first rendering, after a resize of the window and after
 // a drag of one pane onto the other, which swaps them. A thickness B-scan
-// draws the peaks of the frame under its cursor.
+// draws the peaks of the frame under its cursor; a top and an end view made
+// without a source cursor draw each frame's peaks over the beams, in the
+// colours that the C-scan beside them gives the levels. A C-scan with the
+// options of a new view gives each level its own colour too. Views that read
+// a box of another view close with the program without an error, and the
+// views of a file without frames end their first rendering.
 #include "recordeddatafile.h"
 
 #include "views/framework/viewappearance.h"
@@ -19,6 +24,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -79,9 +85,12 @@ class ProgramViewsWindowTest : public ProgramFileFixture
 protected:
     // The program on the file of the sheet, its window at kWindowPlace with
     // the size given.
-    void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size)
+    void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size, int frames = kFrames)
     {
-        write(pathOf(kFileName), sheet);
+        write(pathOf(kFileName), sheet, frames);
+        // Its log in one stream, whose order tells what a view did after
+        // what.
+        program.mergeOutputChannels();
         program.start({QStringLiteral("-geometry"),
                        QStringLiteral("%1x%2+%3+%4")
                            .arg(size.width())
@@ -152,17 +161,23 @@ protected:
         return -1;
     }
 
-    // The program's error lines: none may say that a view was not painted
-    // once it had rendered.
-    static void expectEveryViewPainted(ProgramProcess &program)
+    // The program's log: each of the views ended its first rendering, and
+    // none of them says that it was not painted after that.
+    static void expectEveryViewPainted(ProgramProcess &program, int views)
     {
-        const QList<QByteArray> lines = program.standardError().split('\n');
-        int notPainted = 0;
-        for (const QByteArray &line : lines)
-            notPainted += line.contains("is not painted") ? 1 : 0;
-        // Each of the two views may be asked to paint before its first
-        // rendering has ended, once at each of the window's first paints.
-        EXPECT_LE(notPainted, 4) << program.standardError().toStdString();
+        const QRegularExpression rendered(QStringLiteral("View (\\S+) of file \\S+ ended its first rendering"));
+        const QRegularExpression notPainted(QStringLiteral("View (\\S+) of file \\S+ is not painted"));
+        const QString log = QString::fromLocal8Bit(program.standardOutput());
+        QSet<QString> renderedViews;
+        for (const QString &line : log.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch first = rendered.match(line);
+            if (first.hasMatch())
+                renderedViews.insert(first.captured(1));
+            const QRegularExpressionMatch unpainted = notPainted.match(line);
+            if (unpainted.hasMatch())
+                EXPECT_FALSE(renderedViews.contains(unpainted.captured(1))) << line.toStdString();
+        }
+        EXPECT_EQ(renderedViews.size(), views) << log.toStdString();
     }
 
     // The A-scan shows frame 0 and beam 0, which the replay bars show: the
@@ -240,7 +255,9 @@ protected:
     // takes the colour of the level that the gate finds for its beam in its
     // frame, so that cells of one level share a colour and cells of two
     // levels do not.
-    static void expectTheCScanCells(const QImage &image, int paneLeft, int paneRight)
+    // The colour of each level found goes into colours, when given.
+    static void expectTheCScanCells(const QImage &image, int paneLeft, int paneRight,
+                                    QMap<qint16, QRgb> *colours = nullptr)
     {
         const int middle = image.height() / 2;
         const QList<ColourRun> frames =
@@ -276,9 +293,75 @@ protected:
                     levelOfColour.insert(colour, level);
                 }
             }
+            if (consistent && colours)
+                *colours = colourOfLevel;
             matchedOneWay = matchedOneWay || consistent;
         }
         EXPECT_TRUE(matchedOneWay) << "every level found has a colour of its own";
+    }
+
+    // The top and the end view lay the frames along x, each frame's column
+    // showing a sample of the frame on each line across the beams, or
+    // across the depth: a column shows the colours of most of its frame's
+    // peak levels and of no other frame's level. The colours of the levels
+    // are those of the C-scan.
+    static void expectTheFramesPeaks(const QImage &image, int paneLeft, int paneRight,
+                                     const QMap<qint16, QRgb> &colourOfLevel)
+    {
+        QMap<QRgb, qint16> levelOfColour;
+        for (auto level = colourOfLevel.cbegin(); level != colourOfLevel.cend(); ++level)
+            levelOfColour.insert(level.value(), level.key());
+        // The picture spans the low samples' colour, which fills it above
+        // the peaks, from its first to its last pixel.
+        const int row = image.height() / 4;
+        QMap<QRgb, int> counts;
+        for (int x = paneLeft; x < paneRight; ++x)
+            ++counts[image.pixel(x, row)];
+        QRgb low = 0;
+        for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+            low = count.value() > counts.value(low) ? count.key() : low;
+        int left = paneLeft;
+        while (left < paneRight && image.pixel(left, row) != low)
+            ++left;
+        int right = paneRight - 1;
+        while (right > left && image.pixel(right, row) != low)
+            --right;
+        ASSERT_GT(right - left, kFrames * kThinRun) << "the picture shows";
+        const int width = right - left + 1;
+        bool matchedOneWay = false;
+        QString seen;
+        // The first frame on the left or on the right, as the scan axis runs.
+        for (const bool leftward : {false, true}) {
+            bool consistent = true;
+            for (int k = 0; k < kFrames && consistent; ++k) {
+                // A quarter into the frame's column, clear of the cursor line
+                // across the middle of the picture.
+                const int x = left + int((k + 0.25) * width / kFrames);
+                const int frame = leftward ? kFrames - 1 - k : k;
+                QSet<qint16> levels;
+                for (int b = 0; b < kBeams; ++b)
+                    levels.insert(peakLevel(b, frame));
+                QSet<qint16> shown;
+                for (int y = 0; y < image.height(); ++y) {
+                    const QRgb colour = image.pixel(x, y);
+                    if (levelOfColour.contains(colour))
+                        shown.insert(levelOfColour.value(colour));
+                }
+                QStringList foreign;
+                for (const qint16 level : shown) {
+                    if (!levels.contains(level))
+                        foreign << QString::number(level);
+                }
+                seen += QStringLiteral("frame %1 at x %2 shows %3 of its levels and those of other frames %4; ")
+                            .arg(frame)
+                            .arg(x)
+                            .arg(shown.size() - foreign.size())
+                            .arg(foreign.join(QLatin1Char(',')));
+                consistent = foreign.isEmpty() && shown.size() * 2 >= kBeams;
+            }
+            matchedOneWay = matchedOneWay || consistent;
+        }
+        EXPECT_TRUE(matchedOneWay) << seen.toStdString();
     }
 
     // The thickness B-scan shows the frame under its cursor, frame 0, with
@@ -381,7 +464,21 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
         }
     }
     closeDiscardingChanges(program);
-    expectEveryViewPainted(program);
+    expectEveryViewPainted(program, 2);
+}
+
+TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOwnColour)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program,
+          sheetOf(QStringLiteral("Views"),
+                  {{AlphaViewType, kGate, -1, kGateKind, false}, {EchoViewType, -1, kGate, kGateKind, false}}),
+          QSize(1200, 800));
+    if (HasFatalFailure())
+        return;
+    const QImage image = screenshot(QStringLiteral("cScanOfNewOptions"));
+    expectTheCScanCells(image, image.width() / 2 + kThinRun, image.width());
+    closeDiscardingChanges(program);
 }
 
 TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirDepths)
@@ -392,4 +489,70 @@ TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirD
         return;
     expectTheThicknessBars(screenshot(QStringLiteral("thicknessBScan")));
     closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 1);
+}
+
+TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColoursOfTheirLevels)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    // The C-scan beside them shows the colour of each level.
+    start(
+        program,
+        sheetOf(QStringLiteral("Views"),
+                {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}, {TopViewType, -1, -1}, {EndViewType, -1, -1}}),
+        QSize(1600, 900));
+    if (HasFatalFailure())
+        return;
+    const QImage image = screenshot(QStringLiteral("topAndEndViews"));
+    const int pane = image.width() / 4;
+    QMap<qint16, QRgb> colourOfLevel;
+    expectTheCScanCells(image, pane + kThinRun, 2 * pane, &colourOfLevel);
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(colourOfLevel.isEmpty());
+    {
+        SCOPED_TRACE("top view");
+        expectTheFramesPeaks(image, 2 * pane + kThinRun, 3 * pane, colourOfLevel);
+    }
+    {
+        SCOPED_TRACE("end view");
+        expectTheFramesPeaks(image, 3 * pane + kThinRun, image.width(), colourOfLevel);
+    }
+    closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 4);
+}
+
+TEST_F(ProgramViewsWindowTest, viewsReadingABoxOfAnotherViewCloseWithTheProgramWithoutAnError)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    // The D-scan's pane comes first: its box would go before the views that
+    // read it.
+    constexpr int kBox = 800;
+    start(program,
+          sheetOf(QStringLiteral("Views"),
+                  {{FoxtrotViewType, kBox, -1, kBoxKind}, {TopViewType, -1, kBox}, {EndViewType, -1, kBox}}),
+          QSize(1400, 900));
+    if (HasFatalFailure())
+        return;
+    screenshot(QStringLiteral("extractedFromABox"));
+    const int before = program.standardOutput().size();
+    closeDiscardingChanges(program);
+    const QByteArray closing = program.standardOutput().mid(before);
+    EXPECT_FALSE(closing.contains("ERROR ")) << closing.toStdString();
+    expectEveryViewPainted(program, 3);
+}
+
+TEST_F(ProgramViewsWindowTest, theViewsOfAFileWithoutFramesEndTheirFirstRendering)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program,
+          sheetOf(
+              QStringLiteral("Views"),
+              {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}, {TopViewType, -1, -1}, {BravoViewType, -1, -1}}),
+          QSize(1400, 900), 0);
+    if (HasFatalFailure())
+        return;
+    screenshot(QStringLiteral("noFrames"));
+    closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 4);
 }

@@ -112,7 +112,7 @@ QByteArray frameBytes(int frame)
     return bytes;
 }
 
-void write(const QString &path, const LayoutContext &sheets)
+void write(const QString &path, const LayoutContext &sheets, int frames)
 {
     hmi::param::ParamLocker locker;
     auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
@@ -155,7 +155,7 @@ void write(const QString &path, const LayoutContext &sheets)
     written->setSessionLayout(sheets.toXmlText());
     written->openExportStore(path);
     FrameStore *store = written->secondaryFrameStore();
-    for (int k = 0; k < kFrames; ++k)
+    for (int k = 0; k < frames; ++k)
         store->writeFrame(k, frameBytes(k));
     written->writeExportStore();
     store->close();
@@ -164,8 +164,6 @@ void write(const QString &path, const LayoutContext &sheets)
 
 LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)
 {
-    // The layer kind of a gate cursor.
-    constexpr int gateKind = 5;
     HLayoutDoc sheet;
     sheet.name = name;
     sheet.splitDescription.orientation = LayoutDocSplit::SideBySide;
@@ -177,13 +175,14 @@ LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)
         item.itemType = HViewFrame::typeName();
         item.subtype = pane.viewType;
         item.scanId = 0;
-        if (pane.gateId != -1) {
-            LayoutDocLayer gate;
-            gate.kind = gateKind;
-            gate.id = pane.gateId;
-            item.cursors.push_back(gate);
+        if (pane.cursorId != -1) {
+            LayoutDocLayer cursor;
+            cursor.kind = pane.cursorKind;
+            cursor.id = pane.cursorId;
+            item.cursors.push_back(cursor);
         }
-        item.content = fullScaleOptions();
+        if (pane.storesOptions)
+            item.content = fullScaleOptions();
         if (pane.sourceId != -1) {
             item.noSource = false;
             item.sourceCursorId = pane.sourceId;

@@ -44,18 +44,26 @@ QByteArray companionFile();
 QByteArray frameBytes(int frame);
 
 // Writes the data file at the path from a new node of the list of open
-// files, which is removed again; the sheets are stored with it.
-void write(const QString &path, const LayoutContext &sheets);
+// files, which is removed again; the sheets are stored with it, and the
+// first frames of the count.
+void write(const QString &path, const LayoutContext &sheets, int frames = kFrames);
+
+// The layer kinds of the cursors that a pane holds.
+constexpr int kGateKind = 5;
+constexpr int kBoxKind = 6;
 
 // A pane of a stored sheet: a view frame of the view type on the file's first
-// scan, holding a gate cursor of the id when it is not -1, or extracted from
-// the cursor of the id of an earlier pane when that is not -1. Its palette
-// spreads over the whole amplitude scale.
+// scan, holding a cursor of the id and kind (a gate unless told) when the id
+// is not -1, or extracted from the cursor of the id of an earlier pane when
+// that is not -1. Its palette spreads over the whole amplitude scale, by its
+// stored options, or by those of a new view when it stores none.
 struct Pane
 {
     int viewType = 0;
-    int gateId = -1;
+    int cursorId = -1;
     int sourceId = -1;
+    int cursorKind = kGateKind;
+    bool storesOptions = true;
 };
 
 // One sheet of the name with the panes side by side.

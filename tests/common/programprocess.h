@@ -50,6 +50,10 @@ public:
         m_process.setProcessEnvironment(environment);
     }
 
+    // What it writes on standard error goes to standard output, in the
+    // order written: set before the start.
+    void mergeOutputChannels() { m_process.setProcessChannelMode(QProcess::MergedChannels); }
+
     // The folder it is started in; the user's home unless set.
     void setStartFolder(const QString &folder) { m_process.setWorkingDirectory(folder); }
 

@@ -138,8 +138,11 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
 
 void HView::renderingEnded()
 {
-    if (m_renderState->renderBusy)
-        endRenderBusy();
+    if (!m_renderState->renderBusy)
+        return;
+    endRenderBusy();
+    // The view paints from here on: a line that tells it when.
+    logInfo(QStringLiteral("View %1 of file %2 ended its first rendering").arg(m_viewKey, m_fileKey));
 }
 
 HView::~HView()

@@ -801,6 +801,11 @@ protected:
     virtual void optionalHookA() {}
     virtual void optionalHookB() {}
     virtual void postConstructHook() {}
+    // For the view types that read a box from their master: the data-source
+    // layer that the view made itself becomes a box over the scan's beams
+    // (OwnSourceBox); run by their post-construction hook before it watches
+    // the corners. A failure is logged.
+    void fitOwnSourceBox();
     // The render passes add the view type's steps to the render list.
     virtual void renderPass0(RenderState *state);
     virtual void renderPass1(RenderState *) {}

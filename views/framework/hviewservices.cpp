@@ -8,6 +8,7 @@
 #include "views/framework/hviewwidget.h"
 #include "views/framework/hviewworker.h"
 #include "views/framework/mappingconstants.h"
+#include "views/framework/ownsourcebox.h"
 #include "views/framework/renderstate.h"
 
 #include "document/filenode.h"
@@ -433,6 +434,20 @@ void HView::endRenderBusy()
     m_renderState->renderBusy = false;
     if (m_fileMode != analysis && m_fileMode != lastFileMode && !m_updatesSuppressed)
         update();
+}
+
+void HView::fitOwnSourceBox()
+{
+    if (!m_ownsDataSource)
+        return;
+    try {
+        ParamLocker locker;
+        if (auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode()))
+            OwnSourceBox::fit(*layer);
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("View %1 of file %2 has no box over the beams as its master: %3")
+                     .arg(m_viewKey, m_fileKey, QString::fromLocal8Bit(error.what())));
+    }
 }
 
 void HView::postConstruct()

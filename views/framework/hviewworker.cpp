@@ -146,6 +146,7 @@ void HViewWorker::slotRefresh()
     if (!isLastOfBurst(m_pendingRefresh) || !m_ptrChain)
         return;
     // The last stage starts its run empty before the head delivers into it.
+    m_renderedInRead = false;
     try {
         m_ptrChain->last()->start();
         if (m_ptrChunkedReader)
@@ -154,6 +155,14 @@ void HViewWorker::slotRefresh()
             m_ptrChain->head()->start();
     } catch (const std::exception &e) {
         logError(describeFailure(QStringLiteral("reading its frames failed: %1").arg(failureText(e))));
+    }
+    // A read of stored frames that gave the chain nothing to pass on, as
+    // one over a file without frames, still ends in a rendering: the view
+    // shows its empty picture rather than waiting for frames that never come.
+    if (m_storedFramesMode && !m_renderedInRead) {
+        RenderInput empty;
+        empty.kind = RenderInput::Reset;
+        render(empty);
     }
 }
 
@@ -331,6 +340,7 @@ void HViewWorker::slotFrameList(const QList<SampleBlock> &frames)
 
 void HViewWorker::render(RenderInput &input)
 {
+    m_renderedInRead = true;
     if (!m_ptrView)
         return;
     HViewLock lock(m_ptrView);

@@ -145,5 +145,8 @@ private:
     // they came with, read by the worker's thread only.
     GridSettings m_imageSettings;
     int m_settingsGeneration = 0;
+    // Whether the chain handed the worker a rendering during the read of
+    // stored frames under way; worker's thread only.
+    bool m_renderedInRead = false;
     std::atomic<bool> m_subscribed{false};
 };

@@ -263,6 +263,7 @@ bool HViewGolf::exportToCsv(const QString &path)
 
 void HViewGolf::postConstructHook()
 {
+    fitOwnSourceBox();
     subscribeTopViewParameters();
 }
 

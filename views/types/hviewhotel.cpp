@@ -147,6 +147,12 @@ void HViewHotel::layoutAcross()
     }
 }
 
+void HViewHotel::postConstructHook()
+{
+    fitOwnSourceBox();
+    HViewCursorLine::postConstructHook();
+}
+
 void HViewHotel::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);

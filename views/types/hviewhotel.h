@@ -50,6 +50,9 @@ public:
     static qint16 thresholdLevel(double amplitude);
 
 protected:
+    // A master that the view made itself becomes a box over the beams
+    // before the base's hook watches it.
+    void postConstructHook() override;
     void fillFrameDecoder(FrameDecoder &decoder) override;
     // The base's, then the z and x of the master's corners 0 and 3 and its
     // first amplitude, which lay the picture out anew, and the culling of

@@ -71,6 +71,7 @@ void HViewRegion::rangeOfSide2(float &start, float &end)
 
 void HViewRegion::postConstructHook()
 {
+    fitOwnSourceBox();
     hmi::param::ParamLocker locker;
     HViewFamilyAlpha::postConstructHook();
     watchRegionCorners();

@@ -1,6 +1,7 @@
 // The sheet of a tab: its limits on splitting, deleting and loading panes,
-// clearing, the focus of cursors and annotations, and the window's commands
-// reaching the active sheet only.
+// clearing, with each view going before the view it was extracted from, the
+// focus of cursors and annotations, and the window's commands reaching the
+// active sheet only.
 #include "sheetfixture.h"
 
 #include "views/cursors/hviewcursor.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -148,6 +150,54 @@ TEST_F(SheetTest, anAreaWhoseViewOthersWereExtractedFromIsDeletedOnlyWhenTheUser
     sheet()->slotDeleteSplitter(true);
     EXPECT_EQ(sheet()->leafCount(), 2);
     EXPECT_TRUE(sheet()->isEmpty());
+}
+
+TEST_F(SheetTest, aViewGoesBeforeTheViewItWasExtractedFromWhenItsSheetIsClearedOrDeleted)
+{
+    const TestViewKinds kinds;
+    // The source in the first pane and in the second, whichever the sheet
+    // would take first.
+    const struct
+    {
+        bool deleted;
+        int sourcePane;
+    } cases[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.deleted ? "deleted" : "cleared") << ", source in pane " << c.sourcePane);
+        std::unique_ptr<Sheet> own(new Sheet(nullptr, QStringLiteral("own")));
+        Sheet &target = *own;
+        splitTo(target, 2);
+        QList<UTChildSheet *> panes;
+        for (LayoutTree<UTChildSheet>::LeafIterator it(target.tree()); !it.atEnd(); ++it)
+            panes << it.current();
+        ASSERT_EQ(panes.size(), 2);
+        UTChildSheet *other = panes.at(1 - c.sourcePane);
+        HViewFrame *source = TestViewKinds::viewFrameOf(fileId);
+        panes.at(c.sourcePane)->setContent(source);
+        ASSERT_NE(source->view(), nullptr);
+        HViewCursorManager &cursors = source->view()->cursorManager();
+        const QString cursorId = cursors.addCursor(TestViewKinds::cursorKind, -1);
+        int layerId = -1;
+        {
+            ParamLocker locker;
+            layerId = cursors.cursorAt(cursors.indexOfCursor(cursorId))->layer()->layerId();
+        }
+        HViewFrame *extracted = TestViewKinds::viewFrameOf(fileId, layerId);
+        other->setContent(extracted);
+        // Markers that go with each frame, to whose signals nothing else
+        // connects.
+        QStringList gone;
+        QObject::connect(new QObject(source), &QObject::destroyed, [&gone] { gone << QStringLiteral("source"); });
+        QObject::connect(new QObject(extracted), &QObject::destroyed, [&gone] { gone << QStringLiteral("extracted"); });
+
+        if (c.deleted)
+            own.reset();
+        else
+            target.clear();
+        // A closed pane's content goes from the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(gone, QStringList({QStringLiteral("extracted"), QStringLiteral("source")}));
+    }
 }
 
 TEST_F(SheetTest, aDroppedLayoutMayBringTheSheetToTwentyFourAreasButNoFurther)

@@ -164,6 +164,8 @@ TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
 {
     ParamLocker locker;
     DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
+    // The palette of a new view spans the whole amplitude scale, in per cent.
+    const double fullScale = 100.0;
     const struct
     {
         const char *key;
@@ -181,7 +183,7 @@ TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
         {keys::scanZoomBar, false},
         {keys::partOverlay, false},
         {keys::zoom, keys::zoomScale},
-        {keys::highThresholdBase, keys::zoomScale},
+        {keys::highThresholdBase, fullScale},
         {keys::lowThresholdBase, 0.0},
         {keys::auxValueA, keys::auxScale},
         {keys::auxValueB, keys::auxScale},
@@ -194,9 +196,9 @@ TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
         {keys::minLineColor, QColor::colorNames().value(2)},
         {keys::avgLineColor, QColor::colorNames().value(10)},
         {keys::lowAmplitudeThreshold, 0.0},
-        {keys::highAmplitudeThreshold, keys::zoomScale},
+        {keys::highAmplitudeThreshold, fullScale},
         {keys::lowDepthThreshold, 0.0},
-        {keys::highThresholdD, keys::zoomScale},
+        {keys::highThresholdD, fullScale},
     };
     for (const auto &expected : defaults) {
         const QVariant actual = member(options, expected.key)->variantValue();

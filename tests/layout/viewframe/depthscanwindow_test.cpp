@@ -23,6 +23,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/linebuffer.h"
+#include "views/framework/ownsourcebox.h"
 #include "views/framework/renderstep.h"
 #include "views/types/hviewpapa.h"
 #include "views/types/hviewquebec.h"
@@ -32,6 +33,7 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/layers/layerproperties.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
@@ -176,12 +178,15 @@ TEST_F(DepthScanFrameWindowTest, theFactoryMakesTheFixedScaleAndRegionViewsOfThe
     {
         int id;
         const char *className;
+        // The points of the data-source layer that the view made itself:
+        // the region views read the corners of a box.
+        int ownPoints;
     };
     const Case cases[] = {
-        {HViewPapa::typeId, "HViewPapa"},
-        {HViewQuebec::typeId, "HViewQuebec"},
-        {HViewRomeo::typeId, "HViewRomeo"},
-        {HViewSierra::typeId, "HViewSierra"},
+        {HViewPapa::typeId, "HViewPapa", 1},
+        {HViewQuebec::typeId, "HViewQuebec", OwnSourceBox::cornerCount},
+        {HViewRomeo::typeId, "HViewRomeo", OwnSourceBox::cornerCount},
+        {HViewSierra::typeId, "HViewSierra", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -190,9 +195,13 @@ TEST_F(DepthScanFrameWindowTest, theFactoryMakesTheFixedScaleAndRegionViewsOfThe
         ASSERT_NE(frame.view(), nullptr);
         EXPECT_STREQ(frame.view()->metaObject()->className(), c.className);
         EXPECT_EQ(frame.view()->viewTypeId(), c.id);
+        ASSERT_TRUE(frame.view()->ownsDataSource());
+        hmi::param::ParamLocker locker;
+        auto *own = dynamic_cast<LayerProperties *>(frame.view()->dataSourceNode());
+        ASSERT_NE(own, nullptr);
+        EXPECT_NE(own->point(c.ownPoints - 1), nullptr);
+        EXPECT_EQ(own->point(c.ownPoints), nullptr);
     }
-    // The region views' own layer has one point, not the corners of a box.
-    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no point")));
 }
 
 } // namespace depthscanwindowtest

@@ -102,12 +102,14 @@ protected:
 
 using TopViewFrameWindowTest = RealWindows::Fixture<TopViewFrameTest>;
 
-TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPeakColour)
+// The grab of the pane's top view, once shown, holds the colour of beam 2's
+// peak level at the column of a frame and the row of the beam's x, for a
+// view whose x range runs from x0 to x2.
+void expectBeamTwosPeakColour(AnalysedFrameWindow &pane, ConfigRoot &config, double x0, double x2)
 {
-    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType, master);
     auto *top = dynamic_cast<HViewGolf *>(pane.frame->view());
     ASSERT_NE(top, nullptr) << "the factory makes the top view for its id";
-    ASSERT_TRUE(pane.show(*file->configRoot(), QSize(360, 260)));
+    ASSERT_TRUE(pane.show(config, QSize(360, 260)));
     HViewWidget *widget = pane.widget();
 
     const int frameShown = 7;
@@ -130,7 +132,20 @@ TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPe
         return seen == expected;
     });
     EXPECT_TRUE(shown) << "pixel " << column << ", " << row << " is " << std::hex << seen << ", not " << expected;
-    EXPECT_NE(edge, expected) << "no beam lies at the master's left edge";
+    EXPECT_NE(edge, expected) << "beam 2 does not lie at the left edge of the x range";
+}
+
+TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPeakColour)
+{
+    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType, master);
+    expectBeamTwosPeakColour(pane, *file->configRoot(), x0, x2);
+}
+
+TEST_F(TopViewFrameWindowTest, aTopViewWithoutASourceCursorShowsTheBeamsBetweenTheFirstAndTheLast)
+{
+    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType);
+    // Its own master spans the beams from beam 0's x to beam 3's.
+    expectBeamTwosPeakColour(pane, *file->configRoot(), 0.0, (kBeams - 1) * kBeamPitch);
 }
 
 } // namespace

@@ -345,14 +345,10 @@ void RectangleBoxCursor::placeAt(int, int)
         KindTaggedNode *scanNode = LayerProperties::sourceFileOf(own);
         if (!scanNode)
             return;
-        const QVector<SourceScan::Beam> beams = SourceScan(*scanNode).beams();
+        const std::optional<SourceScan::BeamBox> box = SourceScan(*scanNode).beamBox();
         // A scan without beams gives the box nothing to span.
-        if (beams.isEmpty())
+        if (!box)
             return;
-        const SourceScan::Beam &first = beams.first();
-        const SourceScan::Beam &last = beams.last();
-        const auto [lowX, highX] = std::minmax({first.startX, first.endX, last.startX, last.endX});
-        const auto [lowZ, highZ] = std::minmax({first.startZ, first.endZ, last.startZ, last.endZ});
         CursorMeasurements *start = own->point(0);
         CursorMeasurements *end = own->point(cornerCount - 1);
         if (!start || !end)
@@ -363,11 +359,11 @@ void RectangleBoxCursor::placeAt(int, int)
             if (!axis)
                 continue;
             if (axis->kind() == XAxisKind) {
-                axis->setValue(*start, lowX);
-                axis->setValue(*end, highX);
+                axis->setValue(*start, box->lowX);
+                axis->setValue(*end, box->highX);
             } else if (axis->kind() == ZAxisKind) {
-                axis->setValue(*start, lowZ);
-                axis->setValue(*end, highZ);
+                axis->setValue(*start, box->lowZ);
+                axis->setValue(*end, box->highZ);
             }
         }
     } catch (...) {
