@@ -1,13 +1,15 @@
 // Building and destroying one probe, with the 4096 element states whose
-// children editors address, and one configuration root, which builds its
-// own probe: each beside creating and deleting as many plain QObjects as the
-// built subtree has nodes, bare (`qobjects`) and named, as the children of
-// one object that deletes them (`named_qobjects`).
+// children editors address (made at the first look at them, so not here),
+// and one configuration root, which builds its own probe: each beside
+// creating and deleting as many plain QObjects as the built subtree has
+// nodes, bare (`qobjects`) and named, as the children of one object that
+// deletes them (`named_qobjects`).
 #include "config/configroot.h"
 #include "config/preferences.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 
+#include "param/core/param_p.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 
@@ -60,10 +62,12 @@ private:
     ProbeList *m_probes;
 };
 
+// The nodes built: children() would also make those that a node leaves to
+// the first look at its children (the element states').
 int nodeCountOf(const Param *node)
 {
     int count = 1;
-    for (const Param *child : node->children())
+    for (const Param *child : qAsConst(node->privateData()->children))
         count += nodeCountOf(child);
     return count;
 }

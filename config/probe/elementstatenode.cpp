@@ -82,9 +82,9 @@ ElementStateNode::ElementStateNode(ProbeConfig *probe, const QString &name, hmi:
 {
     hmi::param::ParamLocker locker;
     setAllFlags(true);
-    reserveChildren(childCount() + kPositions);
-    for (int position = 0; position < kPositions; ++position)
-        new ElementStateLeaf(this, position);
+    // Only the editors look at single elements: every probe of every file
+    // would otherwise build 8192 nodes (the children and their triggers).
+    deferChildren();
     if (m_elementTotal) {
         watch(m_elementTotal);
         m_count = std::min<unsigned int>(countOf(m_elementTotal), kPositions);
@@ -92,6 +92,14 @@ ElementStateNode::ElementStateNode(ProbeConfig *probe, const QString &name, hmi:
 }
 
 ElementStateNode::~ElementStateNode() = default;
+
+void ElementStateNode::makeDeferredChildren()
+{
+    hmi::param::ParamLocker locker;
+    reserveChildren(childCount() + kPositions);
+    for (int position = 0; position < kPositions; ++position)
+        new ElementStateLeaf(this, position);
+}
 
 bool ElementStateNode::setValue(const Words &flags)
 {

@@ -3,9 +3,10 @@
 #include "config/probe/probeconfig.h" // the member classes are nested in the probe
 
 // The on/off state of each of the 4096 element positions of a probe. The
-// node's flag set is the working set; one computed flag child per position
-// shows its bit to the editors. The set follows the probe's element total:
-// positions beyond it are off, new positions below it come on.
+// node's flag set is the working set; one computed flag child per position,
+// made at the first look at the node's children, shows its bit to the
+// editors. The set follows the probe's element total: positions beyond it
+// are off, new positions below it come on.
 class ElementStateNode : public ProbeConfig::ProbeElementMask
 {
     HMI_PARAM_TYPE(ElementStateNode, ProbeConfig::ProbeElementMask)
@@ -40,6 +41,9 @@ public:
     // Sets one position's bit as its child does: the file is marked
     // modified and the node takes the change; true when the bit changed.
     bool setElement(int position, bool on);
+
+protected:
+    void makeDeferredChildren() override;
 
 private:
     ProbeConfig *m_probe;

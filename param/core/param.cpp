@@ -391,12 +391,53 @@ bool Param::isInSubtreeOf(const Param *other) const
 
 const QList<Param *> &Param::children() const
 {
+    makeChildrenIfDeferred();
     return d->children;
 }
 
 int Param::childCount() const
 {
+    makeChildrenIfDeferred();
     return d->children.size();
+}
+
+namespace {
+
+void stampNoNewerThan(Param *node, quint64 stamp)
+{
+    ParamPrivate *pd = node->privateData();
+    pd->stamp = qMin(pd->stamp, stamp);
+    for (Param *child : qAsConst(pd->children))
+        stampNoNewerThan(child, stamp);
+}
+
+} // namespace
+
+void Param::deferChildren()
+{
+    d->childrenDeferred = true;
+}
+
+void Param::makeDeferredChildren()
+{
+}
+
+void Param::makeChildrenIfDeferred() const
+{
+    if (Q_LIKELY(!d->childrenDeferred) || d->beingDestroyed)
+        return;
+    ParamLocker locker;
+    d->childrenDeferred = false;
+    const int before = d->children.size();
+    const_cast<Param *>(this)->makeDeferredChildren();
+    // Made late, they are what they would be had they been made with the
+    // node: no newer than it, and suspended with it.
+    for (int i = before; i < d->children.size(); ++i) {
+        Param *child = d->children.at(i);
+        stampNoNewerThan(child, d->stamp);
+        if (d->suspended)
+            child->suspend();
+    }
 }
 
 namespace {
@@ -458,6 +499,7 @@ Param *Param::childIfAny(const QString &name)
 
 Param *Param::childAt(int index) const
 {
+    makeChildrenIfDeferred();
     if (static_cast<uint>(index) < static_cast<uint>(d->children.size()))
         return d->children.at(index);
     throw ParamException(path() + QStringLiteral(": no child at index ") + QString::number(static_cast<uint>(index))
@@ -481,6 +523,7 @@ void Param::slotChildRenamed()
 
 Param *Param::findDirectChild(const QString &name) const
 {
+    makeChildrenIfDeferred();
     if (d->childIndex || d->children.size() >= kIndexedChildCount)
         return nameIndex().find(name);
     for (Param *child : qAsConst(d->children)) {
@@ -492,6 +535,7 @@ Param *Param::findDirectChild(const QString &name) const
 
 const ChildNameIndex &Param::nameIndex() const
 {
+    makeChildrenIfDeferred();
     if (d->childIndex)
         return *d->childIndex;
     d->childIndex = std::make_unique<ChildNameIndex>();
@@ -577,6 +621,7 @@ Param *Param::stepByPart(QStringView part, bool &stop)
     if (part.isEmpty())
         return nullptr;
     const QChar first = part.at(0);
+    makeChildrenIfDeferred();
     if (first == QLatin1Char('@')) {
         for (Param *child : qAsConst(d->children)) {
             if (child->objectName().endsWith(kSelectedSuffix))

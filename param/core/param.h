@@ -230,6 +230,14 @@ protected:
     // while the flag is clear, otherwise the base's rule.
     bool isEditableWhenFlagged(bool flagSet) const { return flagSet && Param::isEditable(); }
 
+    // For a node of many children that are seldom looked at: they are made
+    // by makeDeferredChildren(), once, at the first look at the node's
+    // children (the list, a count, a lookup, a path through the node). The
+    // tree's own passes (validation, stamps, suspension, XML, destruction)
+    // skip children not made yet, which must hold no state of their own.
+    void deferChildren();
+    virtual void makeDeferredChildren();
+
 signals:
     void editStateChanged();
     void nodeChanged();
@@ -248,6 +256,7 @@ private:
     void setThirdProperty(const QString &text);
 
 private:
+    void makeChildrenIfDeferred() const;
     // The cached lookup of child without the exception; null when missing.
     Param *cachedChild(QStringView name);
     // One part of the path language from this node; null when it leads

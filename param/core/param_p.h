@@ -52,6 +52,8 @@ public:
     bool suspended = false;
     bool beingDestroyed = false;
     bool active = true;
+    // Children that makeDeferredChildren() makes at the first look.
+    bool childrenDeferred = false;
     // Set for good once a receiver connects to nodeChanged or affected;
     // connections may be made from any thread.
     std::atomic<bool> nodeChangedConnected{false};

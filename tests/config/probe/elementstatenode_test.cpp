@@ -4,6 +4,7 @@
 #include "config/probe/elementstatenode.h"
 #include "config/registeredtypes.h"
 
+#include "param/core/param_p.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
@@ -75,6 +76,10 @@ TEST_F(ElementStateNodeTest, aNewProbeHasEveryPositionOnWithAChildEach)
     EXPECT_EQ(onCount(probe), 4096);
     EXPECT_EQ(states->elementCount(), 32u);
     ParamLocker locker;
+    EXPECT_TRUE(states->privateData()->children.isEmpty()) << "made at the first look only";
+    EXPECT_EQ(hmi::param::ParamSys::findByPath(states->path() + QLatin1Char('/') + ElementStateNode::childName(40)),
+              states->childAt(40))
+        << "a path reaches a child not made yet";
     ASSERT_EQ(states->childCount(), 4096);
     for (int position : {0, 1, 40, 4095}) {
         auto *child = dynamic_cast<ElementStateLeaf *>(states->childAt(position));

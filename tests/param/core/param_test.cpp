@@ -7,7 +7,12 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 
+#include "param/core/xmlsnapshot.h"
+
 #include <QSignalSpy>
+
+#include <functional>
+#include <vector>
 
 using namespace hmi::param;
 
@@ -316,6 +321,96 @@ TEST_F(ParamNodeTest, destructionWarnsTheWholeSubtreeFirstAndDeletesLastChildFir
               (QStringList{"begin top", "begin first", "begin second", "begin leaf", "delete top", "delete second",
                            "delete leaf", "delete first"}));
     EXPECT_EQ(b->children(), QList<Param *>{bx});
+}
+
+// A node whose children are made at the first look at them: a few of its
+// own, then "late0" to "late2", each with a child of its own.
+class DeferringNode : public Param
+{
+public:
+    DeferringNode(Param *parent, const QString &name)
+        : Param(parent, name)
+    {
+        new Param(this, QStringLiteral("own"));
+        deferChildren();
+    }
+
+    int made = 0;
+
+protected:
+    void makeDeferredChildren() override
+    {
+        ++made;
+        for (int i = 0; i < 3; ++i)
+            new Param(new Param(this, QStringLiteral("late%1").arg(i)), QStringLiteral("inner"));
+    }
+};
+
+TEST_F(ParamNodeTest, deferredChildrenAreMadeOnceAtTheFirstLookAfterTheNodesOwn)
+{
+    struct Look
+    {
+        const char *what;
+        std::function<Param *(DeferringNode *)> look;
+    };
+    const std::vector<Look> looks = {
+        {"children", [](DeferringNode *n) { return n->children().value(2); }},
+        {"childCount", [](DeferringNode *n) { return n->childCount() == 4 ? n->childAt(2) : nullptr; }},
+        {"childAt", [](DeferringNode *n) { return n->childAt(2); }},
+        {"child", [](DeferringNode *n) { return n->child(QStringLiteral("late1")); }},
+        {"hasChild", [](DeferringNode *n) { return n->hasChild(QStringLiteral("late1")) ? n->childAt(2) : nullptr; }},
+        {"findChild", [](DeferringNode *n) { return n->findChild(QStringLiteral("late1")); }},
+        {"path", [](DeferringNode *) { return ParamSys::findByPath(QStringLiteral("/d/late1")); }},
+        {"path through",
+         [](DeferringNode *) { return ParamSys::findByPath(QStringLiteral("/d/late1/inner"))->parentParam(); }},
+        {"path by index", [](DeferringNode *) { return ParamSys::findByPath(QStringLiteral("/d/#2")); }},
+        {"path by pattern", [](DeferringNode *) { return ParamSys::findByPath(QStringLiteral("/d/~late1")); }},
+    };
+    for (const Look &look : looks) {
+        ParamLocker locker;
+        auto *node = new DeferringNode(root(), QStringLiteral("d"));
+        Param *found = look.look(node);
+        EXPECT_EQ(node->made, 1) << look.what;
+        ASSERT_EQ(node->children().size(), 4) << look.what;
+        EXPECT_EQ(node->childAt(0)->objectName(), QStringLiteral("own")) << look.what;
+        ASSERT_TRUE(found) << look.what;
+        EXPECT_EQ(found->objectName(), QStringLiteral("late1")) << look.what;
+        EXPECT_EQ(node->made, 1) << look.what << ": made once";
+        delete node;
+    }
+}
+
+TEST_F(ParamNodeTest, theTreesOwnPassesLeaveDeferredChildrenUnmade)
+{
+    ParamLocker locker;
+    auto *node = new DeferringNode(a, QStringLiteral("d"));
+    EXPECT_TRUE(a->isValid());
+    a->modificationStamp(true);
+    a->suspend();
+    a->resume();
+    {
+        XmlSnapshot snapshot(a, XmlDebug);
+    }
+    EXPECT_EQ(node->made, 0);
+    delete node;
+    EXPECT_EQ(a->childCount(), 2) << "deleted with its own child only";
+}
+
+TEST_F(ParamNodeTest, deferredChildrenMadeLateAreNoNewerThanTheNodeAndShareItsSuspension)
+{
+    ParamLocker locker;
+    auto *node = new DeferringNode(a, QStringLiteral("d"));
+    const quint64 before = a->modificationStamp(true);
+    node->suspend();
+    ASSERT_EQ(node->childCount(), 4);
+    EXPECT_EQ(a->modificationStamp(true), before) << "a look is no change";
+    for (int i = 1; i < 4; ++i) {
+        Param *late = node->childAt(i);
+        EXPECT_TRUE(late->isSuspended()) << i;
+        EXPECT_TRUE(late->childAt(0)->isSuspended()) << i;
+    }
+    node->resume();
+    EXPECT_FALSE(node->childAt(3)->childAt(0)->isSuspended());
 }
 
 TEST_F(ParamNodeTest, childAtChecksTheRangeUnsigned)
