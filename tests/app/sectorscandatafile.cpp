@@ -63,7 +63,7 @@ QByteArray frameBytes(int frame)
     return bytes;
 }
 
-void write(const QString &path, const QByteArray &sheet)
+void write(const QString &path, const QByteArray &sheet, int first, int count)
 {
     hmi::param::ParamLocker locker;
     auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
@@ -101,10 +101,10 @@ void write(const QString &path, const QByteArray &sheet)
     if (!scan)
         throw HException(QStringLiteral("the first scan of a new file is no beam scan"), HException::Internal);
     setMember(scan->element(), "manualSampleCount", kSamples);
-    for (const char *first : {"firstActiveElementTx", "firstActiveElementRx"})
-        setMember(scan->element(), first, kFirstActive);
+    for (const char *firstName : {"firstActiveElementTx", "firstActiveElementRx"})
+        setMember(scan->element(), firstName, first);
     for (const char *last : {"lastActiveElementTx", "lastActiveElementRx"})
-        setMember(scan->element(), last, kFirstActive + kActiveElements - 1);
+        setMember(scan->element(), last, first + count - 1);
     setMember(scan->element(), "gain", 0.0);
     // Shear waves in the part, which the cut wedge allows.
     static_cast<ScanWaveModeParam *>(scan->element()->child(QStringLiteral("waveMode")))->setValue(TwoWayChoiceX(1));

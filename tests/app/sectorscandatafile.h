@@ -46,7 +46,9 @@ QByteArray frameBytes(int frame);
 
 // Writes the data file at the path from a new node of the list of open
 // files, which is removed again; the sheet is the stored session layout
-// (none when empty).
-void write(const QString &path, const QByteArray &sheet = QByteArray());
+// (none when empty). The scan fires the elements from first on, count of
+// them on either side.
+void write(const QString &path, const QByteArray &sheet = QByteArray(), int first = kFirstActive,
+           int count = kActiveElements);
 
 } // namespace sectorscandatafile

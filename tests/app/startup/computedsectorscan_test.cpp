@@ -2,6 +2,8 @@
 // data file with one sector scan on a flat wedge, opened through the list of
 // open files, holds the beams, the element delays and the beam profile that
 // the test works out by itself from Snell's law and the least time of flight.
+// A scan that fires more elements than a law can has none of them and says
+// why, until the user narrows its elements in the parameter tree.
 #include "../sectorscandatafile.h"
 
 #include "app/startup/applicationservices.h"
@@ -131,14 +133,11 @@ protected:
     bool m_started = false;
 };
 
-TEST_F(ComputedSectorScanTest, aSectorScanOpenedFromADataFileHasItsComputedBeamsDelaysAndProfile)
+// The beams of the file's sector scan agree with Snell's law and its focal
+// distance, its delays with the least times of flight, and its profile with
+// the beams.
+void expectTheComputedScan(KindTaggedNode *element)
 {
-    EXPECT_NE(dynamic_cast<FocalLawRayPathSolver *>(RayPathSolver::installed()), nullptr);
-    EXPECT_NE(dynamic_cast<FocalLawRecordBuilder *>(LawRecordBuilder::installed()), nullptr);
-    write(pathOf(QStringLiteral("sector.utdata")));
-    KindTaggedNode *element = openScan(QStringLiteral("sector.utdata"));
-    ASSERT_NE(element, nullptr);
-
     hmi::param::ParamLocker locker;
     ScanConfig *scan = element->scanParameters();
     auto *beams = dynamic_cast<BeamRecordTable *>(scan->beamRecords());
@@ -233,6 +232,49 @@ TEST_F(ComputedSectorScanTest, aSectorScanOpenedFromADataFileHasItsComputedBeams
         EXPECT_EQ(segment, point.law);
         EXPECT_EQ(sample, point.sample);
     }
+}
+
+TEST_F(ComputedSectorScanTest, aSectorScanOpenedFromADataFileHasItsComputedBeamsDelaysAndProfile)
+{
+    EXPECT_NE(dynamic_cast<FocalLawRayPathSolver *>(RayPathSolver::installed()), nullptr);
+    EXPECT_NE(dynamic_cast<FocalLawRecordBuilder *>(LawRecordBuilder::installed()), nullptr);
+    write(pathOf(QStringLiteral("sector.utdata")));
+    KindTaggedNode *element = openScan(QStringLiteral("sector.utdata"));
+    ASSERT_NE(element, nullptr);
+    expectTheComputedScan(element);
+}
+
+TEST_F(ComputedSectorScanTest, aScanFiringMoreElementsThanALawCanSaysSoUntilTheUserNarrowsIt)
+{
+    // The whole probe, twice what a sweep fires.
+    write(pathOf(QStringLiteral("wide.utdata")), QByteArray(), 0, kElements);
+    KindTaggedNode *element = openScan(QStringLiteral("wide.utdata"));
+    ASSERT_NE(element, nullptr);
+    {
+        hmi::param::ParamLocker locker;
+        auto *beams = dynamic_cast<BeamRecordTable *>(element->scanParameters()->beamRecords());
+        ASSERT_NE(beams, nullptr);
+        QString message(QLatin1String(""));
+        EXPECT_FALSE(beams->checkValid(&message));
+        EXPECT_EQ(beams->statusCode(), RayPathStatus::TooManyElementsInRange);
+        EXPECT_EQ(message,
+                  QStringLiteral("The beams of the scan %1 cannot be computed: the transmitting element range (64 "
+                                 "elements) holds more elements than a law can fire.")
+                      .arg(element->objectName()));
+        EXPECT_TRUE(beams->records().isEmpty());
+        auto *lawTable = dynamic_cast<RecordVectorLeaf *>(element->child(QStringLiteral("lawRecordTable")));
+        ASSERT_NE(lawTable, nullptr);
+        EXPECT_TRUE(lawTable->lawRecords().isEmpty());
+        EXPECT_TRUE(SourceScan(*element).geometryTableProfile().isEmpty());
+        // The middle of the probe, as the user sets it in the parameter tree.
+        for (const char *first : {"firstActiveElementTx", "firstActiveElementRx"})
+            static_cast<hmi::param::Leaf *>(element->child(QLatin1String(first)))->setValueFromVariant(kFirstActive);
+        for (const char *last : {"lastActiveElementTx", "lastActiveElementRx"}) {
+            static_cast<hmi::param::Leaf *>(element->child(QLatin1String(last)))
+                ->setValueFromVariant(kFirstActive + kActiveElements - 1);
+        }
+    }
+    expectTheComputedScan(element);
 }
 
 } // namespace
