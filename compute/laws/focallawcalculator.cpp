@@ -19,20 +19,7 @@ namespace {
 
 using ScanType = BeamSetParams::ScanType;
 
-// The contact surfaces, probe kinds and orientations of a probe
-// description.
-enum CalculatorContact : qint32 {
-    FlatContact = 0,
-    CylinderAlongX = 1,
-    CylinderAlongY = 2,
-    ConcaveCylinderAlongX = 3,
-    ConcaveCylinderAlongY = 4,
-};
-enum CalculatorProbeKind : qint32 {
-    LinearArrayProbe = 0,
-    // Taken by a linear scan only when its caller allows it.
-    RestrictedProbe = 1,
-};
+// The orientations of a probe description.
 enum CalculatorOrientation : qint32 {
     FirstOrientation = 0,
     SecondOrientation = 1,
@@ -84,12 +71,12 @@ bool calculatorIsPaired(quint32 scanType)
 
 bool calculatorIsCylinderAlongX(qint32 contact)
 {
-    return contact == CylinderAlongX || contact == ConcaveCylinderAlongX;
+    return contact == ProbeDescription::ConvexAlongX || contact == ProbeDescription::ConcaveAlongX;
 }
 
 bool calculatorIsCylinderAlongY(qint32 contact)
 {
-    return contact == CylinderAlongY || contact == ConcaveCylinderAlongY;
+    return contact == ProbeDescription::ConvexAlongY || contact == ProbeDescription::ConcaveAlongY;
 }
 
 // Element n of the side takes the mask's bit n, where both exist.
@@ -234,7 +221,7 @@ FocalLawStatus FocalLawCalculator::validateContacts() const
         return FocalLawStatus{};
     if (transmit.contactSurface != receive.contactSurface)
         return calculatorStatus(FocalLawStatus::ContactSurfacesDiffer);
-    if (receive.contactSurface == FlatContact)
+    if (receive.contactSurface == ProbeDescription::FlatContact)
         return FocalLawStatus{};
     if (transmit.curvatureRadius != receive.curvatureRadius)
         return calculatorStatus(FocalLawStatus::ContactSurfacesDiffer);
@@ -274,9 +261,9 @@ FocalLawStatus FocalLawCalculator::validateSide(int side, bool allowKind1Probes)
     const BeamSetParams &p = m_params;
     const ProbePlacement &placement = m_sides.at(side).placement;
     const ProbeDescription &d = m_sides.at(side).description;
-    if (d.kind == LinearArrayProbe && d.rows > 1)
+    if (d.kind == ProbeDescription::LinearArray && d.rows > 1)
         return calculatorStatus(FocalLawStatus::LinearArrayWithRows, side);
-    if (d.kind == RestrictedProbe && p.scanType == ScanType::LinearScan && !allowKind1Probes)
+    if (d.kind == ProbeDescription::AllowedOnRequest && p.scanType == ScanType::LinearScan && !allowKind1Probes)
         return calculatorStatus(FocalLawStatus::ProbeKindNotAllowed, side);
     if (!d.hasWedge)
         return FocalLawStatus{};
@@ -285,7 +272,7 @@ FocalLawStatus FocalLawCalculator::validateSide(int side, bool allowKind1Probes)
         return calculatorStatus(FocalLawStatus::WedgeWiderThanCylinderAlongX, side);
     if (calculatorIsCylinderAlongY(d.contactSurface) && d.extentB * 0.5 > radius)
         return calculatorStatus(FocalLawStatus::WedgeLongerThanCylinderAlongY, side);
-    if (d.contactSurface == ConcaveCylinderAlongY) {
+    if (d.contactSurface == ProbeDescription::ConcaveAlongY) {
         // The axis point moved with the probe, as the centroid was.
         const Point3D offset = placement.workspace.axisPoint - placement.workspace.centroid;
         const double wedgeVelocity = d.wedgeVelocity;

@@ -22,9 +22,17 @@ struct ProbeDescription
         ConcaveAlongY = 4,
     };
 
-    // 0 linear array; 1 accepted by linear scans only when allowed; 2 one
-    // whose near field is not that of a rectangular aperture.
-    qint32 kind = 0;
+    // The kinds of probe: the second one is taken by a linear scan only
+    // when its caller allows it; the third has a near field that is not
+    // that of a rectangular aperture.
+    enum Kind : qint32 {
+        LinearArray = 0,
+        AllowedOnRequest = 1,
+        NonRectangularAperture = 2,
+    };
+
+    // A Kind.
+    qint32 kind = LinearArray;
     qint32 orientation = 0;
     // Must be columns × rows.
     qint32 elementCount = 0;
