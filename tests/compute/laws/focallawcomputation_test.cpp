@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -213,6 +215,38 @@ TEST(FocalLawComputation, eachScanIsComputedToItsOwnRayTrace)
                 EXPECT_EQ(active, holdsCleared ? 15 : 16);
             }
         }
+    }
+}
+
+// Set-ups that a configuration can hold and that once kept the computation
+// busy for seconds: each ends at once with its status.
+TEST(FocalLawComputation, aSetUpBeyondAnyProbesReachEndsAtOnceWithItsStatus)
+{
+    ProbeDescription cylinder = benchWedgeArray(36.0 * kEndToEndDegree);
+    cylinder.contactSurface = ProbeDescription::ConvexAlongY;
+    cylinder.curvatureRadius = 100.0;
+    struct Case
+    {
+        const char *name;
+        ProbeDescription probe;
+        BeamSetParams params;
+        FocalLawStatus expected;
+    };
+    BeamSetParams farAlongTheAxis = endToEndSweep(-20.0, 20.0, 1.0, BeamSetParams::SoundPathFocusing, 30.0);
+    farAlongTheAxis.indexOffset = -4.5e279;
+    const Case cases[] = {
+        {"focal points far along a cylinder's axis", cylinder, farAlongTheAxis, {FocalLawStatus::NoEntryPoint, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        FocalLaws laws;
+        FocalLawStatus status;
+        QElapsedTimer timer;
+        timer.start();
+        placeProbesAndComputeLaws(status, c.params, c.probe, c.probe, laws, false);
+        EXPECT_LT(timer.elapsed(), 100) << c.name;
+        EXPECT_EQ(status.code, c.expected.code) << c.name;
+        EXPECT_EQ(status.index, c.expected.index) << c.name;
+        EXPECT_EQ(status.value, c.expected.value) << c.name;
     }
 }
 
