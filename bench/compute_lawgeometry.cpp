@@ -2,10 +2,14 @@
 // 64-element sector scan on a flat 36-degree wedge (-45 to 45 degrees in
 // steps of 0.5, focused 30 mm along the beam): every element's entry and
 // path on both sides and each side's central ray, beside the plain loop of
-// Snell's quartic over the same 23 168 entries with their travel times.
+// Snell's quartic over the same 23 168 entries with their travel times;
+// and the same scan computed end to end, placement, generator and element
+// geometry, on the 32 middle elements that a sweep may fire, beside the
+// same loop over the entries it solves (11 584).
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
+#include "compute/laws/focallawcomputation.h"
 #include "compute/laws/lawgeometry.h"
 #include "compute/laws/probeplacement.h"
 #include "support/complexroot.h"
@@ -131,5 +135,52 @@ void BM_WedgePassBesideQuarticLoop(benchmark::State &state)
     state.counters["solves"] = double(times.size());
 }
 BENCHMARK(BM_WedgePassBesideQuarticLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SectorScanEndToEndBesideQuarticLoop(benchmark::State &state)
+{
+    const ProbeDescription probe = passBenchProbe();
+    const int count = bench_size::pick(181, 3);
+    BeamSetParams params;
+    params.scanType = BeamSetParams::SweepScan;
+    params.focusingMode = BeamSetParams::SoundPathFocusing;
+    params.startAngle = -45.0 * kPassBenchPi / 180.0;
+    params.stopAngle = (-45.0 + 0.5 * (count - 1)) * kPassBenchPi / 180.0;
+    params.angleStep = 0.5 * kPassBenchPi / 180.0;
+    params.focalDistance = 30.0;
+    params.partVelocity = params.modeVelocity = kPassBenchPartVelocity;
+    params.firstElement0 = params.firstElement1 = 16;
+    params.lastElement0 = params.lastElement1 = 47;
+    params.transmitMask.set();
+    params.receiveMask.set();
+    FocalLaws laws;
+    FocalLawStatus status;
+    const auto path = [&] { placeProbesAndComputeLaws(status, params, probe, probe, laws, false); };
+    path();
+    if (status.code != FocalLawStatus::Success || laws.size() != count) {
+        state.SkipWithError("the sector scan was not computed");
+        return;
+    }
+    const FocalLaws computed = laws;
+    ProbePlacement placement;
+    placeProbeDefault(placement, probe, nullptr, true);
+    const int fired = int(params.lastElement0 - params.firstElement0 + 1);
+    std::vector<double> times(std::size_t(count) * std::size_t(fired) * 2);
+    const auto baseline = [&] {
+        std::size_t at = 0;
+        for (const FocalLaw &law : computed) {
+            for (const LawSide *side : {&law.transmit, &law.receive}) {
+                for (int e = int(params.firstElement0); e <= int(params.lastElement0); ++e)
+                    times[at++] =
+                        passBenchPlainTime(placement.element(e).centre, side->focalPoint, probe.wedgeVelocity);
+            }
+        }
+        benchmark::DoNotOptimize(times.data());
+    };
+    support_bench::timeAgainstBaseline(state, path, baseline, 1);
+    if (status.code != FocalLawStatus::Success)
+        state.SkipWithError("the sector scan failed");
+    state.counters["solves"] = double(times.size());
+}
+BENCHMARK(BM_SectorScanEndToEndBesideQuarticLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

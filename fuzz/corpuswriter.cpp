@@ -8,6 +8,7 @@
 //   fuzz_corpus_writer <corpus folder>
 #include "focallawdelaysinput.h"
 #include "fuzzenvironment.h"
+#include "lawsetupseeds.h"
 #include "layerxmlinput.h"
 #include "leafkinds.h"
 #include "mixedtree.h"
@@ -17,6 +18,7 @@
 #include "app/frames/panepayload.h"
 #include "app/frames/parampathpayload.h"
 #include "app/instance/instancemessage.h"
+#include "compute/laws/focallawcomputation.h"
 #include "compute/laws/lawfilepair.h"
 #include "compute/tfm/gaincompensation.h"
 #include "config/configroot.h"
@@ -1526,6 +1528,26 @@ void writeTfmGainTableSeeds()
     seed(QStringLiteral("full_table"), 2048, false, {full});
 }
 
+// Set-ups of the law computation; each must compute, so that the fuzzer
+// starts from laws and not from refusals.
+void writeLawSetupSeeds()
+{
+    for (const LawSetupSeed &seed : lawSetupSeeds()) {
+        const LawSetupInput &input = seed.input;
+        FocalLaws laws;
+        FocalLawStatus status;
+        placeProbesAndComputeLaws(status, input.params, input.oneSide ? input.receive : input.transmit, input.receive,
+                                  laws, input.allowKind1Probes);
+        if (status.code != FocalLawStatus::Success || laws.isEmpty()) {
+            std::fprintf(stderr, "the law seed %s does not compute: status %d (%d, %d), %d laws\n",
+                         qPrintable(seed.name), status.code, status.index, status.value, laws.size());
+            std::exit(1);
+        }
+        writeSeed(QStringLiteral("focal_law_computation"), seed.name + QStringLiteral(".bin"),
+                  lawSetupInputBytes(input));
+    }
+}
+
 // The bands of the beam top views, behind what is asked for: the group, the
 // band's rows, the beam cap, the samples expected, a gate's window and
 // threshold, and the flags (1 depth, 2 resampled, 4 gated, 0x40 placed by
@@ -2210,5 +2232,6 @@ int main(int argc, char **argv)
     writeTfmFrameSeeds();
     writeTfmResultRecordSeeds();
     writeTfmGainTableSeeds();
+    writeLawSetupSeeds();
     return 0;
 }

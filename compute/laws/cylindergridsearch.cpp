@@ -8,11 +8,12 @@ constexpr double kGridSearchPi = 3.14159265358979323846;
 // Polar angles further apart than half a turn are unwrapped by a turn.
 constexpr double kUnwrapThreshold = kGridSearchPi;
 constexpr double kUnwrapIncrement = 2.0 * kGridSearchPi;
-// Each refinement halves the ranges: more than enough to bring the largest
-// finite range down to any tolerance. A range still above it afterwards
-// lies where doubles are too coarse to resolve it (coordinates of some
-// 1e10 mm and more), and would never shrink.
-constexpr int kGridSearchRefinements = 1100;
+// Each refinement halves the ranges: 64 bring a range of 2^64 tolerances
+// (some 1.8e13 mm at a micrometre) down to the tolerance, far past any
+// probe and part. A range still above it afterwards spans more than any
+// path, or lies where doubles are too coarse to resolve it, and would
+// cost every element of every law a thousand refinements for no entry.
+constexpr int kGridSearchRefinements = 64;
 
 double gridSearchPolarAngle(CylinderAxis axis, const Point3D &p, const Point3D &k)
 {

@@ -19,25 +19,6 @@ namespace {
 
 using ScanType = BeamSetParams::ScanType;
 
-// The contact surfaces, probe kinds and orientations of a probe
-// description.
-enum CalculatorContact : qint32 {
-    FlatContact = 0,
-    CylinderAlongX = 1,
-    CylinderAlongY = 2,
-    ConcaveCylinderAlongX = 3,
-    ConcaveCylinderAlongY = 4,
-};
-enum CalculatorProbeKind : qint32 {
-    LinearArrayProbe = 0,
-    // Taken by a linear scan only when its caller allows it.
-    RestrictedProbe = 1,
-};
-enum CalculatorOrientation : qint32 {
-    FirstOrientation = 0,
-    SecondOrientation = 1,
-};
-
 // Heights of an angled wedge that differ by less than this are not those
 // of an angled wedge.
 constexpr double kCalculatorWedgeHeightStep = 0.5;
@@ -84,12 +65,12 @@ bool calculatorIsPaired(quint32 scanType)
 
 bool calculatorIsCylinderAlongX(qint32 contact)
 {
-    return contact == CylinderAlongX || contact == ConcaveCylinderAlongX;
+    return contact == ProbeDescription::ConvexAlongX || contact == ProbeDescription::ConcaveAlongX;
 }
 
 bool calculatorIsCylinderAlongY(qint32 contact)
 {
-    return contact == CylinderAlongY || contact == ConcaveCylinderAlongY;
+    return contact == ProbeDescription::ConvexAlongY || contact == ProbeDescription::ConcaveAlongY;
 }
 
 // Element n of the side takes the mask's bit n, where both exist.
@@ -192,8 +173,8 @@ FocalLawStatus FocalLawCalculator::validateSweepSign() const
     const bool negativeStart = p.startAngle < 0.0;
     const bool againstOrientation = m_sides.at(1).placement.flag
         ? negativeStart
-        : (negativeStart && receive.orientation == FirstOrientation)
-            || (!negativeStart && receive.orientation == SecondOrientation);
+        : (negativeStart && receive.orientation == ProbeDescription::AlongPart)
+            || (!negativeStart && receive.orientation == ProbeDescription::AcrossPart);
     return againstOrientation ? calculatorStatus(FocalLawStatus::SweepSignAgainstOrientation) : FocalLawStatus{};
 }
 
@@ -234,7 +215,7 @@ FocalLawStatus FocalLawCalculator::validateContacts() const
         return FocalLawStatus{};
     if (transmit.contactSurface != receive.contactSurface)
         return calculatorStatus(FocalLawStatus::ContactSurfacesDiffer);
-    if (receive.contactSurface == FlatContact)
+    if (receive.contactSurface == ProbeDescription::FlatContact)
         return FocalLawStatus{};
     if (transmit.curvatureRadius != receive.curvatureRadius)
         return calculatorStatus(FocalLawStatus::ContactSurfacesDiffer);
@@ -242,9 +223,9 @@ FocalLawStatus FocalLawCalculator::validateContacts() const
     const double alongX = (transmit.extentA + receive.extentA + extentC) * 0.5;
     const double alongY = (transmit.extentB + receive.extentB + extentC) * 0.5;
     const double radius = receive.curvatureRadius;
-    if ((calculatorIsCylinderAlongX(receive.contactSurface) && receive.orientation == FirstOrientation
+    if ((calculatorIsCylinderAlongX(receive.contactSurface) && receive.orientation == ProbeDescription::AlongPart
          && alongX > radius)
-        || (calculatorIsCylinderAlongY(receive.contactSurface) && receive.orientation == SecondOrientation
+        || (calculatorIsCylinderAlongY(receive.contactSurface) && receive.orientation == ProbeDescription::AcrossPart
             && alongY > radius))
         return calculatorStatus(FocalLawStatus::WedgesDoNotFitCurvedSurface);
     return FocalLawStatus{};
@@ -274,9 +255,9 @@ FocalLawStatus FocalLawCalculator::validateSide(int side, bool allowKind1Probes)
     const BeamSetParams &p = m_params;
     const ProbePlacement &placement = m_sides.at(side).placement;
     const ProbeDescription &d = m_sides.at(side).description;
-    if (d.kind == LinearArrayProbe && d.rows > 1)
+    if (d.kind == ProbeDescription::LinearArray && d.rows > 1)
         return calculatorStatus(FocalLawStatus::LinearArrayWithRows, side);
-    if (d.kind == RestrictedProbe && p.scanType == ScanType::LinearScan && !allowKind1Probes)
+    if (d.kind == ProbeDescription::MultiRowArray && p.scanType == ScanType::LinearScan && !allowKind1Probes)
         return calculatorStatus(FocalLawStatus::ProbeKindNotAllowed, side);
     if (!d.hasWedge)
         return FocalLawStatus{};
@@ -285,7 +266,7 @@ FocalLawStatus FocalLawCalculator::validateSide(int side, bool allowKind1Probes)
         return calculatorStatus(FocalLawStatus::WedgeWiderThanCylinderAlongX, side);
     if (calculatorIsCylinderAlongY(d.contactSurface) && d.extentB * 0.5 > radius)
         return calculatorStatus(FocalLawStatus::WedgeLongerThanCylinderAlongY, side);
-    if (d.contactSurface == ConcaveCylinderAlongY) {
+    if (d.contactSurface == ProbeDescription::ConcaveAlongY) {
         // The axis point moved with the probe, as the centroid was.
         const Point3D offset = placement.workspace.axisPoint - placement.workspace.centroid;
         const double wedgeVelocity = d.wedgeVelocity;

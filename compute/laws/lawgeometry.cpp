@@ -18,8 +18,6 @@ constexpr double kGeometryDegreesPerRadian = 180.0 / 3.14159265358979323846;
 // The refracted angle is negative where the beam turns from the normal
 // against the array's direction: (N x v) . y < 0.
 const Point3D kGeometrySignAxis(0.0, 1.0, 0.0);
-// A probe kind whose near field is not that of a rectangular aperture.
-constexpr qint32 kGeometryRoundProbeKind = 2;
 
 int geometrySign(double value)
 {
@@ -101,7 +99,7 @@ double LawGeometry::beamValueOf(const LawSide &side, int sideIndex) const
 {
     const ProbeDescription &d = m_sides.at(sideIndex).description;
     return apertureNearField(apertureElementCount(sideIndex), d.elementWidth, d.elementLength, d.gapX, d.frequency,
-                             d.kind != kGeometryRoundProbeKind, m_params.partVelocity, d.wedgeVelocity,
+                             d.kind != ProbeDescription::ConventionalElement, m_params.partVelocity, d.wedgeVelocity,
                              m_params.modeVelocity, std::cos(side.refractedAngle) / std::cos(side.incidenceAngle),
                              (side.entryPoint - side.referencePoint).norm());
 }
