@@ -7,13 +7,12 @@
 // geometry, on the 32 middle elements that a sweep may fire, beside the
 // same loop over the entries it solves (11 584).
 #include "bench/benchsize.h"
+#include "bench/sectorwedgebench.h"
 #include "bench/support_interleaved.h"
 
 #include "compute/laws/focallawcomputation.h"
 #include "compute/laws/lawgeometry.h"
 #include "compute/laws/probeplacement.h"
-#include "support/complexroot.h"
-#include "support/polynomialroots.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,28 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kPassBenchPi = 3.14159265358979323846;
-constexpr double kPassBenchPartVelocity = 3.24;
-
-ProbeDescription passBenchProbe()
-{
-    ProbeDescription d;
-    d.elementCount = d.columns = 64;
-    d.rows = 1;
-    d.elementWidth = 0.5;
-    d.gapX = 0.1;
-    d.elementLength = 10.0;
-    d.frequency = 5.0;
-    d.hasWedge = true;
-    d.wedgeAngle = 36.0 * kPassBenchPi / 180.0;
-    d.height2 = 5.0;
-    d.height1 = 5.0 + 45.0 * std::tan(d.wedgeAngle);
-    d.extentA = 12.0;
-    d.extentB = 50.0;
-    d.wedgeVelocity = 2.33;
-    return d;
-}
 
 // The table as the sweep generator leaves it: each law's entry from the
 // elements' centre by Snell's law, its focus 30 mm along the beam.
@@ -54,8 +31,8 @@ FocalLaws passBenchLaws(const PlacedProbe &probe, int count)
         element.active = 1;
     const Point3D reference = activeElementsCentre(probe.placement, elements);
     for (int k = 0; k < count; ++k) {
-        const double angle = (-45.0 + 0.5 * k) * kPassBenchPi / 180.0;
-        const double wedge = std::asin(probe.description.wedgeVelocity / kPassBenchPartVelocity * std::sin(angle));
+        const double angle = (-45.0 + 0.5 * k) * kSectorBenchPi / 180.0;
+        const double wedge = std::asin(probe.description.wedgeVelocity / kSectorBenchPartVelocity * std::sin(angle));
         const Point3D entry(reference.x() - reference.z() * std::tan(wedge), reference.y(), 0.0);
         for (LawSide *side : {&laws[k].transmit, &laws[k].receive}) {
             side->elements = elements;
@@ -70,36 +47,18 @@ FocalLaws passBenchLaws(const PlacedProbe &probe, int count)
 
 double passBenchPlainTime(const Point3D &origin, const Point3D &focus, double vw)
 {
-    const double bigD = focus.x() - origin.x();
-    const double h = -origin.z();
-    const double d = focus.z();
-    const double ratio = kPassBenchPartVelocity / vw;
-    const double m = ratio * ratio;
-    const double k = m - 1.0;
-    ComplexRoot roots[4];
-    solveQuartic(-2.0 * bigD, bigD * bigD + (m * d * d - h * h) / k, 2.0 * bigD * h * h / k, -bigD * bigD * h * h / k,
-                 roots[0], roots[1], roots[2], roots[3]);
-    double best = std::nan("");
-    for (const ComplexRoot &root : roots) {
-        if (std::abs(root.imag) >= 1e-9 || std::isnan(root.real))
-            continue;
-        const double t = root.real;
-        if (std::isnan(best)
-            || std::min(std::abs(t), std::abs(t - bigD)) < std::min(std::abs(best), std::abs(best - bigD)))
-            best = t;
-    }
-    const Point3D entry(origin.x() + best, origin.y(), 0.0);
-    return (entry - origin).norm() / vw + (focus - entry).norm() / kPassBenchPartVelocity;
+    const Point3D entry = sectorBenchFlatEntry(origin, focus, vw);
+    return (entry - origin).norm() / vw + (focus - entry).norm() / kSectorBenchPartVelocity;
 }
 
 void BM_WedgePassBesideQuarticLoop(benchmark::State &state)
 {
     PlacedProbe probe;
-    probe.description = passBenchProbe();
+    probe.description = sectorBenchProbe();
     placeProbeDefault(probe.placement, probe.description, nullptr, true);
     const QVector<PlacedProbe> sides{probe, probe};
     BeamSetParams params;
-    params.partVelocity = params.modeVelocity = kPassBenchPartVelocity;
+    params.partVelocity = params.modeVelocity = kSectorBenchPartVelocity;
     params.lastElement0 = params.lastElement1 = 63;
     const int count = bench_size::pick(181, 3);
     const FocalLaws generated = passBenchLaws(probe, count);
@@ -138,16 +97,16 @@ BENCHMARK(BM_WedgePassBesideQuarticLoop)->Iterations(1)->Unit(benchmark::kMillis
 
 void BM_SectorScanEndToEndBesideQuarticLoop(benchmark::State &state)
 {
-    const ProbeDescription probe = passBenchProbe();
+    const ProbeDescription probe = sectorBenchProbe();
     const int count = bench_size::pick(181, 3);
     BeamSetParams params;
     params.scanType = BeamSetParams::SweepScan;
     params.focusingMode = BeamSetParams::SoundPathFocusing;
-    params.startAngle = -45.0 * kPassBenchPi / 180.0;
-    params.stopAngle = (-45.0 + 0.5 * (count - 1)) * kPassBenchPi / 180.0;
-    params.angleStep = 0.5 * kPassBenchPi / 180.0;
+    params.startAngle = -45.0 * kSectorBenchPi / 180.0;
+    params.stopAngle = (-45.0 + 0.5 * (count - 1)) * kSectorBenchPi / 180.0;
+    params.angleStep = 0.5 * kSectorBenchPi / 180.0;
     params.focalDistance = 30.0;
-    params.partVelocity = params.modeVelocity = kPassBenchPartVelocity;
+    params.partVelocity = params.modeVelocity = kSectorBenchPartVelocity;
     params.firstElement0 = params.firstElement1 = 16;
     params.lastElement0 = params.lastElement1 = 47;
     params.transmitMask.set();

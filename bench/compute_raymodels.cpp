@@ -6,13 +6,12 @@
 // y of 100 mm beside a plain loop that runs the same refining 5 x 5 grid
 // search to the same tolerance.
 #include "bench/benchsize.h"
+#include "bench/sectorwedgebench.h"
 #include "bench/support_interleaved.h"
 
 #include "compute/laws/probeplacement.h"
 #include "compute/laws/surfaceraymodel.h"
 #include "compute/laws/surfaceraymodelfactory.h"
-#include "support/complexroot.h"
-#include "support/polynomialroots.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kRayBenchPi = 3.14159265358979323846;
-constexpr double kRayBenchPartVelocity = 3.24;
 
 struct RayBenchPair
 {
@@ -36,38 +32,17 @@ struct RayBenchScene
     std::vector<RayBenchPair> pairs;
 };
 
-ProbeDescription rayBenchProbe(int contact)
-{
-    ProbeDescription d;
-    d.elementCount = d.columns = 64;
-    d.rows = 1;
-    d.elementWidth = 0.5;
-    d.gapX = 0.1;
-    d.elementLength = 10.0;
-    d.frequency = 5.0;
-    d.hasWedge = true;
-    d.contactSurface = contact;
-    d.curvatureRadius = 100.0;
-    d.wedgeAngle = 36.0 * kRayBenchPi / 180.0;
-    d.height2 = 5.0;
-    d.height1 = 5.0 + 45.0 * std::tan(d.wedgeAngle);
-    d.extentA = 12.0;
-    d.extentB = 50.0;
-    d.wedgeVelocity = 2.33;
-    return d;
-}
-
 // Every element towards every law's focus, once a side.
 RayBenchScene rayBenchScene(int contact)
 {
     RayBenchScene scene;
-    placeProbeDefault(scene.placement, rayBenchProbe(contact), nullptr, true);
+    placeProbeDefault(scene.placement, sectorBenchProbe(contact), nullptr, true);
     const Point3D centre = scene.placement.workspace.centroid;
     const Point3D entry(centre.x() + 10.0, centre.y(), 0.0);
     const int laws = bench_size::pick(181, 3);
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < laws; ++k) {
-            const double angle = (-45.0 + 0.5 * k) * kRayBenchPi / 180.0;
+            const double angle = (-45.0 + 0.5 * k) * kSectorBenchPi / 180.0;
             const Point3D focus = entry + 30.0 * Point3D(std::sin(angle), 0.0, std::cos(angle));
             for (const ElementGeometry &element : scene.placement.elements())
                 scene.pairs.push_back({element.centre, focus});
@@ -78,31 +53,7 @@ RayBenchScene rayBenchScene(int contact)
 
 double rayBenchTime(const Point3D &origin, const Point3D &entry, const Point3D &target, double vw)
 {
-    return (entry - origin).norm() / vw + (target - entry).norm() / kRayBenchPartVelocity;
-}
-
-// The plain flat solve: Snell's quartic, the real root nearest either end.
-Point3D plainFlatEntry(const RayBenchPair &pair, double vw)
-{
-    const double bigD = pair.target.x() - pair.origin.x();
-    const double h = -pair.origin.z();
-    const double d = pair.target.z();
-    const double ratio = kRayBenchPartVelocity / vw;
-    const double m = ratio * ratio;
-    const double k = m - 1.0;
-    ComplexRoot roots[4];
-    solveQuartic(-2.0 * bigD, bigD * bigD + (m * d * d - h * h) / k, 2.0 * bigD * h * h / k, -bigD * bigD * h * h / k,
-                 roots[0], roots[1], roots[2], roots[3]);
-    double best = std::nan("");
-    for (const ComplexRoot &root : roots) {
-        if (std::abs(root.imag) >= 1e-9 || std::isnan(root.real))
-            continue;
-        const double t = root.real;
-        if (std::isnan(best)
-            || std::min(std::abs(t), std::abs(t - bigD)) < std::min(std::abs(best), std::abs(best - bigD)))
-            best = t;
-    }
-    return Point3D(pair.origin.x() + best, pair.origin.y(), 0.0);
+    return (entry - origin).norm() / vw + (target - entry).norm() / kSectorBenchPartVelocity;
 }
 
 // The plain grid search on a cylinder along y through k of radius r.
@@ -112,8 +63,8 @@ Point3D plainCylinderEntry(const RayBenchPair &pair, const Point3D &k, double r,
     const Point3D &f = pair.target;
     double a0 = std::atan2(o.z() - k.z(), o.x() - k.x());
     double a1 = std::atan2(f.z() - k.z(), f.x() - k.x());
-    if (std::abs(a1 - a0) > kRayBenchPi)
-        (a0 < a1 ? a0 : a1) += 2.0 * kRayBenchPi;
+    if (std::abs(a1 - a0) > kSectorBenchPi)
+        (a0 < a1 ? a0 : a1) += 2.0 * kSectorBenchPi;
     double s0 = o.y();
     double s1 = f.y();
     double ea = (a1 - a0) / 4.0;
@@ -161,7 +112,8 @@ void rayBenchCompare(benchmark::State &state, int contact)
     const auto path = [&] {
         for (std::size_t i = 0; i < n; ++i) {
             const RayBenchPair &pair = scene.pairs[i];
-            modelEntries[i] = model->entryPointBetween(pair.origin, probe, kRayBenchPartVelocity, pair.target, k).point;
+            modelEntries[i] =
+                model->entryPointBetween(pair.origin, probe, kSectorBenchPartVelocity, pair.target, k).point;
             modelTimes[i] = rayBenchTime(pair.origin, modelEntries[i], pair.target, probe.wedgeVelocity);
         }
         benchmark::DoNotOptimize(modelTimes.data());
@@ -170,7 +122,7 @@ void rayBenchCompare(benchmark::State &state, int contact)
         for (std::size_t i = 0; i < n; ++i) {
             const RayBenchPair &pair = scene.pairs[i];
             plainEntries[i] = contact == ProbeDescription::FlatContact
-                ? plainFlatEntry(pair, probe.wedgeVelocity)
+                ? sectorBenchFlatEntry(pair.origin, pair.target, probe.wedgeVelocity)
                 : plainCylinderEntry(pair, k, probe.curvatureRadius, probe.wedgeVelocity, SurfaceRayModel::kTolerance);
             plainTimes[i] = rayBenchTime(pair.origin, plainEntries[i], pair.target, probe.wedgeVelocity);
         }

@@ -9,56 +9,26 @@
 // Of the sound-path pair, the linear one moves its focal point across the
 // array by -indexOffset; the other contact generators leave it.
 
-class ContactSweepSoundPathGenerator : public ContactLawGenerator
-{
-public:
-    using ContactLawGenerator::ContactLawGenerator;
-    double step() const override { return sweptStep(); }
-    Point3D focalOffset(double angle) const override { return soundPathOffset(angle); }
-    void finishLaw(LawSide &side, double angle, const Point3D &offset) const override;
-};
+// A row: the class, its steering step (0 for a linear scan) and the focal
+// offset it takes; each class's finishLaw is its own.
+#define QUILLON_CONTACT_LAW_GENERATORS(X)                                                                              \
+    X(ContactSweepSoundPathGenerator, sweptStep(), soundPathOffset)                                                    \
+    X(ContactLinearSoundPathGenerator, 0.0, soundPathOffset)                                                           \
+    X(ContactSweepTrueDepthGenerator, sweptStep(), trueDepthOffset)                                                    \
+    X(ContactLinearTrueDepthGenerator, 0.0, trueDepthOffset)                                                           \
+    X(ContactSweepProjectionGenerator, sweptStep(), projectionOffset)                                                  \
+    X(ContactLinearProjectionGenerator, 0.0, projectionOffset)
 
-class ContactLinearSoundPathGenerator : public ContactLawGenerator
-{
-public:
-    using ContactLawGenerator::ContactLawGenerator;
-    double step() const override { return 0.0; }
-    Point3D focalOffset(double angle) const override { return soundPathOffset(angle); }
-    void finishLaw(LawSide &side, double angle, const Point3D &offset) const override;
-};
+#define QUILLON_CONTACT_LAW_GENERATOR(Name, stepValue, offsetOf)                                                       \
+    class Name : public ContactLawGenerator                                                                            \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using ContactLawGenerator::ContactLawGenerator;                                                                \
+        double step() const override { return stepValue; }                                                             \
+        Point3D focalOffset(double angle) const override { return offsetOf(angle); }                                   \
+        void finishLaw(LawSide &side, double angle, const Point3D &offset) const override;                             \
+    };
 
-class ContactSweepTrueDepthGenerator : public ContactLawGenerator
-{
-public:
-    using ContactLawGenerator::ContactLawGenerator;
-    double step() const override { return sweptStep(); }
-    Point3D focalOffset(double angle) const override { return trueDepthOffset(angle); }
-    void finishLaw(LawSide &side, double angle, const Point3D &offset) const override;
-};
+QUILLON_CONTACT_LAW_GENERATORS(QUILLON_CONTACT_LAW_GENERATOR)
 
-class ContactLinearTrueDepthGenerator : public ContactLawGenerator
-{
-public:
-    using ContactLawGenerator::ContactLawGenerator;
-    double step() const override { return 0.0; }
-    Point3D focalOffset(double angle) const override { return trueDepthOffset(angle); }
-    void finishLaw(LawSide &side, double angle, const Point3D &offset) const override;
-};
-
-class ContactSweepProjectionGenerator : public ContactLawGenerator
-{
-public:
-    using ContactLawGenerator::ContactLawGenerator;
-    double step() const override { return sweptStep(); }
-    Point3D focalOffset(double angle) const override { return projectionOffset(angle); }
-    void finishLaw(LawSide &side, double angle, const Point3D &offset) const override;
-};
-
-class ContactLinearProjectionGenerator : public ContactLawGenerator
-{
-public:
-    using ContactLawGenerator::ContactLawGenerator;
-    double step() const override { return 0.0; }
-    Point3D focalOffset(double angle) const override { return projectionOffset(angle); }
-    void finishLaw(LawSide &side, double angle, const Point3D &offset) const override;
-};
+#undef QUILLON_CONTACT_LAW_GENERATOR
