@@ -1,5 +1,7 @@
 #include "recordeddatafile.h"
 
+#include "datafilewriting.h"
+
 #include "compute/laws/lawfilepair.h"
 
 #include "document/filelist.h"
@@ -36,6 +38,8 @@
 
 namespace recordeddatafile {
 
+using datafilewriting::setMember;
+
 namespace {
 
 // The laws' points: centred under the probe, kLawPitch apart along x and
@@ -51,11 +55,6 @@ QByteArray civaFile(const QByteArray &signature, const QStringList &lines)
     for (const QString &line : lines)
         bytes += line.toLatin1() + '\n';
     return bytes;
-}
-
-void setMember(hmi::param::Param *node, const char *name, const QVariant &value)
-{
-    static_cast<hmi::param::Leaf *>(node->child(QLatin1String(name)))->setValueFromVariant(value);
 }
 
 // The view options that spread the palette from 0 to 100 % of the amplitude.
@@ -96,38 +95,16 @@ QByteArray companionFile()
 
 QByteArray frameBytes(int frame)
 {
-    std::vector<qint16> samples;
-    samples.reserve(std::size_t(kBeams * kSamples));
-    for (int b = 0; b < kBeams; ++b) {
-        for (int i = 0; i < kSamples; ++i)
-            samples.push_back(i == peakSample(b, frame) ? peakLevel(b, frame) : kLowLevel);
-    }
-    GroupRecordWriter::Group group;
-    group.scanPosition = frame;
-    group.indexPosition = 0;
-    group.beamCount = kBeams;
-    group.samplesPerBeam = kSamples;
-    QByteArray bytes;
-    GroupRecordWriter::append(bytes, group, samples.data());
-    return bytes;
+    return datafilewriting::peakFrameBytes(
+        frame, kBeams, kSamples, [frame](int beam) { return peakSample(beam, frame); },
+        [frame](int beam) { return peakLevel(beam, frame); }, kLowLevel);
 }
 
 void write(const QString &path, const LayoutContext &sheets, int frames)
 {
     hmi::param::ParamLocker locker;
-    auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    FileNode *written = datafilewriting::appendFileWithScanAxis(kFrames, kScanStep);
     ConfigRoot *config = written->configRoot();
-    EncodersConfig *encoders = config->encoders();
-    encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
-    // The positions lie on the step boundaries: one more than the steps.
-    EncoderAxisConfig *scanAxis = encoders->scanAxis();
-    scanAxis->start()->setValue(0.0);
-    scanAxis->step()->setValue(kScanStep);
-    scanAxis->distance()->setValue((kFrames - 1) * kScanStep);
-    EncoderAxisConfig *indexAxis = encoders->indexAxis();
-    indexAxis->start()->setValue(0.0);
-    indexAxis->step()->setValue(1.0);
-    indexAxis->distance()->setValue(0.0);
 
     hmi::param::Param *probe = config->probes()->childAt(0);
     setMember(probe, "nbElementsDim1", unsigned(kElements));
@@ -152,14 +129,7 @@ void write(const QString &path, const LayoutContext &sheets, int frames)
     scan->sequenceImportedFlag()->setValue(true);
     setMember(scan->element(), "gain", 0.0);
 
-    written->setSessionLayout(sheets.toXmlText());
-    written->openExportStore(path);
-    FrameStore *store = written->secondaryFrameStore();
-    for (int k = 0; k < frames; ++k)
-        store->writeFrame(k, frameBytes(k));
-    written->writeExportStore();
-    store->close();
-    fileList()->remove(written);
+    datafilewriting::storeAndClose(written, path, sheets.toXmlText(), frames, &frameBytes);
 }
 
 LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)

@@ -1,5 +1,7 @@
 #include "sectorscandatafile.h"
 
+#include "datafilewriting.h"
+
 #include "compute/laws/beamsetparams.h"
 
 #include "document/filelist.h"
@@ -15,6 +17,7 @@
 #include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/part/partconfig.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/scan/kindtaggednode.h"
@@ -32,52 +35,20 @@
 
 namespace sectorscandatafile {
 
-namespace {
-
-void setMember(hmi::param::Param *node, const char *name, const QVariant &value)
-{
-    auto *leaf = static_cast<hmi::param::Leaf *>(node->child(QLatin1String(name)));
-    if (!leaf)
-        throw HException(QStringLiteral("%1 has no member %2").arg(node->path(), QLatin1String(name)),
-                         HException::MissingElement);
-    leaf->setValueFromVariant(value);
-}
-
-} // namespace
+using datafilewriting::setMember;
 
 QByteArray frameBytes(int frame)
 {
-    std::vector<qint16> samples;
-    samples.reserve(std::size_t(kLaws * kSamples));
-    for (int b = 0; b < kLaws; ++b) {
-        for (int i = 0; i < kSamples; ++i)
-            samples.push_back(i == peakSample(b, frame) ? kPeakLevel : kLowLevel);
-    }
-    GroupRecordWriter::Group group;
-    group.scanPosition = frame;
-    group.indexPosition = 0;
-    group.beamCount = kLaws;
-    group.samplesPerBeam = kSamples;
-    QByteArray bytes;
-    GroupRecordWriter::append(bytes, group, samples.data());
-    return bytes;
+    return datafilewriting::peakFrameBytes(
+        frame, kLaws, kSamples, [frame](int beam) { return peakSample(beam, frame); }, [](int) { return kPeakLevel; },
+        kLowLevel);
 }
 
 void write(const QString &path, const QByteArray &sheet, int first, int count)
 {
     hmi::param::ParamLocker locker;
-    auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+    FileNode *written = datafilewriting::appendFileWithScanAxis(kFrames, 1.0);
     ConfigRoot *config = written->configRoot();
-    EncodersConfig *encoders = config->encoders();
-    encoders->setup()->setValue(FourWayChoiceK(TwoAxisEncoderSetup));
-    EncoderAxisConfig *scanAxis = encoders->scanAxis();
-    scanAxis->start()->setValue(0.0);
-    scanAxis->step()->setValue(1.0);
-    scanAxis->distance()->setValue(kFrames - 1.0);
-    EncoderAxisConfig *indexAxis = encoders->indexAxis();
-    indexAxis->start()->setValue(0.0);
-    indexAxis->step()->setValue(1.0);
-    indexAxis->distance()->setValue(0.0);
 
     setMember(config->part(), "shearWaveVelocity", kShearVelocity);
     hmi::param::Param *probe = config->probes()->childAt(0);
@@ -114,14 +85,7 @@ void write(const QString &path, const QByteArray &sheet, int first, int count)
     scan->focalisation()->setValueFromVariant(int(BeamSetParams::SoundPathFocusing));
     scan->focalDistance()->setValue(kFocalDistance);
 
-    written->setSessionLayout(sheet);
-    written->openExportStore(path);
-    FrameStore *store = written->secondaryFrameStore();
-    for (int k = 0; k < kFrames; ++k)
-        store->writeFrame(k, frameBytes(k));
-    written->writeExportStore();
-    store->close();
-    fileList()->remove(written);
+    datafilewriting::storeAndClose(written, path, sheet, kFrames, &frameBytes);
 }
 
 } // namespace sectorscandatafile
