@@ -18,7 +18,10 @@ function(quillon_headers_test)
   endforeach()
   add_library(headers_alone OBJECT EXCLUDE_FROM_ALL ${units})
   get_property(libraries GLOBAL PROPERTY QUILLON_LIBRARIES)
-  target_link_libraries(headers_alone PRIVATE ${libraries} GTest::gtest Qt5::Test)
+  # The kernels' headers hold OpenMP loops, which the compute library and its
+  # tests and benchmarks compile with.
+  find_package(OpenMP REQUIRED COMPONENTS CXX)
+  target_link_libraries(headers_alone PRIVATE ${libraries} OpenMP::OpenMP_CXX GTest::gtest Qt5::Test)
   if(TARGET benchmark::benchmark)
     target_link_libraries(headers_alone PRIVATE benchmark::benchmark)
   endif()
