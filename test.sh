@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-./scripts/build.sh
+# Warnings in the project's own code fail the build.
+QUILLON_WERROR=ON ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
 # The tests labelled "window" show real windows on this X server; the others

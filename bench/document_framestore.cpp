@@ -178,10 +178,12 @@ long preadShared(int fd, int first, int count)
 {
     long sum = 0;
     for (int key = first; key < first + count; ++key) {
-        QByteArray bytes(kSharedRecordBytes, Qt::Uninitialized);
+        // A plain array: gcc takes a QByteArray's data() for the empty array's
+        // and warns of an overflow.
+        const std::unique_ptr<char[]> bytes(new char[kSharedRecordBytes]);
         const off_t offset = 32 + off_t(key) * kSharedRecordBytes;
-        if (::pread(fd, bytes.data(), kSharedRecordBytes, offset) == kSharedRecordBytes)
-            sum += bytes.at(kSharedRecordBytes - 1);
+        if (::pread(fd, bytes.get(), kSharedRecordBytes, offset) == kSharedRecordBytes)
+            sum += bytes[kSharedRecordBytes - 1];
     }
     return sum;
 }

@@ -2,6 +2,8 @@
 
 #include <Eigen/Core> // the tables are Eigen matrices
 
+#include <QtGlobal>
+
 #include <limits>
 
 class TfmBox;

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "param/core/param.h" // node() reads the guarded pointer
+
 #include <QPointer>
 
 class KindTaggedNode;
-
-namespace hmi {
-namespace param {
-class Param;
-}
-} // namespace hmi
 
 // The sample axis of one scan as the processing code sees it: how many
 // samples a beam has, where the first and the last lie, and the conversion

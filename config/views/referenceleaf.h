@@ -5,6 +5,8 @@
 
 #include "param/core/paramfwd.h"
 
+class QString;
+
 namespace hmi {
 namespace param {
 class ParamRef;

@@ -5,6 +5,7 @@
 #include "layout/records/hlayoutdoc.h"
 #include "layout/records/layoutcontext.h"
 #include "layout/records/stlayoutcontext.h"
+#include "layout/sheet/childsheet.h"     // the nodes' base class
 #include "layout/sheet/layouttreebase.h" // base class
 #include "layout/sheet/layouttreelinks.h"
 

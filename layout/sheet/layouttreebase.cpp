@@ -11,3 +11,8 @@ void LayoutTreeBase::setCurrentItem(LayoutItem *item, unsigned int paneId)
     if (item)
         item->setActive(true);
 }
+
+LayoutItem *LayoutTreeBase::currentItem() const
+{
+    return m_ptrCurrentItem;
+}

@@ -13,7 +13,7 @@ class LayoutTreeBase : public QObject
     Q_OBJECT
 
 public:
-    LayoutItem *currentItem() const { return m_ptrCurrentItem; }
+    LayoutItem *currentItem() const;
 
     // Every pane's focus reaches the tree through the node's signal; the
     // root passes on those of all panes.

@@ -6,6 +6,7 @@
 // class's. A bounded maximum watches its minimum, so that a change of the
 // minimum has the maximum validated again in the same transaction.
 
+#include "param/core/paramfwd.h"
 #include "param/core/paramlocker.h"
 #include "param/core/typepath.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "param/core/param.h" // node() reads the guarded pointer
+
 #include <QList>    // member
 #include <QObject>  // base class
 #include <QPointer> // member
@@ -7,7 +9,6 @@
 namespace hmi {
 namespace param {
 
-class Param;
 class ParamTreeModel;
 
 // The item behind every index of ParamTreeModel: one node of the tree, and

@@ -123,8 +123,9 @@ protected:
         const QString question = QStringLiteral("Close File");
         ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}));
         for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(program.pid())) {
-            if (window.title == question)
+            if (window.title == question) {
                 ASSERT_TRUE(XTopLevels::chooseNextButton(window.id));
+            }
         }
         ASSERT_TRUE(program.waitForEnd());
         EXPECT_EQ(program.exitCode(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringBuilder> // the concatenations
 
 // XML documents that a reader must refuse or take, by the shape of their
 // elements: the root element with its first content, then a chain of nested

@@ -2,17 +2,13 @@
 
 #include "views/cursors/cursorlabel.h" // base class
 
+#include "param/core/param.h" // node() reads the guarded pointer
+
 #include <QPoint>
 #include <QPointer> // the node may go first
 #include <QString>
 
 class HViewCursor;
-
-namespace hmi {
-namespace param {
-class Param;
-} // namespace param
-} // namespace hmi
 
 // The position or value readout of a one-point cursor: one reading of a
 // point node of the cursor's layer, drawn along the view's bottom edge

@@ -377,3 +377,13 @@ void HViewWidget::resizeEvent(QResizeEvent *event)
     view->resize(event->size().width(), event->size().height(), this);
     view->setInResizeEvent(false);
 }
+
+void HViewWidget::setView(HView *view)
+{
+    m_ptrView = view;
+}
+
+HView *HViewWidget::view() const
+{
+    return m_ptrView.data();
+}

@@ -26,8 +26,8 @@ public:
     explicit HViewWidget(QWidget *parent = nullptr);
     ~HViewWidget() override;
 
-    void setView(HView *view) { m_ptrView = view; }
-    HView *view() const { return m_ptrView.data(); }
+    void setView(HView *view);
+    HView *view() const;
     ViewFrameInterface *frame() const { return m_ptrFrame; }
 
     // The frame's busy mark: set once the view shuts down. A widget without a

@@ -295,7 +295,11 @@ protected:
             const QByteArray full = fullMatrixRecord(fmcdatafile::reflectorOf(frame));
             QByteArray fewer = full.left(GroupHeader::kHeaderSize);
             const int pairs = int(GroupHeader::at(full.constData(), full.size()).beamCount());
-            qToLittleEndian<quint32>(quint32(pairs - 1), fewer.data() + GroupHeader::kLongFormBeamsOffset);
+            // Written through replace(): gcc takes fewer.data() for the empty
+            // array's and warns of an overflow.
+            const quint32 littleBeams = qToLittleEndian(quint32(pairs - 1));
+            fewer.replace(GroupHeader::kLongFormBeamsOffset, int(sizeof littleBeams),
+                          reinterpret_cast<const char *>(&littleBeams), int(sizeof littleBeams));
             fewer += QByteArray(GroupHeader::kBeamHeaderSize * (pairs - 1), '\0');
             fewer += full.mid(GroupHeader::kHeaderSize + GroupHeader::kBeamHeaderSize * pairs,
                               2 * aScanLength * (pairs - 1));

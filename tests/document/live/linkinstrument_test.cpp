@@ -71,7 +71,11 @@ QByteArray positionedFrame(double scan, double index, quint64 counter)
 {
     QByteArray frame = testframes::codedFrame({{0, 2, 4}}, qint32(scan * InstrumentUnits::kPositionUnitFactor),
                                               qint32(index * InstrumentUnits::kPositionUnitFactor));
-    qToLittleEndian<quint64>(counter, frame.data() + 0x20);
+    // Written through replace(): gcc takes frame.data() for the empty array's
+    // and warns of an overflow.
+    const quint64 littleCounter = qToLittleEndian(counter);
+    frame.replace(0x20, int(sizeof littleCounter), reinterpret_cast<const char *>(&littleCounter),
+                  int(sizeof littleCounter));
     return frame;
 }
 

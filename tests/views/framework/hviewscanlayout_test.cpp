@@ -633,8 +633,9 @@ TEST_F(HViewScanLayoutTest, AScanOfAnotherStructureThanItsKindRaisesTheProgramsE
         TestView view(fileKey, misfitKey);
         FrameDecoder decoder;
         EXPECT_THROW(view.fillScanLayout(decoder), HException);
-        if (kind == FmcScanKind)
+        if (kind == FmcScanKind) {
             EXPECT_TRUE(tookLoggedError(QStringLiteral("is incomplete: std::bad_cast")));
+        }
     }
 }
 

@@ -947,8 +947,9 @@ TEST_F(HViewServicesTest, theDisplaySettingsBringTheUnitSystemTheScansDisplayUni
             ASSERT_EQ(waveMode->variantValue().toInt(), row.waveMode);
             // A new wave mode places the point of the data source anew, on a
             // blank scan without beams.
-            if (row.waveMode != waveModeBefore)
+            if (row.waveMode != waveModeBefore) {
                 EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
+            }
             waveModeBefore = row.waveMode;
             velocity = source.mirroredValue()->variantValue().toDouble();
             static_cast<hmi::param::BoolLeaf *>(view->changeFlag(HView::displaySettingsFlag))->setValue(true);

@@ -6,6 +6,8 @@
 
 #include "mappingscene.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QObject>
 

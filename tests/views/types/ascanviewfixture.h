@@ -60,8 +60,9 @@ protected:
         // A view that laid its content out at the new size started its
         // thread and asked for a rendering, which is served before the test
         // goes on.
-        if (shown.renderThread()->isRunning())
+        if (shown.renderThread()->isRunning()) {
             EXPECT_TRUE(waitForRenderThread(shown));
+        }
     }
 
     CursorMeasurements *masterPoint() const

@@ -1,9 +1,9 @@
 #include "views/cursors/kinds/angularboxcursor.h"
 
+#include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -103,10 +103,7 @@ void AngularBoxCursor::prepare()
 {
     bool changed = false;
     try {
-        // The view's pixels come under its lock, which comes first.
-        HViewLock viewLock(view());
-        ParamLocker locker;
-        const QMutexLocker guard(&mutex());
+        const CursorPrepareLock locks(this);
         const LayerProperties *own = layer();
         if (!own || !own->movedLeaf()->value())
             return;

@@ -1,13 +1,13 @@
 #include "views/cursors/kinds/angularcursor.h"
 
 #include "views/cursors/cursorcolors.h"
+#include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/freehandcursor.h"
 #include "views/cursors/pointwatcher.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -105,10 +105,7 @@ void AngularCursor::prepare()
 {
     bool changed = false;
     try {
-        // The view's pixels come under its lock, which comes first.
-        HViewLock viewLock(view());
-        ParamLocker locker;
-        const QMutexLocker guard(&mutex());
+        const CursorPrepareLock locks(this);
         m_changeWatcher->setValue(false);
         LayerProperties *own = layer();
         if (!own)

@@ -1,6 +1,7 @@
 #include "views/cursors/kinds/frameextractorcursor.h"
 
 #include "views/cursors/cursorpositionlabel.h"
+#include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
@@ -116,10 +117,7 @@ void FrameExtractorCursor::prepare()
 {
     bool changed = false;
     try {
-        // The view's pixel of a point takes the view lock, which comes first.
-        HViewLock viewLock(view());
-        ParamLocker locker;
-        const QMutexLocker guard = lockCursor(this);
+        const CursorPrepareLock locks(this);
         LayerProperties *own = layer();
         if (!own || !own->movedLeaf()->value())
             return;

@@ -1,9 +1,9 @@
 #include "views/cursors/kinds/hovercursor.h"
 
 #include "views/cursors/cursorpositionlabel.h"
+#include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/axispair.h"
@@ -63,10 +63,7 @@ void HoverCursor::prepare()
 {
     bool moved = false;
     try {
-        // The view's pixels come under its lock, which comes first.
-        HViewLock viewLock(view());
-        ParamLocker locker;
-        const QMutexLocker guard = lockCursor(this);
+        const CursorPrepareLock locks(this);
         QPoint pixel;
         if (!placedFirstPointPixel(layer(), &pixel))
             return;

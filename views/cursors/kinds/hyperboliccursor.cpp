@@ -1,8 +1,8 @@
 #include "views/cursors/kinds/hyperboliccursor.h"
 
+#include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -87,10 +87,7 @@ void HyperbolicCursor::prepare()
 {
     bool changed = false;
     try {
-        // The view's pixels come under its lock, which comes first.
-        HViewLock viewLock(view());
-        ParamLocker locker;
-        const QMutexLocker guard = lockCursor(this);
+        const CursorPrepareLock locks(this);
         QPoint pixel;
         if (!placedFirstPointPixel(layer(), &pixel))
             return;

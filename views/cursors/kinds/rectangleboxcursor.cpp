@@ -1,10 +1,10 @@
 #include "views/cursors/kinds/rectangleboxcursor.h"
 
 #include "views/cursors/annotationtitlelabel.h"
+#include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "document/filenode.h"
@@ -99,10 +99,7 @@ void RectangleBoxCursor::prepare()
 {
     bool changed = false;
     try {
-        // The view's pixels come under its lock, which comes first.
-        HViewLock viewLock(view());
-        ParamLocker locker;
-        const QMutexLocker guard = lockCursor(this);
+        const CursorPrepareLock locks(this);
         LayerProperties *own = layer();
         if (!own || !own->movedLeaf()->value())
             return;

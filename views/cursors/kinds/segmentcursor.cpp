@@ -1,9 +1,9 @@
 #include "views/cursors/kinds/segmentcursor.h"
 
 #include "views/cursors/cursorpositionlabel.h"
+#include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewlock.h"
 #include "views/framework/viewappearance.h"
 
 #include "config/layers/axispair.h"
@@ -134,10 +134,7 @@ void SegmentCursor::prepare()
 {
     bool changed = false;
     try {
-        // The view's pixel of a point takes the view lock, which comes first.
-        HViewLock viewLock(view());
-        ParamLocker locker;
-        const QMutexLocker guard = lockCursor(this);
+        const CursorPrepareLock locks(this);
         const LayerProperties *own = layer();
         QPoint first;
         if (!placedFirstPointPixel(own, &first))

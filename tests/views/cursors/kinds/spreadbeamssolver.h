@@ -14,6 +14,8 @@
 #include "param/core/computedparam.h"
 #include "param/core/paramlocker.h"
 
+#include "config/scan/fixedbeamssolver.h" // the scoped solver it installs
+
 #include <QVector>
 
 // A ray-path solver that gives the beams the test lays out: where each one
