@@ -175,8 +175,9 @@ protected:
             if (first.hasMatch())
                 renderedViews.insert(first.captured(1));
             const QRegularExpressionMatch unpainted = notPainted.match(line);
-            if (unpainted.hasMatch())
+            if (unpainted.hasMatch()) {
                 EXPECT_FALSE(renderedViews.contains(unpainted.captured(1))) << line.toStdString();
+            }
         }
         EXPECT_EQ(renderedViews.size(), views) << log.toStdString();
     }

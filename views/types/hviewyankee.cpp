@@ -1,5 +1,6 @@
 #include "views/types/hviewyankee.h"
 
+#include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/renderstate.h"
