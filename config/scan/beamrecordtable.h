@@ -52,7 +52,8 @@ public:
     void watchedParamChanged(hmi::param::Param *source) override;
 
     // Valid when both probe references are, the table can be brought up to
-    // date and its status is 0; otherwise the message tells why.
+    // date and its status is 0; otherwise a message that is not the null
+    // text is given the reason, as the other nodes' checks do.
     bool checkValid(QString *message);
 
     // The share of the distance between the probes that the crossing

@@ -101,9 +101,10 @@ QString rayPathStatusText(const RayPathStatus &status, const ScanRecord &record)
     case RayPathStatus::ProjectionSweepCrossesZero:
         return statusText("a sweep focused on a vertical line may not cross or touch 0°");
     case RayPathStatus::TooManyElementsInRange:
-        return statusText("the %1 element range (%2 elements) holds more elements than a law can fire")
+        return statusText("the %1 element range (%2 elements) holds more elements than a law can fire (at most %3)")
             .arg(side)
-            .arg(status.detail == 0 ? transmitRange : receiveRange);
+            .arg(status.detail == 0 ? transmitRange : receiveRange)
+            .arg(status.extra);
     case RayPathStatus::ElementOutsideWedge:
         return statusText("an element of the %1 probe lies outside its wedge").arg(side);
     case RayPathStatus::ProbeKindNotAllowed:

@@ -259,7 +259,7 @@ TEST_F(ComputedSectorScanTest, aScanFiringMoreElementsThanALawCanSaysSoUntilTheU
         EXPECT_EQ(beams->statusCode(), RayPathStatus::TooManyElementsInRange);
         EXPECT_EQ(message,
                   QStringLiteral("The beams of the scan %1 cannot be computed: the transmitting element range (64 "
-                                 "elements) holds more elements than a law can fire.")
+                                 "elements) holds more elements than a law can fire (at most 32).")
                       .arg(element->objectName()));
         EXPECT_TRUE(beams->records().isEmpty());
         auto *lawTable = dynamic_cast<RecordVectorLeaf *>(element->child(QStringLiteral("lawRecordTable")));
