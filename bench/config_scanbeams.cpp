@@ -2,7 +2,11 @@
 // element built in a configuration with one probe and its table computed,
 // then the element written to XML and read back into a new scan element,
 // whose table is computed again. The beams come from a solver that only
-// fills records, so the figures are those of the configuration's own work.
+// fills records, so the figures are those of the configuration's own work;
+// beside them, the default scan of a new configuration with its beams
+// computed by the program's focal laws.
+#include "compute/laws/focallawraypathsolver.h"
+
 #include "config/configroot.h"
 #include "config/preferences.h"
 #include "config/probe/probelist.h"
@@ -49,10 +53,10 @@ public:
 class BenchScanFile
 {
 public:
-    BenchScanFile()
+    explicit BenchScanFile(RayPathSolver *solver)
     {
         ParamSys::createRoot();
-        RayPathSolver::install(&m_solver);
+        RayPathSolver::install(solver);
         ParamLocker locker;
         // The inspection section shows lengths in the preferences' units.
         createPreferences(ParamSys::rootNode(), QStringLiteral("prefs"));
@@ -69,7 +73,6 @@ public:
     ScanList *scans() const { return m_configuration->scans(); }
 
 private:
-    BenchBeamSolver m_solver;
     ConfigRoot *m_configuration;
 };
 
@@ -82,7 +85,8 @@ int benchBeamCount(KindTaggedNode *element)
 
 void BM_BuildScanOf1024Beams(benchmark::State &state)
 {
-    BenchScanFile file;
+    BenchBeamSolver solver;
+    BenchScanFile file(&solver);
     for (auto _ : state) {
         ParamLocker locker;
         auto *element = static_cast<KindTaggedNode *>(file.scans()->append(BeamScan::typeName()));
@@ -97,7 +101,8 @@ BENCHMARK(BM_BuildScanOf1024Beams)->Unit(benchmark::kMillisecond);
 
 void BM_ReadScanOf1024BeamsFromXml(benchmark::State &state)
 {
-    BenchScanFile file;
+    BenchBeamSolver solver;
+    BenchScanFile file(&solver);
     QByteArray bytes;
     {
         ParamLocker locker;
@@ -121,5 +126,24 @@ void BM_ReadScanOf1024BeamsFromXml(benchmark::State &state)
     state.counters["xml_bytes"] = bytes.size();
 }
 BENCHMARK(BM_ReadScanOf1024BeamsFromXml)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDefaultScanWithComputedBeams(benchmark::State &state)
+{
+    FocalLawRayPathSolver solver;
+    BenchScanFile file(&solver);
+    int beams = 0;
+    for (auto _ : state) {
+        ParamLocker locker;
+        auto *element = static_cast<KindTaggedNode *>(file.scans()->append(BeamScan::typeName()));
+        beams = benchBeamCount(element);
+        if (beams == 0)
+            state.SkipWithError("the default scan has no computed beams");
+        state.PauseTiming();
+        file.scans()->remove(element);
+        state.ResumeTiming();
+    }
+    state.counters["beams"] = beams;
+}
+BENCHMARK(BM_BuildDefaultScanWithComputedBeams)->Unit(benchmark::kMillisecond);
 
 } // namespace
