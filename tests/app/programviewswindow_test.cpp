@@ -116,16 +116,24 @@ protected:
     }
 
     // Closes the window and answers the question whether the data file's
-    // changes may go with Discard; the program ends by itself.
+    // changes may go with Discard; the program ends by itself. The keys go
+    // to the question as soon as it is mapped, which a loaded machine may
+    // show before its buttons take them: then the question stays, or Cancel
+    // takes them and the window stays, and the close is asked again.
     void closeDiscardingChanges(ProgramProcess &program)
     {
-        ASSERT_TRUE(XTopLevels::requestClose(m_window));
         const QString question = QStringLiteral("Close File");
-        ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}));
-        for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(program.pid())) {
-            if (window.title == question) {
-                ASSERT_TRUE(XTopLevels::chooseNextButton(window.id));
+        for (int attempt = 0; attempt < 3 && program.isRunning(); ++attempt) {
+            if (!ProgramWindows::titles(XTopLevels::mappedWindowsOf(program.pid())).contains(question)) {
+                ASSERT_TRUE(XTopLevels::requestClose(m_window));
             }
+            ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}));
+            for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(program.pid())) {
+                if (window.title == question) {
+                    ASSERT_TRUE(XTopLevels::chooseNextButton(window.id));
+                }
+            }
+            waitUntil([&] { return !program.isRunning(); }, 10000);
         }
         ASSERT_TRUE(program.waitForEnd());
         EXPECT_EQ(program.exitCode(), 0);
