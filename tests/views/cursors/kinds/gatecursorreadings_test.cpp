@@ -276,12 +276,24 @@ TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheLis
     GateCursor *gate = addGate();
     ASSERT_TRUE(gate);
     hmi::param::ParamList *list = file->excludedList();
+    // The view renders by itself: a rendering while its scan is away fails
+    // and says so, whenever the render thread comes to it.
+    const auto renderingsOfTheAwayScan = [this] {
+        ASSERT_TRUE(waitForRenderThread(*view));
+        for (const QString &error : takeLoggedErrors()) {
+            EXPECT_TRUE(error.contains(QStringLiteral("rendering failed"))
+                        && error.contains(QStringLiteral("has no child named '%1'").arg(scanKey)))
+                << qPrintable(error);
+        }
+    };
+    ASSERT_TRUE(waitForRenderThread(*view));
     // The view's scan is not found under its key: the creation stops at the
     // bounds, after the positions, the level and the width.
     {
         ParamLocker locker;
         scan()->setObjectName(scanKey + QStringLiteral("_away"));
     }
+    renderingsOfTheAwayScan();
     int announced = 0;
     // The receiver goes before the count does: the list outlives the test.
     QObject counter;
@@ -298,6 +310,7 @@ TEST_F(GateCursorReadingsTest, aCreationThatFailsHalfwayKeepsWhatItMadeAndTheLis
         for (const QString &reading : ownReadingNames(*gate))
             EXPECT_EQ(inList.count(reading), 1) << qPrintable(reading);
     }
+    renderingsOfTheAwayScan();
     EXPECT_EQ(announced, 1);
 }
 
