@@ -15,6 +15,7 @@
 #include "config/encoders/encodersleaves.h"
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/inspection/focallawsourceparam.h"
+#include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/part/partconfig.h"
 #include "config/probe/partgeometryboundlist.h"
@@ -27,26 +28,73 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"
+#include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
+#include "param/core/xmlsnapshot.h"
+#include "param/devices/hardwareentry.h"
+#include "param/devices/hardwareentrygroup.h"
 
 #include "support/hexception.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace sectorscandatafile {
 
 using datafilewriting::setMember;
 
-QByteArray frameBytes(int frame)
+namespace {
+
+// For its scope, the instrument that the profile names copied into one that
+// drives every element of the probe, one channel each, which the profile
+// then names: the instrument of a new file drives one phased-array element,
+// on whose one channel a law's elements would all fall. The file is recorded
+// with the copy and closed within the scope.
+class RecordingInstrument
 {
-    return datafilewriting::peakFrameBytes(
-        frame, kLaws, kSamples, [frame](int beam) { return peakSample(beam, frame); }, [](int) { return kPeakLevel; },
-        kLowLevel);
+public:
+    explicit RecordingInstrument(HardwareProfileRef &profile)
+    {
+        auto *named = dynamic_cast<hmi::param::HardwareEntry *>(profile.target());
+        if (!named)
+            throw HException(QStringLiteral("%1 names no instrument").arg(profile.path()), HException::MissingObject);
+        m_list = static_cast<hmi::param::ParamList *>(named->parentParam());
+        m_copy = static_cast<hmi::param::HardwareEntry *>(
+            m_list->createElement(QStringLiteral("sector_") + named->objectName(), QString()));
+        hmi::param::XmlSnapshot(named, hmi::param::XmlIdentity).restoreInto(m_copy);
+        m_copy->groupA().apertureElements().setValue(unsigned(kActiveElements));
+        m_copy->groupA().apertures().setValue(unsigned(kElements / kActiveElements));
+        profile.setTarget(m_copy);
+    }
+    ~RecordingInstrument() { m_list->remove(m_copy); }
+    RecordingInstrument(const RecordingInstrument &) = delete;
+    RecordingInstrument &operator=(const RecordingInstrument &) = delete;
+
+private:
+    hmi::param::ParamList *m_list = nullptr;
+    hmi::param::HardwareEntry *m_copy = nullptr;
+};
+
+} // namespace
+
+qint16 peakLevel(int beam, Peaks peaks)
+{
+    if (peaks == Peaks::everyBeam)
+        return kPeakLevel;
+    const int *marked = std::find(std::begin(kMarkedBeams), std::end(kMarkedBeams), beam);
+    return marked == std::end(kMarkedBeams) ? kLowLevel : kMarkedLevels[marked - std::begin(kMarkedBeams)];
 }
 
-void write(const QString &path, const QByteArray &sheet, int first, int count)
+QByteArray frameBytes(int frame, Peaks peaks)
 {
-    hmi::param::ParamLocker locker;
+    return datafilewriting::peakFrameBytes(
+        frame, kLaws, kSamples, [frame](int beam) { return peakSample(beam, frame); },
+        [peaks](int beam) { return peakLevel(beam, peaks); }, kLowLevel);
+}
+
+FileNode *appendFile(int first, int count)
+{
     FileNode *written = datafilewriting::appendFileWithScanAxis(kFrames, 1.0);
     ConfigRoot *config = written->configRoot();
 
@@ -84,8 +132,16 @@ void write(const QString &path, const QByteArray &sheet, int first, int count)
     scan->angularResolution()->setValue(kAngleStep);
     scan->focalisation()->setValueFromVariant(int(BeamSetParams::SoundPathFocusing));
     scan->focalDistance()->setValue(kFocalDistance);
+    return written;
+}
 
-    datafilewriting::storeAndClose(written, path, sheet, kFrames, &frameBytes);
+void write(const QString &path, const QByteArray &sheet, int first, int count, Peaks peaks)
+{
+    hmi::param::ParamLocker locker;
+    FileNode *written = appendFile(first, count);
+    const RecordingInstrument instrument(*written->configRoot()->inspection()->hardwareProfile());
+    datafilewriting::storeAndClose(written, path, sheet, kFrames,
+                                   [peaks](int frame) { return frameBytes(frame, peaks); });
 }
 
 } // namespace sectorscandatafile

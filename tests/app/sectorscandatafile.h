@@ -6,9 +6,14 @@
 // mm/µs, beams from kStartAngle to kStopAngle degrees in steps of kAngleStep
 // focused at kFocalDistance mm of sound path, and no imported laws; kFrames
 // frames of kSamples samples a beam, beam b of frame k holding one peak of
-// kPeakLevel at sample peakSample(b, k) and kLowLevel elsewhere.
+// kPeakLevel at sample peakSample(b, k) and kLowLevel elsewhere. In the file
+// of marked peaks only the kMarked beams of kMarkedBeams hold a peak, each
+// of its own level. The file is recorded on an instrument that drives every
+// element of the probe.
 #include <QByteArray>
 #include <QString>
+
+class FileNode;
 
 namespace sectorscandatafile {
 
@@ -42,13 +47,31 @@ inline int peakSample(int beam, int frame)
     return 20 + (beam * 7 + frame * 13) % (kSamples / 2);
 }
 
-QByteArray frameBytes(int frame);
+// Well apart across the sweep, and none straight down: the peak of a beam
+// of 0° lies at one x whatever its sample.
+constexpr int kMarked = 4;
+constexpr int kMarkedBeams[kMarked] = {20, 62, 124, 166};
+constexpr qint16 kMarkedLevels[kMarked] = {9000, 16000, 23000, 30000};
+
+enum class Peaks {
+    everyBeam,
+    markedBeams
+};
+
+// The level of the beam's peak; kLowLevel for a beam without one.
+qint16 peakLevel(int beam, Peaks peaks);
+
+QByteArray frameBytes(int frame, Peaks peaks);
+
+// A new node of the list of open files holding the file's configuration; the
+// scan fires the elements from first on, count of them on either side.
+// Under the caller's lock.
+FileNode *appendFile(int first = kFirstActive, int count = kActiveElements);
 
 // Writes the data file at the path from a new node of the list of open
 // files, which is removed again; the sheet is the stored session layout
-// (none when empty). The scan fires the elements from first on, count of
-// them on either side.
+// (none when empty).
 void write(const QString &path, const QByteArray &sheet = QByteArray(), int first = kFirstActive,
-           int count = kActiveElements);
+           int count = kActiveElements, Peaks peaks = Peaks::everyBeam);
 
 } // namespace sectorscandatafile

@@ -5,10 +5,7 @@
 // A scan that fires more elements than a law can has none of them and says
 // why, until the user narrows its elements in the parameter tree.
 #include "../sectorscandatafile.h"
-
-#include "app/startup/applicationservices.h"
-
-#include "common/testhclobject.h"
+#include "startedservicesfixture.h"
 
 #include "compute/laws/focallawraypathsolver.h"
 #include "compute/laws/focallawrecordbuilder.h"
@@ -23,18 +20,11 @@
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
-#include "document/filelist.h"
-#include "hcl/hclpaths.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "support/beamprofile.h"
-#include "support/logging.h"
-#include "support/usermessages.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -76,62 +66,7 @@ double angleOf(const Point3D &from, const Point3D &to)
     return std::atan2(to.x() - from.x(), to.z() - from.z()) / kRadiansPerDegree;
 }
 
-// Starts the program's services, with an instrument, for a home folder of
-// its own and no computation installed before; puts back what was
-// installed.
-class ComputedSectorScanTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_home.isValid());
-        ASSERT_TRUE(m_folder.isValid());
-        ASSERT_TRUE(m_hclFolder.isValid());
-        ASSERT_TRUE(setHclUserFolderForTests(m_hclFolder.path()));
-        m_savedHome = qgetenv("HOME");
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        m_savedCurrent = QDir::currentPath();
-        m_savedLogLevel = logLevel();
-        RayPathSolver::install(nullptr);
-        LawRecordBuilder::install(nullptr);
-        // The instrument the data file is recorded with.
-        initApplicationServices([](const QString &name, const QString &text) { new TestHclObject(name, text); });
-        m_started = true;
-    }
-
-    void TearDown() override
-    {
-        if (m_started)
-            shutDownApplicationServices();
-        RayPathSolver::install(m_solver);
-        LawRecordBuilder::install(m_builder);
-        QDir::setCurrent(m_savedCurrent);
-        qputenv("HOME", m_savedHome);
-        setLogLevel(m_savedLogLevel);
-        for (const UserMessage &message : takePendingUserMessages())
-            finishUserMessage(userMessageDigest(message));
-    }
-
-    QString pathOf(const QString &name) const { return m_folder.filePath(name); }
-
-    // The first scan of the file opened through the list of open files.
-    KindTaggedNode *openScan(const QString &name)
-    {
-        hmi::param::ParamLocker locker;
-        FileNode *file = fileList()->openFile(pathOf(name));
-        return file ? static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0)) : nullptr;
-    }
-
-    RayPathSolver *const m_solver = RayPathSolver::installed();
-    LawRecordBuilder *const m_builder = LawRecordBuilder::installed();
-    QTemporaryDir m_home;
-    QTemporaryDir m_folder;
-    QTemporaryDir m_hclFolder;
-    QByteArray m_savedHome;
-    QString m_savedCurrent;
-    int m_savedLogLevel = 0;
-    bool m_started = false;
-};
+using ComputedSectorScanTest = StartedServicesFixture;
 
 // The beams of the file's sector scan agree with Snell's law and its focal
 // distance, its delays with the least times of flight, and its profile with
