@@ -5,11 +5,15 @@
 // a drag of one pane onto the other, which swaps them. A thickness B-scan
 // draws the peaks of the frame under its cursor; a top and an end view made
 // without a source cursor draw each frame's peaks over the beams, in the
-// colours that the C-scan beside them gives the levels. A C-scan with the
+// colours that the C-scan beside them gives the levels; on a computed sector
+// scan the top view draws each marked beam's peak at the row of the x that
+// the computed beam gives it. A C-scan with the
 // options of a new view gives each level its own colour too. Views that read
 // a box of another view close with the program without an error, and the
 // views of a file without frames end their first rendering.
 #include "recordeddatafile.h"
+#include "sectorpeakplaces.h"
+#include "sectorscandatafile.h"
 
 #include "views/framework/viewappearance.h"
 
@@ -24,6 +28,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -87,7 +92,13 @@ protected:
     // the size given.
     void start(ProgramProcess &program, const LayoutContext &sheet, const QSize &size, int frames = kFrames)
     {
-        write(pathOf(kFileName), sheet, frames);
+        startOn(program, size, [&](const QString &path) { write(path, sheet, frames); });
+    }
+
+    // The program on the file that writeFile writes at the path given.
+    void startOn(ProgramProcess &program, const QSize &size, const std::function<void(const QString &)> &writeFile)
+    {
+        writeFile(pathOf(kFileName));
         // Its log in one stream, whose order tells what a view did after
         // what.
         program.mergeOutputChannels();
@@ -426,6 +437,46 @@ protected:
         }
     }
 
+    // The picture of a view alone on its sheet: the tallest stretch of one
+    // colour down the middle of the window, and the widest of that colour
+    // across it, lines drawn over it left aside; then up and down over the
+    // rows of one other colour (lines of no data) to the pane's border,
+    // whose colours stand beside the picture on its left.
+    static QRect pictureOf(const QImage &image)
+    {
+        const auto longest = [](const QList<ColourRun> &runs) {
+            ColourRun best;
+            for (const ColourRun &run : runs)
+                best = run.last - run.first > best.last - best.first ? run : best;
+            return best;
+        };
+        const int column = image.width() / 2;
+        const ColourRun down = longest(runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(column, y); }));
+        // A row may lie along a line that the picture shows in part.
+        ColourRun across;
+        for (int step = 1; step < 8; ++step) {
+            const int y = down.first + (down.last - down.first) * step / 8;
+            const ColourRun run = longest(runsAlong(0, image.width() - 1, [&](int x) { return image.pixel(x, y); }));
+            if (run.colour == down.colour && run.last - run.first > across.last - across.first)
+                across = run;
+        }
+        const auto pictureRow = [&](int y) {
+            if (y < 0 || y >= image.height() || across.first < 2)
+                return false;
+            const QList<ColourRun> runs =
+                runsAlong(across.first, across.last, [&](int x) { return image.pixel(x, y); });
+            return runs.size() == 1 && runs.first().colour != image.pixel(across.first - 1, y)
+                && runs.first().colour != image.pixel(across.first - 2, y);
+        };
+        int top = down.first;
+        while (pictureRow(top - 1))
+            --top;
+        int bottom = down.last;
+        while (pictureRow(bottom + 1))
+            ++bottom;
+        return QRect(QPoint(across.first, top), QPoint(across.last, bottom));
+    }
+
     static const QString kFileName;
     unsigned long m_window = 0;
 };
@@ -530,6 +581,28 @@ TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColour
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program, 4);
+}
+
+TEST_F(ProgramViewsWindowTest, theTopViewOfAComputedSectorScanDrawsEachMarkedPeakAtTheRowOfItsComputedX)
+{
+    const sectorscandatafile::PeakPlaces places = sectorscandatafile::computedPeakPlaces();
+    if (HasFatalFailure())
+        return;
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    const QByteArray sheet = sheetOf(QStringLiteral("Views"), {{TopViewType, -1, -1}}).toXmlText();
+    startOn(program, QSize(900, 700), [&](const QString &path) {
+        sectorscandatafile::write(path, sheet, sectorscandatafile::kFirstActive, sectorscandatafile::kActiveElements,
+                                  sectorscandatafile::Peaks::markedBeams);
+    });
+    if (HasFatalFailure())
+        return;
+    const QImage image = screenshot(QStringLiteral("sectorTopView"));
+    const QRect picture = pictureOf(image);
+    SCOPED_TRACE(testing::Message() << "the picture spans " << picture.left() << ", " << picture.top() << " to "
+                                    << picture.right() << ", " << picture.bottom());
+    sectorscandatafile::expectMarkedPeaks(image, picture, places);
+    closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 1);
 }
 
 TEST_F(ProgramViewsWindowTest, viewsReadingABoxOfAnotherViewCloseWithTheProgramWithoutAnError)

@@ -114,7 +114,9 @@ void expectMarkedPeaks(const QImage &image, const QRect &picture, const PeakPlac
 {
     const bool learnt = colours.isEmpty();
     for (int k = 0; k < kFrames; ++k) {
-        const int column = picture.left() + int((k + 0.5) * picture.width() / kFrames);
+        // A quarter into the frame's column, clear of a cursor's line across
+        // the middle of the picture.
+        const int column = picture.left() + int((k + 0.25) * picture.width() / kFrames);
         for (int m = 0; m < kMarked; ++m) {
             SCOPED_TRACE(testing::Message()
                          << "beam " << kMarkedBeams[m] << " in frame " << k << " at column " << column);

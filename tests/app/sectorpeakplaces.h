@@ -37,7 +37,7 @@ PeakPlaces peakPlacesOf(KindTaggedNode &scan);
 PeakPlaces computedPeakPlaces();
 
 // The picture, at its place in the image, shows the frames side by side and
-// across x from the top down; in the middle of each frame's column, each
+// across x from the top down; a quarter into each frame's column, each
 // marked beam's peak shows within a row of its row, and its colour shows
 // nowhere else down that column. The colours are those of the marked levels
 // in their order; when empty, each beam's colour is the one that frame 0
