@@ -3,14 +3,15 @@
 // steps of 0.5, focused 30 mm along the beam): every element's entry and
 // path on both sides and each side's central ray, beside the plain loop of
 // Snell's quartic over the same 23 168 entries with their travel times;
-// and the same scan computed end to end, placement, generator and element
-// geometry, on the 32 middle elements that a sweep may fire, beside the
-// same loop over the entries it solves (11 584).
+// and the same scan computed end to end, placement, generator, element
+// geometry and element delays, on the 32 middle elements that a sweep may
+// fire, beside the same loop over the entries it solves (11 584).
 #include "bench/benchsize.h"
 #include "bench/sectorwedgebench.h"
 #include "bench/support_interleaved.h"
 
 #include "compute/laws/focallawcomputation.h"
+#include "compute/laws/focallawcomputer.h"
 #include "compute/laws/lawgeometry.h"
 #include "compute/laws/probeplacement.h"
 
@@ -111,11 +112,22 @@ void BM_SectorScanEndToEndBesideQuarticLoop(benchmark::State &state)
     params.lastElement0 = params.lastElement1 = 47;
     params.transmitMask.set();
     params.receiveMask.set();
+    // The delays as the scan's law records form them: each element's path
+    // through the wedge and the part.
+    FocalLawDelaySettings delaySettings;
+    delaySettings.receiveWedgeOffset = delaySettings.transmitWedgeOffset = true;
+    delaySettings.partVelocity = kSectorBenchPartVelocity;
+    delaySettings.receiveWedgeVelocity = delaySettings.transmitWedgeVelocity = probe.wedgeVelocity;
     FocalLaws laws;
+    LawDelayTable delays;
     FocalLawStatus status;
-    const auto path = [&] { placeProbesAndComputeLaws(status, params, probe, probe, laws, false); };
+    const auto path = [&] {
+        placeProbesAndComputeLaws(status, params, probe, probe, laws, false);
+        if (status.code == FocalLawStatus::Success)
+            status = FocalLawComputer(laws, delays, delaySettings).computeLaws();
+    };
     path();
-    if (status.code != FocalLawStatus::Success || laws.size() != count) {
+    if (status.code != FocalLawStatus::Success || laws.size() != count || delays.size() != count) {
         state.SkipWithError("the sector scan was not computed");
         return;
     }

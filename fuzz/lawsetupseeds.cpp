@@ -84,6 +84,12 @@ std::vector<LawSetupSeed> lawSetupSeeds()
 
     seeds.push_back({QStringLiteral("contact_sector"), seedSweep(seedArray(32), -30.0, 30.0, 1.0)});
 
+    // Straight contact paths hold in a part this slow, but their times of
+    // flight are beyond every delay the instrument holds.
+    LawSetupInput slowPart = seedSweep(seedArray(32), -30.0, 30.0, 1.0);
+    slowPart.params.partVelocity = slowPart.params.modeVelocity = 1.0e-9;
+    seeds.push_back({QStringLiteral("contact_sector_delays_beyond_range"), slowPart});
+
     ProbeDescription cylinder = seedWedgeArray(36.0, 64);
     cylinder.contactSurface = ProbeDescription::ConvexAlongY;
     cylinder.curvatureRadius = 100.0;

@@ -22,6 +22,9 @@ struct LawElement
     // Eight bytes wide so that the element is eleven whole words.
     std::int64_t active = 0;
 };
+// Plain words whose zero bytes are the default: a law's list is copied and
+// cleared as a block, not element by element.
+Q_DECLARE_TYPEINFO(LawElement, Q_PRIMITIVE_TYPE);
 
 struct LawSide
 {

@@ -67,6 +67,8 @@ FocalLawStatus FocalLawComputer::computeSide(Side side, bool withOffset, LawDela
 {
     const double partVelocity = m_settings.partVelocity;
     const double wedgeVelocity = side == Transmit ? m_settings.transmitWedgeVelocity : m_settings.receiveWedgeVelocity;
+    // One list of times for every law, as large as the largest side.
+    QVector<double> times;
     for (int i = 0; i < m_laws.size(); ++i) {
         const LawSide &lawSide = this->lawSide(i, side);
         SideDelays &delays = delaysOf(table[i], side);
@@ -77,19 +79,21 @@ FocalLawStatus FocalLawComputer::computeSide(Side side, bool withOffset, LawDela
                 * (lawSide.entryPoint - lawSide.referencePoint).normalized();
 
         const int count = lawSide.elements.size();
-        QVector<double> times(count, kInactiveTime);
+        const LawElement *elements = lawSide.elements.constData();
+        times.fill(kInactiveTime, count);
+        double *timeOf = times.data();
         double latest = kInactiveTime;
         for (int e = 0; e < count; ++e) {
-            const LawElement &element = lawSide.elements.at(e);
+            const LawElement &element = elements[e];
             if (!element.active)
                 continue;
             double time = delayTimeOfFlight(lawSide, element, partVelocity);
             if (withOffset)
                 time += (element.position + offset - element.entryPoint).norm() / wedgeVelocity;
-            times[e] = time * kTimeScale;
-            if (!std::isfinite(times[e]))
+            timeOf[e] = time * kTimeScale;
+            if (!std::isfinite(timeOf[e]))
                 return delayRefusal(i, FocalLawStatus::NonFiniteGeometry);
-            latest = std::max(latest, times[e]);
+            latest = std::max(latest, timeOf[e]);
         }
         const double exitTime =
             withOffset ? (lawSide.referencePoint - lawSide.entryPoint).norm() / wedgeVelocity * kTimeScale : 0.0;
@@ -103,13 +107,15 @@ FocalLawStatus FocalLawComputer::computeSide(Side side, bool withOffset, LawDela
         const double reference = latest - (exitTime + fixedTime) + kRounding;
         if (!delayFitsInt(reference))
             return delayRefusal(i, FocalLawStatus::DelayOutOfRange);
+        qint32 *delayOf = delays.delays.data();
+        bool *activeOf = delays.active.data();
         for (int e = 0; e < count; ++e) {
-            const bool active = lawSide.elements.at(e).active;
-            const double delay = latest - times.at(e) + kRounding;
+            const bool active = elements[e].active;
+            const double delay = latest - timeOf[e] + kRounding;
             if (active && !delayFitsInt(delay))
                 return delayRefusal(i, FocalLawStatus::DelayOutOfRange);
-            delays.delays[e] = active ? qint32(delay) : 0;
-            delays.active[e] = active;
+            delayOf[e] = active ? qint32(delay) : 0;
+            activeOf[e] = active;
         }
         delays.referenceDelay = qint32(reference);
         delays.exitTime = exitTime;

@@ -174,12 +174,13 @@ Optional<Point3D> LawGeometry::findEntryPoint(Point3D origin, Point3D direction,
     const PlacedProbe &side = m_sides.at(sideIndex);
     // The flat model works in the vertical plane through origin and target:
     // turned about z by -phi, phi the target's bearing from the origin,
-    // taken by its cosine and sine.
+    // taken by its cosine and sine. A target level with the origin in y
+    // lies in that plane already, whichever way along x.
     const bool flat = side.description.contactSurface == ProbeDescription::FlatContact;
     const double dx = target.x() - origin.x();
     const double dy = target.y() - origin.y();
     const double bearing = std::sqrt(dx * dx + dy * dy);
-    const bool turned = flat && bearing > 0.0;
+    const bool turned = flat && dy != 0.0;
     const double c = turned ? dx / bearing : 1.0;
     const double s = turned ? dy / bearing : 0.0;
     if (turned) {

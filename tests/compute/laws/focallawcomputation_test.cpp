@@ -3,15 +3,30 @@
 // element geometry, checked against the test's own ray tracing: Snell's
 // law at every central ray's entry, every focal point on its focusing's
 // line, and every active element's entry the point of least travel time.
+// The delays of the sector scan, written to a CIVA law-file pair and to an
+// ESBT law file, come back from both files' sources as those delays.
 
 #include "compute/laws/focallawcomputation.h"
 
 #include "compute/laws/beamsetparams.h"
+#include "compute/laws/devicesource.h"
+#include "compute/laws/esbtlawsource.h"
+#include "compute/laws/focallawcomputer.h"
+#include "compute/laws/focallawset.h"
+#include "compute/laws/lawfilepair.h"
 #include "compute/laws/lawsetupbench.h"
+
+#include "config/scan/esbtlawset.h"
+
+#include "compute/laws/civalawtext.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -247,6 +262,137 @@ TEST(FocalLawComputation, aSetUpBeyondAnyProbesReachEndsAtOnceWithItsStatus)
         EXPECT_EQ(status.code, c.expected.code) << c.name;
         EXPECT_EQ(status.index, c.expected.index) << c.name;
         EXPECT_EQ(status.value, c.expected.value) << c.name;
+    }
+}
+
+// The delays an ESBT element line gives a side that takes no part.
+constexpr int kEsbtUnused = 65535;
+
+void writeLawFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// One law line per element that either side fires, delays in microseconds
+// to four places as CIVA writes them; each law's point its focal point.
+void writeCivaPair(const QString &lawPath, const FocalLaws &laws, const LawDelayTable &delays)
+{
+    QStringList lawLines;
+    QStringList pointLines;
+    for (int k = 0; k < laws.size(); ++k) {
+        const SideDelays &transmit = delays.at(k).transmit;
+        const SideDelays &receive = delays.at(k).receive;
+        for (int e = 0; e < transmit.delays.size(); ++e) {
+            if (!transmit.active.at(e) && !receive.active.at(e))
+                continue;
+            lawLines << QStringLiteral("0;0;%1;0;%2;%3;%4;%5;%6")
+                            .arg(k)
+                            .arg(e + 1)
+                            .arg(transmit.delays.at(e) / FocalLawComputer::kTimeScale, 0, 'f', 4)
+                            .arg(transmit.active.at(e) ? 1 : 0)
+                            .arg(receive.delays.at(e) / FocalLawComputer::kTimeScale, 0, 'f', 4)
+                            .arg(receive.active.at(e) ? 1 : 0);
+        }
+        const Point3D &focus = laws.at(k).receive.focalPoint;
+        pointLines << QStringLiteral("0;0;%1;P;%2;%3;%4").arg(k).arg(focus.x()).arg(focus.y()).arg(focus.z());
+    }
+    writeLawFile(lawPath, civaLawFileOf(LawFilePair::lawSignature(), lawLines));
+    writeLawFile(civaLawCompanionPath(QFileInfo(lawPath)).companionSource().name(),
+                 civaLawFileOf(LawFilePair::companionSignature(), pointLines));
+}
+
+// One law line per law, its elements from the first to the last that
+// either side fires, the two reference delays its delay offset.
+QByteArray esbtFileOf(const FocalLaws &laws, const LawDelayTable &delays)
+{
+    QByteArray bytes = "ESBT 5.2 " + QByteArray::number(laws.size()) + '\n';
+    for (int k = 0; k < laws.size(); ++k) {
+        const SideDelays &transmit = delays.at(k).transmit;
+        const SideDelays &receive = delays.at(k).receive;
+        int first = -1;
+        int last = -1;
+        for (int e = 0; e < transmit.delays.size(); ++e) {
+            if (transmit.active.at(e) || receive.active.at(e)) {
+                first = first < 0 ? e : first;
+                last = e;
+            }
+        }
+        const auto field = [](int value) { return QByteArray::number(value); };
+        const int angle = int(std::lround(laws.at(k).receive.refractedAngleDeg / EsbtLawSet::angleScale));
+        bytes += field(last - first + 1) + "; 0; 0; 0; 1; 0; " + field(angle) + "; " + field(first + 1) + "; "
+            + field(first + 1) + "; 0; 0; " + field(transmit.referenceDelay + receive.referenceDelay)
+            + "; 0; 0; 0; 0\n";
+        for (int e = first; e <= last; ++e) {
+            bytes += field(e - first + 1) + "; 0; " + field(transmit.active.at(e) ? transmit.delays.at(e) : kEsbtUnused)
+                + "; " + field(receive.active.at(e) ? receive.delays.at(e) : kEsbtUnused) + "; 0; 0\n";
+        }
+    }
+    return bytes;
+}
+
+void expectSameDelays(const SideDelays &read, const SideDelays &computed)
+{
+    ASSERT_EQ(read.delays.size(), computed.delays.size());
+    for (int e = 0; e < computed.delays.size(); ++e) {
+        EXPECT_EQ(read.active.at(e), computed.active.at(e)) << "element " << e;
+        EXPECT_LE(std::abs(read.delays.at(e) - computed.delays.at(e)), 1) << "element " << e;
+    }
+}
+
+TEST(FocalLawComputation, lawFilesOfTheComputedDelaysReadBackIntoThoseDelays)
+{
+    const ProbeDescription probe = benchWedgeArray(36.0 * kEndToEndDegree);
+    FocalLaws laws;
+    FocalLawStatus status;
+    placeProbesAndComputeLaws(status, endToEndSweep(-45.0, 45.0, 0.5, BeamSetParams::SoundPathFocusing, 30.0), probe,
+                              probe, laws, false);
+    ASSERT_EQ(status.code, FocalLawStatus::Success);
+    FocalLawDelaySettings settings;
+    settings.receiveWedgeOffset = settings.transmitWedgeOffset = true;
+    settings.partVelocity = kEndToEndShearVelocity;
+    settings.receiveWedgeVelocity = settings.transmitWedgeVelocity = kEndToEndWedgeVelocity;
+    LawDelayTable computed;
+    ASSERT_EQ(FocalLawComputer(laws, computed, settings).computeLaws().code, FocalLawStatus::Success);
+    ASSERT_EQ(computed.size(), 181);
+
+    QTemporaryDir folder;
+    const QString civaPath = folder.filePath(QStringLiteral("sector.law"));
+    writeCivaPair(civaPath, laws, computed);
+    const QString esbtPath = folder.filePath(QStringLiteral("sector_esbt.law"));
+    writeLawFile(esbtPath, esbtFileOf(laws, computed));
+    // The importer's sources of focal-law sources 1 and 2 over the files.
+    const LawFilePair pair = civaLawCompanionPath(QFileInfo(civaPath));
+    const EsbtLawSource single(esbtPath);
+    const struct
+    {
+        const char *name;
+        const FocalLawSource &source;
+        // CIVA files hold no reference delay.
+        bool keepsReference;
+    } cases[] = {{"the CIVA law-file pair", pair, false}, {"the ESBT law file", single, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<FocalLawSet> set = c.source.read(0);
+        ASSERT_EQ(set->lawCount(), laws.size());
+        EXPECT_EQ(set->firstTransmitElement(), 16);
+        EXPECT_EQ(set->lastReceiveElement(), 47);
+        EXPECT_EQ(set->maxReceiveElements(), 32);
+        LawDelayTable read;
+        const int elements = probe.elementCount;
+        ASSERT_EQ(FocalLawComputer(laws, read, settings).copyStoredLaws(set->timingTables(elements, elements)).code,
+                  FocalLawStatus::Success);
+        ASSERT_EQ(read.size(), computed.size());
+        for (int k = 0; k < computed.size(); ++k) {
+            SCOPED_TRACE(k);
+            expectSameDelays(read.at(k).transmit, computed.at(k).transmit);
+            expectSameDelays(read.at(k).receive, computed.at(k).receive);
+            if (c.keepsReference) {
+                EXPECT_EQ(read.at(k).transmit.referenceDelay + read.at(k).receive.referenceDelay,
+                          computed.at(k).transmit.referenceDelay + computed.at(k).receive.referenceDelay);
+            }
+        }
     }
 }
 
