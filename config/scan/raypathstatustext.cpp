@@ -46,7 +46,7 @@ QString statusThrownText(int thrown)
             .arg(thrown);
     case RayPathStatus::PipeBeyondCriticalAngle:
         return statusText("a ray meets the pipe beyond the critical angle and is reflected (code %1)").arg(thrown);
-    case RayPathStatus::Solved:
+    case RayPathStatus::Success:
         return statusText("the computation failed");
     default:
         return statusText("the computation stopped on code %1").arg(thrown);
@@ -84,7 +84,7 @@ QString rayPathStatusText(const RayPathStatus &status, const ScanRecord &record)
     switch (status.code) {
     case RayPathStatus::Unavailable:
         return statusText("no ray-path computation is installed");
-    case RayPathStatus::Solved:
+    case RayPathStatus::Success:
         return QString();
     case RayPathStatus::NoEntryPoint:
         return statusText("no ray of the %1 side finds its way into the part").arg(side);

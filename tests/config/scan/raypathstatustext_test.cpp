@@ -81,7 +81,7 @@ TEST(RayPathStatusText, everyStatusHasItsOwnSentenceWithWhatItNames)
         EXPECT_FALSE(sentences.contains(sentence)) << "a sentence of its own";
         sentences.insert(sentence);
     }
-    EXPECT_TRUE(rayPathStatusText({RayPathStatus::Solved, 0, 0}, record).isEmpty());
+    EXPECT_TRUE(rayPathStatusText({RayPathStatus::Success, 0, 0}, record).isEmpty());
 }
 
 } // namespace
