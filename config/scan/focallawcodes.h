@@ -58,5 +58,7 @@ struct FocalLawCodes
         LawCountRefused = 4,
         // A law table larger than the memory the system has available.
         LawTableTooLarge = 5,
+        // More element paths to find than a computation may take.
+        LawWorkTooLarge = 6,
     };
 };

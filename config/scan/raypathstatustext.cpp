@@ -69,6 +69,10 @@ QString statusThrewText(const RayPathStatus &status)
         return statusText("the sweep or the sampling asks for no law, or for more laws than a scan holds");
     case RayPathStatus::LawTableTooLarge:
         return statusText("the scan's laws need more memory than the system has available");
+    case RayPathStatus::LawWorkTooLarge:
+        return statusText("the scan's laws take too long to compute (%1 element paths to find); fewer laws, or "
+                          "fewer elements a law, take less")
+            .arg(status.detail);
     default:
         return statusText("the computation stopped (%1, %2)").arg(status.detail).arg(status.extra);
     }
