@@ -8,6 +8,8 @@
 #include "config/scan/beamcountparam.h"
 #include "config/scan/beamrecord.h"
 
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -23,7 +25,7 @@ using ScanType = BeamSetParams::ScanType;
 // of an angled wedge.
 constexpr double kCalculatorWedgeHeightStep = 0.5;
 // A wedge angle above this is an angled wedge: one degree.
-constexpr double kCalculatorMinimumWedgeAngle = 3.14159265358979323846 / 180.0;
+constexpr double kCalculatorMinimumWedgeAngle = qDegreesToRadians(1.0);
 // No element past the masks' bits takes part in a law.
 constexpr qint64 kCalculatorMaskBits = qint64(BeamSetParams::ElementMask().size());
 // The most elements of a range: of a sweep or a single law, of a stepped or
@@ -291,7 +293,7 @@ FocalLawStatus FocalLawCalculator::validateSide(int side, bool allowKind1Probes)
             const auto outside = [reach](double angle) { return angle < -reach || angle > reach; };
             if (outside(p.startAngle) || outside(p.stopAngle))
                 return calculatorStatus(FocalLawStatus::SweepBeyondConcaveLimit, side,
-                                        qint32(reach * 180.0 / 3.14159265358979323846));
+                                        qint32(qRadiansToDegrees(reach)));
         }
     }
     if (std::abs(d.height1 - d.height2) < kCalculatorWedgeHeightStep
