@@ -178,8 +178,8 @@ void expectElementPaths(const EndToEndCase &c, const LawSide &side)
 
 TEST(FocalLawComputation, eachScanIsComputedToItsOwnRayTrace)
 {
-    const ProbeDescription wedge = benchWedgeArray(36.0 * kEndToEndDegree);
-    const ProbeDescription contact = benchLinearArray();
+    const ProbeDescription wedge = sectorWedgeArray(36.0 * kEndToEndDegree);
+    const ProbeDescription contact = sectorLinearArray();
     const EndToEndCase cases[] = {
         {"the sector scan, sound path 30 mm", wedge,
          endToEndSweep(-45.0, 45.0, 0.5, BeamSetParams::SoundPathFocusing, 30.0), 181, EndToEndFocus::AlongBeam, -1},
@@ -222,7 +222,7 @@ TEST(FocalLawComputation, eachScanIsComputedToItsOwnRayTrace)
 // busy for seconds: each ends at once with its status.
 TEST(FocalLawComputation, aSetUpBeyondAnyProbesReachEndsAtOnceWithItsStatus)
 {
-    ProbeDescription cylinder = benchWedgeArray(36.0 * kEndToEndDegree);
+    ProbeDescription cylinder = sectorWedgeArray(36.0 * kEndToEndDegree);
     cylinder.contactSurface = ProbeDescription::ConvexAlongY;
     cylinder.curvatureRadius = 100.0;
     struct Case
