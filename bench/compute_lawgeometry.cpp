@@ -55,7 +55,7 @@ double passBenchPlainTime(const Point3D &origin, const Point3D &focus, double vw
 void BM_WedgePassBesideQuarticLoop(benchmark::State &state)
 {
     PlacedProbe probe;
-    probe.description = sectorBenchProbe();
+    probe.description = sectorWedgeProbe();
     placeProbeDefault(probe.placement, probe.description, nullptr, true);
     const QVector<PlacedProbe> sides{probe, probe};
     BeamSetParams params;
@@ -98,7 +98,7 @@ BENCHMARK(BM_WedgePassBesideQuarticLoop)->Iterations(1)->Unit(benchmark::kMillis
 
 void BM_SectorScanEndToEndBesideQuarticLoop(benchmark::State &state)
 {
-    const ProbeDescription probe = sectorBenchProbe();
+    const ProbeDescription probe = sectorWedgeProbe();
     const int count = bench_size::pick(181, 3);
     BeamSetParams params;
     params.scanType = BeamSetParams::SweepScan;

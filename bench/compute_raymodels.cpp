@@ -36,7 +36,7 @@ struct RayBenchScene
 RayBenchScene rayBenchScene(int contact)
 {
     RayBenchScene scene;
-    placeProbeDefault(scene.placement, sectorBenchProbe(contact), nullptr, true);
+    placeProbeDefault(scene.placement, sectorWedgeProbe(contact), nullptr, true);
     const Point3D centre = scene.placement.workspace.centroid;
     const Point3D entry(centre.x() + 10.0, centre.y(), 0.0);
     const int laws = bench_size::pick(181, 3);

@@ -1,41 +1,19 @@
 #pragma once
 
 // What the focal-law benchmarks share: the 64-element probe on a
-// 36-degree wedge of their sector scan, and the plain solve of Snell's
-// quartic that they are measured beside.
+// 36-degree wedge of their sector scan (sectorWedgeProbe), and the plain
+// solve of Snell's quartic that they are measured beside.
 
-#include "compute/laws/probedescription.h"
 #include "support/complexroot.h"
+#include "support/pointtypes.h"
 #include "support/polynomialroots.h"
+#include "tests/common/sectorwedgeprobe.h"
 
 #include <algorithm>
 #include <cmath>
 
 constexpr double kSectorBenchPi = 3.14159265358979323846;
 constexpr double kSectorBenchPartVelocity = 3.24;
-
-// A curved contact has a radius of 100 mm.
-inline ProbeDescription sectorBenchProbe(int contact = ProbeDescription::FlatContact)
-{
-    ProbeDescription d;
-    d.elementCount = d.columns = 64;
-    d.rows = 1;
-    d.elementWidth = 0.5;
-    d.gapX = 0.1;
-    d.elementLength = 10.0;
-    d.frequency = 5.0;
-    d.hasWedge = true;
-    d.contactSurface = contact;
-    if (contact != ProbeDescription::FlatContact)
-        d.curvatureRadius = 100.0;
-    d.wedgeAngle = 36.0 * kSectorBenchPi / 180.0;
-    d.height2 = 5.0;
-    d.height1 = 5.0 + 45.0 * std::tan(d.wedgeAngle);
-    d.extentA = 12.0;
-    d.extentB = 50.0;
-    d.wedgeVelocity = 2.33;
-    return d;
-}
 
 // The plain flat solve: Snell's quartic, the real root nearest either end.
 inline Point3D sectorBenchFlatEntry(const Point3D &origin, const Point3D &target, double vw)

@@ -1,41 +1,15 @@
 #include "lawsetupseeds.h"
 
+#include "tests/common/sectorwedgeprobe.h"
+
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kSeedDegree = 3.14159265358979323846 / 180.0;
 constexpr int kSeedSweepElements = 32;
-
-// A linear array of 0.5 mm elements 0.1 mm apart.
-ProbeDescription seedArray(int elements)
-{
-    ProbeDescription d;
-    d.elementCount = elements;
-    d.columns = elements;
-    d.rows = 1;
-    d.elementWidth = 0.5;
-    d.elementLength = 10.0;
-    d.gapX = 0.1;
-    d.frequency = 5.0;
-    return d;
-}
-
-// The array on a flat wedge of the angle, 2.33 mm/µs, whose face starts
-// 5 mm above the part.
-ProbeDescription seedWedgeArray(double wedgeAngleDeg, int elements)
-{
-    ProbeDescription d = seedArray(elements);
-    d.hasWedge = true;
-    d.wedgeAngle = wedgeAngleDeg * kSeedDegree;
-    d.height2 = 5.0;
-    d.height1 = 5.0 + 45.0 * std::tan(d.wedgeAngle);
-    d.extentA = 12.0;
-    d.extentB = 50.0;
-    d.wedgeVelocity = 2.33;
-    return d;
-}
 
 LawSetupInput seedSweep(const ProbeDescription &probe, double startDeg, double stopDeg, double stepDeg)
 {
@@ -44,9 +18,9 @@ LawSetupInput seedSweep(const ProbeDescription &probe, double startDeg, double s
     BeamSetParams &p = input.params;
     p.scanType = BeamSetParams::SweepScan;
     p.focusingMode = BeamSetParams::SoundPathFocusing;
-    p.startAngle = startDeg * kSeedDegree;
-    p.stopAngle = stopDeg * kSeedDegree;
-    p.angleStep = stepDeg * kSeedDegree;
+    p.startAngle = qDegreesToRadians(startDeg);
+    p.stopAngle = qDegreesToRadians(stopDeg);
+    p.angleStep = qDegreesToRadians(stepDeg);
     p.focalDistance = 30.0;
     p.partVelocity = p.modeVelocity = 3.24;
     // A sweep fires at most 32 elements: the middle ones of a larger probe.
@@ -76,26 +50,24 @@ LawSetupInput seedLinear(const ProbeDescription &probe, double angleDeg, quint32
 std::vector<LawSetupSeed> lawSetupSeeds()
 {
     std::vector<LawSetupSeed> seeds;
-    seeds.push_back({QStringLiteral("sector_flat_wedge"), seedSweep(seedWedgeArray(36.0, 64), -45.0, 45.0, 0.5)});
+    seeds.push_back({QStringLiteral("sector_flat_wedge"), seedSweep(sectorWedgeProbe(), -45.0, 45.0, 0.5)});
 
-    LawSetupInput linear = seedLinear(seedWedgeArray(36.0, 64), 45.0, 16);
+    LawSetupInput linear = seedLinear(sectorWedgeProbe(), 45.0, 16);
     linear.params.receiveMask.reset(20);
     seeds.push_back({QStringLiteral("linear_cleared_element"), linear});
 
-    seeds.push_back({QStringLiteral("contact_sector"), seedSweep(seedArray(32), -30.0, 30.0, 1.0)});
+    seeds.push_back({QStringLiteral("contact_sector"), seedSweep(sectorLinearArray(32), -30.0, 30.0, 1.0)});
 
     // Straight contact paths hold in a part this slow, but their times of
     // flight are beyond every delay the instrument holds.
-    LawSetupInput slowPart = seedSweep(seedArray(32), -30.0, 30.0, 1.0);
+    LawSetupInput slowPart = seedSweep(sectorLinearArray(32), -30.0, 30.0, 1.0);
     slowPart.params.partVelocity = slowPart.params.modeVelocity = 1.0e-9;
     seeds.push_back({QStringLiteral("contact_sector_delays_beyond_range"), slowPart});
 
-    ProbeDescription cylinder = seedWedgeArray(36.0, 64);
-    cylinder.contactSurface = ProbeDescription::ConvexAlongY;
-    cylinder.curvatureRadius = 100.0;
-    seeds.push_back({QStringLiteral("cylinder_along_y"), seedSweep(cylinder, -20.0, 20.0, 1.0)});
+    seeds.push_back({QStringLiteral("cylinder_along_y"),
+                     seedSweep(sectorWedgeProbe(ProbeDescription::ConvexAlongY), -20.0, 20.0, 1.0)});
 
-    ProbeDescription onPipe = seedWedgeArray(0.0, 32);
+    ProbeDescription onPipe = sectorWedgeArray(0.0, 32);
     onPipe.height1 = onPipe.height2 = 10.0;
     LawSetupInput pipe = seedSweep(onPipe, 30.0, 60.0, 1.0);
     pipe.params.focusingMode = BeamSetParams::TrueDepthFocusing;
@@ -105,7 +77,7 @@ std::vector<LawSetupSeed> lawSetupSeeds()
     pipe.params.partThickness = 20.0;
     seeds.push_back({QStringLiteral("pipe_sweep"), pipe});
 
-    LawSetupInput pair = seedLinear(seedWedgeArray(36.0, 16), 45.0, 16);
+    LawSetupInput pair = seedLinear(sectorWedgeArray(qDegreesToRadians(36.0), 16), 45.0, 16);
     pair.oneSide = false;
     pair.transmit = pair.receive;
     pair.transmit.offset.x() = -60.0;

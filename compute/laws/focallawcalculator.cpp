@@ -8,6 +8,8 @@
 #include "config/scan/beamcountparam.h"
 #include "config/scan/beamrecord.h"
 
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -23,7 +25,7 @@ using ScanType = BeamSetParams::ScanType;
 // of an angled wedge.
 constexpr double kCalculatorWedgeHeightStep = 0.5;
 // A wedge angle above this is an angled wedge: one degree.
-constexpr double kCalculatorMinimumWedgeAngle = 3.14159265358979323846 / 180.0;
+constexpr double kCalculatorMinimumWedgeAngle = qDegreesToRadians(1.0);
 // No element past the masks' bits takes part in a law.
 constexpr qint64 kCalculatorMaskBits = qint64(BeamSetParams::ElementMask().size());
 // The most elements of a range: of a sweep or a single law, of a stepped or
@@ -31,6 +33,12 @@ constexpr qint64 kCalculatorMaskBits = qint64(BeamSetParams::ElementMask().size(
 constexpr qint64 kCalculatorSweepElements = 32;
 constexpr qint64 kCalculatorSteppedElements = 128;
 constexpr qint64 kCalculatorLargeArrayElements = 1024;
+
+static_assert(FocalLawCalculator::kPathLimit == kCalculatorLargeArrayElements * (kCalculatorLargeArrayElements + 1)
+                  && FocalLawCalculator::kPathLimit >= FocalLawCalculator::kLawLimit * 2 * kCalculatorSweepElements
+                  && FocalLawCalculator::kPathLimit >= qint64(BeamCountParam::kDefaultBeamLimit) * 2
+                          * kCalculatorSweepElements * FocalLawCalculator::kCurvedPathWeight,
+              "the largest flat scans, and a curved sweep of the default beam limit, are computed");
 
 FocalLawStatus calculatorStatus(qint32 code, qint32 index = 0, qint32 value = 0)
 {
@@ -71,6 +79,15 @@ bool calculatorIsCylinderAlongX(qint32 contact)
 bool calculatorIsCylinderAlongY(qint32 contact)
 {
     return contact == ProbeDescription::ConvexAlongY || contact == ProbeDescription::ConcaveAlongY;
+}
+
+// The work of one element path of the side: a wedge on a curved contact
+// searches its entry, unless the pipe generators find it.
+qint64 calculatorPathWeight(const ProbeDescription &side, bool cylindricalPart)
+{
+    const bool curved =
+        calculatorIsCylinderAlongX(side.contactSurface) || calculatorIsCylinderAlongY(side.contactSurface);
+    return side.hasWedge && curved && !cylindricalPart ? FocalLawCalculator::kCurvedPathWeight : 1;
 }
 
 // Element n of the side takes the mask's bit n, where both exist.
@@ -276,7 +293,7 @@ FocalLawStatus FocalLawCalculator::validateSide(int side, bool allowKind1Probes)
             const auto outside = [reach](double angle) { return angle < -reach || angle > reach; };
             if (outside(p.startAngle) || outside(p.stopAngle))
                 return calculatorStatus(FocalLawStatus::SweepBeyondConcaveLimit, side,
-                                        qint32(reach * 180.0 / 3.14159265358979323846));
+                                        qint32(qRadiansToDegrees(reach)));
         }
     }
     if (std::abs(d.height1 - d.height2) < kCalculatorWedgeHeightStep
@@ -287,6 +304,26 @@ FocalLawStatus FocalLawCalculator::validateSide(int side, bool allowKind1Probes)
     return FocalLawStatus{};
 }
 
+qint64 FocalLawCalculator::elementPaths(qint64 count) const
+{
+    const BeamSetParams &p = m_params;
+    // The elements a law may mark on either side, as applyActiveMasks
+    // marks them.
+    qint64 transmit = std::max<qint64>(calculatorRangeSize(p.firstElement0, p.lastElement0), 0);
+    qint64 receive = std::max<qint64>(calculatorRangeSize(p.firstElement1, p.lastElement1), 0);
+    if (calculatorIsStepped(p.scanType)) {
+        transmit = receive = p.aperture;
+    } else if (p.perElementLaws) {
+        receive = transmit;
+        transmit = 1;
+    } else if (p.scanType == ScanType::ElementPairScan) {
+        transmit = receive = 1;
+    }
+    return count
+        * (transmit * calculatorPathWeight(m_sides.at(0).description, p.cylindricalPart)
+           + receive * calculatorPathWeight(m_sides.at(1).description, p.cylindricalPart));
+}
+
 FocalLawStatus FocalLawCalculator::refuseLawTable(double count) const
 {
     // The count is the index, 0 when it is not a number or infinite.
@@ -294,6 +331,10 @@ FocalLawStatus FocalLawCalculator::refuseLawTable(double count) const
         return calculatorRefusal(FocalLawStatus::LawCountRefused, 0);
     if (count < 1.0 || count > double(kLawLimit))
         return calculatorRefusal(FocalLawStatus::LawCountRefused, qint64(std::clamp(count, -1e18, 1e18)));
+    // The ranges are within the element limits here: no product overflows.
+    const qint64 paths = elementPaths(qint64(count));
+    if (paths > kPathLimit)
+        return calculatorRefusal(FocalLawStatus::LawWorkTooLarge, paths);
     const quint64 bytes =
         calculatorTableBytes(quint64(count), quint64(m_transmitElementCount), quint64(m_receiveElementCount));
     const std::optional<quint64> available = availableMemoryBytes();

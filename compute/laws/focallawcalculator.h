@@ -14,8 +14,9 @@ class LawGeometry;
 
 // One computation of a scan's law table from its beam-set parameters and
 // its one or two placed probes. The constructor checks the set-up, refuses
-// a law table that cannot be held, and sizes the table; it throws the
-// FocalLawStatus of the first check that fails, before anything is resized.
+// a law table that cannot be held or would take too long to compute, and
+// sizes the table; it throws the FocalLawStatus of the first check that
+// fails, before anything is resized.
 // run() then marks the active elements of every law, places the sides'
 // reference points, lets the law generator place every beam and completes
 // the element paths through the wedge or from the elements themselves. The
@@ -26,6 +27,16 @@ public:
     // The most laws a scan holds: the beam limit of the full-matrix scans,
     // which is also that of a pair scan on two ranges of 128 elements.
     static constexpr qint64 kLawLimit = 16384;
+    // The most element paths a computation finds, counting a wedge's on a
+    // curved contact kCurvedPathWeight times: those of the largest scan on
+    // a flat part that the element limits allow, a law for each of a large
+    // array's 1 024 elements receiving on all of them. A sweep of
+    // kLawLimit laws over 32 elements, and one of 1 024 laws on a curved
+    // contact, stay within it.
+    static constexpr qint64 kPathLimit = 1024 * (1024 + 1);
+    // A wedge on a curved contact finds each entry by a grid search, some
+    // ten times the work of the flat solve.
+    static constexpr qint64 kCurvedPathWeight = 16;
 
     // One side when both placements are the same object.
     FocalLawCalculator(const BeamSetParams &params, const ProbePlacement &transmitPlacement,
@@ -49,6 +60,9 @@ private:
     FocalLawStatus validateContacts() const;
     FocalLawStatus validateElementLimits() const;
     FocalLawStatus validateSide(int side, bool allowKind1Probes) const;
+    // The element paths of count laws, weighted for the sides' contacts;
+    // an upper bound, whatever the masks clear.
+    qint64 elementPaths(qint64 count) const;
     // Code 0, or status 25 saying why the table is not made.
     FocalLawStatus refuseLawTable(double count) const;
     void prepareLaws(int count);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Where a fixed focus orients its unfocused beams: a step along each.
+constexpr double kFixedFocusOrientingDepth = 1.0;
+
 FocalLawStatus scanParamsRefused()
 {
     return FocalLawStatus{FocalLawStatus::ProbeCannotBePlaced, 0, 0};
@@ -64,6 +67,14 @@ FocalLawStatus scanBeamSetParams(const ScanRecord &record, const RayPathStart &t
     params.angleStep = record.angularStep;
     params.focalDistance = record.focalDistanceRx;
     params.secondFocusValue = record.focalDistanceTx;
+    // A fixed focus (no focal distance of the user's) steers the laws
+    // without focusing them: every element fires along the beam. Focused
+    // at the fixed distance instead, the laws would meet on the part's
+    // surface. The distance then only orients the beams, a step into the
+    // part.
+    params.unfocused = record.fixedFocus;
+    if (record.fixedFocus)
+        params.focalDistance = params.secondFocusValue = kFixedFocusOrientingDepth;
     // The pipe generators make the laws of a scan that follows the part's
     // cross-section.
     params.cylindricalPart = record.partSet;

@@ -248,7 +248,7 @@ bool BeamRecordTable::compute()
         }
         solver = RayPathSolver::installed();
         if (!solver) {
-            m_statusCode = RayPathSolver::kUnavailable;
+            m_statusCode = RayPathStatus::Unavailable;
             return true;
         }
         beamTableFillStart(m_scan->probeNameTx()->target(), transmitter);

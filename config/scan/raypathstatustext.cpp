@@ -46,7 +46,7 @@ QString statusThrownText(int thrown)
             .arg(thrown);
     case RayPathStatus::PipeBeyondCriticalAngle:
         return statusText("a ray meets the pipe beyond the critical angle and is reflected (code %1)").arg(thrown);
-    case RayPathStatus::Solved:
+    case RayPathStatus::Success:
         return statusText("the computation failed");
     default:
         return statusText("the computation stopped on code %1").arg(thrown);
@@ -69,6 +69,10 @@ QString statusThrewText(const RayPathStatus &status)
         return statusText("the sweep or the sampling asks for no law, or for more laws than a scan holds");
     case RayPathStatus::LawTableTooLarge:
         return statusText("the scan's laws need more memory than the system has available");
+    case RayPathStatus::LawWorkTooLarge:
+        return statusText("the scan's laws take too long to compute (%1 element paths to find); fewer laws, or "
+                          "fewer elements a law, take less")
+            .arg(status.detail);
     default:
         return statusText("the computation stopped (%1, %2)").arg(status.detail).arg(status.extra);
     }
@@ -84,7 +88,7 @@ QString rayPathStatusText(const RayPathStatus &status, const ScanRecord &record)
     switch (status.code) {
     case RayPathStatus::Unavailable:
         return statusText("no ray-path computation is installed");
-    case RayPathStatus::Solved:
+    case RayPathStatus::Success:
         return QString();
     case RayPathStatus::NoEntryPoint:
         return statusText("no ray of the %1 side finds its way into the part").arg(side);

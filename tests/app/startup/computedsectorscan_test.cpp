@@ -3,7 +3,8 @@
 // open files, holds the beams, the element delays and the beam profile that
 // the test works out by itself from Snell's law and the least time of flight.
 // A scan that fires more elements than a law can has none of them and says
-// why, until the user narrows its elements in the parameter tree.
+// why, until the user narrows its elements in the parameter tree. With a
+// fixed focus the scan fires the same beams unfocused.
 #include "../sectorscandatafile.h"
 #include "startedservicesfixture.h"
 
@@ -12,6 +13,8 @@
 #include "compute/laws/focallawrecords.h"
 
 #include "config/configroot.h"
+#include "config/extendedscan/extendedscanconfig.h"
+#include "config/extendedscan/focalisationleaves.h"
 #include "config/layers/sourcescan.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/kindtaggednode.h"
@@ -210,6 +213,52 @@ TEST_F(ComputedSectorScanTest, aScanFiringMoreElementsThanALawCanSaysSoUntilTheU
         }
     }
     expectTheComputedScan(element);
+}
+
+// A fixed focus (focalisation 5) fires the beams unfocused: each law still
+// refracts at its steering angle, no element has a path to a focus, and the
+// delays make the element's wavefronts one plane across the beam, within a
+// delay step.
+TEST_F(ComputedSectorScanTest, aSectorScanOfFixedFocusSteersItsBeamsWithoutFocusingThem)
+{
+    write(pathOf(QStringLiteral("fixed.utdata")));
+    KindTaggedNode *element = openScan(QStringLiteral("fixed.utdata"));
+    ASSERT_NE(element, nullptr);
+    hmi::param::ParamLocker locker;
+    auto *scan = dynamic_cast<ExtendedScanConfig *>(element->scanParameters());
+    ASSERT_NE(scan, nullptr);
+    ASSERT_TRUE(scan->focalisation()->setValue(SixWayChoiceB(5)));
+    auto *beams = dynamic_cast<BeamRecordTable *>(scan->beamRecords());
+    ASSERT_NE(beams, nullptr);
+    QString message(QLatin1String(""));
+    ASSERT_TRUE(beams->checkValid(&message)) << message.toStdString();
+    const FocalLaws laws = focalLawsOf(beams->records());
+    ASSERT_EQ(laws.size(), kLaws);
+    auto *lawTable = dynamic_cast<RecordVectorLeaf *>(element->child(QStringLiteral("lawRecordTable")));
+    ASSERT_NE(lawTable, nullptr);
+    const LawRecords delays = lawTable->lawRecords();
+    ASSERT_EQ(delays.size(), kLaws);
+    for (int b = 0; b < kLaws; ++b) {
+        SCOPED_TRACE(b);
+        const LawSide &side = laws.at(b).transmit;
+        EXPECT_NEAR(side.refractedAngleDeg, lawAngle(b), 1e-6);
+        EXPECT_NEAR(angleOf(side.entryPoint, side.focalPoint), lawAngle(b), 1e-6);
+        const Point3D along = (side.focalPoint - side.entryPoint).normalized();
+        double earliest = HUGE_VAL;
+        double latest = -HUGE_VAL;
+        for (int e = kFirstActive; e < kFirstActive + kActiveElements; ++e) {
+            const LawElement &entry = side.elements.at(e);
+            EXPECT_EQ(entry.pathLength, 0.0);
+            // Through the wedge to the element's entry, then on to the
+            // plane across the beam through the central ray's entry.
+            const double flight = (entry.entryPoint - entry.position).norm() / kWedgeVelocity
+                + along.dot(side.entryPoint - entry.entryPoint) / kShearVelocity;
+            const double arrival = flight + delays.at(b).transmit.delays.at(e) * kDelayStep;
+            earliest = std::min(earliest, arrival);
+            latest = std::max(latest, arrival);
+        }
+        EXPECT_LE(latest - earliest, kDelayStep);
+    }
 }
 
 } // namespace

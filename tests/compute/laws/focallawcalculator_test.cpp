@@ -266,6 +266,18 @@ TEST(FocalLawCalculator, aSetUpThatCannotWorkIsRefusedWithItsCode)
     const ProbeDescription thin = calculatorWedgeProbe(16, 1, 5.0);
     const ProbeDescription otherAlongX = alongX;
 
+    // The largest flat scan and the element paths a curved contact takes:
+    // a law for each of 1 024 elements receiving on all of them, and
+    // sweeps of 32 elements on a wedge along a cylinder.
+    BeamSetParams everyElement = calculatorPairs(0, 0, 1024);
+    everyElement.perElementLaws = true;
+    everyElement.elementPairLaws = false;
+    const ProbeDescription onCylinder = calculatorWedgeProbe(32, ProbeDescription::ConvexAlongY, 100.0);
+    const auto curvedSweep = [](int laws) {
+        BeamSetParams p = calculatorSweep(32);
+        p.angleStep = (p.stopAngle - p.startAngle) / (laws - 1);
+        return p;
+    };
     BeamSetParams largeLinear = calculatorLinear(0, 999, 1000, 1);
     BeamSetParams largerLinear = calculatorLinear(0, 1024, 1000, 1);
 
@@ -306,6 +318,23 @@ TEST(FocalLawCalculator, aSetUpThatCannotWorkIsRefusedWithItsCode)
         {"129 elements of a pair scan on two probes", widePairs, p129, &otherP129, {9, 0, 128}},
         {"1000 elements of a large-array probe", largeLinear, large, nullptr, {0, 0, 0}},
         {"1025 elements of a large-array probe", largerLinear, large, nullptr, {9, 0, 1024}},
+        {"a law for each of 1024 elements of a large-array probe", everyElement, large1024, nullptr, {0, 0, 0}},
+        {"a sweep of 1024 laws on a cylinder", curvedSweep(1024), onCylinder, nullptr, {0, 0, 0}},
+        {"a sweep of 1026 laws on a cylinder",
+         curvedSweep(1026),
+         onCylinder,
+         nullptr,
+         {25, 1026 * 64 * 16, FocalLawStatus::LawWorkTooLarge}},
+        {"a sweep at the law limit on a cylinder",
+         curvedSweep(16384),
+         onCylinder,
+         nullptr,
+         {25, 16384 * 64 * 16, FocalLawStatus::LawWorkTooLarge}},
+        {"an aperture of 513 stepped by half elements over 1024",
+         calculatorLinear(0, 1023, 513, 0),
+         large1024,
+         nullptr,
+         {25, 2 * 512 * 2 * 513, FocalLawStatus::LawWorkTooLarge}},
         {"a linear array with two rows", calculatorSweep(16), rows, nullptr, {6, 0, 0}},
         {"a kind-1 probe on a linear scan", calculatorLinear(0, 63, 16, 1), kind1, nullptr, {13, 0, 0}},
         {"a kind-1 probe allowed", calculatorLinear(0, 63, 16, 1), kind1, nullptr, {0, 0, 0}, true},

@@ -193,8 +193,8 @@ void expectElementPaths(const EndToEndCase &c, const LawSide &side)
 
 TEST(FocalLawComputation, eachScanIsComputedToItsOwnRayTrace)
 {
-    const ProbeDescription wedge = benchWedgeArray(36.0 * kEndToEndDegree);
-    const ProbeDescription contact = benchLinearArray();
+    const ProbeDescription wedge = sectorWedgeArray(36.0 * kEndToEndDegree);
+    const ProbeDescription contact = sectorLinearArray();
     const EndToEndCase cases[] = {
         {"the sector scan, sound path 30 mm", wedge,
          endToEndSweep(-45.0, 45.0, 0.5, BeamSetParams::SoundPathFocusing, 30.0), 181, EndToEndFocus::AlongBeam, -1},
@@ -237,7 +237,7 @@ TEST(FocalLawComputation, eachScanIsComputedToItsOwnRayTrace)
 // busy for seconds: each ends at once with its status.
 TEST(FocalLawComputation, aSetUpBeyondAnyProbesReachEndsAtOnceWithItsStatus)
 {
-    ProbeDescription cylinder = benchWedgeArray(36.0 * kEndToEndDegree);
+    ProbeDescription cylinder = sectorWedgeArray(36.0 * kEndToEndDegree);
     cylinder.contactSurface = ProbeDescription::ConvexAlongY;
     cylinder.curvatureRadius = 100.0;
     struct Case
@@ -343,7 +343,7 @@ void expectSameDelays(const SideDelays &read, const SideDelays &computed)
 
 TEST(FocalLawComputation, lawFilesOfTheComputedDelaysReadBackIntoThoseDelays)
 {
-    const ProbeDescription probe = benchWedgeArray(36.0 * kEndToEndDegree);
+    const ProbeDescription probe = sectorWedgeArray(36.0 * kEndToEndDegree);
     FocalLaws laws;
     FocalLawStatus status;
     placeProbesAndComputeLaws(status, endToEndSweep(-45.0, 45.0, 0.5, BeamSetParams::SoundPathFocusing, 30.0), probe,

@@ -40,7 +40,7 @@ struct InputEdit
 
 LawSetupBench inputBench(const InputSetup &s)
 {
-    ProbeDescription probe = s.wedge ? benchWedgeArray(0.6, 16) : benchLinearArray(16);
+    ProbeDescription probe = s.wedge ? sectorWedgeArray(0.6, 16) : sectorLinearArray(16);
     if (s.pipe)
         probe.wedgeAngle = 0.0, probe.height1 = probe.height2 = 10.0;
     LawSetupBench bench(probe);

@@ -25,7 +25,7 @@ constexpr double kGenShearVelocity = 3.24;
 // focused at 30 mm along the beam.
 LawSetupBench genSectorBench(quint32 focusing = BeamSetParams::SoundPathFocusing, double focus = 30.0)
 {
-    LawSetupBench bench(benchWedgeArray(36.0 * kGenDegree));
+    LawSetupBench bench(sectorWedgeArray(36.0 * kGenDegree));
     bench.params.scanType = BeamSetParams::SweepScan;
     bench.params.focusingMode = focusing;
     bench.params.startAngle = -45.0 * kGenDegree;
@@ -114,7 +114,7 @@ TEST(LawGenerators, trueDepthAndProjectionFocusLieOnTheirLines)
 TEST(LawGenerators, onACylinderAlongYTheBeamIsSteeredFromTheSurfaceNormalWhereItEnters)
 {
     for (const int contact : {ProbeDescription::ConvexAlongY, ProbeDescription::ConcaveAlongY}) {
-        LawSetupBench bench(benchWedgeArray(36.0 * kGenDegree));
+        LawSetupBench bench(sectorWedgeArray(36.0 * kGenDegree));
         PlacedProbe &probe = bench.sides[LawSetup::ReceiveSide];
         probe.description.contactSurface = contact;
         probe.description.curvatureRadius = 100.0;
@@ -158,7 +158,7 @@ TEST(LawGenerators, aLinearScanOnAWedgeKeepsItsAngleAndMovesItsEntryWithTheApert
 {
     for (quint32 focusing :
          {BeamSetParams::SoundPathFocusing, BeamSetParams::TrueDepthFocusing, BeamSetParams::ProjectionFocusing}) {
-        LawSetupBench bench(benchWedgeArray(36.0 * kGenDegree));
+        LawSetupBench bench(sectorWedgeArray(36.0 * kGenDegree));
         bench.params.scanType = BeamSetParams::LinearScan;
         bench.params.focusingMode = focusing;
         bench.params.startAngle = 55.0 * kGenDegree;
@@ -220,7 +220,7 @@ TEST(LawGenerators, contactGeneratorsFocusFromTheReferencePointAlongTheirSteerin
          0.0},
     };
     for (const Case &c : cases) {
-        LawSetupBench bench(benchLinearArray());
+        LawSetupBench bench(sectorLinearArray());
         bench.params.scanType = c.scanType;
         bench.params.focusingMode = c.focusing;
         bench.params.startAngle = c.start * kGenDegree;
@@ -250,7 +250,7 @@ TEST(LawGenerators, contactGeneratorsFocusFromTheReferencePointAlongTheirSteerin
 
 TEST(LawGenerators, theNormalBeamGoesStraightDownAndTheRefractedBeamFollowsSnell)
 {
-    LawSetupBench normal(benchLinearArray());
+    LawSetupBench normal(sectorLinearArray());
     normal.params.scanType = BeamSetParams::PlainScan;
     normal.params.focusingMode = BeamSetParams::FocusingModeZero;
     normal.params.focalDistance = 15.0;
@@ -262,7 +262,7 @@ TEST(LawGenerators, theNormalBeamGoesStraightDownAndTheRefractedBeamFollowsSnell
     EXPECT_EQ(down.refractedAngle, 0.0);
 
     for (const double wedgeDegrees : {0.0, 20.0, 36.0}) {
-        LawSetupBench refracted(benchWedgeArray(wedgeDegrees * kGenDegree));
+        LawSetupBench refracted(sectorWedgeArray(wedgeDegrees * kGenDegree));
         refracted.params.scanType = BeamSetParams::PlainScan;
         refracted.params.focusingMode = BeamSetParams::FocusingModeZero;
         refracted.params.focalDistance = 15.0;
@@ -278,7 +278,7 @@ TEST(LawGenerators, theNormalBeamGoesStraightDownAndTheRefractedBeamFollowsSnell
 
 TEST(LawGenerators, anElementBeamLeavesEachElementAtTheWedgeAngle)
 {
-    LawSetupBench bench(benchWedgeArray(20.0 * kGenDegree, 8));
+    LawSetupBench bench(sectorWedgeArray(20.0 * kGenDegree, 8));
     bench.sides[LawSetup::ReceiveSide].description.secondWedgeAngle = 5.0 * kGenDegree;
     bench.params.scanType = BeamSetParams::SweepScan;
     bench.params.focusingMode = BeamSetParams::FocusingModeZero;
@@ -309,8 +309,8 @@ TEST(LawGenerators, anElementBeamLeavesEachElementAtTheWedgeAngle)
 
 TEST(LawGenerators, aTandemPairFocusesEachProbeAtItsOwnDepth)
 {
-    LawSetupBench bench(benchWedgeArray(36.0 * kGenDegree, 16));
-    bench.sides[LawSetup::ReceiveSide] = benchPlaced(benchWedgeArray(36.0 * kGenDegree, 16));
+    LawSetupBench bench(sectorWedgeArray(36.0 * kGenDegree, 16));
+    bench.sides[LawSetup::ReceiveSide] = benchPlaced(sectorWedgeArray(36.0 * kGenDegree, 16));
     bench.params.scanType = BeamSetParams::LinearScan;
     bench.params.focusingMode = BeamSetParams::TrueDepthFocusing;
     bench.params.pairMode = true;
@@ -361,7 +361,7 @@ TEST(LawGenerators, aLawThatIsNotFiniteIsRefusedWithItsIndex)
 {
     // A linear projection at 0°, which the validation refuses first: its
     // beam runs parallel to the projection line.
-    LawSetupBench bench(benchWedgeArray(36.0 * kGenDegree));
+    LawSetupBench bench(sectorWedgeArray(36.0 * kGenDegree));
     bench.params.scanType = BeamSetParams::LinearScan;
     bench.params.focusingMode = BeamSetParams::ProjectionFocusing;
     bench.params.startAngle = 0.0;
@@ -374,7 +374,7 @@ TEST(LawGenerators, aLawThatIsNotFiniteIsRefusedWithItsIndex)
     EXPECT_EQ(status.index, 0);
     EXPECT_EQ(status.value, FocalLawStatus::NonFiniteGeometry);
 
-    LawSetupBench contact(benchLinearArray());
+    LawSetupBench contact(sectorLinearArray());
     contact.params.scanType = BeamSetParams::SweepScan;
     contact.params.focusingMode = BeamSetParams::SoundPathFocusing;
     contact.params.angleStep = 1.0;
@@ -505,7 +505,7 @@ TEST(LawGenerators, eachSettingWithoutABeamThrowsItsCode)
     for (const Case &c : cases) {
         // 50° lies beyond the critical angle of 2.33 into 3.24 mm/µs (46°).
         const bool beyond = c.code == FocalLawStatus::BeyondCriticalAngle;
-        LawSetupBench bench(c.wedge ? benchWedgeArray((beyond ? 50.0 : 36.0) * kGenDegree) : benchLinearArray());
+        LawSetupBench bench(c.wedge ? sectorWedgeArray((beyond ? 50.0 : 36.0) * kGenDegree) : sectorLinearArray());
         bench.params.angleStep = 5.0 * kGenDegree;
         bench.params.focalDistance = 20.0;
         c.edit(bench);

@@ -8,39 +8,11 @@
 #include "compute/laws/lawsetup.h"
 #include "compute/laws/probeplacement.h"
 
+#include "common/sectorwedgeprobe.h"
+
 #include <cmath>
 
 #include <memory>
-
-// The sector probe of the tests: 64 elements 0.5 mm wide 0.1 mm apart.
-inline ProbeDescription benchLinearArray(int elements = 64)
-{
-    ProbeDescription d;
-    d.elementCount = elements;
-    d.columns = elements;
-    d.rows = 1;
-    d.elementWidth = 0.5;
-    d.elementLength = 10.0;
-    d.gapX = 0.1;
-    d.frequency = 5.0;
-    return d;
-}
-
-// The same on a flat wedge of the angle (radians), 2.33 mm/µs, whose face
-// starts 5 mm above the part.
-inline ProbeDescription benchWedgeArray(double wedgeAngle, int elements = 64)
-{
-    ProbeDescription d = benchLinearArray(elements);
-    d.hasWedge = true;
-    d.contactSurface = ProbeDescription::FlatContact;
-    d.wedgeAngle = wedgeAngle;
-    d.height2 = 5.0;
-    d.height1 = 5.0 + 45.0 * std::tan(wedgeAngle);
-    d.extentA = 12.0;
-    d.extentB = 50.0;
-    d.wedgeVelocity = 2.33;
-    return d;
-}
 
 inline PlacedProbe benchPlaced(const ProbeDescription &description)
 {

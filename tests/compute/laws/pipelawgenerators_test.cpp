@@ -30,7 +30,7 @@ constexpr double kPipePartVelocity = 3.24;
 // 32 elements 10 mm above a flat-bottomed wedge riding on the pipe.
 LawSetupBench pipeBench(quint32 scanType, double start, double stop)
 {
-    ProbeDescription probe = benchWedgeArray(0.0, 32);
+    ProbeDescription probe = sectorWedgeArray(0.0, 32);
     probe.height1 = probe.height2 = 10.0;
     LawSetupBench bench(probe);
     bench.params.scanType = scanType;

@@ -4,8 +4,12 @@
 // and velocities keep the wedge's unit; a record that cannot make a
 // computation is refused.
 
+#include "compute/laws/focallawcomputation.h"
+#include "compute/laws/focallawcomputer.h"
 #include "compute/laws/probedescription.h"
 #include "compute/laws/scanbeamsetparams.h"
+
+#include "config/extendedscan/extendedscanconfig.h"
 
 #include "config/part/partconfig.h"
 #include "config/probe/elementstatenode.h"
@@ -22,10 +26,13 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
 
+#include "common/sectorwedgeprobe.h"
 #include "config/scan/fixedbeamssolver.h"
 #include "config/scanfixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QtMath>
 
 #include <cmath>
 #include <limits>
@@ -132,6 +139,68 @@ TEST(ScanBeamSetParams, aRecordThatCannotMakeAComputationIsRefused)
         EXPECT_EQ(scanBeamSetParams(record, RayPathStart(), RayPathStart(), params).code,
                   FocalLawStatus::ProbeCannotBePlaced)
             << row.what;
+    }
+}
+
+// A fixed focus (focalisation 5, at the fixed distance of the scan record)
+// steers its laws without focusing them: every law keeps its steering
+// angle, no element has a path to a focus, and the delays are computed.
+// Focused at that distance, the laws met on the part's surface: the wedge
+// laws had no angle that is a number, and the contact sweep went to 0°.
+TEST(ScanBeamSetParams, aFixedFocusSteersItsLawsWithoutFocusingThem)
+{
+    const struct
+    {
+        const char *what;
+        ProbeDescription probe;
+        int kind;
+        double startDeg, stopDeg, stepDeg;
+        std::int32_t first, last;
+    } rows[] = {
+        {"a sweep on a wedge", sectorWedgeProbe(), BeamScanKind, 30.0, 60.0, 5.0, 16, 47},
+        {"a sweep on the part", sectorLinearArray(32), BeamScanKind, -30.0, 60.0, 10.0, 0, 31},
+        {"a linear scan on a wedge", sectorWedgeProbe(), SecondaryTfmScanKind, 45.0, 45.0, 0.0, 0, 63},
+        {"a linear scan on the part", sectorLinearArray(), SecondaryTfmScanKind, 20.0, 20.0, 0.0, 0, 63},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScanRecord record;
+        record.kind = row.kind;
+        record.focalisation = BeamSetParams::TrueDepthFocusingB;
+        record.fixedFocus = true;
+        record.focalDistanceRx = record.focalDistanceTx = ExtendedScanConfig::fixedFocalDistance;
+        record.startAngle = qDegreesToRadians(row.startDeg);
+        record.stopAngle = qDegreesToRadians(row.stopDeg);
+        record.angularStep = qDegreesToRadians(row.stepDeg);
+        record.velocity = 3.24;
+        record.firstElementTx = record.firstElementRx = row.first;
+        record.lastElementTx = record.lastElementRx = row.last;
+        record.secondaryElementCount = 16;
+        record.secondaryTransform = 16;
+        RayPathStart start;
+        start.elementStates.fill(0xff);
+        BeamSetParams params;
+        ASSERT_EQ(scanBeamSetParams(record, start, start, params).code, FocalLawStatus::Success);
+        EXPECT_TRUE(params.unfocused);
+        FocalLaws laws;
+        FocalLawStatus status;
+        placeProbesAndComputeLaws(status, params, row.probe, row.probe, laws, false);
+        ASSERT_EQ(status.code, FocalLawStatus::Success) << status.index << " " << status.value;
+        ASSERT_GT(laws.size(), 1);
+        for (int k = 0; k < laws.size(); ++k) {
+            const LawSide &side = laws.at(k).receive;
+            const double steering = qDegreesToRadians(row.startDeg + k * row.stepDeg);
+            EXPECT_NEAR(side.beamAngle, steering, 1e-9) << "law " << k;
+            EXPECT_NEAR(std::abs(side.refractedAngle), std::abs(steering), 1e-6) << "law " << k;
+            for (const LawElement &element : side.elements)
+                EXPECT_EQ(element.pathLength, 0.0);
+        }
+        FocalLawDelaySettings settings;
+        settings.partVelocity = 3.24;
+        settings.receiveWedgeVelocity = settings.transmitWedgeVelocity = row.probe.wedgeVelocity;
+        LawDelayTable delays;
+        EXPECT_EQ(FocalLawComputer(laws, delays, settings).computeLaws().code, FocalLawStatus::Success);
+        EXPECT_EQ(delays.size(), laws.size());
     }
 }
 

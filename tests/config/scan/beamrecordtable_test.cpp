@@ -183,7 +183,7 @@ TEST_F(BeamRecordTableTest, withoutASolverTheTableIsEmptyAndSaysSo)
     ParamLocker locker;
     BeamRecordTable *table = tableOf(scan);
     EXPECT_TRUE(table->records().isEmpty());
-    EXPECT_EQ(table->statusCode(), RayPathSolver::kUnavailable);
+    EXPECT_EQ(table->statusCode(), RayPathStatus::Unavailable);
     EXPECT_EQ(scan->beamQty()->value(), 0);
 }
 

@@ -70,6 +70,8 @@ TEST(RayPathStatusText, everyStatusHasItsOwnSentenceWithWhatItNames)
         {{RayPathStatus::ComputationThrew, 0, RayPathStatus::StoredLawsMismatch}, "imported laws do not cover law 1"},
         {{RayPathStatus::ComputationThrew, 0, RayPathStatus::LawCountRefused}, "more laws than a scan holds"},
         {{RayPathStatus::ComputationThrew, 0, RayPathStatus::LawTableTooLarge}, "memory"},
+        {{RayPathStatus::ComputationThrew, 16777216, RayPathStatus::LawWorkTooLarge},
+         "take too long to compute (16777216 element paths"},
         {{123, 4, 5}, "code 123 (4, 5)"},
     };
     QSet<QString> sentences;
@@ -81,7 +83,7 @@ TEST(RayPathStatusText, everyStatusHasItsOwnSentenceWithWhatItNames)
         EXPECT_FALSE(sentences.contains(sentence)) << "a sentence of its own";
         sentences.insert(sentence);
     }
-    EXPECT_TRUE(rayPathStatusText({RayPathStatus::Solved, 0, 0}, record).isEmpty());
+    EXPECT_TRUE(rayPathStatusText({RayPathStatus::Success, 0, 0}, record).isEmpty());
 }
 
 } // namespace
