@@ -90,17 +90,22 @@ struct ViewTypeActions
 };
 
 const ViewTypeActions kViewTypeActions[] = {
-    {{0, 8},
+    {{SceneViewType, SceneRequestAViewType},
      {"cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
       "annotation_rectbox", "view_exportToCSV"}},
-    {{1, 23},
+    {{AScanViewType, SceneRequestCViewType},
      {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
-    {{3}, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
-    {{6, 7, 9, 10, 25}, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{2, 21, 26}, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{4, 5, 11, 13, 15, 16, 17, 19, 20, 22}, {"cursor_cartesian", "cursor_freehand"}},
-    {{24}, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
-    {{32}, {"cursor_cartesian", "cursor_angular"}},
+    {{BeamSectionViewType}, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
+    {{CScanViewType, MetalPathViewType, TopViewType, EndViewType, BeamTopTableViewType},
+     {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+    {{SecondMetalPathViewType, RegionTopViewType, BeamTopViewType},
+     {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+    {{BeamProfileImageViewType, BeamProfileViewType, BeamMetalPathViewType, MasterRegionEndViewType,
+      SceneRequestBViewType, GeometricDepthViewType, SecondBeamProfileImageViewType, PlainBeamSectionViewType,
+      FixedScaleDepthViewType, RegionEndViewType},
+     {"cursor_cartesian", "cursor_freehand"}},
+    {{DepthScanViewType}, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
+    {{ContentSceneViewType}, {"cursor_cartesian", "cursor_angular"}},
 };
 
 const char *const kCursorEditActions[] = {"cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete"};
@@ -139,7 +144,7 @@ const char *const kDisabledActions[] = {"cursor_cartesian",
 // index steps of that layer (its scan and plain axes).
 bool showsReplayBar(const HView &view, int kind)
 {
-    return !(view.viewTypeId() == AlphaViewType && !view.ownsDataSource()
+    return !(view.viewTypeId() == AScanViewType && !view.ownsDataSource()
              && (kind == SecondYAxisKind || kind == PlainAxisKind));
 }
 

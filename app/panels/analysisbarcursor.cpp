@@ -11,6 +11,7 @@
 
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 
 #include <stdexcept>
@@ -19,10 +20,10 @@ namespace {
 
 // The layer kinds that have a position leaf.
 enum PositionKind {
-    AngularCursorKind = 3,
-    GateKind = 5,
-    RectangleBoxKind = 6,
-    AngularBoxKind = 7,
+    AngularCursorKind = AngularLayerKind,
+    GateKind = GateLayerKind,
+    RectangleBoxKind = RectangleBoxLayerKind,
+    AngularBoxKind = AngularBoxLayerKind,
     SharedBoxKind = 8
 };
 

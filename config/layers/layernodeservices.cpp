@@ -20,6 +20,7 @@
 #include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -32,7 +33,7 @@ namespace layernodeservices {
 
 const char *const kContext = "LayerProperties";
 // The layer kind whose points are not bound to the beams.
-constexpr int kRectangleBoxKind = 6;
+constexpr int kRectangleBoxKind = RectangleBoxLayerKind;
 
 } // namespace layernodeservices
 

@@ -17,6 +17,7 @@
 #include "param/values/doublevalueleafbravo.h"
 #include "param/values/realvalueclasses.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -29,8 +30,8 @@ namespace layerpointediting {
 // Added to a span when it is applied again, so that the far point does not
 // fall back onto the near one when positions are turned into samples.
 constexpr double kSpanOffset = 1e-9;
-constexpr int kRectangleBoxKind = 6;
-constexpr int kAngularBoxKind = 7;
+constexpr int kRectangleBoxKind = RectangleBoxLayerKind;
+constexpr int kAngularBoxKind = AngularBoxLayerKind;
 
 bool isGate(int kind)
 {

@@ -2,50 +2,138 @@
 
 #include "param/enums/schemaenumtypes.h" // the type's declaration in the view list
 
-// The kind of a 2D data view: the view factory's type ids, stored in layouts
-// and view structures. A kind is named after the view class the factory makes
-// for it; the kinds without a class of their own are named after what they
-// share with another.
+#include <QtGlobal>
+
+// The view types, one row each, in id order:
+//   BUILT(id, meaning, class, title, traits)      a type whose class is written;
+//   NOT_BUILT(id, meaning, class, title, traits)  a type whose class is not yet (an empty class: it has none).
+// The id is stored in layouts and view structures. The class keeps the name the views are known by. The title is
+// the view frame's type title, untranslated (context HViewFrame); empty for a type that makes no view. The traits
+// are what the option rules and the containers ask of a type (ViewTypeTrait).
+#define QUILLON_VIEW_TYPES(BUILT, NOT_BUILT)                                                                           \
+    NOT_BUILT(0, Scene, GraphicsSceneView, "Scene", SceneTrait | ViewTagTrait | OwnPictureTrait)                       \
+    BUILT(1, AScan, HViewAlpha, "A-scan",                                                                              \
+          AmplitudeTraceTrait | PartOverlayTrait | ReferenceAScanTrait | DepthPathTrait)                               \
+    NOT_BUILT(2, SecondMetalPath, , "", ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | DepthPathTrait)          \
+    BUILT(3, BeamSection, HViewBravo, "B-scan",                                                                        \
+          ScanScaleTrait | IndexScaleTrait | ViewTagTrait | DepthPathTrait | ProfileLinesTrait | GateBoundTrait)       \
+    BUILT(4, BeamProfileImage, HViewCharlie, "B-scan",                                                                 \
+          ViewTagTrait | DepthPathTrait | ProfileLinesTrait | GateBoundTrait | QuietOnHandOverTrait)                   \
+    BUILT(5, BeamProfile, HViewDelta, "B-scan",                                                                        \
+          ScrollingTrait | ViewTagTrait | DepthPathTrait | ProfileLinesTrait | GateBoundTrait | QuietOnHandOverTrait)  \
+    BUILT(6, CScan, HViewEcho, "C-scan",                                                                               \
+          ScanScaleTrait | IndexScaleTrait | AspectToggleTrait | ValueChoiceTrait | GateBoundTrait                     \
+              | QuietOnHandOverTrait)                                                                                  \
+    BUILT(7, MetalPath, HViewFoxtrot, "D-scan", ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | DepthPathTrait)  \
+    NOT_BUILT(8, SceneRequestA, GraphicsSceneView, "Scene", ViewTagTrait | OwnPictureTrait)                            \
+    BUILT(9, Top, HViewGolf, "Top view", ScanScaleTrait | IndexScaleTrait | ValueChoiceTrait)                          \
+    BUILT(10, End, HViewHotel, "End view", ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | ValueChoiceTrait)     \
+    NOT_BUILT(11, BeamMetalPath, HViewIndia, "D-scan",                                                                 \
+              ScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                               \
+    NOT_BUILT(12, ExtractedRegion, HViewJuliett, "C-scan", ScrollingTrait | ValueChoiceTrait | GateBoundTrait)         \
+    NOT_BUILT(13, MasterRegionEnd, HViewKilo, "End view",                                                              \
+              ScrollingTrait | PartOverlayTrait | ValueChoiceTrait | QuietOnHandOverTrait)                             \
+    NOT_BUILT(14, MasterRegionTop, HViewLima, "Top view", ScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)    \
+    NOT_BUILT(15, SceneRequestB, GraphicsSceneView, "Scene",                                                           \
+              ScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                               \
+    NOT_BUILT(16, GeometricDepth, HViewMike, "Strip chart", ScrollingTrait | ScanGeometryDepthTrait)                   \
+    NOT_BUILT(17, SecondBeamProfileImage, , "", QuietOnHandOverTrait)                                                  \
+    BUILT(18, BeamProfileExtract, HViewNovember, "C-scan", EncodedScrollingTrait | ValueChoiceTrait | GateBoundTrait)  \
+    BUILT(19, PlainBeamSection, HViewOscar, "Side view",                                                               \
+          EncodedScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                            \
+    BUILT(20, FixedScaleDepth, HViewPapa, "Amplitude chart", EncodedScrollingTrait | ScanGeometryDepthTrait)           \
+    BUILT(21, RegionTop, HViewQuebec, "Thickness map",                                                                 \
+          EncodedScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)                                             \
+    BUILT(22, RegionEnd, HViewRomeo, "Position chart",                                                                 \
+          EncodedScrollingTrait | PartOverlayTrait | ValueChoiceTrait | QuietOnHandOverTrait)                          \
+    NOT_BUILT(23, SceneRequestC, GraphicsSceneView, "Scene", NoViewTraits)                                             \
+    BUILT(24, DepthScan, HViewSierra, "Strip chart", ScanScaleTrait | IndexScaleTrait | ScanGeometryDepthTrait)        \
+    BUILT(25, BeamTopTable, HViewTango, "Encoded view", ValueChoiceTrait | GateBoundTrait)                             \
+    BUILT(26, BeamTop, HViewUniform, "Extraction view", ValueChoiceTrait)                                              \
+    BUILT(27, CursorProjectionTop, HViewVictor, "Encoded view",                                                        \
+          EncodedScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                   \
+    NOT_BUILT(28, FocalLawGraph, HViewWhiskey, "Echo curve", ReferenceAScanTrait | EnvelopeByDefaultTrait)             \
+    NOT_BUILT(29, SampledFocalLawGraph, HViewXray, "Focal law view", ReferenceAScanTrait | EnvelopeByDefaultTrait)     \
+    BUILT(30, WedgeDelayWindow, HViewYankee, "Element view", ReferenceAScanTrait | EnvelopeByDefaultTrait)             \
+    NOT_BUILT(31, PlainWedgeDelayWindow, HViewZulu, "Signal view", ReferenceAScanTrait | EnvelopeByDefaultTrait)       \
+    NOT_BUILT(32, ContentScene, GraphicsSceneView, "Scene content", SceneTrait | ViewTagTrait | OwnPictureTrait)
+
+// The kind of a 2D data view, by what it shows: the view factory's type ids, stored in layouts and view
+// structures.
+#define QUILLON_VIEW_TYPE_ENUMERATOR(id, meaning, viewClass, title, traits) meaning##ViewType = id,
 enum ThirtyFourWayChoice : qint32 {
-    // The graphics-scene view.
-    SceneViewType = 0,
-    AlphaViewType = 1,
-    // Shares its label with the Foxtrot kind.
-    SecondFoxtrotViewType = 2,
-    BravoViewType = 3,
-    CharlieViewType = 4,
-    DeltaViewType = 5,
-    EchoViewType = 6,
-    FoxtrotViewType = 7,
-    // A scene view request without a class of its own.
-    SceneRequestViewTypeA = 8,
-    // Named after the top orientation of the 3D view.
-    TopViewType = 9,
-    // Named after the end orientation of the 3D view.
-    EndViewType = 10,
-    IndiaViewType = 11,
-    JuliettViewType = 12,
-    KiloViewType = 13,
-    LimaViewType = 14,
-    SceneRequestViewTypeB = 15,
-    MikeViewType = 16,
-    // Shares its label with the Charlie kind.
-    SecondCharlieViewType = 17,
-    NovemberViewType = 18,
-    OscarViewType = 19,
-    PapaViewType = 20,
-    QuebecViewType = 21,
-    RomeoViewType = 22,
-    SceneRequestViewTypeC = 23,
-    SierraViewType = 24,
-    TangoViewType = 25,
-    UniformViewType = 26,
-    // The encoded view, which scrolls with the encoder by default.
-    VictorViewType = 27,
-    WhiskeyViewType = 28,
-    XrayViewType = 29,
-    YankeeViewType = 30,
-    ZuluViewType = 31,
-    // The graphics-scene view with content of its own.
-    ContentSceneViewType = 32,
+    QUILLON_VIEW_TYPES(QUILLON_VIEW_TYPE_ENUMERATOR, QUILLON_VIEW_TYPE_ENUMERATOR)
 };
+#undef QUILLON_VIEW_TYPE_ENUMERATOR
+
+// What the rules ask of a view type, one bit each. A type without a row has none.
+enum ViewTypeTrait : quint32 {
+    NoViewTraits = 0,
+    // A graphics-scene view: its circular ruler, part overlay, skips and aspect toggle follow the scan.
+    SceneTrait = 1u << 0,
+    // Draws amplitude over the path, not through a palette: the A-scan's curves and gate indication instead.
+    AmplitudeTraceTrait = 1u << 1,
+    // Offers the scrolling mode.
+    ScrollingTrait = 1u << 2,
+    // Follows an encoder: offers the encoded scrolling mode.
+    EncodedScrollingTrait = 1u << 3,
+    // A scan and an index axis: offers the scan scale and the index scale.
+    ScanScaleTrait = 1u << 4,
+    IndexScaleTrait = 1u << 5,
+    // Offers the fixed aspect ratio while it is no scene view.
+    AspectToggleTrait = 1u << 6,
+    // Keeps the part overlay and the skip count offered.
+    PartOverlayTrait = 1u << 7,
+    // Its depth follows the scan's geometry: the default palette only, no grid switches, its depth ruler in
+    // lengths.
+    ScanGeometryDepthTrait = 1u << 8,
+    // Paints its picture itself, not from the canvas.
+    OwnPictureTrait = 1u << 9,
+    // Offers the envelope and a reference A-scan.
+    ReferenceAScanTrait = 1u << 10,
+    // Draws the envelope unless told otherwise.
+    EnvelopeByDefaultTrait = 1u << 11,
+    // Keeps the view tag offered.
+    ViewTagTrait = 1u << 12,
+    // Offers the choice between depth and amplitude values.
+    ValueChoiceTrait = 1u << 13,
+    // Offers a depth path while the scan measures its paths on one probe.
+    DepthPathTrait = 1u << 14,
+    // Draws profile lines: the B-scan switch and the line colours.
+    ProfileLinesTrait = 1u << 15,
+    // Its gate cursors bind to the view.
+    GateBoundTrait = 1u << 16,
+    // Draws nothing of a file handed over to it (file mode 2) once constructed.
+    QuietOnHandOverTrait = 1u << 17,
+};
+
+constexpr ViewTypeTrait operator|(ViewTypeTrait a, ViewTypeTrait b)
+{
+    return ViewTypeTrait(quint32(a) | quint32(b));
+}
+
+// One row of the catalogue.
+struct ViewTypeRow
+{
+    ThirtyFourWayChoice id;
+    const char *meaning;
+    // Empty for a type without a class of its own.
+    const char *className;
+    const char *title;
+    ViewTypeTrait traits;
+    bool built;
+};
+
+namespace viewtypes {
+
+// The rows in id order, the first id 0; rowCount is one past the last id.
+const ViewTypeRow *rows();
+int rowCount();
+// The row of the id; null for an id without one.
+const ViewTypeRow *rowOf(int id);
+// Whether the id's row has the trait; false for an id without a row.
+bool hasTrait(int id, ViewTypeTrait trait);
+// The view type named for a line of text: "12 (ExtractedRegion, HViewJuliett, not built)".
+QString describe(int id);
+
+} // namespace viewtypes

@@ -7,12 +7,13 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 namespace {
 
 // The rectangle box, whose corners place the title.
-constexpr int rectangleBoxKind = 6;
+constexpr int rectangleBoxKind = RectangleBoxLayerKind;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -23,7 +24,7 @@ using hmi::param::ParamLocker;
 namespace {
 
 // The angular cursor places its horizontal label by its third point.
-constexpr int angularKind = 3;
+constexpr int angularKind = AngularLayerKind;
 
 // The reading of the point along the axis kind; null for the plain axis.
 const hmi::param::Param *readingOf(const CursorMeasurements &point, int valueKind)

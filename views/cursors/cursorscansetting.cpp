@@ -14,14 +14,15 @@
 
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 
 namespace {
 
 enum ScanSettingKind : int {
-    tcgCursorKind = 12,
-    dacCursorKind = 13,
-    dgsCursorKind = 14,
+    tcgCursorKind = TcgCurveLayerKind,
+    dacCursorKind = DacCurveLayerKind,
+    dgsCursorKind = DgsCurveLayerKind,
     interfaceGateCursorKind = 15
 };
 

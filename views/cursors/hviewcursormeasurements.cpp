@@ -24,6 +24,7 @@
 #include "param/core/paramref.h"
 #include "param/values/derivedleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -33,11 +34,11 @@ using hmi::param::ParamLocker;
 namespace {
 
 enum CursorKind : int {
-    cartesianKind = 1,
-    gateKind = 5,
-    hyperbolicKind = 9,
-    fixedKind = 11,
-    dacKind = 13,
+    cartesianKind = CartesianLayerKind,
+    gateKind = GateLayerKind,
+    hyperbolicKind = HyperbolicLayerKind,
+    fixedKind = DataPositionLayerKind,
+    dacKind = DacCurveLayerKind,
     dgsKind = 14
 };
 

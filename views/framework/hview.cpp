@@ -45,6 +45,7 @@
 #include "param/values/boolleaf.h"
 #include "param/values/flagsetleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/stacktrace.h"
@@ -67,7 +68,7 @@ const char *const changeFlagNames[] = {"renderRequestChanged", "partValuesSet", 
                                        "paletteSettings",      "layoutSetting"};
 
 // The layer kind of a view's own data layer.
-constexpr int dataLayerKind = 0;
+constexpr int dataLayerKind = DataSourceLayerKind;
 // How long shutdown waits for a rendering, and the depth of the trace then.
 constexpr qint64 renderWaitLimitMs = 30000;
 constexpr int renderWaitTraceDepth = 10;

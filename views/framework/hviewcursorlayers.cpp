@@ -14,6 +14,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 
 #include <QDomDocument>
@@ -22,7 +23,7 @@ namespace hviewcursorlayers {
 
 // The layer kinds that are no cursor kind of the view's own.
 enum LayerKind : int {
-    dataSourceKind = 0,
+    dataSourceKind = DataSourceLayerKind,
     angularBoxKind = 7
 };
 

@@ -19,6 +19,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 // The layer of a view's single kind-11 cursor, linked even on one source
 // as the view-specific layers are.
-constexpr int kind11LayerKind = 11;
+constexpr int kind11LayerKind = DataPositionLayerKind;
 
 // x, z and the metal path stand in for one another between two views.
 bool isDepthLike(int axisKind)

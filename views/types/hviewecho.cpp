@@ -18,6 +18,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/palettekind.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 using hmi::param::Leaf;
@@ -29,7 +30,7 @@ namespace hviewecho {
 
 constexpr int scanAxisKind = 6;
 constexpr int xAxisKind = 0;
-constexpr int angularBoxCursorKind = 7;
+constexpr int angularBoxCursorKind = AngularBoxLayerKind;
 
 } // namespace hviewecho
 

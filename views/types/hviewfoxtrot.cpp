@@ -13,6 +13,7 @@
 #include "config/layers/cursorreadings.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/layerkind.h"
 
 using hmi::param::ParamLocker;
 
@@ -20,8 +21,8 @@ namespace hviewfoxtrot {
 
 constexpr int scanAxisKind = 6;
 constexpr int metalPathAxisKind = 4;
-constexpr int angularCursorKind = 3;
-constexpr int angularBoxCursorKind = 7;
+constexpr int angularCursorKind = AngularLayerKind;
+constexpr int angularBoxCursorKind = AngularBoxLayerKind;
 
 } // namespace hviewfoxtrot
 

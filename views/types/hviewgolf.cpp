@@ -37,6 +37,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ namespace keys = dataviewoptionkeys;
 
 namespace {
 
-constexpr int gateKind = 5;
+constexpr int gateKind = GateLayerKind;
 constexpr int secondXKind = 7;
 // The master's corners that the x range and the watches read.
 constexpr int rangePoints = 3;
@@ -71,7 +72,7 @@ QString errorText(const std::exception &error)
 } // namespace
 
 HViewGolf::HViewGolf(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(topViewType, fileKey, scanKey, false, false, Axis(6), Axis(0), dataSourceName, stages())
+    : HViewFamilyDelta(typeId, fileKey, scanKey, false, false, Axis(6), Axis(0), dataSourceName, stages())
 {
     setMappingHook(static_cast<MappingOperation>(&HViewGolf::rebuildTables));
 }

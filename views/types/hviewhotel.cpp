@@ -17,6 +17,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <algorithm>
@@ -31,8 +32,8 @@ namespace hviewhotel {
 
 constexpr int scanAxisKind = 6;
 constexpr int depthAxisKind = 2;
-constexpr int gateCursorKind = 5;
-constexpr int angularBoxCursorKind = 7;
+constexpr int gateCursorKind = GateLayerKind;
+constexpr int angularBoxCursorKind = AngularBoxLayerKind;
 // The master's points that the z span reads, and the corners it watches.
 constexpr int spanPoints = 2;
 constexpr int watchedCorners[] = {0, 3};

@@ -28,6 +28,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ using hmi::param::ParamLocker;
 
 namespace hviewpapadetail {
 
-constexpr int angularKind = 3;
+constexpr int angularKind = AngularLayerKind;
 constexpr int secondXKind = 7;
 const char kSamplesPerBeamKey[] = "amplitudesPerBeamPulser";
 

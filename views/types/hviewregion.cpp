@@ -9,10 +9,11 @@
 #include "document/stages/blockcollectorstage.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/layerkind.h"
 
 namespace hviewregiondetail {
 
-constexpr int gateKind = 5;
+constexpr int gateKind = GateLayerKind;
 constexpr int secondXKind = 7;
 
 } // namespace hviewregiondetail

@@ -13,7 +13,8 @@
 #include "app/window/mainwindowactiontable.h"
 
 #include "layout/items/layoutcontainerfactory.h"
-#include "layout/viewframe/beamtopviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
+#include "param/enums/viewtype.h"
 
 #include "views/types/hviewtango.h"
 #include "views/types/wedgedreceiver.h"
@@ -925,7 +926,8 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
          QStringLiteral("does not export to %1").arg(path)},
         {"a view type without an export", TestView::testViewType, QStringLiteral("has no CSV export"), QString()},
     };
-    registerBeamTopViewTypes();
+    registerBuiltViewType(BeamTopTableViewType);
+    registerBuiltViewType(BeamTopViewType);
     {
         hmi::param::ParamLocker locker;
         ASSERT_TRUE(putReceivingProbeOnAWedge(static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))));

@@ -25,6 +25,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -38,7 +39,7 @@ using hmi::param::ParamLocker;
 
 namespace {
 
-constexpr int gateLayerKind = 5;
+constexpr int gateLayerKind = GateLayerKind;
 // Sample indexes from the scan's settings are kept within this bound
 // before they become integers.
 constexpr double largestSampleIndex = 1.0e9;

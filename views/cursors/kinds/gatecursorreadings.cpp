@@ -28,6 +28,7 @@
 #include "param/values/limitedvalueleaf.h"
 #include "param/values/twosourcereadingleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -54,7 +55,7 @@ constexpr int boundlessScanKind = 6;
 // measure from the front of the receiving probe's wedge.
 constexpr ThreeWayChoiceD wedgeReadingsMode = ConventionalOnlyConfigMode;
 // The cursor kind whose scan switch is the DGS's.
-constexpr int dgsCursorKind = 14;
+constexpr int dgsCursorKind = DgsCurveLayerKind;
 const char dgsGroupKey[] = "dgsParams";
 
 template <typename T>

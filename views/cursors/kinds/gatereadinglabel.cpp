@@ -16,6 +16,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/gatetrigger.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <QPainter>
@@ -28,7 +29,7 @@ using hmi::param::ParamLocker;
 namespace {
 
 // The angular cursor places its labels by its third pixel.
-constexpr int angularLabelKind = 3;
+constexpr int angularLabelKind = AngularLayerKind;
 // How much room a label takes right of its anchor, and how far it stands
 // from the line.
 constexpr int labelRoom = 125;
