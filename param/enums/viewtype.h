@@ -2,7 +2,7 @@
 
 #include "param/enums/schemaenumtypes.h" // the type's declaration in the view list
 
-#include <QtGlobal>
+#include <QString> // describe() returns one
 
 // The view types, one row each, in id order:
 //   BUILT(id, meaning, class, title, traits)      a type whose class is written;
