@@ -16,26 +16,13 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The layer kinds that have a position leaf.
-enum PositionKind {
-    AngularCursorKind = AngularLayerKind,
-    GateKind = GateLayerKind,
-    RectangleBoxKind = RectangleBoxLayerKind,
-    AngularBoxKind = AngularBoxLayerKind,
-    SharedBoxKind = 8
-};
-
-} // namespace
-
 AnalysisBarCursor::AnalysisBarCursor(const CursorBarSpec &description, QWidget *parent, const QString &objectName,
                                      bool showPlayButton)
     : AnalysisBar(parent, objectName, showPlayButton)
     , m_description(description)
 {
     bindToLeaf();
-    if (m_description.cursorKind == GateKind)
+    if (m_description.cursorKind == GateLayerKind)
         setPlayButtonHidden(true);
     slotParamSysChanged();
 }
@@ -48,14 +35,14 @@ hmi::param::Leaf *AnalysisBarCursor::positionLeaf(const LayerProperties &layer, 
     if (!point)
         return nullptr;
     switch (kind) {
-    case AngularCursorKind:
+    case AngularLayerKind:
         return point->beamIndex();
-    case GateKind:
+    case GateLayerKind:
         return point->sampleIndex();
-    case AngularBoxKind:
+    case AngularBoxLayerKind:
         return point->scanStep();
-    case RectangleBoxKind:
-    case SharedBoxKind:
+    case RectangleBoxLayerKind:
+    case SpareLayerKind:
         return point->indexStep();
     default:
         return nullptr;

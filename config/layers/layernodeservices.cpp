@@ -32,8 +32,6 @@ using hmi::param::ParamLocker;
 namespace layernodeservices {
 
 const char *const kContext = "LayerProperties";
-// The layer kind whose points are not bound to the beams.
-constexpr int kRectangleBoxKind = RectangleBoxLayerKind;
 
 } // namespace layernodeservices
 
@@ -133,7 +131,7 @@ void LayerProperties::watchSourceScanFlag(const Param *node, Param *observer)
 bool LayerProperties::scanFlagOffOrKindSix(const Param *node)
 {
     ParamLocker locker;
-    return !sourceScanFlag(node) || layerKindOf(node) == layernodeservices::kRectangleBoxKind;
+    return !sourceScanFlag(node) || layerKindOf(node) == RectangleBoxLayerKind;
 }
 
 void LayerProperties::watchSourceScan(CursorMeasurements *point)

@@ -62,7 +62,6 @@ namespace hviewframetoolpanel {
 // The cursor kinds that get labels: a point, an angle from the probe, the
 // data position.
 constexpr int pointCursorKind = CartesianCursor::kind;
-constexpr int angleCursorKind = AngularLayerKind;
 constexpr int dataPositionCursorKind = DataPositionCursor::dataPositionKind;
 constexpr int gateCursorKind = LayerProperties::gateKind;
 // A gate shows its peak or its crossing, by its trigger; the mark after its
@@ -330,7 +329,7 @@ void HViewFrame::slotUpdateValueLabels()
             } else if (scene && (kind == pointCursorKind || kind == dataPositionCursorKind)) {
                 label(name + kAcross, point->dataCoordinates()->first());
                 label(name + kDown, point->dataCoordinates()->third());
-            } else if (scene && kind == angleCursorKind) {
+            } else if (scene && kind == AngularLayerKind) {
                 if (scanKind == BeamScanKind) {
                     label(caption(kAnglePattern).arg(name, 0, QLatin1Char(' ')), point->beamAngle());
                     label(name + kAlongPath, point->ultrasoundPosition());

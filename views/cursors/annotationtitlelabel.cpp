@@ -10,13 +10,6 @@
 #include "param/enums/layerkind.h"
 #include "support/logging.h"
 
-namespace {
-
-// The rectangle box, whose corners place the title.
-constexpr int rectangleBoxKind = RectangleBoxLayerKind;
-
-} // namespace
-
 AnnotationTitleLabel::AnnotationTitleLabel(HViewCursor *cursor, const QString &id)
     : m_ptrCursor(cursor)
     , m_id(id)
@@ -37,7 +30,7 @@ void AnnotationTitleLabel::draw(QPainter *painter)
             logError(QStringLiteral("The title of annotation %1 has no layer to name it").arg(m_id));
             return;
         }
-        if (layer->kindValue() == rectangleBoxKind) {
+        if (layer->kindValue() == RectangleBoxLayerKind) {
             const QPoint &first = m_ptrCursor->pixelPos(1);
             const QPoint &last = m_ptrCursor->pixelPos(2);
             u = qMax(first.x(), last.x()) - 40;

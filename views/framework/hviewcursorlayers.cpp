@@ -21,12 +21,6 @@
 
 namespace hviewcursorlayers {
 
-// The layer kinds that are no cursor kind of the view's own.
-enum LayerKind : int {
-    dataSourceKind = DataSourceLayerKind,
-    angularBoxKind = 7
-};
-
 QString errorText(const std::exception &error)
 {
     if (const auto *own = dynamic_cast<const HException *>(&error))
@@ -41,7 +35,7 @@ QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snap
     using namespace hviewcursorlayers;
     QString id;
     switch (layerKind) {
-    case dataSourceKind: {
+    case DataSourceLayerKind: {
         hmi::param::ParamLocker locker;
         auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
         if (!layer)
@@ -63,7 +57,7 @@ QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snap
     case freehandCursorKind:
         id = addFreehandCursor(layerId);
         break;
-    case angularBoxKind:
+    case AngularBoxLayerKind:
         id = addAngularBoxCursor(layerId);
         break;
     case hyperbolicLayerKind:

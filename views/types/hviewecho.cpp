@@ -30,7 +30,6 @@ namespace hviewecho {
 
 constexpr int scanAxisKind = 6;
 constexpr int xAxisKind = 0;
-constexpr int angularBoxCursorKind = AngularBoxLayerKind;
 
 } // namespace hviewecho
 
@@ -55,7 +54,7 @@ const HView::StageList &HViewEcho::stages()
 
 QList<DataDimension> HViewEcho::dataDimensions() const
 {
-    return dimensionsOf({hviewecho::angularBoxCursorKind});
+    return dimensionsOf({AngularBoxLayerKind});
 }
 
 void HViewEcho::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -21,8 +21,6 @@ namespace hviewfoxtrot {
 
 constexpr int scanAxisKind = 6;
 constexpr int metalPathAxisKind = 4;
-constexpr int angularCursorKind = AngularLayerKind;
-constexpr int angularBoxCursorKind = AngularBoxLayerKind;
 
 } // namespace hviewfoxtrot
 
@@ -47,7 +45,7 @@ const HView::StageList &HViewFoxtrot::stages()
 
 QList<DataDimension> HViewFoxtrot::dataDimensions() const
 {
-    return dimensionsOf({hviewfoxtrot::angularCursorKind, hviewfoxtrot::angularBoxCursorKind});
+    return dimensionsOf({AngularLayerKind, AngularBoxLayerKind});
 }
 
 void HViewFoxtrot::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 
 using hmi::param::Leaf;
@@ -52,7 +53,6 @@ namespace keys = dataviewoptionkeys;
 
 namespace {
 
-constexpr int gateKind = GateLayerKind;
 constexpr int secondXKind = 7;
 // The master's corners that the x range and the watches read.
 constexpr int rangePoints = 3;
@@ -101,7 +101,7 @@ QList<DataDimension> HViewGolf::dataDimensions() const
 {
     QList<DataDimension> records;
     const QString path = dataSourcePath();
-    for (const int kind : {gateKind, secondXKind}) {
+    for (const int kind : std::initializer_list<int>{GateLayerKind, secondXKind}) {
         DataDimension record;
         record.shown = false;
         record.axisKind = kind;

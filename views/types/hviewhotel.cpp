@@ -32,8 +32,6 @@ namespace hviewhotel {
 
 constexpr int scanAxisKind = 6;
 constexpr int depthAxisKind = 2;
-constexpr int gateCursorKind = GateLayerKind;
-constexpr int angularBoxCursorKind = AngularBoxLayerKind;
 // The master's points that the z span reads, and the corners it watches.
 constexpr int spanPoints = 2;
 constexpr int watchedCorners[] = {0, 3};
@@ -67,7 +65,7 @@ const HView::StageList &HViewHotel::stages()
 
 QList<DataDimension> HViewHotel::dataDimensions() const
 {
-    return dimensionsOf({hviewhotel::gateCursorKind, hviewhotel::angularBoxCursorKind});
+    return dimensionsOf({GateLayerKind, AngularBoxLayerKind});
 }
 
 void HViewHotel::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -39,7 +39,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewpapadetail {
 
-constexpr int angularKind = AngularLayerKind;
 constexpr int secondXKind = 7;
 const char kSamplesPerBeamKey[] = "amplitudesPerBeamPulser";
 
@@ -76,7 +75,7 @@ const HView::StageList &HViewPapa::stages()
 
 QList<DataDimension> HViewPapa::dataDimensions() const
 {
-    return hitRecords(*this, {hviewpapadetail::angularKind, hviewpapadetail::secondXKind});
+    return hitRecords(*this, {AngularLayerKind, hviewpapadetail::secondXKind});
 }
 
 void HViewPapa::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

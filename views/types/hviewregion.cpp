@@ -13,7 +13,6 @@
 
 namespace hviewregiondetail {
 
-constexpr int gateKind = GateLayerKind;
 constexpr int secondXKind = 7;
 
 } // namespace hviewregiondetail
@@ -39,7 +38,7 @@ const HView::StageList &HViewRegion::stages()
 
 QList<DataDimension> HViewRegion::dataDimensions() const
 {
-    return hitRecords(*this, {hviewregiondetail::gateKind, hviewregiondetail::secondXKind});
+    return hitRecords(*this, {GateLayerKind, hviewregiondetail::secondXKind});
 }
 
 void HViewRegion::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
