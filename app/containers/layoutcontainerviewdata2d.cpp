@@ -82,30 +82,26 @@ const OptionBinding kOptionBindings[] = {
     {"view_paletteposition", keys::palettePos},
 };
 
-// The actions that a view of one of the types offers beyond the common ones.
+// The actions of each set that the view-type catalogue gives a type,
+// beyond the common ones.
 struct ViewTypeActions
 {
-    std::initializer_list<int> viewTypes;
+    ViewActionSet set;
     std::initializer_list<const char *> actions;
 };
 
 const ViewTypeActions kViewTypeActions[] = {
-    {{SceneViewType, SceneRequestAViewType},
+    {SceneViewActions,
      {"cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
       "annotation_rectbox", "view_exportToCSV"}},
-    {{AScanViewType, SceneRequestCViewType},
+    {AScanViewActions,
      {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
-    {{BeamSectionViewType}, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
-    {{CScanViewType, MetalPathViewType, TopViewType, EndViewType, BeamTopTableViewType},
-     {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{SecondMetalPathViewType, RegionTopViewType, BeamTopViewType},
-     {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{BeamProfileImageViewType, BeamProfileViewType, BeamMetalPathViewType, MasterRegionEndViewType,
-      SceneRequestBViewType, GeometricDepthViewType, SecondBeamProfileImageViewType, PlainBeamSectionViewType,
-      FixedScaleDepthViewType, RegionEndViewType},
-     {"cursor_cartesian", "cursor_freehand"}},
-    {{DepthScanViewType}, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
-    {{ContentSceneViewType}, {"cursor_cartesian", "cursor_angular"}},
+    {BeamSectionViewActions, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
+    {ExportingViewActions, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+    {AnnotatingViewActions, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+    {PointingViewActions, {"cursor_cartesian", "cursor_freehand"}},
+    {HyperbolicViewActions, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
+    {ContentSceneViewActions, {"cursor_cartesian", "cursor_angular"}},
 };
 
 const char *const kCursorEditActions[] = {"cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete"};
@@ -331,8 +327,11 @@ void LayoutContainerViewData2D::bindOptionActions(DataViewParams *params)
 
 void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
 {
+    const ViewTypeRow *type = viewtypes::rowOf(viewTypeId);
+    if (!type)
+        return;
     for (const ViewTypeActions &row : kViewTypeActions) {
-        if (std::find(row.viewTypes.begin(), row.viewTypes.end(), viewTypeId) == row.viewTypes.end())
+        if (row.set != type->actions)
             continue;
         for (const char *name : row.actions)
             setNamedActionEnabled(name, true);

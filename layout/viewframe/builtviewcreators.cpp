@@ -35,11 +35,11 @@ HView *makeView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewCo
 ViewTypeRegistry::Creator builtViewCreator(int viewTypeId)
 {
     switch (viewTypeId) {
-#define QUILLON_BUILT_VIEW_CASE(id, meaning, viewClass, title, traits)                                                 \
+#define QUILLON_BUILT_VIEW_CASE(id, meaning, viewClass, title, actions, traits)                                        \
     case meaning##ViewType:                                                                                            \
         static_assert(viewClass::typeId == meaning##ViewType, #viewClass " carries the id of its row");                \
         return &makeView<viewClass>;
-#define QUILLON_UNBUILT_VIEW_CASE(id, meaning, viewClass, title, traits)
+#define QUILLON_UNBUILT_VIEW_CASE(id, meaning, viewClass, title, actions, traits)
         QUILLON_VIEW_TYPES(QUILLON_BUILT_VIEW_CASE, QUILLON_UNBUILT_VIEW_CASE)
 #undef QUILLON_BUILT_VIEW_CASE
 #undef QUILLON_UNBUILT_VIEW_CASE

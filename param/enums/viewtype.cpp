@@ -8,10 +8,10 @@ namespace viewtypes {
 
 namespace {
 
-#define QUILLON_VIEW_TYPE_ROW(id, meaning, viewClass, title, traits)                                                   \
-    {meaning##ViewType, #meaning, #viewClass, title, traits, true},
-#define QUILLON_UNBUILT_VIEW_TYPE_ROW(id, meaning, viewClass, title, traits)                                           \
-    {meaning##ViewType, #meaning, #viewClass, title, traits, false},
+#define QUILLON_VIEW_TYPE_ROW(id, meaning, viewClass, title, actions, traits)                                          \
+    {meaning##ViewType, #meaning, #viewClass, title, actions, traits, true},
+#define QUILLON_UNBUILT_VIEW_TYPE_ROW(id, meaning, viewClass, title, actions, traits)                                  \
+    {meaning##ViewType, #meaning, #viewClass, title, actions, traits, false},
 constexpr ViewTypeRow kRows[] = {QUILLON_VIEW_TYPES(QUILLON_VIEW_TYPE_ROW, QUILLON_UNBUILT_VIEW_TYPE_ROW)};
 #undef QUILLON_VIEW_TYPE_ROW
 #undef QUILLON_UNBUILT_VIEW_TYPE_ROW

@@ -5,68 +5,105 @@
 #include <QString> // describe() returns one
 
 // The view types, one row each, in id order:
-//   BUILT(id, meaning, class, title, traits)      a type whose class is written;
-//   NOT_BUILT(id, meaning, class, title, traits)  a type whose class is not yet (an empty class: it has none).
+//   BUILT(id, meaning, class, title, actions, traits)      a type whose class is written;
+//   NOT_BUILT(id, meaning, class, title, actions, traits)  a type whose class is not yet (an empty class: none).
 // The id is stored in layouts and view structures. The class keeps the name the views are known by. The title is
-// the view frame's type title, untranslated (context HViewFrame); empty for a type that makes no view. The traits
-// are what the option rules and the containers ask of a type (ViewTypeTrait).
+// the view frame's type title, untranslated (context HViewFrame); empty for a type that makes no view. The
+// actions are the set that its 2D container offers beyond the common ones (ViewActionSet). The traits are what the
+// option rules ask of a type (ViewTypeTrait).
 #define QUILLON_VIEW_TYPES(BUILT, NOT_BUILT)                                                                           \
-    NOT_BUILT(0, Scene, GraphicsSceneView, "Scene", SceneTrait | ViewTagTrait | OwnPictureTrait)                       \
-    BUILT(1, AScan, HViewAlpha, "A-scan",                                                                              \
+    NOT_BUILT(0, Scene, GraphicsSceneView, "Scene", SceneViewActions, SceneTrait | ViewTagTrait | OwnPictureTrait)     \
+    BUILT(1, AScan, HViewAlpha, "A-scan", AScanViewActions,                                                            \
           AmplitudeTraceTrait | PartOverlayTrait | ReferenceAScanTrait | DepthPathTrait)                               \
-    NOT_BUILT(2, SecondMetalPath, , "", ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | DepthPathTrait)          \
-    BUILT(3, BeamSection, HViewBravo, "B-scan",                                                                        \
+    NOT_BUILT(2, SecondMetalPath, , "", AnnotatingViewActions,                                                         \
+              ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | DepthPathTrait)                                    \
+    BUILT(3, BeamSection, HViewBravo, "B-scan", BeamSectionViewActions,                                                \
           ScanScaleTrait | IndexScaleTrait | ViewTagTrait | DepthPathTrait | ProfileLinesTrait | GateBoundTrait)       \
-    BUILT(4, BeamProfileImage, HViewCharlie, "B-scan",                                                                 \
+    BUILT(4, BeamProfileImage, HViewCharlie, "B-scan", PointingViewActions,                                            \
           ViewTagTrait | DepthPathTrait | ProfileLinesTrait | GateBoundTrait | QuietOnHandOverTrait)                   \
-    BUILT(5, BeamProfile, HViewDelta, "B-scan",                                                                        \
+    BUILT(5, BeamProfile, HViewDelta, "B-scan", PointingViewActions,                                                   \
           ScrollingTrait | ViewTagTrait | DepthPathTrait | ProfileLinesTrait | GateBoundTrait | QuietOnHandOverTrait)  \
-    BUILT(6, CScan, HViewEcho, "C-scan",                                                                               \
+    BUILT(6, CScan, HViewEcho, "C-scan", ExportingViewActions,                                                         \
           ScanScaleTrait | IndexScaleTrait | AspectToggleTrait | ValueChoiceTrait | GateBoundTrait                     \
               | QuietOnHandOverTrait)                                                                                  \
-    BUILT(7, MetalPath, HViewFoxtrot, "D-scan", ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | DepthPathTrait)  \
-    NOT_BUILT(8, SceneRequestA, GraphicsSceneView, "Scene", ViewTagTrait | OwnPictureTrait)                            \
-    BUILT(9, Top, HViewGolf, "Top view", ScanScaleTrait | IndexScaleTrait | ValueChoiceTrait)                          \
-    BUILT(10, End, HViewHotel, "End view", ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | ValueChoiceTrait)     \
-    NOT_BUILT(11, BeamMetalPath, HViewIndia, "D-scan",                                                                 \
+    BUILT(7, MetalPath, HViewFoxtrot, "D-scan", ExportingViewActions,                                                  \
+          ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | DepthPathTrait)                                        \
+    NOT_BUILT(8, SceneRequestA, GraphicsSceneView, "Scene", SceneViewActions, ViewTagTrait | OwnPictureTrait)          \
+    BUILT(9, Top, HViewGolf, "Top view", ExportingViewActions, ScanScaleTrait | IndexScaleTrait | ValueChoiceTrait)    \
+    BUILT(10, End, HViewHotel, "End view", ExportingViewActions,                                                       \
+          ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | ValueChoiceTrait)                                      \
+    NOT_BUILT(11, BeamMetalPath, HViewIndia, "D-scan", PointingViewActions,                                            \
               ScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                               \
-    NOT_BUILT(12, ExtractedRegion, HViewJuliett, "C-scan", ScrollingTrait | ValueChoiceTrait | GateBoundTrait)         \
-    NOT_BUILT(13, MasterRegionEnd, HViewKilo, "End view",                                                              \
+    NOT_BUILT(12, ExtractedRegion, HViewJuliett, "C-scan", NoViewActions,                                              \
+              ScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                      \
+    NOT_BUILT(13, MasterRegionEnd, HViewKilo, "End view", PointingViewActions,                                         \
               ScrollingTrait | PartOverlayTrait | ValueChoiceTrait | QuietOnHandOverTrait)                             \
-    NOT_BUILT(14, MasterRegionTop, HViewLima, "Top view", ScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)    \
-    NOT_BUILT(15, SceneRequestB, GraphicsSceneView, "Scene",                                                           \
+    NOT_BUILT(14, MasterRegionTop, HViewLima, "Top view", NoViewActions,                                               \
+              ScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)                                                \
+    NOT_BUILT(15, SceneRequestB, GraphicsSceneView, "Scene", PointingViewActions,                                      \
               ScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                               \
-    NOT_BUILT(16, GeometricDepth, HViewMike, "Strip chart", ScrollingTrait | ScanGeometryDepthTrait)                   \
-    NOT_BUILT(17, SecondBeamProfileImage, , "", QuietOnHandOverTrait)                                                  \
-    BUILT(18, BeamProfileExtract, HViewNovember, "C-scan", EncodedScrollingTrait | ValueChoiceTrait | GateBoundTrait)  \
-    BUILT(19, PlainBeamSection, HViewOscar, "Side view",                                                               \
-          EncodedScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                            \
-    BUILT(20, FixedScaleDepth, HViewPapa, "Amplitude chart", EncodedScrollingTrait | ScanGeometryDepthTrait)           \
-    BUILT(21, RegionTop, HViewQuebec, "Thickness map",                                                                 \
-          EncodedScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)                                             \
-    BUILT(22, RegionEnd, HViewRomeo, "Position chart",                                                                 \
-          EncodedScrollingTrait | PartOverlayTrait | ValueChoiceTrait | QuietOnHandOverTrait)                          \
-    NOT_BUILT(23, SceneRequestC, GraphicsSceneView, "Scene", NoViewTraits)                                             \
-    BUILT(24, DepthScan, HViewSierra, "Strip chart", ScanScaleTrait | IndexScaleTrait | ScanGeometryDepthTrait)        \
-    BUILT(25, BeamTopTable, HViewTango, "Encoded view", ValueChoiceTrait | GateBoundTrait)                             \
-    BUILT(26, BeamTop, HViewUniform, "Extraction view", ValueChoiceTrait)                                              \
-    BUILT(27, CursorProjectionTop, HViewVictor, "Encoded view",                                                        \
+    NOT_BUILT(16, GeometricDepth, HViewMike, "Strip chart", PointingViewActions,                                       \
+              ScrollingTrait | ScanGeometryDepthTrait)                                                                 \
+    NOT_BUILT(17, SecondBeamProfileImage, , "", PointingViewActions, QuietOnHandOverTrait)                             \
+    BUILT(18, BeamProfileExtract, HViewNovember, "C-scan", NoViewActions,                                              \
           EncodedScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                   \
-    NOT_BUILT(28, FocalLawGraph, HViewWhiskey, "Echo curve", ReferenceAScanTrait | EnvelopeByDefaultTrait)             \
-    NOT_BUILT(29, SampledFocalLawGraph, HViewXray, "Focal law view", ReferenceAScanTrait | EnvelopeByDefaultTrait)     \
-    BUILT(30, WedgeDelayWindow, HViewYankee, "Element view", ReferenceAScanTrait | EnvelopeByDefaultTrait)             \
-    NOT_BUILT(31, PlainWedgeDelayWindow, HViewZulu, "Signal view", ReferenceAScanTrait | EnvelopeByDefaultTrait)       \
-    NOT_BUILT(32, ContentScene, GraphicsSceneView, "Scene content", SceneTrait | ViewTagTrait | OwnPictureTrait)
+    BUILT(19, PlainBeamSection, HViewOscar, "Side view", PointingViewActions,                                          \
+          EncodedScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                            \
+    BUILT(20, FixedScaleDepth, HViewPapa, "Amplitude chart", PointingViewActions,                                      \
+          EncodedScrollingTrait | ScanGeometryDepthTrait)                                                              \
+    BUILT(21, RegionTop, HViewQuebec, "Thickness map", AnnotatingViewActions,                                          \
+          EncodedScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)                                             \
+    BUILT(22, RegionEnd, HViewRomeo, "Position chart", PointingViewActions,                                            \
+          EncodedScrollingTrait | PartOverlayTrait | ValueChoiceTrait | QuietOnHandOverTrait)                          \
+    NOT_BUILT(23, SceneRequestC, GraphicsSceneView, "Scene", AScanViewActions, NoViewTraits)                           \
+    BUILT(24, DepthScan, HViewSierra, "Strip chart", HyperbolicViewActions,                                            \
+          ScanScaleTrait | IndexScaleTrait | ScanGeometryDepthTrait)                                                   \
+    BUILT(25, BeamTopTable, HViewTango, "Encoded view", ExportingViewActions, ValueChoiceTrait | GateBoundTrait)       \
+    BUILT(26, BeamTop, HViewUniform, "Extraction view", AnnotatingViewActions, ValueChoiceTrait)                       \
+    BUILT(27, CursorProjectionTop, HViewVictor, "Encoded view", NoViewActions,                                         \
+          EncodedScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                   \
+    NOT_BUILT(28, FocalLawGraph, HViewWhiskey, "Echo curve", NoViewActions,                                            \
+              ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                            \
+    NOT_BUILT(29, SampledFocalLawGraph, HViewXray, "Focal law view", NoViewActions,                                    \
+              ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                            \
+    BUILT(30, WedgeDelayWindow, HViewYankee, "Element view", NoViewActions,                                            \
+          ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                                \
+    NOT_BUILT(31, PlainWedgeDelayWindow, HViewZulu, "Signal view", NoViewActions,                                      \
+              ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                            \
+    NOT_BUILT(32, ContentScene, GraphicsSceneView, "Scene content", ContentSceneViewActions,                           \
+              SceneTrait | ViewTagTrait | OwnPictureTrait)
 
 // The kind of a 2D data view, by what it shows: the view factory's type ids, stored in layouts and view
 // structures.
-#define QUILLON_VIEW_TYPE_ENUMERATOR(id, meaning, viewClass, title, traits) meaning##ViewType = id,
+#define QUILLON_VIEW_TYPE_ENUMERATOR(id, meaning, viewClass, title, actions, traits) meaning##ViewType = id,
 enum ThirtyFourWayChoice : qint32 {
     QUILLON_VIEW_TYPES(QUILLON_VIEW_TYPE_ENUMERATOR, QUILLON_VIEW_TYPE_ENUMERATOR)
 };
 #undef QUILLON_VIEW_TYPE_ENUMERATOR
 
-// What the rules ask of a view type, one bit each. A type without a row has none.
+// The actions that the 2D container of a view offers beyond the common ones, one set per view type; the
+// container names the actions of each set.
+enum ViewActionSet : qint32 {
+    NoViewActions,
+    // The scene's cursors, part overlay, skips, annotation and export.
+    SceneViewActions,
+    // The A-scan's cursor and gate, export and reference A-scans.
+    AScanViewActions,
+    // Export and the point and freehand cursors.
+    BeamSectionViewActions,
+    // Export, annotation and the point and freehand cursors.
+    ExportingViewActions,
+    // Annotation and the point and freehand cursors.
+    AnnotatingViewActions,
+    // The point and freehand cursors.
+    PointingViewActions,
+    // The hyperbola beside the point and freehand cursors and annotation.
+    HyperbolicViewActions,
+    // The point and angular cursors of the scene with content of its own.
+    ContentSceneViewActions,
+};
+
+// What the option rules ask of a view type, one bit each. A type without a row has none.
 enum ViewTypeTrait : quint32 {
     NoViewTraits = 0,
     // A graphics-scene view: its circular ruler, part overlay, skips and aspect toggle follow the scan.
@@ -120,6 +157,7 @@ struct ViewTypeRow
     // Empty for a type without a class of its own.
     const char *className;
     const char *title;
+    ViewActionSet actions;
     ViewTypeTrait traits;
     bool built;
 };
