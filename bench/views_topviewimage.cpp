@@ -45,7 +45,7 @@ QList<FrameSampleList> topViewLines()
     }
     const LineSampleMap::Box box{-kTopBeamPitch / 2, 0.0, (kTopBeams - 0.5) * kTopBeamPitch, kTopDepth};
     return LineSampleMap::build(profile, int(kTopSamples), box, kTopLines,
-                                LineSampleMap::directionOf(HViewGolf::topViewType));
+                                LineSampleMap::directionOf(HViewGolf::typeId));
 }
 
 void BM_TopViewImageBesideReadsAndPlainLoops(benchmark::State &state)

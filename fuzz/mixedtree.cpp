@@ -195,7 +195,7 @@ void makeViewCollection(Param *tree)
     for (const QString &type : {ViewParams::typeName(), DataViewParams::typeName(), View3DParams::typeName()})
         appendElement(views, type);
     auto *encoded = static_cast<DataViewParams *>(views->childAt(1));
-    static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(VictorViewType);
+    static_cast<Parameter::EntryA029 *>(encoded->viewTypeLeaf())->setValue(CursorProjectionTopViewType);
 }
 
 // A file's configuration root with what a 3D view designates: a probe, one

@@ -88,7 +88,7 @@ PLANTED = {
                                    "#define QUILLON_FLAGS(bits) int extraFlags() const override { return EditFlags(bits); }\n"),
     "app/named.cpp": ("bool named(const HView &view)\n{\n    // viewTypeId() == 1 in a comment is no breach\n"
                       "    EXPECT_TRUE(tookLoggedError(\"x\"));\n"
-                      "    return view.viewTypeId() == AlphaViewType && view.layoutMode() < VerticalLayout;\n}\n"),
+                      "    return view.viewTypeId() == AScanViewType && view.layoutMode() < VerticalLayout;\n}\n"),
 }
 
 

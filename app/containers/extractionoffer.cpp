@@ -1,5 +1,8 @@
 #include "app/containers/extractionoffer.h"
 
+#include "param/enums/layerkind.h"
+#include "param/enums/viewtype.h"
+
 #include <QtGlobal>
 
 #include <initializer_list>
@@ -32,9 +35,16 @@ struct Rule
 // The thickness B-scan that a gate of an A-scan also offers waits for the
 // scans' matching test, and is not offered.
 const Rule kRules[] = {
-    {{2, 7, 24}, {2, 3}, {9, 10, 11}, true, {aScan}, 10},        {{0}, {}, {3}, true, {aScan, bScan}, 3},
-    {{0}, {}, {6}, false, {topView, mergedTopView, endView}, 6}, {{32}, {}, {}, true, {aScan}, 3},
-    {{1, 23}, {1, 2, 5}, {5}, true, {cScan, mergedCScan}, 5},
+    {{SecondMetalPathViewType, MetalPathViewType, DepthScanViewType},
+     {2, 3},
+     {HyperbolicLayerKind, FrameExtractorLayerKind, DataPositionLayerKind},
+     true,
+     {aScan},
+     FrameExtractorLayerKind},
+    {{SceneViewType}, {}, {AngularLayerKind}, true, {aScan, bScan}, AngularLayerKind},
+    {{SceneViewType}, {}, {RectangleBoxLayerKind}, false, {topView, mergedTopView, endView}, RectangleBoxLayerKind},
+    {{ContentSceneViewType}, {}, {}, true, {aScan}, AngularLayerKind},
+    {{AScanViewType, SceneRequestCViewType}, {1, 2, 5}, {GateLayerKind}, true, {cScan, mergedCScan}, GateLayerKind},
 };
 
 template <typename T>
@@ -72,21 +82,21 @@ void addItems(ExtractionOffer &offer, const Rule &rule, const ExtractionSource &
 const QList<ExtractionEntry> &extractionEntries()
 {
     static const QList<ExtractionEntry> entries = {
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "A-Scan"), 1, ":/default_view_layouts/1AH.xml",
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "A-Scan"), AScanViewType, ":/default_view_layouts/1AH.xml",
          ":/icons/menus/scans/A_scan.png"},
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "B-Scan"), 2, ":/default_view_layouts/1BV.xml",
-         ":/icons/menus/scans/B_scan.png"},
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Thickness B-Scan"), 3,
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "B-Scan"), SecondMetalPathViewType,
+         ":/default_view_layouts/1BV.xml", ":/icons/menus/scans/B_scan.png"},
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Thickness B-Scan"), BeamSectionViewType,
          ":/default_view_layouts/1THICKNESSB.xml", ":/icons/menus/scans/D_scan.png"},
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "C-Scan"), 6, ":/default_view_layouts/1CSCANH.xml",
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "C-Scan"), CScanViewType, ":/default_view_layouts/1CSCANH.xml",
          ":/icons/menus/scans/top.png"},
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Top View"), 9, ":/default_view_layouts/1TOPH.xml",
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Top View"), TopViewType, ":/default_view_layouts/1TOPH.xml",
          ":/icons/menus/scans/top.png"},
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "End View"), 10, ":/default_view_layouts/1ENDH.xml",
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "End View"), EndViewType, ":/default_view_layouts/1ENDH.xml",
          ":/icons/menus/scans/end.png"},
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Merged C-Scan"), 25,
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Merged C-Scan"), BeamTopTableViewType,
          ":/default_view_layouts/1MERGEDCSCANH.xml", ":/icons/menus/scans/mergedtop.png"},
-        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Merged Top View"), 26,
+        {QT_TRANSLATE_NOOP("LayoutContainerViewData2D", "Merged Top View"), BeamTopViewType,
          ":/default_view_layouts/1MERGEDTOPH.xml", ":/icons/menus/scans/mergedtop.png"},
     };
     return entries;

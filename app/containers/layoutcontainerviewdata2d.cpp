@@ -82,25 +82,26 @@ const OptionBinding kOptionBindings[] = {
     {"view_paletteposition", keys::palettePos},
 };
 
-// The actions that a view of one of the types offers beyond the common ones.
+// The actions of each set that the view-type catalogue gives a type,
+// beyond the common ones.
 struct ViewTypeActions
 {
-    std::initializer_list<int> viewTypes;
+    ViewActionSet set;
     std::initializer_list<const char *> actions;
 };
 
 const ViewTypeActions kViewTypeActions[] = {
-    {{0, 8},
+    {SceneViewActions,
      {"cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
       "annotation_rectbox", "view_exportToCSV"}},
-    {{1, 23},
+    {AScanViewActions,
      {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
-    {{3}, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
-    {{6, 7, 9, 10, 25}, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{2, 21, 26}, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{4, 5, 11, 13, 15, 16, 17, 19, 20, 22}, {"cursor_cartesian", "cursor_freehand"}},
-    {{24}, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
-    {{32}, {"cursor_cartesian", "cursor_angular"}},
+    {BeamSectionViewActions, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
+    {ExportingViewActions, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+    {AnnotatingViewActions, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
+    {PointingViewActions, {"cursor_cartesian", "cursor_freehand"}},
+    {HyperbolicViewActions, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
+    {ContentSceneViewActions, {"cursor_cartesian", "cursor_angular"}},
 };
 
 const char *const kCursorEditActions[] = {"cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete"};
@@ -139,7 +140,7 @@ const char *const kDisabledActions[] = {"cursor_cartesian",
 // index steps of that layer (its scan and plain axes).
 bool showsReplayBar(const HView &view, int kind)
 {
-    return !(view.viewTypeId() == AlphaViewType && !view.ownsDataSource()
+    return !(view.viewTypeId() == AScanViewType && !view.ownsDataSource()
              && (kind == SecondYAxisKind || kind == PlainAxisKind));
 }
 
@@ -326,8 +327,11 @@ void LayoutContainerViewData2D::bindOptionActions(DataViewParams *params)
 
 void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
 {
+    const ViewTypeRow *type = viewtypes::rowOf(viewTypeId);
+    if (!type)
+        return;
     for (const ViewTypeActions &row : kViewTypeActions) {
-        if (std::find(row.viewTypes.begin(), row.viewTypes.end(), viewTypeId) == row.viewTypes.end())
+        if (row.set != type->actions)
             continue;
         for (const char *name : row.actions)
             setNamedActionEnabled(name, true);

@@ -6,6 +6,7 @@
 #include "app/containers/extractionoffer.h"
 
 #include "layout/viewframe/hviewframe.h"
+#include "layout/viewframe/viewtyperegistry.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
@@ -150,6 +151,8 @@ void LayoutContainerViewData2D::addExtractAction(QMenu *menu, const QString &ico
     data.insert(QStringLiteral("layoutfile"), layoutFile);
     QAction *action = menu->addAction(QIcon(iconPath), text);
     action->setData(data);
+    // A view type whose class is not built is listed, but cannot be chosen.
+    action->setEnabled(bool(ViewTypeRegistry::creator(extract)));
     connect(action, &QAction::triggered, this, &LayoutContainerViewData2D::slotCreateExtractedView);
 }
 

@@ -11,22 +11,10 @@
 
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 
 #include <stdexcept>
-
-namespace {
-
-// The layer kinds that have a position leaf.
-enum PositionKind {
-    AngularCursorKind = 3,
-    GateKind = 5,
-    RectangleBoxKind = 6,
-    AngularBoxKind = 7,
-    SharedBoxKind = 8
-};
-
-} // namespace
 
 AnalysisBarCursor::AnalysisBarCursor(const CursorBarSpec &description, QWidget *parent, const QString &objectName,
                                      bool showPlayButton)
@@ -34,7 +22,7 @@ AnalysisBarCursor::AnalysisBarCursor(const CursorBarSpec &description, QWidget *
     , m_description(description)
 {
     bindToLeaf();
-    if (m_description.cursorKind == GateKind)
+    if (m_description.cursorKind == GateLayerKind)
         setPlayButtonHidden(true);
     slotParamSysChanged();
 }
@@ -47,14 +35,14 @@ hmi::param::Leaf *AnalysisBarCursor::positionLeaf(const LayerProperties &layer, 
     if (!point)
         return nullptr;
     switch (kind) {
-    case AngularCursorKind:
+    case AngularLayerKind:
         return point->beamIndex();
-    case GateKind:
+    case GateLayerKind:
         return point->sampleIndex();
-    case AngularBoxKind:
+    case AngularBoxLayerKind:
         return point->scanStep();
-    case RectangleBoxKind:
-    case SharedBoxKind:
+    case RectangleBoxLayerKind:
+    case SpareLayerKind:
         return point->indexStep();
     default:
         return nullptr;

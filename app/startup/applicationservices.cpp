@@ -15,29 +15,15 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemcontainer.h"
 #include "layout/items/layoutitemfactory.h"
-#include "layout/viewframe/ascanviewtype.h"
-#include "layout/viewframe/beamprofileextractviewtype.h"
-#include "layout/viewframe/beamprofileimageviewtype.h"
-#include "layout/viewframe/beamprofileviewtype.h"
-#include "layout/viewframe/beamsectionviewtype.h"
-#include "layout/viewframe/beamtopviewtype.h"
-#include "layout/viewframe/cscanviewtype.h"
-#include "layout/viewframe/cursorprojectiontopviewtype.h"
-#include "layout/viewframe/depthscanviewtype.h"
-#include "layout/viewframe/endviewtype.h"
-#include "layout/viewframe/fixedscaledepthviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
-#include "layout/viewframe/metalpathviewtype.h"
-#include "layout/viewframe/plainbeamsectionviewtype.h"
-#include "layout/viewframe/regionendviewtype.h"
-#include "layout/viewframe/regiontopviewtype.h"
-#include "layout/viewframe/topviewtype.h"
-#include "layout/viewframe/wedgedelaywindowviewtype.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
 #include "param/core/standardnames.h"
 #include "param/core/typednodebypath.h"
+#include "param/enums/layerkind.h"
+#include "param/enums/viewtype.h"
 #include "support/fileaccessor.h"
 #include "support/logging.h"
 #include "support/productcolorscheme.h"
@@ -129,39 +115,22 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     LayoutItemFactory::init();
     HViewFrame::registerItemType();
     LayoutItemDefault::registerItemType();
-    registerTopViewType();
-    registerAScanViewType();
-    registerBeamSectionViewType();
-    registerBeamProfileViewType();
-    registerBeamProfileImageViewType();
-    registerPlainBeamSectionViewType();
-    registerDepthScanViewType();
-    registerFixedScaleDepthViewType();
-    registerRegionTopViewType();
-    registerRegionEndViewType();
-    registerBeamTopViewTypes();
-    registerCursorProjectionTopViewType();
-    registerBeamProfileExtractViewType();
-    registerMetalPathViewType();
-    registerEndViewType();
-    registerCScanViewType();
-    registerWedgeDelayWindowViewType();
+    // Every view type of the catalogue whose class is written.
+    for (int viewType = 0; viewType < viewtypes::rowCount(); ++viewType) {
+        if (viewtypes::rowOf(viewType)->built)
+            registerBuiltViewType(viewType);
+    }
     LayoutContainerFactory::init();
     // The container type that an item names unless its class names another.
     LayoutContainerFactory::registerCreator<LayoutItemContainer>(QStringLiteral("LayoutContainer"));
     LayoutFrame::registerContainerType();
     LayoutContainerViewData2D::registerContainerType();
-    CartesianCursor::registerCreator();
-    FreehandCursor::registerKind();
-    GateCursor::registerKind();
-    SegmentCursor::registerKind();
-    FrameExtractorCursor::registerKind();
-    DataPositionCursor::registerKind();
-    RectangleBoxCursor::registerKind();
-    AngularBoxCursor::registerKind();
-    AngularCursor::registerKind();
-    HyperbolicCursor::registerKind();
-    HoverCursor::registerKind();
+    // Every cursor kind of the catalogue whose class is written.
+#define QUILLON_REGISTER_LAYER_KIND(id, meaning, cursorClass, creator) cursorClass::creator();
+#define QUILLON_SKIP_LAYER_KIND(id, meaning, cursorClass, creator)
+    QUILLON_LAYER_KINDS(QUILLON_REGISTER_LAYER_KIND, QUILLON_SKIP_LAYER_KIND)
+#undef QUILLON_REGISTER_LAYER_KIND
+#undef QUILLON_SKIP_LAYER_KIND
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());

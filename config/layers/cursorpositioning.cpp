@@ -342,7 +342,7 @@ bool CursorMeasurements::deriveFromIndexes(const SourceScan &scan)
         // On the TOFD view over the depth, a single-beam point's ultrasound
         // position is the length of one leg; a gate keeps the scan's axis.
         const bool legPath = kind == cursorpositioning::kSingleBeamKind
-            && cursorpositioning::sourceViewType(*this) == PapaViewType
+            && cursorpositioning::sourceViewType(*this) == FixedScaleDepthViewType
             && LayerProperties::layerKindOf(this) != LayerProperties::gateKind;
         if (kind == cursorpositioning::kSingleBeamKind) {
             // Both probes in one place look straight down: 90 degrees.

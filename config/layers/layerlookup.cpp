@@ -20,6 +20,7 @@
 #include "param/enums/gatesyncmode.h"
 #include "param/values/parentorthrow.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,6 @@ QString sourceTargetName(const LayerProperties &layer)
 
 // The data-view kinds whose data lie on the scan's beams.
 constexpr int kDirectProjectionViewKinds[] = {1, 2, 3, 4, 5, 7, 11, 15, 16, 17, 19, 20, 23, 24};
-constexpr int kAngularKind = 3;
 
 enum class Walk {
     BackwardFirst,
@@ -130,7 +130,7 @@ bool LayerProperties::needsDirectProjection(const LayerProperties *layer)
         const bool angular =
             layerlookup::anyInChain(*point->beamIndex(), layerlookup::Walk::BackwardFirst, [ownId](const Param *owner) {
                 const LayerProperties *other = enclosing(owner);
-                return other->layerId() != ownId && other->kindValue() == layerlookup::kAngularKind;
+                return other->layerId() != ownId && other->kindValue() == AngularLayerKind;
             });
         if (angular)
             return true;

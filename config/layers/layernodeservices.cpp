@@ -20,6 +20,7 @@
 #include "param/enums/scankind.h"
 #include "param/values/boolvalueleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -31,8 +32,6 @@ using hmi::param::ParamLocker;
 namespace layernodeservices {
 
 const char *const kContext = "LayerProperties";
-// The layer kind whose points are not bound to the beams.
-constexpr int kRectangleBoxKind = 6;
 
 } // namespace layernodeservices
 
@@ -132,7 +131,7 @@ void LayerProperties::watchSourceScanFlag(const Param *node, Param *observer)
 bool LayerProperties::scanFlagOffOrKindSix(const Param *node)
 {
     ParamLocker locker;
-    return !sourceScanFlag(node) || layerKindOf(node) == layernodeservices::kRectangleBoxKind;
+    return !sourceScanFlag(node) || layerKindOf(node) == RectangleBoxLayerKind;
 }
 
 void LayerProperties::watchSourceScan(CursorMeasurements *point)

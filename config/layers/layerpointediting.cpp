@@ -17,6 +17,7 @@
 #include "param/values/doublevalueleafbravo.h"
 #include "param/values/realvalueclasses.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -29,8 +30,6 @@ namespace layerpointediting {
 // Added to a span when it is applied again, so that the far point does not
 // fall back onto the near one when positions are turned into samples.
 constexpr double kSpanOffset = 1e-9;
-constexpr int kRectangleBoxKind = 6;
-constexpr int kAngularBoxKind = 7;
 
 bool isGate(int kind)
 {
@@ -39,7 +38,7 @@ bool isGate(int kind)
 
 bool isBox(int kind)
 {
-    return kind == kRectangleBoxKind || kind == kAngularBoxKind;
+    return kind == RectangleBoxLayerKind || kind == AngularBoxLayerKind;
 }
 
 // The point at the index; the parameter tree's index exception when there
@@ -206,7 +205,7 @@ void LayerProperties::constrainPoint(CursorMeasurements &point)
             if (sampleOf(point) < SourceScan(*sourceFileOf(this)).sampleCount() && pathOf(point) < pathOf(start))
                 setPath(point, pathOf(start));
         }
-    } else if (kind == kAngularBoxKind) {
+    } else if (kind == AngularBoxLayerKind) {
         if (index == 0) {
             CursorMeasurements &longest = pointAt(*this, 1);
             CursorMeasurements &last = pointAt(*this, 2);
@@ -223,7 +222,7 @@ void LayerProperties::constrainPoint(CursorMeasurements &point)
             if (beamOf(point) < scan.beamCount() && beamOf(point) < beamOf(first))
                 setBeam(point, beamOf(first));
         }
-    } else if (kind == kRectangleBoxKind && m_axes.first() && m_axes.second()) {
+    } else if (kind == RectangleBoxLayerKind && m_axes.first() && m_axes.second()) {
         const LayerAxis &x = *m_axes.first();
         const LayerAxis &y = *m_axes.second();
         if (index == 0) {

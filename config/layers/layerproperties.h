@@ -6,6 +6,7 @@
 #include "param/catalogue/enclosinglayer.h"      // the catalogue's view of a layer
 #include "param/catalogue/view3doptionentries.h" // the member rows
 #include "param/core/typedparamlist.h"           // the points are a typed list
+#include "param/enums/layerkind.h"               // the kinds
 #include "param/values/childcountleaf.h"         // the point count's base
 
 #include <QList>
@@ -207,9 +208,9 @@ public:
 
     // The kind of the interface gate, whose scan mode is fixed, and of the
     // gates whose synchronisation settings are enabled.
-    static constexpr int gateKind = 5;
-    static constexpr int interfaceGateKind = 15;
-    static constexpr int freehandKind = 4;
+    static constexpr int gateKind = GateLayerKind;
+    static constexpr int interfaceGateKind = InterfaceGateLayerKind;
+    static constexpr int freehandKind = FreehandLayerKind;
     // The colour a new layer takes.
     static constexpr int initialColor = 3;
 

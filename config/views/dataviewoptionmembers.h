@@ -108,7 +108,7 @@ public:
     ~EncodedScrollingModeOption() override;
 
     // The view type for which the default is 1.
-    static constexpr int encodedViewType = VictorViewType;
+    static constexpr int encodedViewType = CursorProjectionTopViewType;
 
     TwoWayChoiceG defaultValue() const override;
     void watchedParamChanged(hmi::param::Param *source) override;

@@ -101,9 +101,7 @@ hmi::param::NamedValueList DataViewParams::ReferenceCursor::allowedValues(bool f
 
 bool DataViewParams::isGateBoundViewType(int viewType)
 {
-    return isAmong(viewType,
-                   {BravoViewType, CharlieViewType, DeltaViewType, EchoViewType, JuliettViewType, NovemberViewType,
-                    TangoViewType, VictorViewType});
+    return viewtypes::hasTrait(viewType, GateBoundTrait);
 }
 
 DataViewParams::DataViewParams(Param *parent, const QString &name)
@@ -162,20 +160,20 @@ bool DataViewParams::isGateBoundViewKind() const
 bool DataViewParams::isViewKindInSetA() const
 {
     return isAmong(viewType(),
-                   {SecondCharlieViewType, NovemberViewType, RomeoViewType, QuebecViewType, CharlieViewType,
-                    OscarViewType, PapaViewType});
+                   {SecondBeamProfileImageViewType, BeamProfileExtractViewType, RegionEndViewType, RegionTopViewType,
+                    BeamProfileImageViewType, PlainBeamSectionViewType, FixedScaleDepthViewType});
 }
 
 bool DataViewParams::isViewKindInSetB() const
 {
     return isAmong(viewType(),
-                   {DeltaViewType, IndiaViewType, JuliettViewType, KiloViewType, LimaViewType, SceneRequestViewTypeB,
-                    MikeViewType});
+                   {BeamProfileViewType, BeamMetalPathViewType, ExtractedRegionViewType, MasterRegionEndViewType,
+                    MasterRegionTopViewType, SceneRequestBViewType, GeometricDepthViewType});
 }
 
 bool DataViewParams::isViewKind27() const
 {
-    return viewType() == VictorViewType;
+    return viewType() == CursorProjectionTopViewType;
 }
 
 bool DataViewParams::acceptsCursor(Param *layer) const

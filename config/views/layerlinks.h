@@ -4,6 +4,7 @@
 // its kind and the view structure its data-source link names.
 
 #include "param/core/paramfwd.h"
+#include "param/enums/layerkind.h" // the kinds
 
 class KindTaggedNode;
 class ViewParams;
@@ -11,7 +12,7 @@ class ViewParams;
 namespace layerlinks {
 
 // The layer kind of a gate cursor.
-constexpr int gateCursorKind = 5;
+constexpr int gateCursorKind = GateLayerKind;
 
 // The layer's kind, -1 when it has no kind member. The caller holds the lock.
 int layerKindOf(hmi::param::Param &layer);

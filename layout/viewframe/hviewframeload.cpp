@@ -61,44 +61,6 @@ Param *amplitudeRangePreference()
     return prefs ? prefs->findChild(QStringLiteral("amplitudeRange")) : nullptr;
 }
 
-// The title of each view type, by effective id; null for the ids the frame
-// makes no view of. The scene view's title of an id 0 view is chosen by the
-// scan (sceneTitle).
-const char *const kTitles[ViewTypeRegistry::lastId + 1] = {
-    QT_TRANSLATE_NOOP("HViewFrame", "Scene"),           // 0
-    QT_TRANSLATE_NOOP("HViewFrame", "A-scan"),          // 1
-    nullptr,                                            // 2
-    QT_TRANSLATE_NOOP("HViewFrame", "B-scan"),          // 3
-    QT_TRANSLATE_NOOP("HViewFrame", "B-scan"),          // 4
-    QT_TRANSLATE_NOOP("HViewFrame", "B-scan"),          // 5
-    QT_TRANSLATE_NOOP("HViewFrame", "C-scan"),          // 6
-    QT_TRANSLATE_NOOP("HViewFrame", "D-scan"),          // 7
-    QT_TRANSLATE_NOOP("HViewFrame", "Scene"),           // 8
-    QT_TRANSLATE_NOOP("HViewFrame", "Top view"),        // 9
-    QT_TRANSLATE_NOOP("HViewFrame", "End view"),        // 10
-    QT_TRANSLATE_NOOP("HViewFrame", "D-scan"),          // 11
-    QT_TRANSLATE_NOOP("HViewFrame", "C-scan"),          // 12
-    QT_TRANSLATE_NOOP("HViewFrame", "End view"),        // 13
-    QT_TRANSLATE_NOOP("HViewFrame", "Top view"),        // 14
-    QT_TRANSLATE_NOOP("HViewFrame", "Scene"),           // 15
-    QT_TRANSLATE_NOOP("HViewFrame", "Strip chart"),     // 16
-    nullptr,                                            // 17
-    QT_TRANSLATE_NOOP("HViewFrame", "C-scan"),          // 18
-    QT_TRANSLATE_NOOP("HViewFrame", "Side view"),       // 19
-    QT_TRANSLATE_NOOP("HViewFrame", "Amplitude chart"), // 20
-    QT_TRANSLATE_NOOP("HViewFrame", "Thickness map"),   // 21
-    QT_TRANSLATE_NOOP("HViewFrame", "Position chart"),  // 22
-    QT_TRANSLATE_NOOP("HViewFrame", "Scene"),           // 23
-    QT_TRANSLATE_NOOP("HViewFrame", "Strip chart"),     // 24
-    QT_TRANSLATE_NOOP("HViewFrame", "Encoded view"),    // 25
-    QT_TRANSLATE_NOOP("HViewFrame", "Extraction view"), // 26
-    QT_TRANSLATE_NOOP("HViewFrame", "Encoded view"),    // 27
-    QT_TRANSLATE_NOOP("HViewFrame", "Echo curve"),      // 28
-    QT_TRANSLATE_NOOP("HViewFrame", "Focal law view"),  // 29
-    QT_TRANSLATE_NOOP("HViewFrame", "Element view"),    // 30
-    QT_TRANSLATE_NOOP("HViewFrame", "Signal view"),     // 31
-    QT_TRANSLATE_NOOP("HViewFrame", "Scene content"),   // 32
-};
 // The fall-backs of the types whose first title may translate to nothing.
 const char kIndiaFallbackTitle[] = QT_TRANSLATE_NOOP("HViewFrame", "Depth scan");
 const char kOscarFallbackTitle[] = QT_TRANSLATE_NOOP("HViewFrame", "Side scan");
@@ -122,16 +84,15 @@ ViewCase caseOf(int viewTypeId)
     switch (viewTypeId) {
     case SceneViewType:
         return ViewCase::scanScene;
-    case SceneRequestViewTypeA:
-    case SceneRequestViewTypeB:
-    case SceneRequestViewTypeC:
+    case SceneRequestAViewType:
+    case SceneRequestBViewType:
+    case SceneRequestCViewType:
         return ViewCase::plainScene;
-    case SecondFoxtrotViewType:
-    case SecondCharlieViewType:
-        return ViewCase::none;
-    default:
-        return viewTypeId >= ViewTypeRegistry::firstId && viewTypeId <= ViewTypeRegistry::lastId ? ViewCase::own
-                                                                                                 : ViewCase::none;
+    default: {
+        // A type without a class of its own makes no view.
+        const ViewTypeRow *row = viewtypes::rowOf(viewTypeId);
+        return row && *row->className ? ViewCase::own : ViewCase::none;
+    }
     }
 }
 
@@ -167,10 +128,10 @@ QString HViewFrame::viewTypeTitle(int viewTypeId, int scanKind)
         return QString();
     if (viewTypeId == SceneViewType && scanKind != 1 && scanKind != 6)
         return tr(kSectorSceneTitle);
-    const QString title = tr(kTitles[viewTypeId]);
-    if (title.isEmpty() && viewTypeId == IndiaViewType)
+    const QString title = tr(viewtypes::rowOf(viewTypeId)->title);
+    if (title.isEmpty() && viewTypeId == BeamMetalPathViewType)
         return tr(kIndiaFallbackTitle);
-    if (title.isEmpty() && viewTypeId == OscarViewType)
+    if (title.isEmpty() && viewTypeId == PlainBeamSectionViewType)
         return tr(kOscarFallbackTitle);
     return title;
 }
@@ -247,7 +208,7 @@ void HViewFrame::createView(int viewTypeId, const Keys &keys, QString &typeTitle
         logError(QStringLiteral("thread:\"%1\" - view frame %2 makes no view of type %3")
                      .arg(QLatin1String(currentThreadLogName()))
                      .arg(m_frameNumber)
-                     .arg(viewTypeId));
+                     .arg(viewtypes::describe(viewTypeId)));
         return;
     }
     ViewTypeRegistry::Request request{keys.fileKey, keys.scanKey, keys.dataSourceName, viewTypeId};
@@ -265,7 +226,7 @@ void HViewFrame::createView(int viewTypeId, const Keys &keys, QString &typeTitle
                                 "for it")
                      .arg(QLatin1String(currentThreadLogName()))
                      .arg(m_frameNumber)
-                     .arg(viewTypeId));
+                     .arg(viewtypes::describe(viewTypeId)));
         return;
     }
     typeTitle = viewTypeTitle(viewTypeId, keys.scanKind);

@@ -110,12 +110,12 @@ double partThickness(const HView *view)
 // the unit system.
 bool showsScanGeometry(int viewTypeId)
 {
-    return viewTypeId == 16 || viewTypeId == 20 || viewTypeId == 24;
+    return viewtypes::hasTrait(viewTypeId, ScanGeometryDepthTrait);
 }
 constexpr int scanGeometryLengths = 1;
 
 // The view type whose depth follows its beam through a curved part.
-constexpr int alongBeamViewType = 1;
+constexpr int alongBeamViewType = AScanViewType;
 
 bool isCurvedPart(const HView *view)
 {

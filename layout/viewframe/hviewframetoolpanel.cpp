@@ -45,6 +45,7 @@
 #include "param/enums/viewtype.h"
 #include "param/values/helddoubleleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/unitname.h"
@@ -61,7 +62,6 @@ namespace hviewframetoolpanel {
 // The cursor kinds that get labels: a point, an angle from the probe, the
 // data position.
 constexpr int pointCursorKind = CartesianCursor::kind;
-constexpr int angleCursorKind = 3;
 constexpr int dataPositionCursorKind = DataPositionCursor::dataPositionKind;
 constexpr int gateCursorKind = LayerProperties::gateKind;
 // A gate shows its peak or its crossing, by its trigger; the mark after its
@@ -191,7 +191,7 @@ void HViewFrame::placeToolPanel(int height)
 {
     const int mode = m_ptrToolPanel->choosePresentationMode(m_viewWidget->width(), height, 0);
     m_gridLayout->removeWidget(m_ptrToolPanel);
-    if (m_view && m_view->viewTypeId() != SecondFoxtrotViewType && ViewToolPanel::isBannerMode(mode)) {
+    if (m_view && m_view->viewTypeId() != SecondMetalPathViewType && ViewToolPanel::isBannerMode(mode)) {
         m_gridLayout->addWidget(m_ptrToolPanel, 0, 0, 1, 6);
     } else {
         m_gridLayout->addWidget(m_ptrToolPanel, 3, 3);
@@ -204,10 +204,10 @@ void HViewFrame::buildGroupLabels(const Keys &keys)
 {
     const int type = m_view->viewTypeId();
     try {
-        if (isOneOf(type, {SceneViewType, AlphaViewType, SceneRequestViewTypeA, ContentSceneViewType})
+        if (isOneOf(type, {SceneViewType, AScanViewType, SceneRequestAViewType, ContentSceneViewType})
             && m_view->ownsDataSource())
             buildOwnSourceLabels(keys);
-        else if (type == AlphaViewType)
+        else if (type == AScanViewType)
             buildLinkedSourceLabels(keys.scanKind);
     } catch (const HException &exception) {
         logWarning(QStringLiteral("The tool panel of view frame %1 shows only some of its labels: ").arg(m_frameNumber)
@@ -221,7 +221,7 @@ void HViewFrame::buildOwnSourceLabels(const Keys &keys)
     const int kind = keys.scanKind;
     ParamLocker locker;
     KindTaggedNode *scan = scanElement(fileOfView(m_view), keys.scanKey);
-    if (isOneOf(type, {AlphaViewType, SceneRequestViewTypeA, ContentSceneViewType}))
+    if (isOneOf(type, {AScanViewType, SceneRequestAViewType, ContentSceneViewType}))
         m_ptrToolPanel->addToFirstGroup(
             new ParamValueLabel(this, unitName(Unit::Decibel, false), memberOf(scan, kGainMember)));
     // The panel's mode follows the scan's sound paths, and the beam angles
@@ -269,7 +269,7 @@ void HViewFrame::buildLinkedSourceLabels(int scanKind)
 
 void HViewFrame::slotUpdateValueLabels()
 {
-    if (!m_view || !m_ptrToolPanel || m_view->viewTypeId() == SecondFoxtrotViewType)
+    if (!m_view || !m_ptrToolPanel || m_view->viewTypeId() == SecondMetalPathViewType)
         return;
     setUpdatesEnabled(false);
     m_ptrToolPanel->clearSubGroups();
@@ -286,9 +286,9 @@ void HViewFrame::slotUpdateValueLabels()
                 labels.append(new ParamValueLabel(this, caption(kApertureCaption), apertureOf(scan)));
             m_ptrToolPanel->adoptWidgets(labels);
         }
-        const bool scene = type == SceneViewType || type == ContentSceneViewType;
-        const bool lineGraph = isOneOf(type, {BravoViewType, CharlieViewType, DeltaViewType});
-        const bool aScan = type == AlphaViewType;
+        const bool scene = viewtypes::hasTrait(type, SceneTrait);
+        const bool lineGraph = viewtypes::hasTrait(type, ProfileLinesTrait);
+        const bool aScan = type == AScanViewType;
         const HViewCursorManager &cursors = m_view->cursorManager();
         for (int index = 0; index < cursors.count() && (scene || lineGraph || aScan); ++index) {
             const HViewCursor *cursor = cursors.cursorAt(index);
@@ -329,7 +329,7 @@ void HViewFrame::slotUpdateValueLabels()
             } else if (scene && (kind == pointCursorKind || kind == dataPositionCursorKind)) {
                 label(name + kAcross, point->dataCoordinates()->first());
                 label(name + kDown, point->dataCoordinates()->third());
-            } else if (scene && kind == angleCursorKind) {
+            } else if (scene && kind == AngularLayerKind) {
                 if (scanKind == BeamScanKind) {
                     label(caption(kAnglePattern).arg(name, 0, QLatin1Char(' ')), point->beamAngle());
                     label(name + kAlongPath, point->ultrasoundPosition());

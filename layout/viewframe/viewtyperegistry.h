@@ -1,5 +1,7 @@
 #pragma once
 
+#include "param/enums/viewtype.h" // the ids
+
 #include <QString>
 
 #include <functional>
@@ -26,9 +28,9 @@ public:
     };
     using Creator = std::function<HView *(const Request &, std::unique_ptr<ViewContentDescriptor>)>;
 
-    // The ids that may have a creator.
-    static constexpr int firstId = 0;
-    static constexpr int lastId = 32;
+    // The ids that may have a creator: those of the view-type catalogue.
+    static constexpr int firstId = SceneViewType;
+    static constexpr int lastId = ContentSceneViewType;
 
     ViewTypeRegistry() = delete;
 

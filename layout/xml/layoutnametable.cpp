@@ -37,8 +37,8 @@ const LayoutNameTable &LayoutNameTable::viewTypeNames()
     // file that stores the shared name means the first); the second is named
     // after its place, as the other labels are.
     static const LayoutNameTable table(namesOf<ThirtyFourWayChoice>({
-        {FoxtrotViewType, QStringLiteral("viewtype8")},
-        {SecondCharlieViewType, QStringLiteral("viewtype18")},
+        {MetalPathViewType, QStringLiteral("viewtype8")},
+        {SecondBeamProfileImageViewType, QStringLiteral("viewtype18")},
     }));
     return table;
 }

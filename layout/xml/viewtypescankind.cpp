@@ -14,11 +14,11 @@ struct Need
 // Every view type not listed takes any scan.
 constexpr Need kNeeds[] = {
     // The scan-over-depth views follow the lateral wave of a TOFD scan.
-    {PapaViewType, TofdScanKind},
-    {SierraViewType, TofdScanKind},
+    {FixedScaleDepthViewType, TofdScanKind},
+    {DepthScanViewType, TofdScanKind},
     // The focal-law graph views show the laws of a beam scan.
-    {WhiskeyViewType, BeamScanKind},
-    {XrayViewType, BeamScanKind},
+    {FocalLawGraphViewType, BeamScanKind},
+    {SampledFocalLawGraphViewType, BeamScanKind},
 };
 
 constexpr int kLastViewType = ContentSceneViewType;

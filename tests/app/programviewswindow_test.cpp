@@ -490,7 +490,7 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
     ProgramProcess program(user, QStringLiteral("xcb"));
     const QSize first(1400, 900);
     const QSize resized(1200, 800);
-    start(program, sheetOf(QStringLiteral("Views"), {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}}), first);
+    start(program, sheetOf(QStringLiteral("Views"), {{AScanViewType, kGate, -1}, {CScanViewType, -1, kGate}}), first);
     if (HasFatalFailure())
         return;
     // The two panes share the sheet's width: the A-scan on the left, then on
@@ -533,7 +533,7 @@ TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOw
     ProgramProcess program(user, QStringLiteral("xcb"));
     start(program,
           sheetOf(QStringLiteral("Views"),
-                  {{AlphaViewType, kGate, -1, kGateKind, false}, {EchoViewType, -1, kGate, kGateKind, false}}),
+                  {{AScanViewType, kGate, -1, kGateKind, false}, {CScanViewType, -1, kGate, kGateKind, false}}),
           QSize(1200, 800));
     if (HasFatalFailure())
         return;
@@ -545,7 +545,7 @@ TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOw
 TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirDepths)
 {
     ProgramProcess program(user, QStringLiteral("xcb"));
-    start(program, sheetOf(QStringLiteral("Views"), {{BravoViewType, -1, -1}}), QSize(900, 700));
+    start(program, sheetOf(QStringLiteral("Views"), {{BeamSectionViewType, -1, -1}}), QSize(900, 700));
     if (HasFatalFailure())
         return;
     expectTheThicknessBars(screenshot(QStringLiteral("thicknessBScan")));
@@ -560,7 +560,7 @@ TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColour
     start(
         program,
         sheetOf(QStringLiteral("Views"),
-                {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}, {TopViewType, -1, -1}, {EndViewType, -1, -1}}),
+                {{AScanViewType, kGate, -1}, {CScanViewType, -1, kGate}, {TopViewType, -1, -1}, {EndViewType, -1, -1}}),
         QSize(1600, 900));
     if (HasFatalFailure())
         return;
@@ -613,7 +613,7 @@ TEST_F(ProgramViewsWindowTest, viewsReadingABoxOfAnotherViewCloseWithTheProgramW
     constexpr int kBox = 800;
     start(program,
           sheetOf(QStringLiteral("Views"),
-                  {{FoxtrotViewType, kBox, -1, kBoxKind}, {TopViewType, -1, kBox}, {EndViewType, -1, kBox}}),
+                  {{MetalPathViewType, kBox, -1, kBoxKind}, {TopViewType, -1, kBox}, {EndViewType, -1, kBox}}),
           QSize(1400, 900));
     if (HasFatalFailure())
         return;
@@ -629,9 +629,11 @@ TEST_F(ProgramViewsWindowTest, theViewsOfAFileWithoutFramesEndTheirFirstRenderin
 {
     ProgramProcess program(user, QStringLiteral("xcb"));
     start(program,
-          sheetOf(
-              QStringLiteral("Views"),
-              {{AlphaViewType, kGate, -1}, {EchoViewType, -1, kGate}, {TopViewType, -1, -1}, {BravoViewType, -1, -1}}),
+          sheetOf(QStringLiteral("Views"),
+                  {{AScanViewType, kGate, -1},
+                   {CScanViewType, -1, kGate},
+                   {TopViewType, -1, -1},
+                   {BeamSectionViewType, -1, -1}}),
           QSize(1400, 900), 0);
     if (HasFatalFailure())
         return;

@@ -7,14 +7,8 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
-
-namespace {
-
-// The rectangle box, whose corners place the title.
-constexpr int rectangleBoxKind = 6;
-
-} // namespace
 
 AnnotationTitleLabel::AnnotationTitleLabel(HViewCursor *cursor, const QString &id)
     : m_ptrCursor(cursor)
@@ -36,7 +30,7 @@ void AnnotationTitleLabel::draw(QPainter *painter)
             logError(QStringLiteral("The title of annotation %1 has no layer to name it").arg(m_id));
             return;
         }
-        if (layer->kindValue() == rectangleBoxKind) {
+        if (layer->kindValue() == RectangleBoxLayerKind) {
             const QPoint &first = m_ptrCursor->pixelPos(1);
             const QPoint &last = m_ptrCursor->pixelPos(2);
             u = qMax(first.x(), last.x()) - 40;

@@ -13,6 +13,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -21,9 +22,6 @@
 using hmi::param::ParamLocker;
 
 namespace {
-
-// The angular cursor places its horizontal label by its third point.
-constexpr int angularKind = 3;
 
 // The reading of the point along the axis kind; null for the plain axis.
 const hmi::param::Param *readingOf(const CursorMeasurements &point, int valueKind)
@@ -78,7 +76,7 @@ QPoint CursorPositionLabel::labelPosition(int width, int height, int scanKind) c
     case besidePoint:
         return QPoint(x + 64 >= width ? x - 58 : x + 12, y <= 9 ? y + 23 : y - 10);
     case alongHorizontalAxis:
-        if (m_ptrCursor->kind() == angularKind) {
+        if (m_ptrCursor->kind() == AngularLayerKind) {
             const QPoint &third = m_ptrCursor->pixelPos(2);
             const bool shifted = scanKind == 0 && (third.x() < width / 2 || third.x() + 60 >= width);
             return QPoint(shifted ? qMax(third.x() - 60, 0) + 7 : third.x() + 7, third.y() + 13);
@@ -112,7 +110,8 @@ void CursorPositionLabel::draw(QPainter *painter)
         const LayerProperties *layer = m_ptrCursor->layer();
         if (!layer)
             throw HException(QStringLiteral("the layer %1 is gone").arg(m_id), HException::MissingObject);
-        const int scanKind = m_ptrCursor->kind() == angularKind ? LayerProperties::sourceFileOf(layer)->scanKind() : 0;
+        const int scanKind =
+            m_ptrCursor->kind() == AngularLayerKind ? LayerProperties::sourceFileOf(layer)->scanKind() : 0;
         QString text = readingText();
         if (m_withLayerName) {
             const QString name = layer->shortText()->valueText();

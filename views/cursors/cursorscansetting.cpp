@@ -14,16 +14,10 @@
 
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 
 namespace {
-
-enum ScanSettingKind : int {
-    tcgCursorKind = 12,
-    dacCursorKind = 13,
-    dgsCursorKind = 14,
-    interfaceGateCursorKind = 15
-};
 
 // The scan's member group of the name; the program's exception when the
 // scan has none of that type.
@@ -47,13 +41,13 @@ bool cursorScanSettingOn(const HView &view, int kind)
     if (!scan)
         throw HException(QStringLiteral("%1 is no scan").arg(view.scanKey()), HException::MissingObject);
     switch (kind) {
-    case tcgCursorKind:
+    case TcgCurveLayerKind:
         return scanSettingGroup<ScanMemberGroup>(scan, "tcgGroup")->showPeaks()->value();
-    case dacCursorKind:
+    case DacCurveLayerKind:
         return scanSettingGroup<ScanConfigMemberAlpha>(scan, "dacParams")->mainFlag()->value();
-    case dgsCursorKind:
+    case DgsCurveLayerKind:
         return scanSettingGroup<ProcessingConfigGroup>(scan, "dgsParams")->mainFlag()->value();
-    case interfaceGateCursorKind:
+    case InterfaceGateLayerKind:
         return scan->scanParameters()->iftActive()->value();
     default:
         return false;

@@ -1,5 +1,7 @@
 #include "views/cursors/hviewcursormanager.h"
 
+#include "param/enums/layerkind.h"
+
 #include "views/cursors/cursorinteractionstate.h"
 #include "views/cursors/cursorscansetting.h"
 #include "views/cursors/hviewcursor.h"
@@ -39,7 +41,7 @@ constexpr double nudgeStart = 1.0;
 constexpr double nudgeGrowth = 1.2;
 constexpr double nudgeBound = 10.0;
 // The kinds from which on a cursor always takes a fresh layer id.
-constexpr int firstFreshIdKind = 12;
+constexpr int firstFreshIdKind = TcgCurveLayerKind;
 // The selection text of a manager without cursors.
 const char *const noCursorText = "no cursor";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"         // the kinds
 #include "views/framework/renderreadout.h" // posted by value
 
 #include <QObject>
@@ -36,10 +37,10 @@ public:
     // The kinds with rules of their own: at most one per view, and only on a
     // view of a file with acquisition data.
     enum SingleKind : int {
-        fixedCursorKind = 11,
-        firstScanSettingKind = 12,
-        lastScanSettingKind = 15,
-        hoverCursorKind = 16
+        fixedCursorKind = DataPositionLayerKind,
+        firstScanSettingKind = TcgCurveLayerKind,
+        lastScanSettingKind = InterfaceGateLayerKind,
+        hoverCursorKind = HoverLayerKind
     };
     // Makes a cursor of its kind for the view, with a layer of the id (-1 a
     // fresh one) and the view's shared axes; null when it refuses, after

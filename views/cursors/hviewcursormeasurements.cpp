@@ -24,6 +24,7 @@
 #include "param/core/paramref.h"
 #include "param/values/derivedleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -31,15 +32,6 @@ using hmi::param::Param;
 using hmi::param::ParamLocker;
 
 namespace {
-
-enum CursorKind : int {
-    cartesianKind = 1,
-    gateKind = 5,
-    hyperbolicKind = 9,
-    fixedKind = 11,
-    dacKind = 13,
-    dgsKind = 14
-};
 
 // Between the two layer names of a pair.
 const char *const pairSeparator = "-";
@@ -58,7 +50,7 @@ const char *const foundRole[] = {"_found", " found"};
 
 bool isPointCursorKind(int kind)
 {
-    return kind == cartesianKind || kind == hyperbolicKind || kind == fixedKind;
+    return kind == CartesianLayerKind || kind == HyperbolicLayerKind || kind == DataPositionLayerKind;
 }
 
 QString layerNameOf(const LayerProperties &layer)
@@ -274,12 +266,12 @@ void HViewCursor::createPairMeasurements()
         return;
     const QString source = own->source()->value();
     const QList<Param *> layers = m_ptrView->fileNode()->liveDataSource()->cursors()->children();
-    if (m_kind == gateKind) {
+    if (m_kind == GateLayerKind) {
         list->takeSnapshot();
         try {
             for (Param *node : layers) {
                 auto *other = dynamic_cast<LayerProperties *>(node);
-                if (other && other->kindValue() == gateKind && other->source()->value() == source
+                if (other && other->kindValue() == GateLayerKind && other->source()->value() == source
                     && other->objectName() != m_id)
                     createGateDifferences(*own, *other);
             }

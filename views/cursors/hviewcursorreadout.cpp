@@ -30,6 +30,7 @@
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
 
+#include "param/enums/viewtype.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -66,7 +67,7 @@ constexpr int scaledDepthMode = 2;
 constexpr int lawBoxView = 9;
 constexpr int depthBoxView = 10;
 constexpr int indexFramesView = 26;
-constexpr int beamFramesView = 25;
+constexpr int beamFramesView = BeamTopTableViewType;
 
 // A linear scan, and the angle at which its beams run straight down.
 constexpr int linearScanKind = 1;

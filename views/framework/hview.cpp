@@ -45,6 +45,7 @@
 #include "param/values/boolleaf.h"
 #include "param/values/flagsetleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/stacktrace.h"
@@ -66,8 +67,6 @@ const char *const changeFlagNames[] = {"renderRequestChanged", "partValuesSet", 
                                        "displaySettings",      "scanAxisSetting", "overlayCurveInputs",
                                        "paletteSettings",      "layoutSetting"};
 
-// The layer kind of a view's own data layer.
-constexpr int dataLayerKind = 0;
 // How long shutdown waits for a rendering, and the depth of the trace then.
 constexpr qint64 renderWaitLimitMs = 30000;
 constexpr int renderWaitTraceDepth = 10;
@@ -239,7 +238,7 @@ QString HView::createDataSourceLayer()
     layers->takeSnapshot();
     LayerProperties *layer = nullptr;
     try {
-        layer = new LayerProperties(layers, name, -1, dataLayerKind, m_cursorManager.cursorsAxes(), m_viewKey);
+        layer = new LayerProperties(layers, name, -1, DataSourceLayerKind, m_cursorManager.cursorsAxes(), m_viewKey);
     } catch (...) {
         layers->commitStructure();
         throw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "param/enums/layerkind.h"            // the kinds
+#include "param/enums/viewtype.h"             // the view-type ids
 #include "views/cursors/hviewcursormanager.h" // embedded
 #include "views/framework/axis.h"             // embedded
 #include "views/framework/datadimension.h"    // returned by value
@@ -147,13 +149,13 @@ public:
     HViewCursorManager &cursorManager() { return m_cursorManager; }
     // The cursor kinds that the view adds by name.
     enum CursorKind : int {
-        cartesianCursorKind = 1,
-        kind2CursorKind = 2,
-        angularCursorKind = 3,
-        freehandCursorKind = 4,
-        gateCursorKind = 5,
-        rectangleBoxCursorKind = 6,
-        frameExtractorCursorKind = 10
+        cartesianCursorKind = CartesianLayerKind,
+        kind2CursorKind = SegmentLayerKind,
+        angularCursorKind = AngularLayerKind,
+        freehandCursorKind = FreehandLayerKind,
+        gateCursorKind = GateLayerKind,
+        rectangleBoxCursorKind = RectangleBoxLayerKind,
+        frameExtractorCursorKind = FrameExtractorLayerKind
     };
     // Add a cursor of the kind with a layer of the id (-1 a fresh one)
     // through the cursor manager; the id of the new cursor, empty when the
@@ -664,8 +666,8 @@ public slots:
     // The cursor layers of the view.
 public:
     // The layer kinds that the view types' own add operations remake.
-    static constexpr int hyperbolicLayerKind = 9;
-    static constexpr int viewSpecificLayerKind = 10;
+    static constexpr int hyperbolicLayerKind = HyperbolicLayerKind;
+    static constexpr int viewSpecificLayerKind = FrameExtractorLayerKind;
     // Remakes one saved layer of the view: a cursor of the layer's kind with
     // the saved id, whose layer then takes the snapshot (when not null). Kind
     // 0 is the view's data-source layer: it takes the id and its name is
@@ -714,7 +716,7 @@ public:
     void setRulerTicks(bool horizontal, const QList<int> &ticks);
     // The view type whose data move along the index axis while its display
     // option B is 0.
-    static constexpr int indexScrollingViewType = 27;
+    static constexpr int indexScrollingViewType = CursorProjectionTopViewType;
 
     // The reaction of a data file's view to a new position of its data
     // source. It goes on only when the data dimensions hold the second x

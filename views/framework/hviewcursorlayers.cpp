@@ -14,17 +14,12 @@
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 
 #include <QDomDocument>
 
 namespace hviewcursorlayers {
-
-// The layer kinds that are no cursor kind of the view's own.
-enum LayerKind : int {
-    dataSourceKind = 0,
-    angularBoxKind = 7
-};
 
 QString errorText(const std::exception &error)
 {
@@ -40,7 +35,7 @@ QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snap
     using namespace hviewcursorlayers;
     QString id;
     switch (layerKind) {
-    case dataSourceKind: {
+    case DataSourceLayerKind: {
         hmi::param::ParamLocker locker;
         auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
         if (!layer)
@@ -62,7 +57,7 @@ QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snap
     case freehandCursorKind:
         id = addFreehandCursor(layerId);
         break;
-    case angularBoxKind:
+    case AngularBoxLayerKind:
         id = addAngularBoxCursor(layerId);
         break;
     case hyperbolicLayerKind:

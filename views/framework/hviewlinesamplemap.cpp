@@ -20,6 +20,7 @@
 #include "param/core/computedparam.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/viewtype.h"
 #include "support/hexception.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ using hmi::param::ParamLocker;
 namespace {
 
 const char kSamplesPerBeamKey[] = "computedIntH";
-constexpr int fanViewType = 26;
+constexpr int fanViewType = BeamTopViewType;
 
 // The box of the layer's points 0, 1 and 2, each coordinate read through
 // the layer's own axes; false without those points or axes.

@@ -19,6 +19,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -28,10 +29,6 @@
 using hmi::param::ParamLocker;
 
 namespace {
-
-// The layer of a view's single kind-11 cursor, linked even on one source
-// as the view-specific layers are.
-constexpr int kind11LayerKind = 11;
 
 // x, z and the metal path stand in for one another between two views.
 bool isDepthLike(int axisKind)
@@ -144,7 +141,7 @@ void HView::linkPlainLayers(HView *other, LayerProperties *first, LayerPropertie
 {
     const int firstKind = first->kindValue();
     const int secondKind = second->kindValue();
-    const auto viewSpecific = [](int kind) { return kind == viewSpecificLayerKind || kind == kind11LayerKind; };
+    const auto viewSpecific = [](int kind) { return kind == viewSpecificLayerKind || kind == DataPositionLayerKind; };
     if (first->source()->pathText() == second->source()->pathText() && !viewSpecific(firstKind)
         && !viewSpecific(secondKind))
         return;

@@ -27,6 +27,7 @@
 #include "param/core/paramsys.h"
 #include "param/values/boolleaf.h"
 
+#include "param/enums/viewtype.h"
 #include "support/logging.h"
 
 #include <QCoreApplication>
@@ -311,7 +312,7 @@ void HView::setupAxisTransform(ValueTransform &transform, int side)
 
 bool HView::showsDepthByScanGeometry(int viewTypeId)
 {
-    return viewTypeId == 16 || viewTypeId == 20 || viewTypeId == 24;
+    return viewtypes::hasTrait(viewTypeId, ScanGeometryDepthTrait);
 }
 
 bool HView::firstSideIsPlain()

@@ -32,6 +32,7 @@
 
 #include "document/stages/ascansettings.h"
 
+#include "param/enums/viewtype.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -49,7 +50,7 @@ namespace {
 // View types that paint the picture themselves rather than from the canvas.
 bool paintsOwnPicture(int viewTypeId)
 {
-    return viewTypeId == 0 || viewTypeId == 8 || viewTypeId == 32;
+    return viewtypes::hasTrait(viewTypeId, OwnPictureTrait);
 }
 
 enum FileMode : int {
@@ -77,15 +78,10 @@ enum UnitCode : int {
     samples = 44
 };
 
-// The view types whose post-construction marks them as drawing nothing of a
-// file in mode 2: bit n stands for type n.
-constexpr quint32 silentInHandOverTypes = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 11) | (1u << 13) | (1u << 14)
-    | (1u << 15) | (1u << 17) | (1u << 19) | (1u << 21) | (1u << 22);
-constexpr int lastMaskedViewType = 22;
 // View types whose skip lines follow the wall straight down.
 bool crossesWallStraight(int viewTypeId)
 {
-    return viewTypeId == 10 || viewTypeId == 13;
+    return viewTypeId == EndViewType || viewTypeId == MasterRegionEndViewType;
 }
 // Angles at or below it count as straight through a curved wall.
 constexpr double straightAngleTolerance = 1e-6;
@@ -155,7 +151,8 @@ void HView::resize(int width, int height, QWidget *widget)
     afterResize();
     m_cursorManager.unselectAllCursors();
     const int source = m_dataMapping.sourceKind;
-    if ((source == 0 || source == 1 || source == 5 || source == 6) && (m_viewTypeId == 0 || m_viewTypeId == 8))
+    if ((source == 0 || source == 1 || source == 5 || source == 6)
+        && (m_viewTypeId == SceneViewType || m_viewTypeId == SceneRequestAViewType))
         overlayModeChanged();
     if (m_hasAcquisitionData || m_fileMode == frameHandOver)
         update();
@@ -459,7 +456,7 @@ void HView::postConstruct()
     postConstructSlot4();
     postConstructSlot5();
     postConstructSlot9();
-    if (m_viewTypeId >= 0 && m_viewTypeId <= lastMaskedViewType && (silentInHandOverTypes & (1u << m_viewTypeId)))
+    if (viewtypes::hasTrait(m_viewTypeId, QuietOnHandOverTrait))
         m_postConstructFlag = 1;
 }
 

@@ -61,15 +61,6 @@ struct ScanInputs
     int pathMode = -1;
 };
 
-bool isOneOf(int type, std::initializer_list<ThirtyFourWayChoice> types)
-{
-    for (ThirtyFourWayChoice candidate : types) {
-        if (type == candidate)
-            return true;
-    }
-    return false;
-}
-
 bool isKindOneOf(int kind, std::initializer_list<SevenWayChoiceC> kinds)
 {
     for (SevenWayChoiceC candidate : kinds) {
@@ -145,25 +136,23 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// Steps 2 to 10 of the rules, for a view of the type on the scan.
+// Steps 2 to 10 of the rules, for a view of the type on the scan: each
+// step asks the type's traits in the view-type catalogue.
 void applyViewTypeRules(OptionPlan &options, int type, const ScanInputs &scan)
 {
     const int k = scan.kind;
-    if (isOneOf(type,
-                {DeltaViewType, IndiaViewType, JuliettViewType, KiloViewType, LimaViewType, SceneRequestViewTypeB,
-                 MikeViewType}))
+    const auto has = [type](ViewTypeTrait trait) { return viewtypes::hasTrait(type, trait); };
+    if (has(ScrollingTrait))
         options.show(keys::scrollingMode);
-    if (isOneOf(type, {NovemberViewType, OscarViewType, PapaViewType, QuebecViewType, RomeoViewType, VictorViewType}))
+    if (has(EncodedScrollingTrait))
         options.show(kEncodedScrolling);
-    if (isOneOf(type,
-                {SecondFoxtrotViewType, BravoViewType, EchoViewType, FoxtrotViewType, TopViewType, EndViewType,
-                 SierraViewType})) {
+    if (has(ScanScaleTrait))
         options.show(kScanScale);
+    if (has(IndexScaleTrait))
         options.show(kIndexScale);
-    }
 
-    const bool isSceneView = isOneOf(type, {SceneViewType, ContentSceneViewType});
-    if (type == AlphaViewType) {
+    const bool isSceneView = has(SceneTrait);
+    if (has(AmplitudeTraceTrait)) {
         options.hide(keys::palettePos);
         options.hide(keys::palette);
         for (const char *key : {keys::dacShow, keys::dgsShow, keys::tcgShow, kInterfaceCulling, keys::partOverlay,
@@ -187,46 +176,36 @@ void applyViewTypeRules(OptionPlan &options, int type, const ScanInputs &scan)
         options.show(kInterfaceCulling);
     } else {
         options.setHidden(keys::circularRuler, false);
-        options.show(keys::aspectRatioModeToggle, type == EchoViewType);
-        if (!isOneOf(type,
-                     {AlphaViewType, SecondFoxtrotViewType, FoxtrotViewType, EndViewType, IndiaViewType, KiloViewType,
-                      SceneRequestViewTypeB, OscarViewType, RomeoViewType})) {
+        options.show(keys::aspectRatioModeToggle, has(AspectToggleTrait));
+        if (!has(PartOverlayTrait)) {
             options.setHidden(keys::partOverlay, false);
             options.hide(keys::nbSkips);
         }
     }
 
-    if (isOneOf(type, {MikeViewType, PapaViewType, SierraViewType}))
+    if (has(ScanGeometryDepthTrait))
         options.setHidden(keys::palette, PaletteRegistry::defaultPaletteName());
 
-    const bool isLineView = isOneOf(type, {WhiskeyViewType, XrayViewType, YankeeViewType, ZuluViewType});
-    if (type == AlphaViewType || isLineView) {
+    if (has(ReferenceAScanTrait)) {
         options.show(keys::envelopeMode);
         options.show(keys::referenceAScan);
-        if (isLineView)
+        if (has(EnvelopeByDefaultTrait))
             options.set(keys::envelopeMode, true);
     } else {
-        if (!isOneOf(type,
-                     {SceneViewType, BravoViewType, CharlieViewType, DeltaViewType, SceneRequestViewTypeA,
-                      ContentSceneViewType}))
+        if (!has(ViewTagTrait))
             options.setHidden(keys::viewTag, false);
         options.setHidden(keys::envelopeMode, false);
         options.setHidden(keys::referenceAScan, DataViewOptions::noReferenceText());
     }
 
-    const bool showsValueChoice =
-        isOneOf(type,
-                {EchoViewType, TopViewType, EndViewType, JuliettViewType, KiloViewType, LimaViewType, NovemberViewType,
-                 QuebecViewType, RomeoViewType, TangoViewType, UniformViewType, VictorViewType});
+    const bool showsValueChoice = has(ValueChoiceTrait);
     options.show(keys::depthAmplitude, showsValueChoice);
     options.show(kExtractionResolution, showsValueChoice && k == FmcScanKind);
 
-    if (isOneOf(type,
-                {AlphaViewType, SecondFoxtrotViewType, BravoViewType, CharlieViewType, DeltaViewType, FoxtrotViewType,
-                 IndiaViewType, SceneRequestViewTypeB, OscarViewType}))
+    if (has(DepthPathTrait))
         options.show(keys::depthPath, !scan.separateReceiver && (scan.pathMode == 0 || scan.pathMode == 1));
 
-    if (isOneOf(type, {BravoViewType, CharlieViewType, DeltaViewType})) {
+    if (has(ProfileLinesTrait)) {
         options.show(keys::showBScan);
         options.show(keys::curLineColor);
         options.show(keys::depthAmplitude);
@@ -285,7 +264,7 @@ int displaySwitchesOf(const DataViewParams *viewParams)
 
 bool gridSwitchesOffered(std::optional<int> viewType)
 {
-    return !viewType || !isOneOf(*viewType, {MikeViewType, PapaViewType, SierraViewType});
+    return !viewType || !viewtypes::hasTrait(*viewType, ScanGeometryDepthTrait);
 }
 
 void writeDisplaySwitches(DataViewParams *viewParams, int switches, bool gridsOffered)

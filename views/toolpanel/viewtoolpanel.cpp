@@ -22,6 +22,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
 
+#include "param/enums/viewtype.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -38,7 +39,7 @@
 namespace {
 
 // The view type whose panel follows the width of its frame, not its scan.
-constexpr int kWidthRuleViewType = 1;
+constexpr int kWidthRuleViewType = AScanViewType;
 // The stop member of a scan's sound-path range, beside its start.
 const char *const kStopPathMember = "stopPath";
 // The orientation value of a mirrored view.

@@ -11,6 +11,9 @@
 
 #include <array>
 
+#include "param/enums/layerkind.h" // the kinds
+#include "param/enums/viewtype.h"  // the type id
+
 class QObject;
 
 // The A-scan view (view type 1): the samples of one beam of one recorded
@@ -25,12 +28,12 @@ class HViewAlpha : public HView
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 1;
+    static constexpr int typeId = AScanViewType;
     // The cursor kinds of the layers that follow the scan's settings.
     enum LayerKind : int {
-        tcgLayerKind = 12,
-        dacLayerKind = 13,
-        dgsLayerKind = 14,
+        tcgLayerKind = TcgCurveLayerKind,
+        dacLayerKind = DacCurveLayerKind,
+        dgsLayerKind = DgsCurveLayerKind,
         interfaceGateLayerKind = 15
     };
     // The kinds of the hit list, in its order.

@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "param/enums/viewtype.h" // the type id
+
 namespace hmi {
 namespace param {
 class Param;
@@ -33,7 +35,7 @@ class HViewBravo : public HViewFamilyDelta
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 3;
+    static constexpr int typeId = BeamSectionViewType;
     // The stage kinds of the chain: the decoder of the frame's beams, then
     // the stage that holds the frame, so that a new picture of it is drawn
     // without reading it again.

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "param/enums/viewtype.h" // the type id
+
 // The beam cross-section view with profile lines on the scan-axis base
 // (view-type id 4): the frame under the first point of its master cursor,
 // its beams side by side (a column a beam in layout modes 0 and 1) against
@@ -17,7 +19,7 @@ class HViewCharlie : public HViewFamilyBravo
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 4;
+    static constexpr int typeId = BeamProfileImageViewType;
     static constexpr int decoderStageKind = 1;
     static constexpr int heldStageKind = 2;
     static constexpr int beamGeometryFlag = 3;

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "param/enums/viewtype.h" // the type id
+
 // The beam cross-section view with profile lines on the line-buffer family
 // (view-type id 5): the frame under point 0 of the view's data source, its
 // beams side by side against their samples, drawn as an image while
@@ -18,7 +20,7 @@ class HViewDelta : public HViewFamilyFoxtrot
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 5;
+    static constexpr int typeId = BeamProfileViewType;
     static constexpr int decoderStageKind = 1;
     static constexpr int heldStageKind = 2;
     static constexpr int beamGeometryFlag = 3;

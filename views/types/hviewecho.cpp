@@ -18,6 +18,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/palettekind.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 using hmi::param::Leaf;
@@ -29,7 +30,6 @@ namespace hviewecho {
 
 constexpr int scanAxisKind = 6;
 constexpr int xAxisKind = 0;
-constexpr int angularBoxCursorKind = 7;
 
 } // namespace hviewecho
 
@@ -54,7 +54,7 @@ const HView::StageList &HViewEcho::stages()
 
 QList<DataDimension> HViewEcho::dataDimensions() const
 {
-    return dimensionsOf({hviewecho::angularBoxCursorKind});
+    return dimensionsOf({AngularBoxLayerKind});
 }
 
 void HViewEcho::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -3,6 +3,8 @@
 #include "views/types/extractioncursorfollower.h" // embedded
 #include "views/types/hviewcursorline.h"          // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The C-scan (view-type id 6): the frames of the scan line of the master's
 // first point along the scan axis against the part's x across it, each
 // frame one line of the beams side by side over the x span of the beam
@@ -15,7 +17,7 @@ class HViewEcho : public HViewCursorLine
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 6;
+    static constexpr int typeId = CScanViewType;
     // The stage kinds of the view's chain: the beams of a frame as lines
     // side by side, then the gathered frames.
     static constexpr int gateStageKind = 4;

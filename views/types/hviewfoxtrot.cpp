@@ -13,6 +13,7 @@
 #include "config/layers/cursorreadings.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/layerkind.h"
 
 using hmi::param::ParamLocker;
 
@@ -20,8 +21,6 @@ namespace hviewfoxtrot {
 
 constexpr int scanAxisKind = 6;
 constexpr int metalPathAxisKind = 4;
-constexpr int angularCursorKind = 3;
-constexpr int angularBoxCursorKind = 7;
 
 } // namespace hviewfoxtrot
 
@@ -46,7 +45,7 @@ const HView::StageList &HViewFoxtrot::stages()
 
 QList<DataDimension> HViewFoxtrot::dataDimensions() const
 {
-    return dimensionsOf({hviewfoxtrot::angularCursorKind, hviewfoxtrot::angularBoxCursorKind});
+    return dimensionsOf({AngularLayerKind, AngularBoxLayerKind});
 }
 
 void HViewFoxtrot::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -2,6 +2,8 @@
 
 #include "views/types/hviewcursorline.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The scan-axis view over metal path (view-type id 7): the frames of the
 // scan line of the master's first point along the scan axis, and across it
 // the samples of the beam that point lies on. A point off the data leaves
@@ -12,7 +14,7 @@ class HViewFoxtrot : public HViewCursorLine
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 7;
+    static constexpr int typeId = MetalPathViewType;
     // The stage kinds of the view's chain: one beam's samples a frame, then
     // the gathered frames.
     static constexpr int beamStageKind = 6;

@@ -37,11 +37,13 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 
 using hmi::param::Leaf;
@@ -51,7 +53,6 @@ namespace keys = dataviewoptionkeys;
 
 namespace {
 
-constexpr int gateKind = 5;
 constexpr int secondXKind = 7;
 // The master's corners that the x range and the watches read.
 constexpr int rangePoints = 3;
@@ -71,7 +72,7 @@ QString errorText(const std::exception &error)
 } // namespace
 
 HViewGolf::HViewGolf(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(topViewType, fileKey, scanKey, false, false, Axis(6), Axis(0), dataSourceName, stages())
+    : HViewFamilyDelta(typeId, fileKey, scanKey, false, false, Axis(6), Axis(0), dataSourceName, stages())
 {
     setMappingHook(static_cast<MappingOperation>(&HViewGolf::rebuildTables));
 }
@@ -100,7 +101,7 @@ QList<DataDimension> HViewGolf::dataDimensions() const
 {
     QList<DataDimension> records;
     const QString path = dataSourcePath();
-    for (const int kind : {gateKind, secondXKind}) {
+    for (const int kind : std::initializer_list<int>{GateLayerKind, secondXKind}) {
         DataDimension record;
         record.shown = false;
         record.axisKind = kind;

@@ -3,6 +3,8 @@
 #include "views/types/hviewfamilydelta.h" // base class
 #include "views/types/topviewdepths.h"    // embedded
 
+#include "param/enums/viewtype.h" // the type id
+
 class CursorMeasurements;
 
 // The top view (view-type id 9): the frames of one scan line along the scan
@@ -19,7 +21,7 @@ class HViewGolf : public HViewFamilyDelta
     Q_OBJECT
 
 public:
-    static constexpr int topViewType = 9;
+    static constexpr int typeId = TopViewType;
     // The low amplitude threshold: the master's amplitude, in per cent,
     // times thresholdPercent times thresholdFullScale (K1 and K2), as a
     // 16-bit level.

@@ -17,6 +17,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <algorithm>
@@ -31,8 +32,6 @@ namespace hviewhotel {
 
 constexpr int scanAxisKind = 6;
 constexpr int depthAxisKind = 2;
-constexpr int gateCursorKind = 5;
-constexpr int angularBoxCursorKind = 7;
 // The master's points that the z span reads, and the corners it watches.
 constexpr int spanPoints = 2;
 constexpr int watchedCorners[] = {0, 3};
@@ -66,7 +65,7 @@ const HView::StageList &HViewHotel::stages()
 
 QList<DataDimension> HViewHotel::dataDimensions() const
 {
-    return dimensionsOf({hviewhotel::gateCursorKind, hviewhotel::angularBoxCursorKind});
+    return dimensionsOf({GateLayerKind, AngularBoxLayerKind});
 }
 
 void HViewHotel::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

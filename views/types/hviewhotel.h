@@ -2,6 +2,8 @@
 
 #include "views/types/hviewcursorline.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The end view (view-type id 10): the frames of the scan line of the
 // master's first point along the scan axis against the depth z across it,
 // within the master's z span, a box of four corner points. Each frame gives
@@ -15,7 +17,7 @@ class HViewHotel : public HViewCursorLine
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 10;
+    static constexpr int typeId = EndViewType;
     // The stage kinds of the view's chain: lines packed side by side, then
     // the gathered frames.
     static constexpr int lineStageKind = 3;

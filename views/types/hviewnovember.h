@@ -2,6 +2,8 @@
 
 #include "views/types/hviewgatelineview.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The beam-profile view extracted from cursors of another view (view-type
 // id 18): the shown frames of the scan line along the scan axis against x
 // across the extent of the scan's beam fan, one line a beam. It follows its
@@ -13,7 +15,7 @@ class HViewNovember : public HViewGateLineView
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 18;
+    static constexpr int typeId = BeamProfileExtractViewType;
 
     HViewNovember(const QString &fileKey, const QString &scanKey, const QString &dataSourceName);
     ~HViewNovember() override;

@@ -3,6 +3,8 @@
 #include "views/types/beampositions.h"    // embedded
 #include "views/types/hviewfamilybravo.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The plain beam cross-section view (view-type id 19): the frame under the
 // first point of the view's master cursor, a cursor placed on another view,
 // as its beams side by side (a column a beam in layout modes 0 and 1)
@@ -14,7 +16,7 @@ class HViewOscar : public HViewFamilyBravo
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 19;
+    static constexpr int typeId = PlainBeamSectionViewType;
     static constexpr int decoderStageKind = 1;
     static constexpr int heldStageKind = 2;
     // The pixels per sample of the scale record before its first layout,

@@ -28,6 +28,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <cmath>
@@ -38,7 +39,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewpapadetail {
 
-constexpr int angularKind = 3;
 constexpr int secondXKind = 7;
 const char kSamplesPerBeamKey[] = "amplitudesPerBeamPulser";
 
@@ -75,7 +75,7 @@ const HView::StageList &HViewPapa::stages()
 
 QList<DataDimension> HViewPapa::dataDimensions() const
 {
-    return hitRecords(*this, {hviewpapadetail::angularKind, hviewpapadetail::secondXKind});
+    return hitRecords(*this, {AngularLayerKind, hviewpapadetail::secondXKind});
 }
 
 void HViewPapa::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -2,6 +2,8 @@
 
 #include "views/types/hviewfamilybravo.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 class CursorMeasurements;
 class FrameDecoder;
 class TofdScanConfig;
@@ -18,7 +20,7 @@ class HViewPapa : public HViewFamilyBravo
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 20;
+    static constexpr int typeId = FixedScaleDepthViewType;
     // The depth range spans all samples (Kd).
     static constexpr double depthSpan = 1.0;
     static constexpr int decoderStageKind = 1;

@@ -2,6 +2,8 @@
 
 #include "views/types/hviewregion.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The top view of the region of the view's master cursor with its own
 // sample image (view-type id 21): the shown frames of the scan line of the
 // master's first point along the scan axis against x across, from the x of
@@ -14,7 +16,7 @@ class HViewQuebec : public HViewRegion
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 21;
+    static constexpr int typeId = RegionTopViewType;
     // The master's point that ends the x range.
     static constexpr int rangeEndPoint = 2;
 

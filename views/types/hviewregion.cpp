@@ -9,10 +9,10 @@
 #include "document/stages/blockcollectorstage.h"
 
 #include "param/core/paramlocker.h"
+#include "param/enums/layerkind.h"
 
 namespace hviewregiondetail {
 
-constexpr int gateKind = 5;
 constexpr int secondXKind = 7;
 
 } // namespace hviewregiondetail
@@ -38,7 +38,7 @@ const HView::StageList &HViewRegion::stages()
 
 QList<DataDimension> HViewRegion::dataDimensions() const
 {
-    return hitRecords(*this, {hviewregiondetail::gateKind, hviewregiondetail::secondXKind});
+    return hitRecords(*this, {GateLayerKind, hviewregiondetail::secondXKind});
 }
 
 void HViewRegion::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

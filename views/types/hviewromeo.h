@@ -2,6 +2,8 @@
 
 #include "views/types/hviewregion.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The end view of the region of the view's master cursor with its own
 // sample image (view-type id 22): the shown frames of the scan line of the
 // master's first point along the scan axis against depth across, from the z
@@ -14,7 +16,7 @@ class HViewRomeo : public HViewRegion
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 22;
+    static constexpr int typeId = RegionEndViewType;
     // The master's point that ends the depth range.
     static constexpr int rangeEndPoint = 1;
 

@@ -2,6 +2,8 @@
 
 #include "views/types/hviewfamilydelta.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 class CursorMeasurements;
 class FrameDecoder;
 class TofdScanConfig;
@@ -21,7 +23,7 @@ class HViewSierra : public HViewFamilyDelta
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 24;
+    static constexpr int typeId = DepthScanViewType;
     // The depth range runs from the depth of the first sample to that of
     // the share depthSpan of the samples (Kd): all of them.
     static constexpr double depthSpan = 1.0;

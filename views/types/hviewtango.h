@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "param/enums/viewtype.h" // the type id
+
 class HViewTangoExport;
 class QProgressDialog;
 
@@ -23,7 +25,7 @@ class HViewTango : public HViewBeamTop
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 25;
+    static constexpr int typeId = BeamTopTableViewType;
     // The stage kinds of the chain: the band of a frame's beams, then the
     // table of the whole file.
     static constexpr int decoderStageKind = 1;

@@ -2,6 +2,8 @@
 
 #include "views/types/hviewbeamtop.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The beam top view (view-type id 26): as the beam top view with table
 // export, every frame of the file from above, but without an export; it
 // places points through the beams' near and far points, keeps its interface
@@ -14,7 +16,7 @@ class HViewUniform : public HViewBeamTop
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 26;
+    static constexpr int typeId = BeamTopViewType;
     // The level of an amplitude in per cent: times levelPercent times
     // levelFullScale, as a 16-bit sample level.
     static constexpr double levelPercent = 0.01;

@@ -2,6 +2,8 @@
 
 #include "views/types/hviewgatelineview.h" // base class
 
+#include "param/enums/viewtype.h" // the type id
+
 // The beam top view with cursor projections (view-type id 27): the shown
 // frames of the scan line along the scan axis against the beams' positions
 // along the probe, the range across being the extent of the scan's beam
@@ -14,7 +16,7 @@ class HViewVictor : public HViewGateLineView
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 27;
+    static constexpr int typeId = CursorProjectionTopViewType;
 
     HViewVictor(const QString &fileKey, const QString &scanKey, const QString &dataSourceName);
     ~HViewVictor() override;

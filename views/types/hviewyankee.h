@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "param/enums/viewtype.h" // the type id
+
 class ExtendedScanConfig;
 
 // The wedge-delay window view (view-type id 30): every beam of the frame
@@ -24,7 +26,7 @@ class HViewYankee : public HViewFamilyEcho
     Q_OBJECT
 
 public:
-    static constexpr int typeId = 30;
+    static constexpr int typeId = WedgeDelayWindowViewType;
     // The axis kinds of the sides: the focal law, the metal path and depth.
     static constexpr int focalLawAxisKind = 3;
     static constexpr int metalPathAxisKind = 4;

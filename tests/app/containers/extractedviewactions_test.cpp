@@ -5,15 +5,8 @@
 // parameter lock, and no view takes its own lock after it.
 #include "containerfixture.h"
 
-#include "layout/viewframe/beamprofileextractviewtype.h"
-#include "layout/viewframe/cscanviewtype.h"
-#include "layout/viewframe/cursorprojectiontopviewtype.h"
-#include "layout/viewframe/depthscanviewtype.h"
-#include "layout/viewframe/endviewtype.h"
-#include "layout/viewframe/fixedscaledepthviewtype.h"
-#include "layout/viewframe/metalpathviewtype.h"
-#include "layout/viewframe/regionendviewtype.h"
-#include "layout/viewframe/regiontopviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
+#include "param/enums/viewtype.h"
 
 #include "views/types/hviewecho.h"
 #include "views/types/hviewfoxtrot.h"
@@ -57,15 +50,15 @@ TEST_F(ExtractedViewActionsTest, eachScanAxisViewOffersTheCursorActionsOfItsType
          HViewSierra::typeId,
          {"cursor_cartesian", "cursor_freehand", "cursor_hyperbolic", "annotation_rectbox"}},
     };
-    registerBeamProfileExtractViewType();
-    registerCursorProjectionTopViewType();
-    registerCScanViewType();
-    registerMetalPathViewType();
-    registerEndViewType();
-    registerRegionTopViewType();
-    registerRegionEndViewType();
-    registerFixedScaleDepthViewType();
-    registerDepthScanViewType();
+    registerBuiltViewType(BeamProfileExtractViewType);
+    registerBuiltViewType(CursorProjectionTopViewType);
+    registerBuiltViewType(CScanViewType);
+    registerBuiltViewType(MetalPathViewType);
+    registerBuiltViewType(EndViewType);
+    registerBuiltViewType(RegionTopViewType);
+    registerBuiltViewType(RegionEndViewType);
+    registerBuiltViewType(FixedScaleDepthViewType);
+    registerBuiltViewType(DepthScanViewType);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         HViewFrame *frame = hostFrame(c.viewType);

@@ -13,7 +13,9 @@
 #include "app/window/mainwindowactiontable.h"
 
 #include "layout/items/layoutcontainerfactory.h"
-#include "layout/viewframe/beamtopviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
+#include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/types/hviewtango.h"
 #include "views/types/wedgedreceiver.h"
@@ -52,6 +54,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -148,10 +151,31 @@ protected:
     // widget opens; "no menu" when none opens.
     QStringList menuAt(HViewFrame *frame, const QPoint &point)
     {
+        return readMenuAt(frame, point, [this](const QMenu &menu) { return namesOf(menu); });
+    }
+
+    // The entries of the extraction submenu, each disabled one marked so.
+    QStringList extractionEntriesAt(HViewFrame *frame, const QPoint &point)
+    {
+        return readMenuAt(frame, point, [](const QMenu &menu) {
+            QStringList entries;
+            for (const QAction *action : menu.actions()) {
+                if (!action->menu() || !action->text().startsWith(QLatin1String("Extract From")))
+                    continue;
+                for (const QAction *entry : action->menu()->actions())
+                    entries << entry->text() + QLatin1String(entry->isEnabled() ? "" : " (disabled)");
+            }
+            return entries;
+        });
+    }
+
+    // What the reader makes of the context menu that a right click there opens.
+    QStringList readMenuAt(HViewFrame *frame, const QPoint &point, std::function<QStringList(const QMenu &)> reader)
+    {
         QStringList shown{QStringLiteral("no menu")};
         QTimer::singleShot(0, [&] {
             if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                shown = namesOf(*menu);
+                shown = reader(*menu);
                 menu->close();
             }
         });
@@ -816,6 +840,18 @@ TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersFirstTheViewsThatCanBe
     }
 }
 
+TEST_F(LayoutContainerViewData2DTest, anExtractionWhoseViewTypeCannotBeMadeIsListedDisabled)
+{
+    // The B-scan entry asks for a view type without a class of its own.
+    ViewTypeRegistry::registerCreator(SecondMetalPathViewType, ViewTypeRegistry::Creator());
+    HViewFrame *frame = hostFrame(SceneViewType);
+    container->resize(400, 300);
+    container->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(extractionEntriesAt(frame, QPoint(150, 100)),
+              (QStringList{"A-Scan", "B-Scan (disabled)", "Top View", "End View"}));
+}
+
 TEST_F(LayoutContainerViewData2DTest, aViewWhoseFileIsGoneIsLoggedAndNoExceptionLeavesTheHandlers)
 {
     registerCursorKind(1, true, false);
@@ -925,7 +961,8 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
          QStringLiteral("does not export to %1").arg(path)},
         {"a view type without an export", TestView::testViewType, QStringLiteral("has no CSV export"), QString()},
     };
-    registerBeamTopViewTypes();
+    registerBuiltViewType(BeamTopTableViewType);
+    registerBuiltViewType(BeamTopViewType);
     {
         hmi::param::ParamLocker locker;
         ASSERT_TRUE(putReceivingProbeOnAWedge(static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))));

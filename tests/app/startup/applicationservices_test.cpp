@@ -24,6 +24,8 @@
 #include "param/devices/devicelist.h"
 #include "param/devices/devicerecord.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/layerkind.h"
+#include "param/enums/viewtype.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/usermessages.h"
@@ -153,6 +155,13 @@ TEST_F(ApplicationServicesTest, aCycleLogsItsStepsInOrderAndLeavesNoTreeBehind)
         << "the annotation rectangle can be made";
     for (int viewType : viewTypes)
         EXPECT_TRUE(ViewTypeRegistry::creator(viewType)) << "view type " << viewType << " can be made";
+    // The start-up makes exactly the catalogues' built rows.
+    for (int id = 0; id < viewtypes::rowCount(); ++id)
+        EXPECT_EQ(bool(ViewTypeRegistry::creator(id)), viewtypes::rowOf(id)->built)
+            << viewtypes::describe(id).toStdString();
+    for (int kind = 0; kind < layerkinds::rowCount(); ++kind)
+        EXPECT_EQ(HViewCursorManager::hasKind(kind), layerkinds::rowOf(kind)->built)
+            << "layer kind " << kind << " " << layerkinds::rowOf(kind)->meaning;
     EXPECT_TRUE(hmi::gui::hasMenuSection(QStringLiteral("inspection"))) << "the shipped menu definition is read";
     EXPECT_NO_THROW(LayoutItemFactory::registerCreator<LayoutItem>(QStringLiteral("StartupTestItem")))
         << "the layout registries are open";

@@ -23,8 +23,8 @@ using hmi::param::ParamLocker;
 
 // A plain cursor: no span and no ordering rules between its points.
 constexpr int kPlainKind = 1;
-constexpr ThirtyFourWayChoice kBeamView = SierraViewType;
-constexpr ThirtyFourWayChoice kOtherView = TangoViewType;
+constexpr ThirtyFourWayChoice kBeamView = DepthScanViewType;
+constexpr ThirtyFourWayChoice kOtherView = BeamTopTableViewType;
 
 struct Coordinates
 {

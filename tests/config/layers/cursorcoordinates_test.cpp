@@ -28,8 +28,8 @@ constexpr double kDepth = ColumnsSolver::depth;
 // A plain cursor: no span and no ordering rules between its points.
 constexpr int kPlainKind = 1;
 // A view whose data lie on the beams, and one whose do not.
-constexpr ThirtyFourWayChoice kBeamView = SierraViewType;
-constexpr ThirtyFourWayChoice kOtherView = TangoViewType;
+constexpr ThirtyFourWayChoice kBeamView = DepthScanViewType;
+constexpr ThirtyFourWayChoice kOtherView = BeamTopTableViewType;
 
 class CursorCoordinatesTest : public LayerTest
 {

@@ -386,7 +386,7 @@ TEST_F(CursorReadingSettersTest, aBeamSlideStaysOnTheBeamOnlyWhereThePointSnapsO
             measureAlongThirdCoordinate(shown);
         } else {
             ParamLocker locker;
-            static_cast<Parameter::EntryA029 *>(shown->viewTypeLeaf())->setValue(SierraViewType);
+            static_cast<Parameter::EntryA029 *>(shown->viewTypeLeaf())->setValue(DepthScanViewType);
         }
         const bool single = c.kind == TofdScanKind;
         LayerProperties *layer = addPlacedLayer(shown, kPlainKind, 1, c.snaps, kSample, 0);
@@ -474,7 +474,7 @@ TEST_F(CursorReadingSettersTest, aSlideFromABeamBeyondTheScansBeamsIsLoggedAndRe
             measureAlongThirdCoordinate(shown);
         } else {
             ParamLocker locker;
-            static_cast<Parameter::EntryA029 *>(shown->viewTypeLeaf())->setValue(SierraViewType);
+            static_cast<Parameter::EntryA029 *>(shown->viewTypeLeaf())->setValue(DepthScanViewType);
         }
         c.layer = addPlacedLayer(shown, kPlainKind, 1, true, 50, kSlantedBeams - 1);
     }
@@ -500,7 +500,7 @@ TEST_F(CursorReadingSettersTest, aDepthOnABeamViewSlidesThePointAlongItsBeam)
     DataViewParams *shown = addSlantedScan(QStringLiteral("slanted"));
     {
         ParamLocker locker;
-        static_cast<Parameter::EntryA029 *>(shown->viewTypeLeaf())->setValue(SierraViewType);
+        static_cast<Parameter::EntryA029 *>(shown->viewTypeLeaf())->setValue(DepthScanViewType);
     }
     LayerProperties *layer = addPlacedLayer(shown, kPlainKind, 1, true, 50, 1);
     ParamLocker locker;

@@ -173,9 +173,9 @@ TEST_F(SingleBeamPositioningTest, onTheTofdViewOverTheDepthTheUltrasoundPosition
         CursorMeasurements *point;
         bool legPath;
     } cases[] = {
-        {"a cursor over the depth", PapaViewType, loose, true},
-        {"a gate over the depth: the scan's axis", PapaViewType, snapped, false},
-        {"a cursor over the scan's axis", FoxtrotViewType, loose, false},
+        {"a cursor over the depth", FixedScaleDepthViewType, loose, true},
+        {"a gate over the depth: the scan's axis", FixedScaleDepthViewType, snapped, false},
+        {"a cursor over the scan's axis", MetalPathViewType, loose, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +233,7 @@ TEST_F(SingleBeamPositioningTest, probesInOnePlaceLookStraightDownAndARangeWitho
     ParamLocker locker;
     setSpacing(0.0);
     ASSERT_NEAR(spacing(), 0.0, 1e-9);
-    static_cast<Parameter::EntryA029 *>(tofdView->viewTypeLeaf())->setValue(PapaViewType);
+    static_cast<Parameter::EntryA029 *>(tofdView->viewTypeLeaf())->setValue(FixedScaleDepthViewType);
     loose->setCoordinates(0.0, 0.0, 0.0);
     EXPECT_EQ(loose->record().angle, 0.0) << "at the surface";
     loose->setCoordinates(0.0, 0.0, 8.0);

@@ -3,9 +3,10 @@
 // data file where its sample and level put it.
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
-#include "layout/viewframe/ascanviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
@@ -44,7 +45,7 @@ protected:
         RealWindows::Fixture<ViewDataFileTest>::SetUp();
         if (IsSkipped())
             return;
-        registerAScanViewType();
+        registerBuiltViewType(AScanViewType);
         // The frame adds the view's data position and hover cursors.
         DataPositionCursor::registerKind();
         HoverCursor::registerKind();

@@ -13,9 +13,10 @@
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
-#include "layout/viewframe/beamsectionviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/colourindex.h"
@@ -106,7 +107,7 @@ protected:
     void SetUp() override
     {
         ViewDataFileTest::SetUp();
-        registerBeamSectionViewType();
+        registerBuiltViewType(BeamSectionViewType);
         // The frame adds the view's data position and hover cursors.
         DataPositionCursor::registerKind();
         HoverCursor::registerKind();

@@ -10,9 +10,10 @@
 #include "views/types/beamtopviewfixture.h"
 #include "views/types/wedgedreceiver.h"
 
-#include "layout/viewframe/beamtopviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/testcursor.h"
@@ -42,7 +43,8 @@ protected:
     void SetUp() override
     {
         BeamTopViewTest::SetUp();
-        registerBeamTopViewTypes();
+        registerBuiltViewType(BeamTopTableViewType);
+        registerBuiltViewType(BeamTopViewType);
         for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
             HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
                 return new TestCursor(on, layerId, axes, kind, false, false, nullptr);

@@ -8,9 +8,10 @@
 
 #include "views/viewdatafile.h"
 
-#include "layout/viewframe/cscanviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/gatecursor.h"
@@ -57,7 +58,7 @@ protected:
     void SetUp() override
     {
         ViewDataFileTest::SetUp();
-        registerCScanViewType();
+        registerBuiltViewType(CScanViewType);
         GateCursor::registerKind();
         for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
             HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {

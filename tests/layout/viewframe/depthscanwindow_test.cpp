@@ -11,12 +11,10 @@
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
-#include "layout/viewframe/depthscanviewtype.h"
-#include "layout/viewframe/fixedscaledepthviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
-#include "layout/viewframe/regionendviewtype.h"
-#include "layout/viewframe/regiontopviewtype.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/colourindex.h"
@@ -67,10 +65,10 @@ protected:
     void SetUp() override
     {
         TofdDataFileTest::SetUp();
-        registerDepthScanViewType();
-        registerFixedScaleDepthViewType();
-        registerRegionTopViewType();
-        registerRegionEndViewType();
+        registerBuiltViewType(DepthScanViewType);
+        registerBuiltViewType(FixedScaleDepthViewType);
+        registerBuiltViewType(RegionTopViewType);
+        registerBuiltViewType(RegionEndViewType);
         for (int kind : {HViewCursorManager::fixedCursorKind, HViewCursorManager::hoverCursorKind})
             HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {
                 return new TestCursor(on, layerId, axes, kind, false, false, nullptr);

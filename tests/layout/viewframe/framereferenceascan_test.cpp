@@ -3,9 +3,10 @@
 // second render pass draws it.
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
-#include "layout/viewframe/ascanviewtype.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/framework/hviewlock.h"
 #include "views/types/hviewalpha.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         ViewDataFileTest::SetUp();
-        registerAScanViewType();
+        registerBuiltViewType(AScanViewType);
         // The frame asks for the view's fixed and hover cursors.
         for (int kind : kCursorKinds)
             HViewCursorManager::registerKind(kind, [kind](HView *on, int layerId, const AxisPair &axes) {

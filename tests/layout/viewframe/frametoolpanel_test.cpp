@@ -365,7 +365,7 @@ TEST_F(FrameToolPanelTest, aGateOnAnAScanShowsThePointOfItsReadingModeAndFollows
 {
     GateCursor::registerKind();
     const int beam = appendScan<BeamScan>();
-    std::unique_ptr<HViewFrame> frame = load(recordOn(AlphaViewType, beam));
+    std::unique_ptr<HViewFrame> frame = load(recordOn(AScanViewType, beam));
     HViewCursorManager &cursors = frame->view()->cursorManager();
     const QString id = cursors.addCursor(LayerProperties::gateKind, -1);
     ASSERT_FALSE(id.isEmpty());

@@ -7,9 +7,10 @@
 
 #include "views/viewdatafile.h"
 
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
-#include "layout/viewframe/topviewtype.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/viewtype.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/colourindex.h"
@@ -60,7 +61,7 @@ protected:
     void SetUp() override
     {
         ViewDataFileTest::SetUp();
-        registerTopViewType();
+        registerBuiltViewType(TopViewType);
         HViewCursorManager::registerKind(masterKind, [](HView *on, int layerId, const AxisPair &axes) {
             return new TestCursor(on, layerId, axes, masterKind, true, false, nullptr, HViewCursor::LayerClass::plain,
                                   4);
@@ -137,13 +138,13 @@ void expectBeamTwosPeakColour(AnalysedFrameWindow &pane, ConfigRoot &config, dou
 
 TEST_F(TopViewFrameWindowTest, theFactoryMakesTheTopViewWhoseGrabShowsTheBeamsPeakColour)
 {
-    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType, master);
+    AnalysedFrameWindow pane(fileKey, HViewGolf::typeId, master);
     expectBeamTwosPeakColour(pane, *file->configRoot(), x0, x2);
 }
 
 TEST_F(TopViewFrameWindowTest, aTopViewWithoutASourceCursorShowsTheBeamsBetweenTheFirstAndTheLast)
 {
-    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType);
+    AnalysedFrameWindow pane(fileKey, HViewGolf::typeId);
     // Its own master spans the beams from beam 0's x to beam 3's.
     expectBeamTwosPeakColour(pane, *file->configRoot(), 0.0, (kBeams - 1) * kBeamPitch);
 }

@@ -11,8 +11,9 @@
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
+#include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
-#include "layout/viewframe/wedgedelaywindowviewtype.h"
+#include "param/enums/viewtype.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/datapositioncursor.h"
@@ -69,7 +70,7 @@ protected:
     void SetUp() override
     {
         ViewDataFileTest::SetUp();
-        registerWedgeDelayWindowViewType();
+        registerBuiltViewType(WedgeDelayWindowViewType);
         DataPositionCursor::registerKind();
         HoverCursor::registerKind();
         ParamLocker locker;

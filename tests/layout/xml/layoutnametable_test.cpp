@@ -50,11 +50,11 @@ TEST(LayoutNameTableTest, namesAreTheRegisteredLabelsWhereTheyAreDistinctAndMatc
 {
     const LayoutNameTable &viewTypes = LayoutNameTable::viewTypeNames();
     // Labels that two view types share stay with the first of them.
-    const QString shared = hmi::param::enumValueName<ThirtyFourWayChoice>(FoxtrotViewType);
-    EXPECT_EQ(shared, hmi::param::enumValueName<ThirtyFourWayChoice>(SecondFoxtrotViewType));
-    EXPECT_EQ(viewTypes.nameOf(SecondFoxtrotViewType), normalizeEnumName(shared));
-    EXPECT_EQ(viewTypes.nameOf(FoxtrotViewType), QStringLiteral("viewtype8"));
-    EXPECT_EQ(viewTypes.nameOf(SecondCharlieViewType), QStringLiteral("viewtype18"));
+    const QString shared = hmi::param::enumValueName<ThirtyFourWayChoice>(MetalPathViewType);
+    EXPECT_EQ(shared, hmi::param::enumValueName<ThirtyFourWayChoice>(SecondMetalPathViewType));
+    EXPECT_EQ(viewTypes.nameOf(SecondMetalPathViewType), normalizeEnumName(shared));
+    EXPECT_EQ(viewTypes.nameOf(MetalPathViewType), QStringLiteral("viewtype8"));
+    EXPECT_EQ(viewTypes.nameOf(SecondBeamProfileImageViewType), QStringLiteral("viewtype18"));
     EXPECT_EQ(viewTypes.nameOf(TopViewType), QStringLiteral("top"));
     EXPECT_EQ(LayoutNameTable::model3DKindNames().nameOf(7), QStringLiteral("displaymode8"));
     EXPECT_EQ(LayoutNameTable::layerKindNames().nameOf(16), QStringLiteral("option17"));
@@ -67,9 +67,9 @@ TEST(LayoutNameTableTest, namesAreTheRegisteredLabelsWhereTheyAreDistinctAndMatc
     };
     const int untouched = 99;
     const Row rows[] = {
-        {"View type 3", true, SecondFoxtrotViewType},
-        {"VIEW-TYPE-8", true, FoxtrotViewType},
-        {" view - type 18 ", true, SecondCharlieViewType},
+        {"View type 3", true, SecondMetalPathViewType},
+        {"VIEW-TYPE-8", true, MetalPathViewType},
+        {" view - type 18 ", true, SecondBeamProfileImageViewType},
         {"Top", true, TopViewType},
         {"view type", false, untouched},
         {"viewtype35", false, untouched},

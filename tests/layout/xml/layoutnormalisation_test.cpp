@@ -141,7 +141,7 @@ TEST(LayoutNormalisationTest, contextsAreRefusedOrGivenTheirKindScansAndOrder)
          "in a circle", nullptr},
         {"every item on scan 5, in two sheets: one scan 0 in every sheet",
          contextOf(single, 1,
-                   {{sheetOf({{kViewItem, 1, 5}, {kSummaryItem, -1, 5}}), sheetOf({{kViewItem, int(PapaViewType), 5}})}}),
+                   {{sheetOf({{kViewItem, 1, 5}, {kSummaryItem, -1, 5}}), sheetOf({{kViewItem, int(FixedScaleDepthViewType), 5}})}}),
          nullptr,
          [](const LayoutContext &c) {
              EXPECT_EQ(c.kind, LayoutContext::SingleScan);
@@ -157,7 +157,7 @@ TEST(LayoutNormalisationTest, contextsAreRefusedOrGivenTheirKindScansAndOrder)
              EXPECT_EQ(scans(c), QList<int>({0}));
          }},
         {"views on scans 0 and 1, the focal-law view asking for a beam scan",
-         contextOf(single, 1, {{sheetOf({{kViewItem, 1, 0}, {kViewItem, int(WhiskeyViewType), 1}})}}), nullptr,
+         contextOf(single, 1, {{sheetOf({{kViewItem, 1, 0}, {kViewItem, int(FocalLawGraphViewType), 1}})}}), nullptr,
          [](const LayoutContext &c) {
              EXPECT_EQ(c.kind, LayoutContext::SingleFile);
              EXPECT_EQ(c.files[0].scanCount, 2);
@@ -172,7 +172,7 @@ TEST(LayoutNormalisationTest, contextsAreRefusedOrGivenTheirKindScansAndOrder)
          }},
         {"a file table of one file; a view of no file shows the first, the last view of a scan decides",
          contextOf(multi, 1,
-                   {{sheetOf({{kViewItem, int(SierraViewType), 3, 0}, {kViewItem, int(XrayViewType), 3, -1},
+                   {{sheetOf({{kViewItem, int(DepthScanViewType), 3, 0}, {kViewItem, int(SampledFocalLawGraphViewType), 3, -1},
                               {kViewItem, 1, 4, -1}, {kSummaryItem, -1, 6, -1}})}}),
          nullptr,
          [](const LayoutContext &c) {

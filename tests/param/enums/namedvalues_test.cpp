@@ -41,14 +41,14 @@ TEST(NamedValuesTest, namedValuesCarryTheLabelsOfTheirMeaning)
     EXPECT_EQ(enumValueName(EndViewType), QStringLiteral("End"));
 
     const std::vector<std::pair<QString, QString>> sharedLabels = {
-        {enumValueName(SecondFoxtrotViewType), enumValueName(FoxtrotViewType)},
-        {enumValueName(SecondCharlieViewType), enumValueName(CharlieViewType)},
+        {enumValueName(SecondMetalPathViewType), enumValueName(MetalPathViewType)},
+        {enumValueName(SecondBeamProfileImageViewType), enumValueName(BeamProfileImageViewType)},
         {enumValueName(ScanTypeOmegaKind), enumValueName(SecondaryTfmScanKind)},
         {enumValueName(FmcScanUserType), enumValueName(TfmScanUserType)},
     };
     for (const auto &pair : sharedLabels)
         EXPECT_EQ(pair.first, pair.second);
-    EXPECT_NE(enumValueName(SceneViewType), enumValueName(FoxtrotViewType));
+    EXPECT_NE(enumValueName(SceneViewType), enumValueName(MetalPathViewType));
 
     const std::vector<std::pair<QString, const char *>> labelled = {
         {enumValueName(LLPropagationMode), "LL"},

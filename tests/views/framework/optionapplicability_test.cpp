@@ -121,7 +121,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
     const QString yellow = QStringLiteral("yellow");
     const Case cases[] = {
         {"an A-scan shows its curves and no palette",
-         AlphaViewType,
+         AScanViewType,
          BeamScanKind,
          false,
          1,
@@ -173,7 +173,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
          {{keys::circularRuler, true, true}, {keys::aspectRatioModeToggle, false}, {keys::iftCulling, true}},
          true},
         {"a line graph draws its envelope",
-         WhiskeyViewType,
+         FocalLawGraphViewType,
          BeamScanKind,
          false,
          1,
@@ -186,7 +186,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
           {keys::circularRuler, false, false}},
          false},
         {"a B-scan with its own receiver has no reference and no depth path",
-         SecondFoxtrotViewType,
+         SecondMetalPathViewType,
          BeamScanKind,
          true,
          1,
@@ -200,7 +200,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
           {keys::aspectRatioModeToggle, false}},
          false},
         {"a plain scan's line graph shows only the current line",
-         BravoViewType,
+         BeamSectionViewType,
          PlainScanKind,
          false,
          1,
@@ -215,7 +215,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
           {keys::auxValueA, true}},
          false},
         {"a secondary TFM scan's line graph shows all four lines",
-         CharlieViewType,
+         BeamProfileImageViewType,
          SecondaryTfmScanKind,
          false,
          0,
@@ -226,7 +226,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
           {keys::depthPath, false, 1}},
          false},
         {"a scrolling value view of a full-matrix capture offers its resolution",
-         KiloViewType,
+         MasterRegionEndViewType,
          FmcScanKind,
          false,
          0,
@@ -239,7 +239,7 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
           {keys::auxValueA, false}},
          false},
         {"a fixed-palette view hides its palette",
-         MikeViewType,
+         GeometricDepthViewType,
          BeamScanKind,
          false,
          1,
@@ -250,21 +250,21 @@ TEST_F(OptionApplicabilityTest, eachViewTypeAndScanShowsItsOptionsAndResetsTheRe
           {keys::auxValueA, false}},
          false},
         {"the encoded view scrolls with the encoder",
-         VictorViewType,
+         CursorProjectionTopViewType,
          BeamScanKind,
          false,
          1,
          {{keys::encodedScrollingMode, true}, {keys::scrollingMode, false}, {keys::depthAmplitude, true}},
          false},
         {"a TFM scan measured along its path offers the depth path",
-         FoxtrotViewType,
+         MetalPathViewType,
          TfmScanKind,
          false,
          0,
          {{keys::depthPath, true}, {keys::partOverlay, true, true}, {keys::auxValueA, true}},
          false},
         {"a TFM scan in another path mode does not",
-         FoxtrotViewType,
+         MetalPathViewType,
          TfmScanKind,
          false,
          2,
@@ -363,13 +363,13 @@ TEST_F(OptionApplicabilityTest, withoutAViewOrAScanFewOptionsAreOfferedAndAMissi
         EXPECT_TRUE(isShown(keys::circularRuler));
         EXPECT_FALSE(isShown(keys::aspectRatioModeToggle));
     }
-    applyOptionApplicability(view, AlphaViewType);
+    applyOptionApplicability(view, AScanViewType);
     {
         ParamLocker locker;
         EXPECT_FALSE(isShown(keys::depthPath));
     }
 
-    EXPECT_EQ(applyOptionApplicability(nullptr, AlphaViewType), std::nullopt);
+    EXPECT_EQ(applyOptionApplicability(nullptr, AScanViewType), std::nullopt);
     EXPECT_TRUE(tookLoggedError(QStringLiteral("no parameter structure")));
     EXPECT_EQ(displaySwitchesOf(nullptr), 0);
 }
@@ -425,10 +425,10 @@ TEST_F(OptionApplicabilityTest, displaySwitchesAreWrittenBackWithTheirShownMarks
     const Row rows[] = {
         {std::nullopt, TopRulerSwitch | GridDotsSwitch, true},
         {SceneViewType, LeftRulerSwitch | VerticalGridSwitch | CircularRulerSwitch, true},
-        {MikeViewType, BottomRulerSwitch | RightRulerSwitch | HorizontalGridSwitch, false},
-        {SierraViewType, 0, false},
-        {PapaViewType, TopRulerSwitch, false},
-        {BravoViewType, kAllSwitches, true},
+        {GeometricDepthViewType, BottomRulerSwitch | RightRulerSwitch | HorizontalGridSwitch, false},
+        {DepthScanViewType, 0, false},
+        {FixedScaleDepthViewType, TopRulerSwitch, false},
+        {BeamSectionViewType, kAllSwitches, true},
     };
     const char *const rulers[] = {keys::rulerFlagA, keys::rulerFlagB, keys::rulerFlagC, keys::rulerFlagD};
     const char *const grids[] = {keys::gridFlagA, keys::gridFlagB, keys::gridFlagC};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"         // the kinds
 #include "views/cursors/kinds/boxcursor.h" // base class
 
 #include <QVector>
@@ -16,7 +17,7 @@ class AngularBoxCursor : public BoxCursor
     Q_OBJECT
 
 public:
-    static constexpr int kind = 7;
+    static constexpr int kind = AngularBoxLayerKind;
     // Where a new box starts and ends along the scan's metal path, as
     // fractions of its range.
     static constexpr double nearPathFraction = 0.25;

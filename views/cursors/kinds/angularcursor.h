@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"     // the kinds
 #include "views/cursors/hviewcursor.h" // base class
 
 #include <QVector>
@@ -20,7 +21,7 @@ class AngularCursor : public HViewCursor
     Q_OBJECT
 
 public:
-    static constexpr int kind = 3;
+    static constexpr int kind = AngularLayerKind;
     // The arc takes every E-th law, E = int(laws / arcLawsPerStep +
     // arcStepRounding), once the scan has arcFullLawLimit laws or more;
     // below that every law.

@@ -3,6 +3,7 @@
 #include "views/cursors/hviewcursor.h" // base class
 
 #include "config/layers/thicknessrecord.h" // measureThickness takes them
+#include "param/enums/layerkind.h"         // the kinds
 
 #include <QList>
 #include <QPointer>
@@ -26,7 +27,7 @@ class CartesianCursor : public HViewCursor
     Q_OBJECT
 
 public:
-    static constexpr int kind = 1;
+    static constexpr int kind = CartesianLayerKind;
     // A new cursor stands at this fraction of both of the view's sides, and
     // the bands of its lines start this fraction of their width before the
     // line, so that they lie centred on it.

@@ -25,6 +25,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -38,7 +39,6 @@ using hmi::param::ParamLocker;
 
 namespace {
 
-constexpr int gateLayerKind = 5;
 // Sample indexes from the scan's settings are kept within this bound
 // before they become integers.
 constexpr double largestSampleIndex = 1.0e9;
@@ -260,7 +260,7 @@ LayerProperties *CurveCursor::findGateLayer() const
 {
     for (hmi::param::Param *child : view()->fileNode()->liveDataSource()->cursors()->children()) {
         auto *layer = dynamic_cast<LayerProperties *>(child);
-        if (layer && layer->kindValue() == gateLayerKind && layer->source()->value() == view()->viewKey())
+        if (layer && layer->kindValue() == GateLayerKind && layer->source()->value() == view()->viewKey())
             return layer;
     }
     return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "param/enums/layerkind.h"               // the kinds
+#include "param/enums/viewtype.h"                // the sectorial views
 #include "views/cursors/kinds/cartesiancursor.h" // base class
 
 #include <QRgb>
@@ -18,15 +20,15 @@ class DataPositionCursor : public CartesianCursor
     Q_OBJECT
 
 public:
-    static constexpr int dataPositionKind = 11;
+    static constexpr int dataPositionKind = DataPositionLayerKind;
     // The pens of the drawing: the edges without the focus and the core,
     // both drawn in difference mode.
     static constexpr QRgb unfocusedEdgeColor = 0xAAAAAA;
     static constexpr QRgb coreColor = 0x222222;
     // The sectorial views on which the cursor stands where the angular
     // cursor of its data source points across.
-    static constexpr int sectorialViewType = 0;
-    static constexpr int trueDepthSectorialViewType = 8;
+    static constexpr int sectorialViewType = SceneViewType;
+    static constexpr int trueDepthSectorialViewType = SceneRequestAViewType;
     // A scan's sample axis that starts within this of 0 starts at the probe.
     static constexpr double probeStartTolerance = 1.0e-9;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"     // the kinds
 #include "views/cursors/hviewcursor.h" // base class
 
 #include <memory>
@@ -18,7 +19,7 @@ class FrameExtractorCursor : public HViewCursor
     Q_OBJECT
 
 public:
-    static constexpr int frameExtractorKind = 10;
+    static constexpr int frameExtractorKind = FrameExtractorLayerKind;
     // A new cursor stands at the cartesian cursor's centring fraction of
     // the recorded scan range, and its band lies centred on the line.
     static constexpr double centreFraction = 0.5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"     // the kinds
 #include "views/cursors/hviewcursor.h" // base class
 
 #include <QList>
@@ -20,7 +21,7 @@ class FreehandCursor : public HViewCursor
     Q_OBJECT
 
 public:
-    static constexpr int freehandKind = 4;
+    static constexpr int freehandKind = FreehandLayerKind;
     // A new segment crosses the view diagonally between these fractions of
     // both of its ranges.
     static constexpr double nearFraction = 0.25;

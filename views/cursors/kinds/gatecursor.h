@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"              // the kinds
 #include "views/cursors/kinds/freehandcursor.h" // base class
 #include "views/framework/viewgeometry.h"       // the level full scale
 
@@ -28,7 +29,7 @@ class GateCursor : public FreehandCursor
     Q_OBJECT
 
 public:
-    static constexpr int gateKind = 5;
+    static constexpr int gateKind = GateLayerKind;
     static constexpr int gateColourIndex = 4;
     // Levels are percent of full screen height: level * sampleFullScale *
     // levelFraction is in sample units, sample * percentScale /

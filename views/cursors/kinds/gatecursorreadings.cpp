@@ -28,6 +28,7 @@
 #include "param/values/limitedvalueleaf.h"
 #include "param/values/twosourcereadingleaf.h"
 
+#include "param/enums/layerkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -53,8 +54,6 @@ constexpr int boundlessScanKind = 6;
 // The configuration mode of conventional probes only, whose gates also
 // measure from the front of the receiving probe's wedge.
 constexpr ThreeWayChoiceD wedgeReadingsMode = ConventionalOnlyConfigMode;
-// The cursor kind whose scan switch is the DGS's.
-constexpr int dgsCursorKind = 14;
 const char dgsGroupKey[] = "dgsParams";
 
 template <typename T>
@@ -181,7 +180,7 @@ void GateCursor::createGateReadings(ParamList &list)
             append(new hmi::param::DerivedPhiLeaf(&list, name + QLatin1String(row.suffix), row.source,
                                                   name + QLatin1String(row.text), true, true));
     }
-    if (scan->hasChild(QLatin1String(dgsGroupKey)) && cursorScanSettingOn(*view(), dgsCursorKind))
+    if (scan->hasChild(QLatin1String(dgsGroupKey)) && cursorScanSettingOn(*view(), DgsCurveLayerKind))
         append(new hmi::param::DerivedDoubleLeaf(&list, name + QLatin1String("_dgsERS"), peak->rangeRatio(),
                                                  name + QLatin1String(" (DGS)"), true, true));
 }

@@ -16,6 +16,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/gatetrigger.h"
 
+#include "param/enums/layerkind.h"
 #include "support/logging.h"
 
 #include <QPainter>
@@ -27,8 +28,6 @@ using hmi::param::ParamLocker;
 
 namespace {
 
-// The angular cursor places its labels by its third pixel.
-constexpr int angularLabelKind = 3;
 // How much room a label takes right of its anchor, and how far it stands
 // from the line.
 constexpr int labelRoom = 125;
@@ -86,11 +85,11 @@ QPoint GateReadingLabel::anchor(int side, int kind, const QPoint &p0, const QPoi
     case besidePoint:
         return lineAnchor(p1, p2, width, height);
     case alongHorizontalAxis:
-        if (kind == angularLabelKind)
+        if (kind == AngularLayerKind)
             return angularAnchor(p2, width);
         return QPoint((p0.x() - 60 < 0 ? p0.x() + 5 : p0.x() - 60) + marginX, height + 11);
     case alongVerticalAxis:
-        if (kind == angularLabelKind)
+        if (kind == AngularLayerKind)
             return angularAnchor(p2, width);
         return QPoint(8, p0.y() + 28 <= height ? p0.y() + 40 : p0.y() - 6);
     default:

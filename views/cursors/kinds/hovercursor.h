@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"     // the kinds
 #include "views/cursors/hviewcursor.h" // base class
 
 // The dashed crosshair that follows the mouse over the free parts of a view
@@ -12,7 +13,7 @@ class HoverCursor : public HViewCursor
     Q_OBJECT
 
 public:
-    static constexpr int kind = 16;
+    static constexpr int kind = HoverLayerKind;
     // Where a new crosshair stands, as a fraction of both of the view's
     // ranges.
     static constexpr double placementFraction = 0.5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"     // the kinds
 #include "views/cursors/hviewcursor.h" // base class
 
 // The hyperbola cursor of the views of time-of-flight diffraction scans: one
@@ -12,7 +13,7 @@ class HyperbolicCursor : public HViewCursor
     Q_OBJECT
 
 public:
-    static constexpr int kind = 9;
+    static constexpr int kind = HyperbolicLayerKind;
     // The curve's samples on each side of the point, one a pixel.
     static constexpr int halfWidth = 60;
     // The band through the point starts this fraction of its width before

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"         // the kinds
 #include "views/cursors/kinds/boxcursor.h" // base class
 
 #include <memory>
@@ -20,7 +21,7 @@ class RectangleBoxCursor : public BoxCursor
     Q_OBJECT
 
 public:
-    static constexpr int kind = 6;
+    static constexpr int kind = RectangleBoxLayerKind;
     // A new annotation stands in the middle of both of the view's ranges,
     // half of each range wide.
     static constexpr double centreFraction = 0.5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/layerkind.h"     // the kinds
 #include "views/cursors/hviewcursor.h" // base class
 
 #include <array>
@@ -21,7 +22,7 @@ class SegmentCursor : public HViewCursor
     Q_OBJECT
 
 public:
-    static constexpr int segmentKind = 2;
+    static constexpr int segmentKind = SegmentLayerKind;
     enum HitPriority : int {
         targetPriority = CursorHitArea::onePoint
     };

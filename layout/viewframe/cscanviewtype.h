@@ -1,4 +1,0 @@
-#pragma once
-
-// Makes the view frames create the C-scan for its view-type id.
-void registerCScanViewType();
