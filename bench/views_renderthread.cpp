@@ -77,7 +77,8 @@ class CountingView : public HView
 {
 public:
     CountingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys)
-        : HView(9, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(), stages())
+        : HView(9, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind), Axis(ZAxisKind),
+                QString(), stages())
         , m_store(store)
         , m_keys(keys)
     {

@@ -49,8 +49,8 @@ class PaintView : public HView
 {
 public:
     PaintView(const QString &fileKey, const QString &scanKey)
-        : HView(benchViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
-                stages())
+        : HView(benchViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind),
+                Axis(ZAxisKind), QString(), stages())
     {
     }
     ~PaintView() override { shutdown(); }

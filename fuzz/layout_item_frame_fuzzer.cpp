@@ -52,8 +52,8 @@ class FuzzView : public HView
 public:
     FuzzView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor> descriptor)
         : HView(request.viewTypeId, request.fileKey, request.scanKey,
-                descriptor ? descriptor.release() : new ViewContentDescriptor(true), false, Axis(0), Axis(2),
-                request.dataSourceName, stages())
+                descriptor ? descriptor.release() : new ViewContentDescriptor(true), false, Axis(XAxisKind),
+                Axis(ZAxisKind), request.dataSourceName, stages())
     {
     }
     ~FuzzView() override { shutdown(); }

@@ -1,6 +1,7 @@
 #include "views/rulers/ruler.h"
 
 #include "support/widgets/bundledfonts.h"
+#include "views/rulers/rulermode.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -16,9 +17,6 @@ constexpr int kRulerFontPoints = 8;
 constexpr int kHitHalfWidth = 20;
 // The widget is two text lines thick, less this.
 constexpr int kThicknessTrim = 5;
-// The axis kind of a ruler made without one: x.
-constexpr int kDefaultAxisKind = 0;
-constexpr int kDefaultMode = 1;
 
 } // namespace ruler
 
@@ -29,8 +27,8 @@ QFont Ruler::rulerFont()
 
 Ruler::Ruler(QWidget *parent)
     : QFrame(parent)
-    , m_axis(ruler::kDefaultAxisKind)
-    , m_mode(ruler::kDefaultMode)
+    , m_axis(XAxisKind)
+    , m_mode(AboveViewRuler)
 {
     initialise();
 }

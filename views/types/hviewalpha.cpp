@@ -167,8 +167,8 @@ struct HViewAlpha::WantedLayers
 };
 
 HViewAlpha::HViewAlpha(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HView(typeId, fileKey, scanKey, new ViewContentDescriptor(true), true, Axis(4), Axis(5), dataSourceName,
-            hviewalpha::stages())
+    : HView(typeId, fileKey, scanKey, new ViewContentDescriptor(true), true, Axis(MetalPathAxisKind),
+            Axis(AmplitudeAxisKind), dataSourceName, hviewalpha::stages())
 {
     geometry().scale = &m_scale;
     // The curve is drawn through the sample and level tables, as points are.

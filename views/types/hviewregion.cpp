@@ -1,21 +1,16 @@
 #include "views/types/hviewregion.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderstagekind.h"
 #include "views/types/hitrecords.h"
 #include "views/types/topviewlinestage.h"
 
 #include "document/stages/blockcollectorstage.h"
 
 #include "param/core/paramlocker.h"
-
-namespace hviewregiondetail {
-
-constexpr int gateKind = 5;
-constexpr int secondXKind = 7;
-
-} // namespace hviewregiondetail
 
 HViewRegion::HViewRegion(int viewTypeId, const QString &fileKey, const QString &scanKey, const Axis &regionAxis,
                          int rangeEndPoint, bool depth, PointToPixel pointToPixel, const QString &dataSourceName)
@@ -30,15 +25,15 @@ HViewRegion::~HViewRegion() = default;
 
 const HView::StageList &HViewRegion::stages()
 {
-    static const HViewStage<TopViewLineStage, lineStageKind> lines;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<TopViewLineStage, LineStageKind> lines;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&lines, &frames};
     return list;
 }
 
 QList<DataDimension> HViewRegion::dataDimensions() const
 {
-    return hitRecords(*this, {hviewregiondetail::gateKind, hviewregiondetail::secondXKind});
+    return hitRecords(*this, {AmplitudeAxisKind, SecondXAxisKind});
 }
 
 void HViewRegion::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -69,8 +69,8 @@ class PictureView : public HView
 public:
     PictureView(const ViewTypeRegistry::Request &request, FrameStore *store, const QVector<quint32> &keys,
                 int layoutMode)
-        : HView(request.viewTypeId, request.fileKey, request.scanKey, new ViewContentDescriptor(true), false, Axis(0),
-                Axis(2), request.dataSourceName, stages())
+        : HView(request.viewTypeId, request.fileKey, request.scanKey, new ViewContentDescriptor(true), false,
+                Axis(XAxisKind), Axis(ZAxisKind), request.dataSourceName, stages())
         , m_store(store)
         , m_keys(keys)
     {

@@ -59,7 +59,8 @@ class LineView : public HView
 public:
     LineView(const QString &fileKey, const QString &scanKey, int viewType, const StageList &stages,
              QStringList *journal = nullptr)
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(), stages)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind), Axis(ZAxisKind),
+                QString(), stages)
         , m_ptrJournal(journal)
     {
     }

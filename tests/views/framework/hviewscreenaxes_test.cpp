@@ -52,8 +52,8 @@ class AxesView : public HView
 public:
     AxesView(const QString &fileKey, const QString &scanKey, int first, int second, QStringList *journal,
              int viewType = TestView::testViewType)
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(first), Axis(second),
-                QString(), TestView::stages())
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(TenWayChoice(first)),
+                Axis(TenWayChoice(second)), QString(), TestView::stages())
         , m_ptrJournal(journal)
     {
     }

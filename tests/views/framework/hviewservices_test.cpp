@@ -63,8 +63,8 @@ class ServiceView : public HView
 public:
     ServiceView(const QString &fileKey, const QString &scanKey, QStringList *journal, int firstKind = 0,
                 int secondKind = 2, int viewType = TestView::testViewType, const StageList &stages = TestView::stages())
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(firstKind), Axis(secondKind),
-                QString(), stages)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(TenWayChoice(firstKind)),
+                Axis(TenWayChoice(secondKind)), QString(), stages)
         , m_ptrJournal(journal)
     {
     }
@@ -314,9 +314,9 @@ TEST_F(HViewServicesTest, theAxisUnitFollowsTheKindAndTheDisplayOptions)
         view->dataMapping().globalDisplayOption = c.globalOption;
         view->dataMapping().scanDisplayOption = c.scanOption;
         view->dataMapping().encodedAxisCount = c.encodedAxes;
-        EXPECT_EQ(view->axisUnit(Axis(c.kind)), c.unit);
+        EXPECT_EQ(view->axisUnit(Axis(TenWayChoice(c.kind))), c.unit);
     }
-    const Axis amplitude(5);
+    const Axis amplitude(AmplitudeAxisKind);
     EXPECT_EQ(view->axisUnit(amplitude), amplitude.unit()) << "other kinds keep their own unit";
 }
 
@@ -899,8 +899,8 @@ TEST_F(HViewServicesTest, theDisplaySettingsBringTheUnitSystemTheScansDisplayUni
     constexpr int millimetres = 2;
     constexpr int inches = 8;
     constexpr int microseconds = 21;
-    const Axis metalPath(4);
-    const Axis x(0);
+    const Axis metalPath(MetalPathAxisKind);
+    const Axis x(XAxisKind);
     // One view through all rows: each row's settings against the last's.
     struct Row
     {

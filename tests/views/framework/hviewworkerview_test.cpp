@@ -71,8 +71,8 @@ public:
 
     RenderingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys,
                   int viewType, const StageList &stageList = stages())
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
-                stageList)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind), Axis(ZAxisKind),
+                QString(), stageList)
         , m_store(store)
         , m_keys(keys)
     {

@@ -29,8 +29,8 @@ public:
 
     TestView(const QString &fileKey, const QString &scanKey, const QString &dataSource = QString(),
              int viewType = testViewType, bool contentFlag = true, const StageList &stageList = stages())
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(contentFlag), false, Axis(0), Axis(2), dataSource,
-                stageList)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(contentFlag), false, Axis(XAxisKind),
+                Axis(ZAxisKind), dataSource, stageList)
     {
     }
     ~TestView() override { shutdown(); }

@@ -23,7 +23,7 @@ TEST_F(RulerTest, scaleSettersRebuildTheTicksOnlyForAChangedValue)
         std::function<void(Ruler &)> changed;
     };
     const Case cases[] = {
-        {"axis", [](Ruler &r) { r.setAxis(Axis(0)); }, [](Ruler &r) { r.setAxis(Axis(1)); }},
+        {"axis", [](Ruler &r) { r.setAxis(Axis(XAxisKind)); }, [](Ruler &r) { r.setAxis(Axis(YAxisKind)); }},
         {"unit", [](Ruler &r) { r.setUnitCode(0); }, [](Ruler &r) { r.setUnitCode(2); }},
         {"transform", [](Ruler &r) { r.setValueTransform(linear(0.0, 100.0)); },
          [](Ruler &r) { r.setValueTransform(linear(0.0, 200.0)); }},
@@ -65,7 +65,7 @@ TEST_F(RulerTest, markerFractionsReadBackInWidgetDirection)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " reversed " << c.reversed);
-        Ruler ruler(nullptr, c.mode, Axis(0));
+        Ruler ruler(nullptr, c.mode, Axis(XAxisKind));
         ruler.setFlag(c.reversed);
         ruler.setValueTransform(linear(0.0, 100.0));
         sizeRuler(ruler, 400, 20);
@@ -158,7 +158,7 @@ TEST_F(RulerTest, hitTestTakesTheHigherStyleThenTheLowerIndex)
     for (int mode : {1, 3}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << ", mode " << mode);
-            Ruler ruler(nullptr, mode, Axis(0));
+            Ruler ruler(nullptr, mode, Axis(XAxisKind));
             ruler.setFlag(ruler.isVertical());
             sizeRuler(ruler, 400, 30);
             for (const MarkerSetup &m : c.markers) {
@@ -212,7 +212,7 @@ TEST_F(RulerTest, draggingMovesTheMarkerAndTellsEachStep)
 
 TEST_F(RulerTest, draggingOnAVerticalRulerStoresMirroredFractions)
 {
-    Ruler ruler(nullptr, 2, Axis(0));
+    Ruler ruler(nullptr, 2, Axis(XAxisKind));
     sizeRuler(ruler, 400, 20);
     ruler.setMarkerStart(1, 0.25);
     ruler.setMarkerFlag(1, true);

@@ -48,7 +48,7 @@ TEST_F(RulerPaintTest, majorTicksStandOnTheViewEdgeOverTheShadedAxisColour)
 {
     for (int mode = 0; mode < 4; ++mode) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
-        const Axis axis(1);
+        const Axis axis(YAxisKind);
         Ruler ruler(nullptr, mode, axis);
         ruler.setValueTransform(linear(0.0, 100.0));
         // Ten steps of 10 along the ruler, each in ten minor ticks.
@@ -79,7 +79,7 @@ TEST_F(RulerPaintTest, aScaleWithoutAStepPaintsOnlyTheBackground)
     ValueTransform oneValue;
     oneValue.setFunction(new GeometryTransformRecord(1.0, 0.0, 0.0, 10.0, 2.0, 1.0, 0.0, 0, false));
     oneValue.setKind(ValueTransform::ScanGeometry);
-    const Axis axis(2);
+    const Axis axis(ZAxisKind);
     Ruler ruler(nullptr, 1, axis);
     ruler.setValueTransform(oneValue);
     sizeRuler(ruler, 200, kThickness);
@@ -102,7 +102,7 @@ TEST_F(RulerPaintTest, aFoldingPartGeometryRulerTicksItsUnfoldedValues)
     path.setPartGeometry(25.0, 1e9, M_PI / 3.0, 0.0, 120.0, Point2D(0.0, 0.0), Point2D(1.0, 120.0));
     path.setFlag(true);
     path.setOffset(25.0);
-    const Axis axis(2);
+    const Axis axis(ZAxisKind);
     Ruler ruler(nullptr, 1, axis);
     ruler.setValueTransform(path);
     sizeRuler(ruler, 6 * Ruler::minimumSpacing(), kThickness);

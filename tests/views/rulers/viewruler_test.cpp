@@ -140,7 +140,7 @@ TEST_F(ViewRulerTest, theWindowsEdgesNeverCross)
 {
     for (int mode : {1, 3}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
-        ViewRuler bar(nullptr, mode, Axis(5));
+        ViewRuler bar(nullptr, mode, Axis(AmplitudeAxisKind));
         showWindow(bar);
         QSignalSpy dragged(&bar, &Ruler::signalMarkerDragged);
         QSignalSpy edited(&bar, &ViewRuler::signalRangeEdited);
@@ -191,7 +191,7 @@ TEST_F(ViewRulerTest, theToolTipShowsTheEditedEdge)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ViewRuler bar(nullptr, c.mode, Axis(5));
+        ViewRuler bar(nullptr, c.mode, Axis(AmplitudeAxisKind));
         bar.applyPaletteSettings(c.settings);
         showWindow(bar);
         press(bar, along(bar, c.pressAt));
@@ -221,7 +221,7 @@ TEST_F(ViewRulerTest, windowSlotsResetWidenAndNarrowTheWindow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ViewRuler bar(nullptr, 3, Axis(5));
+        ViewRuler bar(nullptr, 3, Axis(AmplitudeAxisKind));
         bar.setFlag(true);
         sizeRuler(bar, 1000, 30);
         bar.setMarkerStart(ViewRuler::windowMarker, 0.3);

@@ -28,7 +28,8 @@ public:
     static constexpr int viewType = 16;
 
     LineBufferView(const QString &fileKey, const QString &scanKey)
-        : HViewFamilyFoxtrot(viewType, fileKey, scanKey, false, Axis(6), Axis(4), QString(), stages())
+        : HViewFamilyFoxtrot(viewType, fileKey, scanKey, false, Axis(SecondYAxisKind), Axis(MetalPathAxisKind),
+                             QString(), stages())
     {
         setResetOperation(static_cast<ResetOperation>(&LineBufferView::noteReset));
     }
