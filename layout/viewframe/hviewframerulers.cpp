@@ -2,6 +2,7 @@
 // transforms from the view and its file, the position markers on them, and
 // the view's grid lines taken from their ticks.
 #include "config/layers/axiskindid.h"
+#include "config/scan/scanpathmode.h"
 #include "layout/viewframe/hviewframe.h"
 #include "views/rulers/rulermode.h"
 
@@ -148,8 +149,7 @@ enum MarkerSource : int {
     partSource = 1,
 };
 
-// How the scan measures its sound paths: the half path in length, the full
-// path in length, and the two as times.
+// How the scan measures its sound paths (ScanPathMode).
 const char kPathModeMember[] = "choiceSettingB";
 // The sound velocity that turns a path length into a time.
 const char kConversionMember[] = "soundVelocity";
@@ -356,8 +356,8 @@ void HViewFrame::rulerRange(int axisKind, float &first, float &second, bool &rev
     if (axisKind == MetalPathAxisKind)
         step([&] { pathMode = convertPath(first, second); });
     step([&] {
-        const bool lengths =
-            isLengthKind(axisKind) || (axisKind == MetalPathAxisKind && (pathMode == 0 || pathMode == 1));
+        const bool lengths = isLengthKind(axisKind)
+            || (axisKind == MetalPathAxisKind && (pathMode == HalfPathLength || pathMode == FullPathLength));
         if (lengths && hmi::param::isImperialDisplay()) {
             first = float(first * rulervalues::imperialFactor);
             second = float(second * rulervalues::imperialFactor);
@@ -409,11 +409,11 @@ int HViewFrame::convertPath(float &first, float &second) const
     KindTaggedNode *scan = scanOf(m_view);
     const int pathMode = pathModeOf(scan);
     // The half path is shown as the full path, there and back.
-    if (pathMode == 0 || pathMode == 2) {
+    if (pathMode == HalfPathLength || pathMode == HalfPathTime) {
         first *= 2.0f;
         second *= 2.0f;
     }
-    if (pathMode == 2 || pathMode == 3) {
+    if (pathMode == HalfPathTime || pathMode == FullPathTime) {
         const double conversion = scan->child(QLatin1String(kConversionMember))->variantValue().toDouble();
         // Without a velocity the path has no time: the lengths stay.
         if (!(conversion > 0.0) || !std::isfinite(conversion)) {

@@ -3,6 +3,7 @@
 // buffer, mirroring and the axes shown.
 #include "config/layers/axiskindid.h"
 #include "views/framework/hview.h"
+#include "views/framework/rectificationmode.h"
 
 #include "document/live/acquisitionmode.h"
 #include "views/framework/drawingcanvas.h"
@@ -540,10 +541,10 @@ void HView::zoomByWheel(bool zoomIn)
 void HView::fillLevelRange(AScanSettings &request) const
 {
     const int mode = m_dataMapping.rectified;
-    if (mode == signedRectification) {
+    if (mode == SignedRectification) {
         request.maxSample = highestLevel;
         request.minSample = -highestLevel;
-    } else if (mode > signedRectification && mode <= lastRectifiedMode) {
+    } else if (mode >= FirstRectifiedMode && mode <= LastRectifiedMode) {
         request.maxSample = highestLevel;
         request.minSample = 0;
     }

@@ -9,6 +9,7 @@
 #include "views/framework/imageconstants.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/levellookups.h"
+#include "views/framework/rectificationmode.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcurve.h"
 #include "views/framework/renderstepenvelope.h"
@@ -363,7 +364,7 @@ void HViewAlpha::resetEnvelope()
     HViewLock lock(this);
     const int samples = int(dataMapping().sampleCount);
     geometry().envelopeMax.fill(0, samples);
-    if (dataMapping().rectified == 0)
+    if (dataMapping().rectified == SignedRectification)
         geometry().envelopeMin.fill(envelopeMinimumStart, samples);
     else
         geometry().envelopeMin.clear();

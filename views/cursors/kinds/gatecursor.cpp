@@ -8,6 +8,7 @@
 #include "views/framework/datamapping.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
+#include "views/framework/rectificationmode.h"
 #include "views/framework/renderstagekind.h"
 #include "views/framework/viewappearance.h"
 #include "views/types/hviewalpha.h"
@@ -386,7 +387,7 @@ void GateCursor::draw(QPainter *painter)
         TwoPointCursorProperties *own = gateLayer();
         const QMutexLocker guard = lockCursor(this);
         const QColor colour = QColor::fromRgb(color());
-        if (dynamic_cast<HViewAlpha *>(view()) && view()->dataMapping().rectified == HView::signedRectification
+        if (dynamic_cast<HViewAlpha *>(view()) && view()->dataMapping().rectified == SignedRectification
             && own->absoluteDetection()->value()) {
             QColor translucent = colour;
             translucent.setAlpha(mirrorAlpha);

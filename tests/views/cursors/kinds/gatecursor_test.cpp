@@ -4,6 +4,7 @@
 // synchronised gates, its hit areas and its pixels with the mirror and the
 // echo marker.
 #include "views/cursors/kinds/gatecursor.h"
+#include "views/framework/rectificationmode.h"
 
 #include "../../types/ascanviewfixture.h"
 #include "dacofthescan.h"
@@ -559,7 +560,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
         ParamLocker locker;
         layerOf(*gate).absoluteDetection()->setValue(true);
     }
-    ASSERT_EQ(view->dataMapping().rectified, HView::signedRectification);
+    ASSERT_EQ(view->dataMapping().rectified, SignedRectification);
     QImage mirrored = painted(*gate);
     EXPECT_EQ(gate->mirrorStart(), mirrorStart);
     EXPECT_EQ(gate->mirrorEnd(), mirrorEnd);
