@@ -3,8 +3,9 @@
 value of its family's enumeration, naming file and line of each:
 - an int constant named ...Kind or ...Mode in the interface's folders outside
   the headers that define the code families (a file-local copy of a code);
-- a number compared with scanKind(), viewTypeId(), renderMode() or a layout
-  mode, where the tree has named values for them.
+- a number compared with scanKind(), viewTypeId(), renderMode(), a layout
+  mode, a path mode or a rectification mode, where the tree has named values
+  for them.
 It first proves itself on a planted tree with one file of each breach, so that
 a broken check cannot pass."""
 
@@ -26,6 +27,8 @@ FAMILY_HEADERS = {
     "views/framework/renderstagekind.h": "stage kind and render mode (RenderStageKind)",
     "views/framework/viewlayoutmode.h": "layout mode (ViewLayoutMode)",
     "document/live/acquisitionmode.h": "file mode of a view (AcquisitionMode::Mode)",
+    "config/scan/scanpathmode.h": "path mode of a scan (ScanPathMode)",
+    "views/framework/rectificationmode.h": "rectification mode of a view's samples (RectificationMode)",
     "views/rulers/rulermode.h": "orientation mode of a ruler (RulerMode)",
 }
 
@@ -35,7 +38,8 @@ INTERFACE_FOLDERS = ("support/widgets", "views", "scene3d", "layout", "report", 
 CODE_CONSTANT = re.compile(r"\bconstexpr\s+(?:static\s+)?(?:int|qint32|quint32|uint|unsigned)\s+\w*(?:Kind|Mode)\s*=")
 
 # A code read, optionally inside a cast such as quint32(...).
-_CODE = r"(?:\bscanKind\(\)|\bviewTypeId\(\)|\brenderMode\(\)|\blayoutMode\b(?:\(\))?)\)?"
+_CODE = (r"(?:\bscanKind\(\)|\bviewTypeId\(\)|\brenderMode\(\)|\blayoutMode\b(?:\(\))?|\bpathMode\b(?:\(\))?"
+         r"|\.rectified\b)\)?")
 _NUMBER = r"-?\b\d+\b"
 _COMPARISON = r"\s*(?:==|!=|<=|>=|<(?!<)|>(?!>))\s*"
 BARE_CODE = re.compile(_CODE + _COMPARISON + _NUMBER + r"|(?<![\w.])" + _NUMBER + _COMPARISON + r"[\w.>()-]*" + _CODE)
@@ -72,6 +76,8 @@ PLANTED = {
     "layout/type.cpp": "bool scene(const HView &view)\n{\n    return 0 != view.viewTypeId();\n}\n",
     "views/mode.cpp": "bool across(const ViewGeometry &g)\n{\n    return quint32(g.layoutMode) <= 1;\n}\n",
     "views/lines.cpp": "bool lines(const HView &view)\n{\n    return view.renderMode() != 3;\n}\n",
+    "layout/paths.cpp": "bool doubled(const Scan &scan)\n{\n    int pathMode = -1;\n    return scan.pathMode == 0 || 2 == pathMode;\n}\n",
+    "views/signed.cpp": "bool signedLevels(const DataMapping &m)\n{\n    return m.rectified == 0;\n}\n",
     "views/framework/renderstagekind.h": "enum RenderStageKind : qint32 {};\nconstexpr int lastStageKind = 6;\n",
     "config/layers/modelkind.cpp": "constexpr int kPlainKind = 1;\n",
     "app/named.cpp": ("bool named(const HView &view)\n{\n    // viewTypeId() == 1 and constexpr int aKind = 1 in comments\n"
@@ -92,7 +98,7 @@ def self_test():
         found = sorted((path, line) for path, line, _ in breaches(planted))
         return found == sorted([("views/types/copied.cpp", 2), ("views/types/staged.h", 3), ("layout/mirrored.cpp", 1),
                                 ("views/kind.cpp", 3), ("layout/type.cpp", 3), ("views/mode.cpp", 3),
-                                ("views/lines.cpp", 3)])
+                                ("views/lines.cpp", 3), ("layout/paths.cpp", 4), ("views/signed.cpp", 3)])
 
 
 def main():
