@@ -5,6 +5,7 @@
 #include "views/cursors/hviewcursor.h"          // a slot argument
 #include "views/framework/datadimension.h"      // returned by value
 #include "views/framework/viewframeinterface.h" // base class
+#include "views/rulers/rulermode.h"             // a member of the palette bar's place
 
 #include <QEvent>
 #include <QString>
@@ -76,7 +77,7 @@ public:
     struct PaletteBarPlace
     {
         bool shown;
-        int mode;
+        RulerMode mode;
         bool reversed;
         int row;
         int column;

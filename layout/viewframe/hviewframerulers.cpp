@@ -215,7 +215,7 @@ void HViewFrame::buildRulers()
     struct Placement
     {
         Ruler *HViewFrame::*field;
-        int mode;
+        RulerMode mode;
         bool firstAxis;
         int row;
         int column;

@@ -33,7 +33,7 @@ Ruler::Ruler(QWidget *parent)
     initialise();
 }
 
-Ruler::Ruler(QWidget *parent, int mode, const Axis &axis)
+Ruler::Ruler(QWidget *parent, RulerMode mode, const Axis &axis)
     : QFrame(parent)
     , m_axis(axis)
     , m_mode(mode)
@@ -90,7 +90,7 @@ void Ruler::setValueTransform(const ValueTransform &transform)
     rescale();
 }
 
-void Ruler::setMode(int mode)
+void Ruler::setMode(RulerMode mode)
 {
     if (mode == m_mode)
         return;

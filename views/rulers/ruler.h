@@ -46,7 +46,7 @@ public:
     static constexpr double epsilon = 1e-9;
 
     explicit Ruler(QWidget *parent = nullptr);
-    Ruler(QWidget *parent, int mode, const Axis &axis);
+    Ruler(QWidget *parent, RulerMode mode, const Axis &axis);
     ~Ruler() override;
 
     // The width of the sample label, the least distance between major
@@ -60,8 +60,8 @@ public:
     void setUnitCode(const int &unitCode);
     const ValueTransform &valueTransform() const { return m_transform; }
     void setValueTransform(const ValueTransform &transform);
-    int mode() const { return m_mode; }
-    void setMode(int mode);
+    RulerMode mode() const { return m_mode; }
+    void setMode(RulerMode mode);
     // Reversed: fraction 0 lies at the far end of the ruler.
     bool flag() const { return m_reversed; }
     void setFlag(bool reversed);
@@ -193,7 +193,7 @@ private:
     ValueTransform m_transform;
     QColor m_tickColor = Qt::white;
     int m_compositionMode = 0;
-    int m_mode = AboveViewRuler;
+    RulerMode m_mode = AboveViewRuler;
     bool m_reversed = false;
     QList<double> m_tickCache;
     int m_dragMarker = noMarker;

@@ -3,6 +3,7 @@
 // scale on the edge towards the view in every mode, and bar markers kept
 // inside the ruler.
 #include "rulerfixture.h"
+#include "views/rulers/rulermode.h"
 
 #include "views/framework/axis.h"
 
@@ -49,7 +50,7 @@ TEST_F(RulerPaintTest, majorTicksStandOnTheViewEdgeOverTheShadedAxisColour)
     for (int mode = 0; mode < 4; ++mode) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         const Axis axis(YAxisKind);
-        Ruler ruler(nullptr, mode, axis);
+        Ruler ruler(nullptr, RulerMode(mode), axis);
         ruler.setValueTransform(linear(0.0, 100.0));
         // Ten steps of 10 along the ruler, each in ten minor ticks.
         sizeRuler(ruler, 10 * Ruler::minimumSpacing(), kThickness);
@@ -80,7 +81,7 @@ TEST_F(RulerPaintTest, aScaleWithoutAStepPaintsOnlyTheBackground)
     oneValue.setFunction(new GeometryTransformRecord(1.0, 0.0, 0.0, 10.0, 2.0, 1.0, 0.0, 0, false));
     oneValue.setKind(ValueTransform::ScanGeometry);
     const Axis axis(ZAxisKind);
-    Ruler ruler(nullptr, 1, axis);
+    Ruler ruler(nullptr, AboveViewRuler, axis);
     ruler.setValueTransform(oneValue);
     sizeRuler(ruler, 200, kThickness);
     ruler.setMarkerStart(0, 0.5);
@@ -103,7 +104,7 @@ TEST_F(RulerPaintTest, aFoldingPartGeometryRulerTicksItsUnfoldedValues)
     path.setFlag(true);
     path.setOffset(25.0);
     const Axis axis(ZAxisKind);
-    Ruler ruler(nullptr, 1, axis);
+    Ruler ruler(nullptr, AboveViewRuler, axis);
     ruler.setValueTransform(path);
     sizeRuler(ruler, 6 * Ruler::minimumSpacing(), kThickness);
     const QImage image = grabbed(ruler);
