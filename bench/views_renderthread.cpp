@@ -6,6 +6,7 @@
 #include "bench/benchframes.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/framework/axis.h"
 #include "views/framework/drawingcanvas.h"
@@ -100,10 +101,10 @@ protected:
 public:
     static const StageList &stages()
     {
-        static const HViewStage<AScanExtractStage, 1> extract;
-        static const HViewStage<SoftwareGainStage, 1> gain;
-        static const HViewStage<RectifyStage, 1> rectify;
-        static const HViewStage<HoldLatestStage, 1> hold;
+        static const HViewStage<AScanExtractStage, DecoderStageKind> extract;
+        static const HViewStage<SoftwareGainStage, DecoderStageKind> gain;
+        static const HViewStage<RectifyStage, DecoderStageKind> rectify;
+        static const HViewStage<HoldLatestStage, DecoderStageKind> hold;
         static const StageList list{&extract, &gain, &rectify, &hold};
         return list;
     }

@@ -8,6 +8,7 @@
 // get their first settings back, so each input starts from the same tree.
 #include "fuzzenvironment.h"
 #include "openfileenvironment.h"
+#include "views/framework/renderstagekind.h"
 #include "widgetfuzzenvironment.h"
 
 #include "layout/records/layoutcontext.h"
@@ -60,8 +61,8 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<SoftwareGainStage, 3> first;
-        static const HViewStage<SoftwareGainStage, 7> last;
+        static const HViewStage<SoftwareGainStage, LineStageKind> first;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(7)> last;
         static const StageList list{&first, &last};
         return list;
     }

@@ -10,6 +10,7 @@
 #include "views/framework/layerpointplace.h"
 #include "views/framework/levellookups.h"
 #include "views/framework/rectificationmode.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcurve.h"
 #include "views/framework/renderstepenvelope.h"
@@ -91,8 +92,8 @@ constexpr qint16 envelopeMinimumStart = 255;
 
 const HView::StageList &stages()
 {
-    static const HViewStage<AScanExtractStage, 1> decoder;
-    static const HViewStage<HoldLatestStage, 2> held;
+    static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const HView::StageList list{&decoder, &held};
     return list;
 }

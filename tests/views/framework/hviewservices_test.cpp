@@ -3,6 +3,7 @@
 // itself, the sizing of the line buffer with its limit, mirroring, the axes
 // shown and their units, and the throttled content descriptor.
 #include "../cursors/testcursor.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewwidget.h"
@@ -714,8 +715,8 @@ TEST_F(HViewServicesTest, theFrameSourceIsTheFilesStoreWithTheFormatVersionItsFi
 TEST_F(HViewServicesTest, theContentResizeLaysOutOnlyADrawingAreaAndThenStartsTheThread)
 {
     // A chain that takes the file's pushed frames, for the thread to run.
-    static const HViewStage<AScanExtractStage, 1> decoder;
-    static const HViewStage<HoldLatestStage, 2> image;
+    static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> image;
     view = std::make_unique<ServiceView>(fileKey, scanKey, &journal, 0, 2, TestView::testViewType,
                                          HView::StageList{&decoder, &image});
     QList<QPair<int, int>> calls;

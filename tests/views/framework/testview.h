@@ -62,8 +62,8 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<SoftwareGainStage, firstKind> first;
-        static const HViewStage<SoftwareGainStage, lastKind> last;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(firstKind)> first;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(lastKind)> last;
         static const StageList list{&first, &last};
         return list;
     }
