@@ -7,6 +7,7 @@
 // data, into the live and the committed points (live_and_committed).
 #include "bench/support_interleaved.h"
 #include "bench/views_ascanbench.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/gatecursor.h"
@@ -114,7 +115,7 @@ void BM_GateMeasurementOfTenThousandAScansBesideSearchesAndSetters(benchmark::St
     const std::vector<SampleBlock> blocks = movingEchoes();
     const auto path = [&] {
         for (const SampleBlock &block : blocks)
-            cursors.dispatchToCursors({block}, HViewCursor::aScanRenderMode, 0);
+            cursors.dispatchToCursors({block}, DecoderStageKind, 0);
     };
     const qint16 threshold = qint16(std::round(kLevel * GateCursor::sampleFullScale * GateCursor::levelFraction));
     const auto percent = [](qint16 sample) { return sample * GateCursor::percentScale / GateCursor::sampleFullScale; };

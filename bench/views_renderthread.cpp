@@ -6,6 +6,7 @@
 #include "bench/benchframes.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/framework/axis.h"
 #include "views/framework/drawingcanvas.h"
@@ -77,7 +78,8 @@ class CountingView : public HView
 {
 public:
     CountingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys)
-        : HView(9, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(), stages())
+        : HView(9, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind), Axis(ZAxisKind),
+                QString(), stages())
         , m_store(store)
         , m_keys(keys)
     {
@@ -99,10 +101,10 @@ protected:
 public:
     static const StageList &stages()
     {
-        static const HViewStage<AScanExtractStage, 1> extract;
-        static const HViewStage<SoftwareGainStage, 1> gain;
-        static const HViewStage<RectifyStage, 1> rectify;
-        static const HViewStage<HoldLatestStage, 1> hold;
+        static const HViewStage<AScanExtractStage, DecoderStageKind> extract;
+        static const HViewStage<SoftwareGainStage, DecoderStageKind> gain;
+        static const HViewStage<RectifyStage, DecoderStageKind> rectify;
+        static const HViewStage<HoldLatestStage, DecoderStageKind> hold;
         static const StageList list{&extract, &gain, &rectify, &hold};
         return list;
     }

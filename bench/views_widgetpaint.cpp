@@ -8,6 +8,7 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewcontentdescriptor.h"
 #include "views/framework/viewframeinterface.h"
@@ -49,8 +50,8 @@ class PaintView : public HView
 {
 public:
     PaintView(const QString &fileKey, const QString &scanKey)
-        : HView(benchViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
-                stages())
+        : HView(benchViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind),
+                Axis(ZAxisKind), QString(), stages())
     {
     }
     ~PaintView() override { shutdown(); }
@@ -69,8 +70,8 @@ private:
     static constexpr int benchViewType = 9;
     static const StageList &stages()
     {
-        static const HViewStage<AScanExtractStage, 1> decoder;
-        static const HViewStage<HoldLatestStage, 2> held;
+        static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+        static const HViewStage<HoldLatestStage, HeldStageKind> held;
         static const StageList list{&decoder, &held};
         return list;
     }

@@ -1,7 +1,6 @@
 # The ctest entry "names": scripts/checknames.py fails on a test that drops the
-# errors it takes, on a kind, type or layout mode compared with a bare number
-# and on a catalogue row that gives its edit flags as a number, after proving
-# itself on a planted tree.
+# errors it takes and on a catalogue row that gives its edit flags as a
+# number, after proving itself on a planted tree.
 function(quillon_names_test)
   add_test(NAME names
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/checknames.py

@@ -8,6 +8,7 @@
 // get their first settings back, so each input starts from the same tree.
 #include "fuzzenvironment.h"
 #include "openfileenvironment.h"
+#include "views/framework/renderstagekind.h"
 #include "widgetfuzzenvironment.h"
 
 #include "layout/records/layoutcontext.h"
@@ -52,16 +53,16 @@ class FuzzView : public HView
 public:
     FuzzView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor> descriptor)
         : HView(request.viewTypeId, request.fileKey, request.scanKey,
-                descriptor ? descriptor.release() : new ViewContentDescriptor(true), false, Axis(0), Axis(2),
-                request.dataSourceName, stages())
+                descriptor ? descriptor.release() : new ViewContentDescriptor(true), false, Axis(XAxisKind),
+                Axis(ZAxisKind), request.dataSourceName, stages())
     {
     }
     ~FuzzView() override { shutdown(); }
 
     static const StageList &stages()
     {
-        static const HViewStage<SoftwareGainStage, 3> first;
-        static const HViewStage<SoftwareGainStage, 7> last;
+        static const HViewStage<SoftwareGainStage, LineStageKind> first;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(7)> last;
         static const StageList list{&first, &last};
         return list;
     }

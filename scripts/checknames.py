@@ -3,8 +3,8 @@
 naming file and line of each:
 - a statement that calls takeLoggedErrors() and drops what it took, so that
   the errors a test expects go unchecked;
-- a number compared with scanKind(), viewTypeId() or a layout mode, where the
-  tree has named values for them.
+- a catalogue row that gives its edit flags as a number.
+(The bare codes compared with numbers are the codes check's.)
 It first proves itself on a planted tree with one file of each breach, so that
 a broken check cannot pass."""
 
@@ -18,16 +18,7 @@ import tempfile
 from checkformat import sources
 
 DROPPED_ERRORS = re.compile(r"^\s*takeLoggedErrors\(\);")
-# A kind or type read, optionally inside a cast such as quint32(...).
-_CODE = r"(?:\bscanKind\(\)|\bviewTypeId\(\)|\blayoutMode\b(?:\(\))?)\)?"
-_NUMBER = r"-?\b\d+\b"
-_COMPARISON = r"\s*(?:==|!=|<=|>=|<(?!<)|>(?!>))\s*"
-BARE_CODE = re.compile(_CODE + _COMPARISON + _NUMBER + r"|(?<![\w.])" + _NUMBER + _COMPARISON + r"[\w.>()-]*" + _CODE)
-
-BREACHES = (
-    (DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"),
-    (BARE_CODE, "compares a kind, type or layout mode with a bare number; use its named value"),
-)
+BREACHES = ((DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"), )
 
 # A row's flags clause, which may run over the continued lines of its table,
 # and a decimal or hex number in it.
@@ -72,9 +63,6 @@ def breaches(root):
 
 PLANTED = {
     "tests/dropped_test.cpp": "TEST(A, b)\n{\n    run();\n    takeLoggedErrors();\n}\n",
-    "views/kind.cpp": "bool tofd(const Scan *scan)\n{\n    return scan->scanKind() == 3;\n}\n",
-    "layout/type.cpp": "bool scene(const HView &view)\n{\n    return 0 != view.viewTypeId();\n}\n",
-    "views/mode.cpp": "bool across(const ViewGeometry &g)\n{\n    return quint32(g.layoutMode) <= 1;\n}\n",
     "param/catalogue/decimalentries.h": ("#define ENTRIES(X) \\\n    X(Legend, FlagParent, QUILLON_LABEL(\"Legend\") \\\n"
                                          "          QUILLON_FLAGS(21) QUILLON_DESCRIPTION(\"Shows it\")) \\\n"
                                          "    X(Delay, FlagParent, QUILLON_FLAGS(0x15)) \\\n"
@@ -86,9 +74,8 @@ PLANTED = {
                                    "    X(Width, LengthParent, QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo \\\n"
                                    "                                         | EditableWithAcquisitionData) QUILLON_MAXIMUM(10))\n"
                                    "#define QUILLON_FLAGS(bits) int extraFlags() const override { return EditFlags(bits); }\n"),
-    "app/named.cpp": ("bool named(const HView &view)\n{\n    // viewTypeId() == 1 in a comment is no breach\n"
-                      "    EXPECT_TRUE(tookLoggedError(\"x\"));\n"
-                      "    return view.viewTypeId() == AScanViewType && view.layoutMode() < VerticalLayout;\n}\n"),
+    "app/named.cpp": ("bool named()\n{\n    // takeLoggedErrors(); in a comment is no breach\n"
+                      "    EXPECT_TRUE(tookLoggedError(\"x\"));\n    return true;\n}\n"),
 }
 
 
@@ -100,8 +87,7 @@ def self_test():
             with open(os.path.join(planted, name), "w", encoding="utf-8") as f:
                 f.write(text)
         found = sorted((path, line) for path, line, _ in breaches(planted))
-        return found == sorted([("tests/dropped_test.cpp", 4), ("views/kind.cpp", 3), ("layout/type.cpp", 3),
-                                ("views/mode.cpp", 3), ("param/catalogue/decimalentries.h", 3),
+        return found == sorted([("tests/dropped_test.cpp", 4), ("param/catalogue/decimalentries.h", 3),
                                 ("param/catalogue/decimalentries.h", 4), ("param/catalogue/decimalentries.h", 5),
                                 ("param/catalogue/decimalentries.h", 7)])
 

@@ -4,6 +4,7 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
+#include "config/scan/scanpathmode.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
@@ -34,7 +35,8 @@ KindBoundChoiceParam::KindBoundChoiceParam(hmi::param::Param *parent, const QStr
 {
     hmi::param::ParamLocker locker;
     const int kind = kindRuleKind(scan);
-    const auto initial = static_cast<FourWayChoiceF>(kind == TfmScanKind || kind == FmcScanKind ? 0 : 1);
+    const auto initial =
+        static_cast<FourWayChoiceF>(kind == TfmScanKind || kind == FmcScanKind ? HalfPathLength : FullPathLength);
     if (initial != value())
         setValue(initial);
 }
@@ -46,19 +48,19 @@ bool KindBoundChoiceParam::accept(const FourWayChoiceF &value) const
     if (!EnumLeaf::accept(value))
         return false;
     const int n = static_cast<int>(value);
-    return kindRuleKind(m_scan) != TfmScanKind || n == 0 || n == 2;
+    return kindRuleKind(m_scan) != TfmScanKind || n == HalfPathLength || n == HalfPathTime;
 }
 
 int KindBoundChoiceParam::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
     const int n = static_cast<int>(value());
-    if (kindRuleKind(m_scan) == TfmScanKind && (n == 1 || n == 3)) {
+    if (kindRuleKind(m_scan) == TfmScanKind && (n == FullPathLength || n == FullPathTime)) {
         if (message && !message->isNull())
             message->append(QCoreApplication::translate("KindBoundChoiceParam",
                                                         "A TFM scan takes the values %1 and %2 only, not %3.")
-                                .arg(hmi::param::enumValueName<FourWayChoiceF>(0),
-                                     hmi::param::enumValueName<FourWayChoiceF>(2),
+                                .arg(hmi::param::enumValueName<FourWayChoiceF>(HalfPathLength),
+                                     hmi::param::enumValueName<FourWayChoiceF>(HalfPathTime),
                                      hmi::param::enumValueName<FourWayChoiceF>(n)));
         return hmi::param::PreValidation::Invalid;
     }

@@ -80,7 +80,7 @@ void makeLink(const LayoutCursorLink &link, const QString &fileKey)
     // follows.
     CursorMeasurements &follower = cursorPoint(cursors, link.ownerLayerId, link.ownerIndex, fileKey);
     CursorMeasurements &leader = cursorPoint(cursors, link.referencedLayerId, link.referencedIndex, fileKey);
-    Axis(link.code).copyValue(leader, follower);
+    Axis(TenWayChoice(link.code)).copyValue(leader, follower);
 }
 
 } // namespace

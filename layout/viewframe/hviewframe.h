@@ -5,6 +5,7 @@
 #include "views/cursors/hviewcursor.h"          // a slot argument
 #include "views/framework/datadimension.h"      // returned by value
 #include "views/framework/viewframeinterface.h" // base class
+#include "views/rulers/rulermode.h"             // a member of the palette bar's place
 
 #include <QEvent>
 #include <QString>
@@ -62,13 +63,7 @@ public:
     static constexpr int lastRequestCode = 9;
     // The live position is read again this long after a marker update.
     static constexpr int pollIntervalMs = 200;
-    // Ruler modes and the marker of the position.
-    enum RulerMode : int {
-        bottomMode = 0,
-        topMode = 1,
-        rightMode = 2,
-        leftMode = 3,
-    };
+    // The marker of the position.
     static constexpr int positionMarker = 0;
     // The palette window's style: a range with a bar at each end.
     static constexpr int paletteWindowStyle = 2;
@@ -82,7 +77,7 @@ public:
     struct PaletteBarPlace
     {
         bool shown;
-        int mode;
+        RulerMode mode;
         bool reversed;
         int row;
         int column;

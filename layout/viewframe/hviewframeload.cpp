@@ -8,6 +8,7 @@
 #include "layout/viewframe/framenumbers.h"
 #include "layout/viewframe/viewtyperegistry.h"
 #include "layout/viewframe/viewtypetranslation.h"
+#include "param/enums/scankind.h"
 
 #include "views/framework/hview.h"
 #include "views/framework/hviewwidget.h"
@@ -47,11 +48,8 @@ namespace keys = dataviewoptionkeys;
 
 namespace {
 
-// The interval at which a scene view of an encoded scan of kind 5 takes
-// content.
+// The interval at which a scene view of an encoded FMC scan takes content.
 constexpr int kThrottleIntervalMs = 300;
-// The scan kind of that scan.
-constexpr int kThrottledScanKind = 5;
 
 // The preferences' amplitude range; null in a tree without preferences.
 Param *amplitudeRangePreference()
@@ -196,7 +194,7 @@ std::unique_ptr<ViewContentDescriptor> HViewFrame::sceneDescriptor(const Keys &k
                             .arg(keys.fileKey, exception.message()));
         }
     }
-    if (keys.scanKind == kThrottledScanKind && encoded)
+    if (keys.scanKind == FmcScanKind && encoded)
         return std::make_unique<ThrottledContentDescriptor>(kThrottleIntervalMs);
     return std::make_unique<ViewContentDescriptor>(true);
 }

@@ -4,6 +4,7 @@
 #include "layout/viewframe/hviewframe.h"
 
 #include "layout/viewframe/rulervalues.h"
+#include "views/rulers/rulermode.h"
 
 #include "views/framework/hview.h"
 #include "views/framework/paletteregistry.h"
@@ -74,21 +75,21 @@ HViewFrame::PaletteBarPlace HViewFrame::paletteBarPlace(int palettePos)
 {
     switch (palettePos) {
     case 0:
-        return {false, rightMode, true, 3, 5};
+        return {false, RightOfViewRuler, true, 3, 5};
     case 1:
-        return {true, leftMode, true, 3, 1};
+        return {true, LeftOfViewRuler, true, 3, 1};
     case 3:
-        return {true, topMode, false, 1, 3};
+        return {true, AboveViewRuler, false, 1, 3};
     case 4:
-        return {true, bottomMode, false, 5, 3};
+        return {true, BelowViewRuler, false, 5, 3};
     default:
-        return {true, rightMode, true, 3, 5};
+        return {true, RightOfViewRuler, true, 3, 5};
     }
 }
 
 void HViewFrame::buildPaletteBar()
 {
-    m_ptrPaletteBar = new ViewRuler(this, rightMode, Axis(m_view->secondAxis()));
+    m_ptrPaletteBar = new ViewRuler(this, RightOfViewRuler, Axis(m_view->secondAxis()));
     m_ptrPaletteBar->setObjectName(QStringLiteral("paletteBar"));
     // Vertical as it would stand on the right, its fractions rising upwards.
     m_ptrPaletteBar->setFlag(true);

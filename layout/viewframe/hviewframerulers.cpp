@@ -1,7 +1,10 @@
 // The four axis rulers of a view frame: their ranges, directions, units and
 // transforms from the view and its file, the position markers on them, and
 // the view's grid lines taken from their ticks.
+#include "config/layers/axiskindid.h"
+#include "config/scan/scanpathmode.h"
 #include "layout/viewframe/hviewframe.h"
+#include "views/rulers/rulermode.h"
 
 #include "layout/viewframe/pointframe.h"
 #include "layout/viewframe/rulervalues.h"
@@ -66,24 +69,15 @@ bool showsDepthUnconverted(int viewTypeId)
     return std::find(std::begin(types), std::end(types), viewTypeId) != std::end(types);
 }
 
-// Axis kinds the frame treats apart.
-enum AxisKindId : int {
-    xKind = 0,
-    yKind = 1,
-    zKind = 2,
-    metalPathKind = 4,
-    secondYKind = 6,
-    secondXKind = 7,
-};
-
 bool isLengthKind(int kind)
 {
-    return kind == xKind || kind == yKind || kind == zKind || kind == secondYKind || kind == secondXKind;
+    return kind == XAxisKind || kind == YAxisKind || kind == ZAxisKind || kind == SecondYAxisKind
+        || kind == SecondXAxisKind;
 }
 
 bool isLiveKind(int kind)
 {
-    return kind == secondYKind || kind == secondXKind;
+    return kind == SecondYAxisKind || kind == SecondXAxisKind;
 }
 
 QString errorText(const std::exception &error)
@@ -155,8 +149,7 @@ enum MarkerSource : int {
     partSource = 1,
 };
 
-// How the scan measures its sound paths: the half path in length, the full
-// path in length, and the two as times.
+// How the scan measures its sound paths (ScanPathMode).
 const char kPathModeMember[] = "choiceSettingB";
 // The sound velocity that turns a path length into a time.
 const char kConversionMember[] = "soundVelocity";
@@ -190,19 +183,19 @@ int pathModeOf(KindTaggedNode *scan)
 // axes, y for the others.
 float componentOf(int kind, const QVector3D &point)
 {
-    return kind == xKind || kind == secondXKind ? point.x() : point.y();
+    return kind == XAxisKind || kind == SecondXAxisKind ? point.x() : point.y();
 }
 
 QVector3D pointOnAxis(int kind, float value)
 {
-    return kind == xKind || kind == secondXKind ? QVector3D(value, 0.0f, 0.0f) : QVector3D(0.0f, value, 0.0f);
+    return kind == XAxisKind || kind == SecondXAxisKind ? QVector3D(value, 0.0f, 0.0f) : QVector3D(0.0f, value, 0.0f);
 }
 
 // A value of the second x or second y axis (a position of the probe) as
 // where the receiving probe's origin stands in the part.
 float probePlaceOf(int kind, double value, const ProbeConfig &probe)
 {
-    PointFrame position(kind == secondXKind ? value : 0.0, kind == secondXKind ? 0.0 : value);
+    PointFrame position(kind == SecondXAxisKind ? value : 0.0, kind == SecondXAxisKind ? 0.0 : value);
     return componentOf(kind, PointFrame::probeOriginAt(&position, probe));
 }
 
@@ -222,16 +215,16 @@ void HViewFrame::buildRulers()
     struct Placement
     {
         Ruler *HViewFrame::*field;
-        int mode;
+        RulerMode mode;
         bool firstAxis;
         int row;
         int column;
     };
     static const Placement placements[] = {
-        {&HViewFrame::m_ptrTopRuler, topMode, true, 2, 3},
-        {&HViewFrame::m_ptrBottomRuler, bottomMode, true, 4, 3},
-        {&HViewFrame::m_ptrLeftRuler, leftMode, false, 3, 2},
-        {&HViewFrame::m_ptrRightRuler, rightMode, false, 3, 4},
+        {&HViewFrame::m_ptrTopRuler, AboveViewRuler, true, 2, 3},
+        {&HViewFrame::m_ptrBottomRuler, BelowViewRuler, true, 4, 3},
+        {&HViewFrame::m_ptrLeftRuler, LeftOfViewRuler, false, 3, 2},
+        {&HViewFrame::m_ptrRightRuler, RightOfViewRuler, false, 3, 4},
     };
     for (const Placement &placement : placements) {
         auto *ruler = new Ruler(this, placement.mode, placement.firstAxis ? m_view->firstAxis() : m_view->secondAxis());
@@ -307,10 +300,10 @@ void HViewFrame::updateRulerPair(bool horizontal)
     try {
         origin = partThickness(m_view);
         const bool curved = isCurvedPart(m_view);
-        if (showsScanGeometry(m_view->viewTypeId()) && kind == zKind) {
+        if (showsScanGeometry(m_view->viewTypeId()) && kind == ZAxisKind) {
             // The depth below the surface of a diffraction scan's samples.
             transform.setFromScanGeometry(m_view->fileKey(), m_view->scanKey(), scanGeometryLengths);
-        } else if (curved && m_view->viewTypeId() == alongBeamViewType && kind == zKind) {
+        } else if (curved && m_view->viewTypeId() == alongBeamViewType && kind == ZAxisKind) {
             // The depth of the A-scan's beam through the curved wall.
             transform.setFromPartGeometry(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high),
                                           m_view->fileKey(), m_view->scanKey(),
@@ -321,7 +314,7 @@ void HViewFrame::updateRulerPair(bool horizontal)
             rulervalues::rescaleRulerUnit(low, high, origin, unit);
             if (!fuzzyEqual(low, high, rulervalues::equalEndsTolerance))
                 transform.setLinear(Point2D(0.0, low), Point2D(rulervalues::linearEndPosition, high));
-            const bool zTest = kind == zKind && (horizontal || !(curved && m_view->viewTypeId() == SceneViewType));
+            const bool zTest = kind == ZAxisKind && (horizontal || !(curved && m_view->viewTypeId() == SceneViewType));
             if (zTest)
                 transform.setFlag(optionFlag(params, dataviewoptionkeys::partOverlay));
         }
@@ -355,21 +348,22 @@ void HViewFrame::rulerRange(int axisKind, float &first, float &second, bool &rev
     };
     int pathMode = -1;
     step([&] {
-        if (axisKind == xKind || axisKind == yKind)
+        if (axisKind == XAxisKind || axisKind == YAxisKind)
             convertThroughScan(axisKind, first, second);
         else if (isLiveKind(axisKind))
             convertToProbePlace(axisKind, first, second);
     });
-    if (axisKind == metalPathKind)
+    if (axisKind == MetalPathAxisKind)
         step([&] { pathMode = convertPath(first, second); });
     step([&] {
-        const bool lengths = isLengthKind(axisKind) || (axisKind == metalPathKind && (pathMode == 0 || pathMode == 1));
+        const bool lengths = isLengthKind(axisKind)
+            || (axisKind == MetalPathAxisKind && (pathMode == HalfPathLength || pathMode == FullPathLength));
         if (lengths && hmi::param::isImperialDisplay()) {
             first = float(first * rulervalues::imperialFactor);
             second = float(second * rulervalues::imperialFactor);
         }
     });
-    if (axisKind == zKind && !showsDepthUnconverted(m_view->viewTypeId()))
+    if (axisKind == ZAxisKind && !showsDepthUnconverted(m_view->viewTypeId()))
         step([&] { convertDepth(first, second); });
     rulervalues::orderEnds(first, second, reversed);
 }
@@ -393,7 +387,7 @@ void HViewFrame::convertThroughScan(int axisKind, float &first, float &second) c
     };
     float low = convert(first);
     float high = convert(second);
-    if (axisKind == xKind && showsXFromOffset(m_view->viewTypeId())) {
+    if (axisKind == XAxisKind && showsXFromOffset(m_view->viewTypeId())) {
         const double offset = point->probeIndexOffset()->variantValue().toDouble();
         low = float(low - offset);
         high = float(high - offset);
@@ -415,11 +409,11 @@ int HViewFrame::convertPath(float &first, float &second) const
     KindTaggedNode *scan = scanOf(m_view);
     const int pathMode = pathModeOf(scan);
     // The half path is shown as the full path, there and back.
-    if (pathMode == 0 || pathMode == 2) {
+    if (pathMode == HalfPathLength || pathMode == HalfPathTime) {
         first *= 2.0f;
         second *= 2.0f;
     }
-    if (pathMode == 2 || pathMode == 3) {
+    if (pathMode == HalfPathTime || pathMode == FullPathTime) {
         const double conversion = scan->child(QLatin1String(kConversionMember))->variantValue().toDouble();
         // Without a velocity the path has no time: the lengths stay.
         if (!(conversion > 0.0) || !std::isfinite(conversion)) {
@@ -485,8 +479,8 @@ double HViewFrame::livePosition(int axisKind)
 double HViewFrame::unconvertedLivePosition(int axisKind)
 {
     if (m_view->hasAcquisitionData())
-        return m_view->dataMapping().axisPosition(axisKind == secondXKind ? DataMapping::IndexAxis
-                                                                          : DataMapping::ScanAxis);
+        return m_view->dataMapping().axisPosition(axisKind == SecondXAxisKind ? DataMapping::IndexAxis
+                                                                              : DataMapping::ScanAxis);
     FileNode *file = fileOf(m_view);
     hmi::param::Param *device = file->configRoot()->inspection()->hardwareProfile()->target();
     HclObject *entry = device ? hmi::param::findHclEntryByParamName(device) : nullptr;
@@ -513,7 +507,7 @@ bool HViewFrame::markerPosition(Ruler *ruler, int axisKind, double &position, QC
         style = 0;
         return true;
     }
-    if (axisKind == xKind) {
+    if (axisKind == XAxisKind) {
         // Without a marker source the marker stands at 0, with the scan at
         // the receiving probe's place; other sources keep the position of
         // the ruler before.

@@ -2,6 +2,7 @@
 
 #include "layout/records/layoutcontext.h"
 #include "layout/xml/viewtypescankind.h"
+#include "param/enums/scankind.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -15,11 +16,6 @@
 namespace {
 
 const char *const kNormalisationContext = "LayoutNormalisation";
-
-// A scan whose kind no view asks for.
-constexpr int kAnyScanKind = 2;
-// What a scan id is noted with before its kind is known.
-constexpr int kUnknownScanKind = -1;
 
 QString normalisationText(const char *text)
 {
@@ -78,7 +74,7 @@ void dropItemsWithoutPane(HLayoutDoc &layout)
 
 void noteScan(LayoutDocNode &file, int scanId)
 {
-    file.scanKinds.insert(scanId, kUnknownScanKind);
+    file.scanKinds.insert(scanId, UndeterminedScanKind);
 }
 
 void readScanUsage(LayoutContext &context)
@@ -169,12 +165,12 @@ void setScanKindsAndBinarize(LayoutContext &context)
 {
     for (LayoutDocNode &file : context.files) {
         for (int &kind : file.scanKinds)
-            kind = kAnyScanKind;
+            kind = PlainScanKind;
     }
     for (LayoutContext::SheetGroup &group : context.sheets) {
         for (HLayoutDoc &layout : group) {
             for (const LayoutDocItem &item : layout.items) {
-                int kind = kAnyScanKind;
+                int kind = PlainScanKind;
                 if (!isViewItem(item) || !scanKindForViewType(item.subtype, kind))
                     continue;
                 const int fileIndex = item.fileIndex == -1 ? 0 : item.fileIndex;

@@ -43,7 +43,7 @@ const hmi::param::Param *readingOf(const CursorMeasurements &point, int valueKin
         return point.scanPosition();
     case SecondXAxisKind:
         return point.indexPosition();
-    case CursorPositionLabel::sampleIndexKind:
+    case SampleIndexAxisKind:
         return point.sampleIndex();
     default:
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/layers/axiskindid.h"
 #include "views/cursors/cursorlabel.h" // base class
 
 #include "param/core/param.h" // node() reads the guarded pointer
@@ -22,8 +23,6 @@ public:
         alongVerticalAxis = 1,
         besidePoint = 2
     };
-    // The reading shown beyond the axis kinds 0 to 8: the sample index.
-    static constexpr int sampleIndexKind = 9;
     // Between the layer's name and the reading.
     static const char *const nameSeparator;
 

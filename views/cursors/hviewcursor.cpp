@@ -1,5 +1,6 @@
 #include "views/cursors/hviewcursor.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/hviewcursormanager.h"
 
@@ -41,16 +42,6 @@ const char *const cursorIdPrefix = "_cursor";
 const char *const annotationIdPrefix = "_annotation";
 // The period in which found points are committed.
 constexpr int flushIntervalMs = 250;
-// Axis kinds the cursor reads by number.
-enum AxisKindId : int {
-    xAxis = 0,
-    zAxis = 2,
-    amplitudeAxis = 5,
-    secondYAxis = 6,
-    secondXAxis = 7,
-    plainAxis = 8
-};
-
 } // namespace
 
 HViewCursor::HViewCursor(int layerId, HView *view, const AxisPair &axes, const int &kind, int pointCount,
@@ -127,7 +118,8 @@ void HViewCursor::createLayer(int layerId, const AxisPair &axes, LayerClass laye
     // A cursor placed along the scan or a plain axis positions itself there
     // and does not follow the data position of its view.
     const auto ownAxis = [](const LayerAxis *axis) {
-        return axis && (axis->kind() == secondYAxis || axis->kind() == secondXAxis || axis->kind() == plainAxis);
+        return axis
+            && (axis->kind() == SecondYAxisKind || axis->kind() == SecondXAxisKind || axis->kind() == PlainAxisKind);
     };
     made->followSource()->setValue(!ownAxis(axes.first()) && !ownAxis(axes.second()));
     if (!hmi::param::ParamSys::commitOrRejectPending())
@@ -247,7 +239,7 @@ void HViewCursor::followViewLinks()
             CursorMeasurements *leader = linked->point(link.pointIndex);
             if (!leader)
                 continue;
-            const Axis axis(link.axisKind);
+            const Axis axis{TenWayChoice(link.axisKind)};
             for (int i = 0; i < own->points()->childCount(); ++i) {
                 if (CursorMeasurements *point = own->point(i))
                     axis.copyValue(*leader, *point);
@@ -318,7 +310,7 @@ AxisPair HViewCursor::cursorAxes() const
         logError(QStringLiteral("Cursor %1 of file %2 reads no axes: %3")
                      .arg(m_id, m_ptrView->fileKey(), QString::fromLocal8Bit(error.what())));
     }
-    return AxisPair(Axis(xAxis), Axis(zAxis), false, false, false);
+    return AxisPair(Axis(XAxisKind), Axis(ZAxisKind), false, false, false);
 }
 
 void HViewCursor::setAxes(const AxisPair &axes)
@@ -342,7 +334,7 @@ void HViewCursor::setAxes(const AxisPair &axes)
 void HViewCursor::stepAlongValueAxis(bool forward)
 {
     const AxisPair axes = cursorAxes();
-    const bool amplitudeFirst = axes.first() && axes.first()->kind() == amplitudeAxis;
+    const bool amplitudeFirst = axes.first() && axes.first()->kind() == AmplitudeAxisKind;
     step(forward ? 1 : -1, amplitudeFirst ? 1 : 2);
 }
 

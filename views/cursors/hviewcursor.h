@@ -242,9 +242,6 @@ public:
     // of its cursors; a null file is looked up here.
     void dispatchViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind, FileNode *file,
                            DataViewParams *viewParams);
-    // The render mode of views that render A-scan samples, the data the
-    // gates and the amplitude curves measure on.
-    static constexpr int aScanRenderMode = 1;
     // Moves act on the last point instead of the first; only a cursor of at
     // least two points takes it.
     virtual void setLastPointActive(bool active);

@@ -40,7 +40,7 @@ int valueLabelKind(int viewType, int renderMode, int renderKind, int displayMode
 {
     const bool sampleIndexView = isViewTypeAmong(viewType, {4, 5, 27}) || (viewType >= 11 && viewType <= 22);
     if (renderKind < 1 || renderKind > 4 || renderMode > 4 || sampleIndexView)
-        return CursorPositionLabel::sampleIndexKind;
+        return SampleIndexAxisKind;
     const bool secondAxes = displayMode == DataViewParams::secondAxisDisplayMode;
     if (secondAxes && isViewTypeAmong(viewType, {3, 6, 9, 25, 26}))
         return ZAxisKind;

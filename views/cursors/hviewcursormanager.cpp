@@ -7,6 +7,7 @@
 #include "views/cursors/hviewcursor.h"
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
+#include "views/framework/viewlayoutmode.h"
 
 #include "config/layers/layerproperties.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -97,10 +98,9 @@ DeleteTreatment deleteTreatmentOf(int kind)
     }
 }
 
-// Layout mode 1 shows the picture mirrored left to right: the handles of
-// the first and the last point along the first axis trade places. The
-// corners keep their diagonal; the mirror flags turn the pointer.
-constexpr int mirroredLayoutMode = 1;
+// The layout mirrored left to right: the handles of the first and the last
+// point along the first axis trade places. The corners keep their diagonal;
+// the mirror flags turn the pointer.
 int mirroredHandle(int code)
 {
     switch (code) {
@@ -647,7 +647,8 @@ int HViewCursorManager::hoverPriorityAt(const QPoint &position) const
         QMutexLocker cursorLock(&cursor->mutex());
         for (const CursorHitArea &area : cursor->hitAreas()) {
             if (area.priority > best && area.polygon.containsPoint(position, Qt::OddEvenFill))
-                best = m_ptrView->layoutMode() == mirroredLayoutMode ? mirroredHandle(area.priority) : area.priority;
+                best =
+                    m_ptrView->layoutMode() == HorizontalMirroredLayout ? mirroredHandle(area.priority) : area.priority;
         }
     }
     return best;

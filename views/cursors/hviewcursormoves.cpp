@@ -1,5 +1,6 @@
 // Moving a cursor: the drag of a handle, the keyboard step and the
 // placement at a pixel, all through the points of the cursor's layer.
+#include "config/layers/axiskindid.h"
 #include "views/cursors/hviewcursor.h"
 
 #include "views/cursors/cursormoveframe.h"
@@ -39,7 +40,6 @@ bool viewShowsPointOffsets(int viewTypeId)
 {
     return viewTypeId >= 25 && viewTypeId <= 27;
 }
-constexpr int moveXAxisKind = 0;
 
 // The display axis of a side of a pair; the program's exception for a pair
 // without one.
@@ -235,9 +235,9 @@ void HViewCursor::applyViewValueOffsets(CursorMeasurements *first, double &a, do
     ParamLocker locker;
     const AxisPair &cursorsAxes = m_ptrView->cursorManager().cursorsAxes();
     const double offset = first->probeIndexOffset()->value();
-    if (moveSideAxis(cursorsAxes, 1).kind() == moveXAxisKind)
+    if (moveSideAxis(cursorsAxes, 1).kind() == XAxisKind)
         a -= offset;
-    else if (moveSideAxis(cursorsAxes, 2).kind() == moveXAxisKind)
+    else if (moveSideAxis(cursorsAxes, 2).kind() == XAxisKind)
         b -= offset;
 }
 

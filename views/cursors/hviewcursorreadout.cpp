@@ -6,6 +6,7 @@
 #include "views/framework/axis.h"
 #include "views/framework/hview.h"
 #include "views/framework/renderreadout.h"
+#include "views/framework/renderstagekind.h"
 
 #include "document/filenode.h"
 #include "document/frames/gatesettings.h"
@@ -47,20 +48,12 @@ const double HViewCursor::sampleToAmplitude = 100.0 / GateSettings::kFullScale;
 
 namespace {
 
-// The render modes of the three rules, and the render kinds that choose
-// the block: the first one, or the one of the point's scan step.
-constexpr int lastPointRuleMode = 2;
-constexpr int interpolationMode = 3;
-constexpr int beamMode = 4;
-constexpr int firstBlockKind = 2;
-bool readsBlockOfScanStep(int renderKind)
+// The last stage kinds that choose the block of the point's scan step; a
+// held last stage gives the first block.
+bool readsBlockOfScanStep(int lastStageKind)
 {
-    return renderKind == 1 || renderKind == 3 || renderKind == 4;
+    return lastStageKind == DecoderStageKind || lastStageKind == LineStageKind || lastStageKind == GateStageKind;
 }
-// Mode 0 reads the point's index within its beam; modes 1 and 2, whose
-// blocks hold a frame's beams one after the other, its index over them.
-constexpr int beamSampleMode = 0;
-constexpr int scaledDepthMode = 2;
 
 // The view types that interpolate along their data source, and the one
 // whose beams lie across its frames.
@@ -69,8 +62,8 @@ constexpr int depthBoxView = 10;
 constexpr int indexFramesView = 26;
 constexpr int beamFramesView = BeamTopTableViewType;
 
-// A linear scan, and the angle at which its beams run straight down.
-constexpr int linearScanKind = 1;
+// A linear scan's shape, and the angle at which its beams run straight down.
+constexpr int linearScanShape = 1;
 constexpr double straightAngleTolerance = 1e-6;
 // Two range values within this share of the range's size are one.
 constexpr double rangeTolerance = 1e-9;
@@ -170,7 +163,7 @@ void HViewCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, 
             return;
         const RenderReadout &render = m_ptrView->lastRenderReadout();
         const SampleBlock *block = nullptr;
-        if (lastStageKind == firstBlockKind) {
+        if (lastStageKind == HeldStageKind) {
             block = &blocks.first();
         } else if (readsBlockOfScanStep(lastStageKind)) {
             const qint64 i = qint64(firstPointOf(*own).scanStep()->integerValue()) - render.firstScanStep;
@@ -182,13 +175,13 @@ void HViewCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, 
         } else {
             return;
         }
-        if (renderMode >= 0 && renderMode <= lastPointRuleMode)
+        if (renderMode >= 0 && renderMode <= HeldStageKind)
             readAtPoint(*own, *block, renderMode, render);
-        else if (renderMode == interpolationMode)
+        else if (renderMode == LineStageKind)
             readByInterpolation(*own, *block, render);
-        else if (renderMode == beamMode && m_ptrView->viewTypeId() == beamFramesView)
+        else if (renderMode == GateStageKind && m_ptrView->viewTypeId() == beamFramesView)
             readByBeamAcrossFrames(*own, *block, render);
-        else if (renderMode == beamMode)
+        else if (renderMode == GateStageKind)
             readByBeam(*own, *block, render);
     } catch (const HException &) {
         // A layer or a scan that cannot be read gives no reading: the last
@@ -212,7 +205,10 @@ void HViewCursor::readAtPoint(LayerProperties &own, const SampleBlock &block, in
         reportNotFound();
         return;
     }
-    qint64 j = renderMode == beamSampleMode ? p.sampleIndex()->integerValue() : p.dataIndex()->integerValue();
+    // Without a decoder first the point's index within its beam; a decoder's
+    // or a held block holds a frame's beams one after the other: the index
+    // over them.
+    qint64 j = renderMode < DecoderStageKind ? p.sampleIndex()->integerValue() : p.dataIndex()->integerValue();
     if (!viewParams()->absoluteSampleIndex()->value())
         j += render.sampleIndexOffset;
     if (block.isNull() || !usable(block, j)) {
@@ -220,7 +216,7 @@ void HViewCursor::readAtPoint(LayerProperties &own, const SampleBlock &block, in
         return;
     }
     double depth = record.z;
-    if (renderMode == scaledDepthMode && render.blockScaledDepth) {
+    if (renderMode == HeldStageKind && render.blockScaledDepth) {
         // The block's span over the beam's samples, of the depth they span.
         const std::array<qint32, 6> scale = block.decodeInfo();
         const qint32 numerator = scale[3];
@@ -269,7 +265,7 @@ void HViewCursor::readByInterpolation(LayerProperties &own, const SampleBlock &b
         const ReadoutScan scan = readoutScanOf(own);
         // A straight linear scan reads the beam's own place; a law past the
         // geometry has none.
-        if (scan.scanShape == linearScanKind && std::fabs(scan.shapeAngle) <= straightAngleTolerance && law != -1) {
+        if (scan.scanShape == linearScanShape && std::fabs(scan.shapeAngle) <= straightAngleTolerance && law != -1) {
             if (law < 0 || law >= scan.beams.size()) {
                 reportNotFound();
                 return;

@@ -27,8 +27,8 @@ std::unique_ptr<AxisKind> copyOf(const AxisKind &kind)
 
 } // namespace axis
 
-Axis::Axis(int kindId)
-    : m_kind(axis::kindOf(kindId))
+Axis::Axis(TenWayChoice kind)
+    : m_kind(axis::kindOf(kind))
 {
 }
 

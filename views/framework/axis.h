@@ -1,6 +1,7 @@
 #pragma once
 
-#include "config/layers/layeraxis.h" // base class
+#include "config/layers/axiskindid.h" // the kind it is made with
+#include "config/layers/layeraxis.h"  // base class
 
 #include <QColor>
 
@@ -25,8 +26,9 @@ public:
     // A move by this delta moves nothing.
     static constexpr double noMove = 0.0;
 
-    // HException for an id outside 0 to 8 (TenWayChoice): no axis shows it.
-    explicit Axis(int kindId);
+    // HException for the sample index, which no axis shows, and for a stored
+    // id outside the kinds.
+    explicit Axis(TenWayChoice kind);
     Axis(const Axis &other);
     // The new kind object is in place before the old one goes.
     Axis &operator=(const Axis &other);

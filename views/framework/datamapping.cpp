@@ -2,6 +2,7 @@
 
 #include "views/framework/datamappinglookups.h"
 #include "views/framework/mappingconstants.h"
+#include "views/framework/rectificationmode.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/viewgeometry.h"
 
@@ -137,7 +138,7 @@ void DataMapping::resetToDefaults(const QString &file, const QString &scan, cons
     indexAxisCount = 1;
     positionCount = 1;
     frameCount = 1;
-    rectified = 1;
+    rectified = FirstRectifiedMode;
     // The levels 0 to the highest level of rectified samples.
     levelFullScale = ViewGeometry::fullScaleLevel + 1;
     scanDisplayOption = 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/rectificationmode.h" // the default of the mode
+
 #include <QString>
 #include <QVector>
 
@@ -40,8 +42,8 @@ struct DataMapping
     quint32 indexAxisCount = 0;
     quint32 positionCount = 0;
     quint32 frameCount = 0;
-    // Non-zero for rectified samples (levels from 0), 0 for signed ones.
-    qint32 rectified = 0;
+    // A RectificationMode: any but the signed one has levels from 0.
+    qint32 rectified = SignedRectification;
     qint32 levelFullScale = 0;
     qint32 globalDisplayOption = 0;
     qint32 scanDisplayOption = 0;

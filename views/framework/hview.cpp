@@ -1,5 +1,6 @@
 #include "views/framework/hview.h"
 
+#include "document/live/acquisitionmode.h"
 #include "views/framework/changeflagleaf.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/gridoptions.h"
@@ -75,8 +76,6 @@ const char *const renderWaitTraceSeparator = "\n    | ";
 constexpr int firstDelayedRedrawType = 25;
 constexpr int lastDelayedRedrawType = 27;
 constexpr int delayedRedrawMs = 500;
-// The file mode in which a configuration file hands its frames to the views.
-constexpr int frameHandOverMode = 2;
 
 QString exceptionText(const std::exception &error)
 {
@@ -632,7 +631,7 @@ void HView::handOverLastFrame()
 {
     ParamLocker locker;
     FileNode *file = fileNode();
-    if (file->configRoot()->analysisState()->integerValue() != frameHandOverMode)
+    if (file->configRoot()->analysisState()->integerValue() != AcquisitionMode::ShowingLast)
         return;
     const SharedFrameBuffer frame = file->liveDataSource()->lastFrame();
     HViewWorker *worker = m_ptrRenderThread.get();

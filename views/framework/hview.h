@@ -311,8 +311,6 @@ public:
     // the part when the beam misses it.
     static double wallPath(int viewTypeId, bool curved, double thickness, double radius, double angle);
     static constexpr int highestLevel = 0x7FF0;
-    static constexpr int signedRectification = 0;
-    static constexpr int lastRectifiedMode = 3;
 
     // Caches the part's thickness and outer radius, under the parameter
     // lock, and lowers the change flag that watches them.

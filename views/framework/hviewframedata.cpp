@@ -4,6 +4,7 @@
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
+#include "views/framework/renderstagekind.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
@@ -17,14 +18,6 @@
 #include "support/hexception.h"
 
 using hmi::param::ParamLocker;
-
-namespace {
-
-// The render modes of the views that pack lines side by side.
-constexpr int firstLineRenderMode = 3;
-constexpr int lastLineRenderMode = 4;
-
-} // namespace
 
 void HView::hitTest(double indexPosition, double scanPosition, double thirdPosition)
 {
@@ -67,7 +60,7 @@ void HView::loadFrameData(FrameDecoder &decoder)
         }
     }
     const int mode = renderMode();
-    if (mode < firstLineRenderMode || mode > lastLineRenderMode)
+    if (mode < LineStageKind || mode > GateStageKind)
         return;
     updateLineCount();
     buildLineSampleMap(decoder);

@@ -183,7 +183,7 @@ void HView::connectPositionNodes(const QList<CursorMeasurements *> &points)
     auto shown = [side1, side2](int kind) { return side1 == kind || side2 == kind; };
     // A plain side follows the second-y coordinate of the points.
     const bool followed[] = {shown(SecondYAxisKind) || shown(PlainAxisKind), shown(SecondXAxisKind)};
-    const int kinds[] = {SecondYAxisKind, SecondXAxisKind};
+    const TenWayChoice kinds[] = {SecondYAxisKind, SecondXAxisKind};
     for (int i = 0; i < 2; ++i) {
         const Axis axis(kinds[i]);
         for (CursorMeasurements *point : points) {
@@ -227,7 +227,7 @@ void HView::watchDimensionsOfPoints(const QList<CursorMeasurements *> &points)
     for (const DataDimension &dimension : dataDimensions()) {
         if (hviewobservers::isPositionAxisKind(dimension.axisKind) && !m_hasAcquisitionData)
             continue;
-        const Axis axis(dimension.axisKind);
+        const Axis axis{TenWayChoice(dimension.axisKind)};
         for (CursorMeasurements *point : points) {
             if (hmi::param::Param *node = axis.watchNode(*point))
                 flag->watch(node);

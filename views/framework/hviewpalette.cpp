@@ -1,5 +1,6 @@
 // The view's palette and the colour table that its picture indexes by level.
 #include "views/framework/hview.h"
+#include "views/framework/rectificationmode.h"
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/imageconstants.h"
@@ -72,7 +73,7 @@ void HView::setPalette(const QString &name, double rangeStart, double rangeEnd, 
     m_geometry.paletteRangeEnd = rangeEnd;
     m_palettePosition = palettePosition;
 
-    const bool absolute = m_dataMapping.rectified != 0 || m_geometry.absoluteScale;
+    const bool absolute = m_dataMapping.rectified != SignedRectification || m_geometry.absoluteScale;
     const double offset = absolute ? 0.0 : (rangeScale - palettePosition) / positionScale;
     state.gradientStops = mapPaletteToWindow(palette->colorPoints, rangeStart / rangeScale + offset,
                                              rangeEnd / rangeScale + offset, !absolute);

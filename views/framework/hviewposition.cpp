@@ -1,5 +1,6 @@
 // The current position of the base view and the hand-off of renderings and
 // ruler ticks.
+#include "config/layers/axiskindid.h"
 #include "views/framework/hview.h"
 
 #include "views/framework/drawingcanvas.h"
@@ -28,9 +29,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewposition {
 
-constexpr int secondYKind = 6;
-constexpr int secondXKind = 7;
-
 bool hasAxisKind(const QList<DataDimension> &dimensions, int kind)
 {
     return std::any_of(dimensions.cbegin(), dimensions.cend(),
@@ -43,8 +41,8 @@ bool HView::followsIndexSteps() const
 {
     const QList<DataDimension> dimensions = dataDimensions();
     return m_viewTypeId == indexScrollingViewType ? m_geometry.displayOptionB == 0
-                                                  : hviewposition::hasAxisKind(dimensions, hviewposition::secondXKind)
-            && !hviewposition::hasAxisKind(dimensions, hviewposition::secondYKind);
+                                                  : hviewposition::hasAxisKind(dimensions, SecondXAxisKind)
+            && !hviewposition::hasAxisKind(dimensions, SecondYAxisKind);
 }
 
 bool HView::isNewIndexStep(double indexPosition) const

@@ -1,6 +1,7 @@
 #include "views/framework/hview.h"
 
 #include "views/framework/hviewlock.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewlayoutmode.h"
 
@@ -262,7 +263,7 @@ void HView::fillScanLayout(FrameDecoder &decoder)
 
 void HView::updateLineCount()
 {
-    if (renderMode() != 3 && renderMode() != 4) {
+    if (renderMode() != LineStageKind && renderMode() != GateStageKind) {
         m_geometry.lineCount = 1;
         return;
     }

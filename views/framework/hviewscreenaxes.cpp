@@ -1,3 +1,4 @@
+#include "config/layers/axiskindid.h"
 #include "views/framework/hview.h"
 
 #include "views/framework/drawingcanvas.h"
@@ -39,14 +40,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewscreenaxes {
 
-enum AxisKind : int {
-    noAxis = 0,
-    zAxis = 2,
-    metalPathAxis = 4,
-    secondYAxis = 6,
-    plainAxis = 8
-};
-
 // The sizings whose buffers follow each count of the mapping.
 bool sizedBySamples(HView::LineBufferSizing sizing)
 {
@@ -65,10 +58,10 @@ bool sizedByBeams(HView::LineBufferSizing sizing)
 // shows as a plain axis, a metal path as z.
 Axis shownAs(const Axis &axis, quint32 encodedAxes)
 {
-    if (axis.kind() == secondYAxis && encodedAxes == 0)
-        return Axis(plainAxis);
-    if (axis.kind() == metalPathAxis)
-        return Axis(zAxis);
+    if (axis.kind() == SecondYAxisKind && encodedAxes == 0)
+        return Axis(PlainAxisKind);
+    if (axis.kind() == MetalPathAxisKind)
+        return Axis(ZAxisKind);
     return axis;
 }
 
@@ -103,7 +96,7 @@ Axis HView::horizontalScreenAxis() const
     if (m_geometry.screenAxisMode == 0)
         return horizontalAxisFallback();
     const int mode = m_geometry.layoutMode;
-    const Axis stored = mode <= 1 ? m_firstAxis : mode <= 3 ? m_secondAxis : Axis(hviewscreenaxes::noAxis);
+    const Axis stored = mode <= 1 ? m_firstAxis : mode <= 3 ? m_secondAxis : Axis(XAxisKind);
     return hviewscreenaxes::shownAs(stored, m_dataMapping.encodedAxisCount);
 }
 
@@ -112,7 +105,7 @@ Axis HView::verticalScreenAxis() const
     if (m_geometry.screenAxisMode == 0)
         return verticalAxisFallback();
     const int mode = m_geometry.layoutMode;
-    const Axis stored = mode <= 1 ? m_secondAxis : mode <= 3 ? m_firstAxis : Axis(hviewscreenaxes::noAxis);
+    const Axis stored = mode <= 1 ? m_secondAxis : mode <= 3 ? m_firstAxis : Axis(XAxisKind);
     return hviewscreenaxes::shownAs(stored, m_dataMapping.encodedAxisCount);
 }
 
@@ -128,10 +121,10 @@ void HView::applyLayoutMode(quint32 mode, bool force)
     if (m_geometry.screenAxisMode == 1 && cursorsFollowPath()) {
         // The screen shows the metal path as depth; the cursors measure
         // along the path itself.
-        if (side2.kind() == hviewscreenaxes::zAxis)
-            side2 = Axis(hviewscreenaxes::metalPathAxis);
-        else if (side1.kind() == hviewscreenaxes::zAxis)
-            side1 = Axis(hviewscreenaxes::metalPathAxis);
+        if (side2.kind() == ZAxisKind)
+            side2 = Axis(MetalPathAxisKind);
+        else if (side1.kind() == ZAxisKind)
+            side1 = Axis(MetalPathAxisKind);
     }
     const AxisPair axes(side1, side2, m_cursorOption, isHorizontallyMirrored(), isVerticallyMirrored());
     // Every rendering sets the zoom step again, which forces the same mode
@@ -303,7 +296,7 @@ void HView::setupAxisTransform(ValueTransform &transform, int side)
     else
         rangeOfSide2(start, end);
     const Axis axis = side == 1 ? axisOfSide1() : axisOfSide2();
-    if (showsDepthByScanGeometry(m_viewTypeId) && axis.kind() == hviewscreenaxes::zAxis) {
+    if (showsDepthByScanGeometry(m_viewTypeId) && axis.kind() == ZAxisKind) {
         transform.setFromScanGeometry(m_fileKey, m_scanKey, 0);
         return;
     }
@@ -317,12 +310,12 @@ bool HView::showsDepthByScanGeometry(int viewTypeId)
 
 bool HView::firstSideIsPlain()
 {
-    return axisOfSide1().kind() == hviewscreenaxes::secondYAxis && m_dataMapping.encodedAxisCount == 0;
+    return axisOfSide1().kind() == SecondYAxisKind && m_dataMapping.encodedAxisCount == 0;
 }
 
 bool HView::secondSideIsPlain()
 {
-    return axisOfSide2().kind() == hviewscreenaxes::secondYAxis && m_dataMapping.encodedAxisCount == 0;
+    return axisOfSide2().kind() == SecondYAxisKind && m_dataMapping.encodedAxisCount == 0;
 }
 
 int HView::firstSideUnit()

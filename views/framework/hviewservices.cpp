@@ -1,8 +1,11 @@
 // The services of the base view through which its widget, its cursors and
 // the view types drive it: painting, resizing, the file mode, the line
 // buffer, mirroring and the axes shown.
+#include "config/layers/axiskindid.h"
 #include "views/framework/hview.h"
+#include "views/framework/rectificationmode.h"
 
+#include "document/live/acquisitionmode.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewwidget.h"
@@ -53,23 +56,6 @@ bool paintsOwnPicture(int viewTypeId)
     return viewtypes::hasTrait(viewTypeId, OwnPictureTrait);
 }
 
-enum FileMode : int {
-    noDisplay = 0,
-    analysis = 1,
-    frameHandOver = 2,
-    lastFileMode = 3
-};
-
-enum AxisKindId : int {
-    xAxis = 0,
-    yAxis = 1,
-    zAxis = 2,
-    secondYAxis = 6,
-    secondXAxis = 7,
-    plainAxis = 8,
-    metalPathAxis = 4
-};
-
 // Unit codes of the unit-name service.
 enum UnitCode : int {
     millimetres = 2,
@@ -97,7 +83,7 @@ constexpr int horizontalDirection = 1;
 
 void HView::paint(QPainter *painter)
 {
-    if (m_fileMode == noDisplay)
+    if (m_fileMode == AcquisitionMode::Stopped)
         return;
     HViewLock lock(this);
     beforePaint();
@@ -120,7 +106,7 @@ void HView::resize(int width, int height, QWidget *widget)
     m_pixelSize = QPoint(width, height);
     if (width <= 1 || height <= 1)
         return;
-    if (m_fileMode == noDisplay || (widget && !widget->updatesEnabled())) {
+    if (m_fileMode == AcquisitionMode::Stopped || (widget && !widget->updatesEnabled())) {
         m_layoutPending = true;
         return;
     }
@@ -154,7 +140,7 @@ void HView::resize(int width, int height, QWidget *widget)
     if ((source == 0 || source == 1 || source == 5 || source == 6)
         && (m_viewTypeId == SceneViewType || m_viewTypeId == SceneRequestAViewType))
         overlayModeChanged();
-    if (m_hasAcquisitionData || m_fileMode == frameHandOver)
+    if (m_hasAcquisitionData || m_fileMode == AcquisitionMode::ShowingLast)
         update();
     m_layoutPending = false;
 }
@@ -173,7 +159,7 @@ void HView::update()
 
 void HView::readFileMode()
 {
-    int mode = noDisplay;
+    int mode = AcquisitionMode::Stopped;
     {
         ParamLocker locker;
         mode = fileNode()->configRoot()->analysisState()->integerValue();
@@ -187,15 +173,15 @@ void HView::setFileMode(int mode)
         return;
     m_fileMode = mode;
     switch (mode) {
-    case analysis:
+    case AcquisitionMode::Acquiring:
         if (m_changeCallback)
             m_changeCallback(m_changeCallbackContext, 0, analysisModeEntered, 0);
         break;
-    case frameHandOver:
+    case AcquisitionMode::ShowingLast:
         update();
         break;
-    case noDisplay:
-    case lastFileMode:
+    case AcquisitionMode::Stopped:
+    case AcquisitionMode::Recording:
         break;
     default:
         logErrorPrintf("[%s] %s: view %s of file %s has the unknown file mode %d\n", currentThreadLogName(),
@@ -204,7 +190,7 @@ void HView::setFileMode(int mode)
     }
     // A size that arrived while nothing was shown takes effect now, on the
     // widget that makes the canvas.
-    if (mode != noDisplay && m_ptrWidget)
+    if (mode != AcquisitionMode::Stopped && m_ptrWidget)
         reapplyResize();
 }
 
@@ -302,14 +288,14 @@ int HView::axisUnit(const Axis &axis) const
 {
     const int lengthUnit = m_dataMapping.globalDisplayOption == 1 ? inches : millimetres;
     switch (axis.kind()) {
-    case secondYAxis:
+    case SecondYAxisKind:
         return m_dataMapping.encodedAxisCount == 0 ? samples : lengthUnit;
-    case metalPathAxis:
+    case MetalPathAxisKind:
         return m_dataMapping.scanDisplayOption == 2 || m_dataMapping.scanDisplayOption == 3 ? microseconds : lengthUnit;
-    case xAxis:
-    case yAxis:
-    case zAxis:
-    case secondXAxis:
+    case XAxisKind:
+    case YAxisKind:
+    case ZAxisKind:
+    case SecondXAxisKind:
         return lengthUnit;
     default:
         return axis.unit();
@@ -321,8 +307,8 @@ Axis HView::horizontalAxisFallback() const
     const int mode = m_geometry.layoutMode;
     const bool regular = mode >= 0 && mode <= 3;
     const Axis &shown = regular && mode >= 2 ? m_secondAxis : m_firstAxis;
-    if (regular && shown.kind() == secondYAxis && m_dataMapping.encodedAxisCount == 0)
-        return Axis(plainAxis);
+    if (regular && shown.kind() == SecondYAxisKind && m_dataMapping.encodedAxisCount == 0)
+        return Axis(PlainAxisKind);
     return shown;
 }
 
@@ -331,8 +317,8 @@ Axis HView::verticalAxisFallback() const
     const int mode = m_geometry.layoutMode;
     const bool regular = mode >= 0 && mode <= 3;
     const Axis &shown = regular && mode >= 2 ? m_firstAxis : m_secondAxis;
-    if (regular && shown.kind() == secondYAxis && m_dataMapping.encodedAxisCount == 0)
-        return Axis(plainAxis);
+    if (regular && shown.kind() == SecondYAxisKind && m_dataMapping.encodedAxisCount == 0)
+        return Axis(PlainAxisKind);
     return shown;
 }
 
@@ -372,7 +358,7 @@ void HView::mousePressed(QWidget *widget, QMouseEvent *event)
 void HView::mouseMoved(QWidget *widget, QMouseEvent *event)
 {
     HViewLock lock(this);
-    if (m_fileMode != noDisplay && m_interactionMode != viewDrag)
+    if (m_fileMode != AcquisitionMode::Stopped && m_interactionMode != viewDrag)
         m_cursorManager.mouseMove(widget, event);
 }
 
@@ -429,7 +415,7 @@ void HView::beginRenderBusy()
 void HView::endRenderBusy()
 {
     m_renderState->renderBusy = false;
-    if (m_fileMode != analysis && m_fileMode != lastFileMode && !m_updatesSuppressed)
+    if (m_fileMode != AcquisitionMode::Acquiring && m_fileMode != AcquisitionMode::Recording && !m_updatesSuppressed)
         update();
 }
 
@@ -552,10 +538,10 @@ void HView::zoomByWheel(bool zoomIn)
 void HView::fillLevelRange(AScanSettings &request) const
 {
     const int mode = m_dataMapping.rectified;
-    if (mode == signedRectification) {
+    if (mode == SignedRectification) {
         request.maxSample = highestLevel;
         request.minSample = -highestLevel;
-    } else if (mode > signedRectification && mode <= lastRectifiedMode) {
+    } else if (mode >= FirstRectifiedMode && mode <= LastRectifiedMode) {
         request.maxSample = highestLevel;
         request.minSample = 0;
     }

@@ -1,5 +1,6 @@
 #include "views/framework/hviewworker.h"
 
+#include "document/live/acquisitionmode.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
@@ -358,16 +359,16 @@ void HViewWorker::render(RenderInput &input)
 
 bool HViewWorker::renderInto(HView &view, RenderInput &input)
 {
-    // Views whose post-construction asks for it draw nothing of a file in
-    // mode 2.
-    constexpr int silentFileMode = 2;
+    // Views whose post-construction asks for it draw nothing of a file that
+    // shows its instrument's last frame.
     DrawingCanvas *canvas = view.geometry().canvas;
     if (!canvas)
         return false;
     if (input.kind == RenderInput::Reset) {
         canvas->clear();
     } else {
-        if ((view.fileMode() == silentFileMode && view.postConstructFlag() == 1) || view.updatesSuppressed())
+        if ((view.fileMode() == AcquisitionMode::ShowingLast && view.postConstructFlag() == 1)
+            || view.updatesSuppressed())
             return false;
         input.generation = m_settingsGeneration;
         if (input.generation != view.renderGeneration()) {

@@ -2,6 +2,7 @@
 
 #include "views/framework/datamapping.h"
 #include "views/framework/imageconstants.h"
+#include "views/framework/rectificationmode.h"
 #include "views/framework/scalerecord.h"
 #include "views/framework/tableentry.h"
 #include "views/framework/viewgeometry.h"
@@ -31,7 +32,7 @@ void amplitudeToLevel(const DataMapping &mapping, ViewGeometry *geometry)
     // wider factor saturates instead of wrapping to a negative top. The
     // factor is at least 1, so the range between the ends is never empty.
     const int topLevel = qRound(qMin(factor * fullScaleLevels * levelGain, double(levelClampHigh)));
-    const int low = mapping.rectified != 0 ? 0 : -topLevel;
+    const int low = mapping.rectified != SignedRectification ? 0 : -topLevel;
     const int range = topLevel - low;
     const bool levelsAcrossHeight = quint32(geometry->layoutMode) <= HorizontalMirroredLayout;
     const double extent = double(levelsAcrossHeight ? geometry->height : geometry->width) - 1.0;

@@ -1,5 +1,6 @@
 #include "views/framework/optionapplicability.h"
 
+#include "config/scan/scanpathmode.h"
 #include "views/framework/paletteregistry.h"
 
 #include "config/configroot.h"
@@ -42,7 +43,7 @@ const char *const kIndexScale = keys::auxValueB;
 const char *const kInterfaceCulling = keys::iftCulling;
 const char *const kExtractionResolution = keys::extractionResolution;
 
-// The scan's member that tells how its paths are measured (0 to 3).
+// The scan's member that tells how its paths are measured (ScanPathMode).
 const char kPathModeMember[] = "choiceSettingB";
 // The current line's colour while the scan gives no minimum, maximum or
 // average lines.
@@ -203,7 +204,8 @@ void applyViewTypeRules(OptionPlan &options, int type, const ScanInputs &scan)
     options.show(kExtractionResolution, showsValueChoice && k == FmcScanKind);
 
     if (has(DepthPathTrait))
-        options.show(keys::depthPath, !scan.separateReceiver && (scan.pathMode == 0 || scan.pathMode == 1));
+        options.show(keys::depthPath,
+                     !scan.separateReceiver && (scan.pathMode == HalfPathLength || scan.pathMode == FullPathLength));
 
     if (has(ProfileLinesTrait)) {
         options.show(keys::showBScan);

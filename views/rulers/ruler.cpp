@@ -1,6 +1,7 @@
 #include "views/rulers/ruler.h"
 
 #include "support/widgets/bundledfonts.h"
+#include "views/rulers/rulermode.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -16,9 +17,6 @@ constexpr int kRulerFontPoints = 8;
 constexpr int kHitHalfWidth = 20;
 // The widget is two text lines thick, less this.
 constexpr int kThicknessTrim = 5;
-// The axis kind of a ruler made without one: x.
-constexpr int kDefaultAxisKind = 0;
-constexpr int kDefaultMode = 1;
 
 } // namespace ruler
 
@@ -29,13 +27,13 @@ QFont Ruler::rulerFont()
 
 Ruler::Ruler(QWidget *parent)
     : QFrame(parent)
-    , m_axis(ruler::kDefaultAxisKind)
-    , m_mode(ruler::kDefaultMode)
+    , m_axis(XAxisKind)
+    , m_mode(AboveViewRuler)
 {
     initialise();
 }
 
-Ruler::Ruler(QWidget *parent, int mode, const Axis &axis)
+Ruler::Ruler(QWidget *parent, RulerMode mode, const Axis &axis)
     : QFrame(parent)
     , m_axis(axis)
     , m_mode(mode)
@@ -92,7 +90,7 @@ void Ruler::setValueTransform(const ValueTransform &transform)
     rescale();
 }
 
-void Ruler::setMode(int mode)
+void Ruler::setMode(RulerMode mode)
 {
     if (mode == m_mode)
         return;

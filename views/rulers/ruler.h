@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/rulers/rulermarker.h"
+#include "views/rulers/rulermode.h" // the placements
 
 #include "config/views/valuetransform.h" // held by value
 #include "views/framework/axis.h"        // held by value
@@ -17,7 +18,7 @@ class QTransform;
 // a background in the axis colour, major, medium and small ticks with value
 // labels, and up to five markers that the user may drag. The transform maps
 // a fraction of the ruler (0 at its start, 1 at its end) to a value; without
-// a mapping the ruler paints nothing. The mode places the ruler: 0 below a
+// a mapping the ruler paints nothing. The mode (RulerMode) places the ruler: 0 below a
 // view, 1 above, 2 right of it, 3 left of it (2 and 3 are vertical); ticks
 // stand on the edge towards the view, labels on the far side.
 //
@@ -45,7 +46,7 @@ public:
     static constexpr double epsilon = 1e-9;
 
     explicit Ruler(QWidget *parent = nullptr);
-    Ruler(QWidget *parent, int mode, const Axis &axis);
+    Ruler(QWidget *parent, RulerMode mode, const Axis &axis);
     ~Ruler() override;
 
     // The width of the sample label, the least distance between major
@@ -59,12 +60,12 @@ public:
     void setUnitCode(const int &unitCode);
     const ValueTransform &valueTransform() const { return m_transform; }
     void setValueTransform(const ValueTransform &transform);
-    int mode() const { return m_mode; }
-    void setMode(int mode);
+    RulerMode mode() const { return m_mode; }
+    void setMode(RulerMode mode);
     // Reversed: fraction 0 lies at the far end of the ruler.
     bool flag() const { return m_reversed; }
     void setFlag(bool reversed);
-    bool isVertical() const { return m_mode == 2 || m_mode == 3; }
+    bool isVertical() const { return m_mode == RightOfViewRuler || m_mode == LeftOfViewRuler; }
 
     bool isMarkerShown(int index) const;
     void showMarker(int index);
@@ -192,7 +193,7 @@ private:
     ValueTransform m_transform;
     QColor m_tickColor = Qt::white;
     int m_compositionMode = 0;
-    int m_mode = 1;
+    RulerMode m_mode = AboveViewRuler;
     bool m_reversed = false;
     QList<double> m_tickCache;
     int m_dragMarker = noMarker;

@@ -48,7 +48,7 @@ ViewRuler::ViewRuler(QWidget *parent)
     initialiseColours();
 }
 
-ViewRuler::ViewRuler(QWidget *parent, int mode, const Axis &axis)
+ViewRuler::ViewRuler(QWidget *parent, RulerMode mode, const Axis &axis)
     : Ruler(parent, mode, axis)
 {
     initialiseColours();

@@ -25,7 +25,7 @@ public:
     static constexpr double minimumHalfWidth = 0.01;
 
     explicit ViewRuler(QWidget *parent = nullptr);
-    ViewRuler(QWidget *parent, int mode, const Axis &axis);
+    ViewRuler(QWidget *parent, RulerMode mode, const Axis &axis);
     ~ViewRuler() override;
 
     // Unit, transform and gradient from the view's settings, in this order.

@@ -1,16 +1,13 @@
 #include "views/scene/beamlabelplacer.h"
 
+#include "param/enums/scankind.h"
 #include "support/logging.h"
 
 #include <cmath>
 
 namespace beamlabelplacerdetail {
 
-constexpr int kAngleKind = 0;
-constexpr int kNumberedKind = 1;
-constexpr int kProfileCountedKind = 4;
-constexpr int kNumberedGroupKind = 6;
-// Values tried at most along a kind-0 range.
+// Values tried at most along a beam scan's range.
 constexpr int kMaxSteps = 100000;
 
 } // namespace beamlabelplacerdetail
@@ -37,11 +34,13 @@ QVector<BeamLabelPlace> BeamLabelPlacer::places() const
     }
     const double t = radiusFactor * rulerRadius / length + offset;
     switch (scanKind) {
-    case kNumberedKind:
-    case kProfileCountedKind:
-    case kNumberedGroupKind:
+    // Numbered beams, counted by the profile for a TFM scan.
+    case SecondaryTfmScanKind:
+    case TfmScanKind:
+    case ScanTypeOmegaKind:
         return numberedPlaces(t);
-    case kAngleKind:
+    // Angles.
+    case BeamScanKind:
         return valuePlaces(t);
     default:
         return {};
@@ -58,7 +57,7 @@ QPointF BeamLabelPlacer::placeOn(int beam, double t) const
 
 QVector<BeamLabelPlace> BeamLabelPlacer::numberedPlaces(double t) const
 {
-    const int beams = scanKind == beamlabelplacerdetail::kProfileCountedKind ? profile.size() : groupCount;
+    const int beams = scanKind == TfmScanKind ? profile.size() : groupCount;
     QVector<BeamLabelPlace> places;
     if (beams <= fewBeams) {
         if (beams >= 1 && beams <= profile.size())

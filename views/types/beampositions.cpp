@@ -1,5 +1,6 @@
 #include "views/types/beampositions.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/datamapping.h"
 
 #include "config/layers/sourcescan.h"
@@ -19,9 +20,9 @@ bool BeamPositions::shown(const DataMapping &mapping) const
     return mapping.sourceKind == 0 && !m_positions.isEmpty() && m_positions.size() == int(mapping.beamCount);
 }
 
-int BeamPositions::axisKind(const DataMapping &mapping) const
+TenWayChoice BeamPositions::axisKind(const DataMapping &mapping) const
 {
-    return shown(mapping) ? positionAxisKind : numberAxisKind;
+    return shown(mapping) ? SecondYAxisKind : PlainAxisKind;
 }
 
 void BeamPositions::range(const DataMapping &mapping, float &start, float &end) const

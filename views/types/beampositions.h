@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/layers/axiskindid.h"
+
 #include <QVector>
 
 struct DataMapping;
@@ -11,9 +13,6 @@ class KindTaggedNode;
 class BeamPositions
 {
 public:
-    static constexpr int positionAxisKind = 6;
-    static constexpr int numberAxisKind = 8;
-
     // The near point's x of every segment of the scan's beam profile. The
     // caller holds the parameter lock; throws what the profile throws, and
     // then holds no positions.
@@ -23,7 +22,7 @@ public:
     // Positions are shown: the mapping's source kind numbers no beams and
     // each of its beams has a position.
     bool shown(const DataMapping &mapping) const;
-    int axisKind(const DataMapping &mapping) const;
+    TenWayChoice axisKind(const DataMapping &mapping) const;
     // The positions of the first and last beam, or the numbers 1 to the
     // beam count.
     void range(const DataMapping &mapping, float &start, float &end) const;

@@ -1,5 +1,6 @@
 #include "views/types/beamsection.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/curveconstants.h"
 #include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
@@ -51,10 +52,6 @@ using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
 
 namespace beamsectiondetail {
-
-constexpr int depthAxisKind = 2;
-constexpr int focalLawKind = 3;
-constexpr int secondXKind = 7;
 
 const char *const lineOptionKeys[] = {keys::curLineColor, keys::minLineColor, keys::maxLineColor, keys::avgLineColor};
 
@@ -250,7 +247,7 @@ std::optional<Axis> BeamSection::axisOfSide(int side) const
     case SideRange::Lead:
         return Axis(m_positions.axisKind(m_view.dataMapping()));
     case SideRange::Cross:
-        return Axis(beamsectiondetail::depthAxisKind);
+        return Axis(ZAxisKind);
     case SideRange::Neither:
         break;
     }
@@ -271,7 +268,7 @@ void BeamSection::readBeamPositions()
 
 QList<DataDimension> BeamSection::dataDimensions() const
 {
-    return hitRecords(m_view, {beamsectiondetail::focalLawKind, beamsectiondetail::secondXKind});
+    return hitRecords(m_view, {FocalLawAxisKind, SecondXAxisKind});
 }
 
 void BeamSection::selectFrame(FrameSelection &selection) const

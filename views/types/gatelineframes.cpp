@@ -1,6 +1,7 @@
 #include "views/types/gatelineframes.h"
 
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/renderstagekind.h"
 
 #include "document/stages/blockcollectorstage.h"
 #include "document/stages/framedecoder.h"
@@ -10,8 +11,8 @@ namespace gatelineframes {
 
 const HView::StageList &stages()
 {
-    static const HViewStage<GateLineStage, gateStageKind> lines;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<GateLineStage, GateStageKind> lines;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const HView::StageList list{&lines, &frames};
     return list;
 }

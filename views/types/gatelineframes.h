@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/framework/hview.h" // HView::StageList
+#include "views/framework/renderstagekind.h"
 
 class FrameDecoder;
 
@@ -10,11 +11,6 @@ class FrameDecoder;
 // as one run of the view's sample image, so that every entry of the run
 // holds a beam's value.
 namespace gatelineframes {
-
-// The kinds: one value a beam (the view's render mode), then the gathered
-// frames.
-constexpr int gateStageKind = 4;
-constexpr int collectorStageKind = 5;
 
 const HView::StageList &stages();
 

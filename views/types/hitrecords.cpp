@@ -2,11 +2,11 @@
 
 #include "views/framework/hview.h"
 
-QList<DataDimension> hitRecords(const HView &view, std::initializer_list<int> cursorKinds)
+QList<DataDimension> hitRecords(const HView &view, std::initializer_list<TenWayChoice> axisKinds)
 {
     QList<DataDimension> records;
     const QString path = view.dataSourcePath();
-    for (const int kind : cursorKinds) {
+    for (const TenWayChoice kind : axisKinds) {
         DataDimension record;
         record.shown = false;
         record.axisKind = kind;

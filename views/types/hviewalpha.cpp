@@ -9,6 +9,8 @@
 #include "views/framework/imageconstants.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/levellookups.h"
+#include "views/framework/rectificationmode.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcurve.h"
 #include "views/framework/renderstepenvelope.h"
@@ -90,8 +92,8 @@ constexpr qint16 envelopeMinimumStart = 255;
 
 const HView::StageList &stages()
 {
-    static const HViewStage<AScanExtractStage, 1> decoder;
-    static const HViewStage<HoldLatestStage, 2> held;
+    static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const HView::StageList list{&decoder, &held};
     return list;
 }
@@ -167,8 +169,8 @@ struct HViewAlpha::WantedLayers
 };
 
 HViewAlpha::HViewAlpha(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HView(typeId, fileKey, scanKey, new ViewContentDescriptor(true), true, Axis(4), Axis(5), dataSourceName,
-            hviewalpha::stages())
+    : HView(typeId, fileKey, scanKey, new ViewContentDescriptor(true), true, Axis(MetalPathAxisKind),
+            Axis(AmplitudeAxisKind), dataSourceName, hviewalpha::stages())
 {
     geometry().scale = &m_scale;
     // The curve is drawn through the sample and level tables, as points are.
@@ -363,7 +365,7 @@ void HViewAlpha::resetEnvelope()
     HViewLock lock(this);
     const int samples = int(dataMapping().sampleCount);
     geometry().envelopeMax.fill(0, samples);
-    if (dataMapping().rectified == 0)
+    if (dataMapping().rectified == SignedRectification)
         geometry().envelopeMin.fill(envelopeMinimumStart, samples);
     else
         geometry().envelopeMin.clear();

@@ -1,5 +1,6 @@
 #include "views/types/hviewbeamtop.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/renderstate.h"
@@ -20,17 +21,10 @@
 
 #include "support/logging.h"
 
-namespace hviewbeamtopdetail {
-
-constexpr int beamPositionAxisKind = 6;
-constexpr int scanAxisKind = 0;
-
-} // namespace hviewbeamtopdetail
-
 HViewBeamTop::HViewBeamTop(int viewTypeId, const QString &fileKey, const QString &scanKey, PointToPixel pointToPixel,
                            const QString &dataSourceName, const StageList &stages)
-    : HViewFamilyDelta(viewTypeId, fileKey, scanKey, false, false, Axis(hviewbeamtopdetail::beamPositionAxisKind),
-                       Axis(hviewbeamtopdetail::scanAxisKind), dataSourceName, stages)
+    : HViewFamilyDelta(viewTypeId, fileKey, scanKey, false, false, Axis(SecondYAxisKind), Axis(XAxisKind),
+                       dataSourceName, stages)
     , m_pointToPixel(pointToPixel)
 {
     setZoomModeCapable(false);

@@ -1,8 +1,10 @@
 #include "views/types/hviewbravo.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/beamsectionpicture.h"
@@ -49,10 +51,6 @@ namespace keys = dataviewoptionkeys;
 
 namespace hviewbravo {
 
-// The axis kinds of the view.
-constexpr int metalPathAxisKind = 4;
-constexpr int beamPositionAxisKind = 6;
-
 // The colours of the named entries after the line-off text, in the order of
 // lineColourNames; the last two are the theme's.
 constexpr qint32 namedColours[] = {0x966208, 0xFFFFFF, 0xFF8400, 0xFFF000, 0x00FF00, 0x0007D0, 0x0080FF,
@@ -79,8 +77,8 @@ qint32 themeColour(bool foreground)
 const char *const HViewBravo::lineOffText = keys::noColour;
 
 HViewBravo::HViewBravo(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(typeId, fileKey, scanKey, false, true, Axis(hviewbravo::beamPositionAxisKind),
-                       Axis(hviewbravo::metalPathAxisKind), dataSourceName, stages())
+    : HViewFamilyDelta(typeId, fileKey, scanKey, false, true, Axis(SecondYAxisKind), Axis(MetalPathAxisKind),
+                       dataSourceName, stages())
     , m_section(*this, tr("Beam cross-section"), QStringLiteral("beamSectionSources"),
                 QStringLiteral("beamSectionDisplay"))
 {
@@ -100,8 +98,8 @@ HViewBravo::~HViewBravo()
 
 const HView::StageList &HViewBravo::stages()
 {
-    static const HViewStage<HViewBravoStage, decoderStageKind> decoder;
-    static const HViewStage<HoldLatestStage, heldStageKind> held;
+    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/beamsection.h"      // embedded
 #include "views/types/hviewfamilydelta.h" // base class
 
@@ -36,11 +37,6 @@ class HViewBravo : public HViewFamilyDelta
 
 public:
     static constexpr int typeId = BeamSectionViewType;
-    // The stage kinds of the chain: the decoder of the frame's beams, then
-    // the stage that holds the frame, so that a new picture of it is drawn
-    // without reading it again.
-    static constexpr int decoderStageKind = 1;
-    static constexpr int heldStageKind = 2;
     // The frames a cross-section shows.
     static constexpr qint64 framesPerSection = 1;
     // The level that spans the profile lines across the picture.

@@ -1,7 +1,9 @@
 #include "views/types/hviewcharlie.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/renderstagekind.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/changeflaglowering.h"
 #include "views/types/hviewbravostage.h"
@@ -16,15 +18,9 @@
 
 using hmi::param::ParamLocker;
 
-namespace hviewcharliedetail {
-
-constexpr int metalPathAxisKind = 4;
-
-} // namespace hviewcharliedetail
-
 HViewCharlie::HViewCharlie(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyBravo(typeId, fileKey, scanKey, false, true, Axis(BeamPositions::positionAxisKind),
-                       Axis(hviewcharliedetail::metalPathAxisKind), dataSourceName, stages())
+    : HViewFamilyBravo(typeId, fileKey, scanKey, false, true, Axis(SecondYAxisKind), Axis(MetalPathAxisKind),
+                       dataSourceName, stages())
     , m_section(*this, tr("Beam profile view"), QStringLiteral("beamProfileSources"),
                 QStringLiteral("beamProfileDisplay"))
 {
@@ -44,8 +40,8 @@ HViewCharlie::~HViewCharlie()
 
 const HView::StageList &HViewCharlie::stages()
 {
-    static const HViewStage<HViewBravoStage, decoderStageKind> decoder;
-    static const HViewStage<HoldLatestStage, heldStageKind> held;
+    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/beamsection.h"      // embedded
 #include "views/types/hviewfamilybravo.h" // base class
 
@@ -20,8 +21,6 @@ class HViewCharlie : public HViewFamilyBravo
 
 public:
     static constexpr int typeId = BeamProfileImageViewType;
-    static constexpr int decoderStageKind = 1;
-    static constexpr int heldStageKind = 2;
     static constexpr int beamGeometryFlag = 3;
 
     HViewCharlie(const QString &fileKey, const QString &scanKey, const QString &dataSourceName = QString());

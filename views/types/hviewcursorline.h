@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewfamilydelta.h" // base class
 #include "views/types/viewdataexport.h"   // the export request, returned by value
 
@@ -25,8 +26,6 @@ public:
     // The image-data exporter's mode of the views that export their frames
     // one line of values each.
     static constexpr int exportMode = 1;
-    // Where the frames shown are gathered: the last stage of every chain.
-    static constexpr int collectorStageKind = 5;
     // What the values of one frame are: its samples, or the lines that the
     // view lays across the scan axis.
     enum class FrameValues {

@@ -1,8 +1,10 @@
 #include "views/types/hviewdelta.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/scalerecord.h"
@@ -23,16 +25,9 @@
 
 using hmi::param::ParamLocker;
 
-namespace hviewdelta {
-
-constexpr int metalPathAxisKind = 4;
-constexpr int beamPositionAxisKind = 6;
-
-} // namespace hviewdelta
-
 HViewDelta::HViewDelta(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyFoxtrot(typeId, fileKey, scanKey, true, Axis(hviewdelta::beamPositionAxisKind),
-                         Axis(hviewdelta::metalPathAxisKind), dataSourceName, stages())
+    : HViewFamilyFoxtrot(typeId, fileKey, scanKey, true, Axis(SecondYAxisKind), Axis(MetalPathAxisKind), dataSourceName,
+                         stages())
     , m_section(*this, tr("Beam profile view"), QStringLiteral("beamProfileSources"),
                 QStringLiteral("beamProfileDisplay"))
 {
@@ -52,8 +47,8 @@ HViewDelta::~HViewDelta()
 
 const HView::StageList &HViewDelta::stages()
 {
-    static const HViewStage<HViewBravoStage, decoderStageKind> decoder;
-    static const HViewStage<HoldLatestStage, heldStageKind> held;
+    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;
 }

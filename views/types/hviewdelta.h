@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/beamsection.h"        // embedded
 #include "views/types/hviewfamilyfoxtrot.h" // base class
 
@@ -21,8 +22,6 @@ class HViewDelta : public HViewFamilyFoxtrot
 
 public:
     static constexpr int typeId = BeamProfileViewType;
-    static constexpr int decoderStageKind = 1;
-    static constexpr int heldStageKind = 2;
     static constexpr int beamGeometryFlag = 3;
 
     // An empty data-source name makes the view create its own layer.

@@ -1,8 +1,10 @@
 #include "views/types/hviewecho.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/scalerecord.h"
 #include "views/types/cscangatestage.h"
 
@@ -28,14 +30,12 @@ namespace keys = dataviewoptionkeys;
 
 namespace hviewecho {
 
-constexpr int scanAxisKind = 6;
-constexpr int xAxisKind = 0;
 
 } // namespace hviewecho
 
 HViewEcho::HViewEcho(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewCursorLine(typeId, fileKey, scanKey, true, Axis(hviewecho::scanAxisKind), Axis(hviewecho::xAxisKind),
-                      dataSourceName, stages(), FrameValues::lines)
+    : HViewCursorLine(typeId, fileKey, scanKey, true, Axis(SecondYAxisKind), Axis(XAxisKind), dataSourceName, stages(),
+                      FrameValues::lines)
 {
 }
 
@@ -46,8 +46,8 @@ HViewEcho::~HViewEcho()
 
 const HView::StageList &HViewEcho::stages()
 {
-    static const HViewStage<CScanGateStage, gateStageKind> gates;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<CScanGateStage, GateStageKind> gates;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&gates, &frames};
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/extractioncursorfollower.h" // embedded
 #include "views/types/hviewcursorline.h"          // base class
 
@@ -18,9 +19,6 @@ class HViewEcho : public HViewCursorLine
 
 public:
     static constexpr int typeId = CScanViewType;
-    // The stage kinds of the view's chain: the beams of a frame as lines
-    // side by side, then the gathered frames.
-    static constexpr int gateStageKind = 4;
 
     HViewEcho(const QString &fileKey, const QString &scanKey, const QString &dataSourceName);
     ~HViewEcho() override;

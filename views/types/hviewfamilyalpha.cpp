@@ -36,7 +36,8 @@ QString whatOf(const std::exception &error)
 
 HViewFamilyAlpha::HViewFamilyAlpha(int viewTypeId, const QString &fileKey, const QString &scanKey,
                                    const Axis &secondAxis, const QString &dataSourceName, const StageList &stages)
-    : HViewFamilyBravo(viewTypeId, fileKey, scanKey, false, false, Axis(6), secondAxis, dataSourceName, stages)
+    : HViewFamilyBravo(viewTypeId, fileKey, scanKey, false, false, Axis(SecondYAxisKind), secondAxis, dataSourceName,
+                       stages)
 {
     setMappingHook(static_cast<MappingOperation>(&HViewFamilyAlpha::rebuildTables));
 }

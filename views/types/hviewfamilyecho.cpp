@@ -2,6 +2,7 @@
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/viewcontentdescriptor.h"
 #include "views/types/hviewbravostage.h"
 
@@ -74,8 +75,8 @@ HViewFamilyEcho::~HViewFamilyEcho()
 
 const HView::StageList &HViewFamilyEcho::stages()
 {
-    static const HViewStage<HViewBravoStage, decoderStageKind> decoder;
-    static const HViewStage<HoldLatestStage, heldStageKind> held;
+    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;
 }

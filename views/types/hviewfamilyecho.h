@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/framework/hview.h" // base class
+#include "views/framework/renderstagekind.h"
 
 #include <QVector>
 
@@ -18,10 +19,6 @@ class HViewFamilyEcho : public HView
     Q_OBJECT
 
 public:
-    // The stage kinds of the family's chain: every beam of a frame decoded
-    // into one block, then the latest block held.
-    static constexpr int decoderStageKind = 1;
-    static constexpr int heldStageKind = 2;
     // One row entry a value level from 0 to the highest level below the
     // codes.
     static constexpr int levelTableEntries = 32753;

@@ -1,5 +1,6 @@
 #include "views/types/hviewfamilygolf.h"
 
+#include "document/live/acquisitionmode.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewlayoutmode.h"
@@ -48,7 +49,7 @@ void HViewFamilyGolf::subscribeFixedZoomParameters()
 void HViewFamilyGolf::fileModeChanged()
 {
     readFileMode();
-    if (fileMode() != clearingFileMode)
+    if (fileMode() != AcquisitionMode::Recording)
         return;
     {
         HViewLock lock(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/live/acquisitionmode.h"
 #include "views/types/hviewfamilydelta.h" // base class
 
 // The base of the fixed-zoom scan-axis views: the scan-axis base without the
@@ -14,9 +15,6 @@ class HViewFamilyGolf : public HViewFamilyDelta
     Q_OBJECT
 
 public:
-    // The file mode in which the sample image is cleared.
-    static constexpr int clearingFileMode = 3;
-
     HViewFamilyGolf(int viewTypeId, const QString &fileKey, const QString &scanKey, bool contentValue,
                     bool cursorOption, const Axis &firstAxis, const Axis &secondAxis, const QString &dataSourceName,
                     const StageList &stages);

@@ -1,8 +1,10 @@
 #include "views/types/hviewfoxtrot.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/viewlayoutmode.h"
 
 #include "document/stages/ascanextractstage.h"
@@ -19,14 +21,12 @@ using hmi::param::ParamLocker;
 
 namespace hviewfoxtrot {
 
-constexpr int scanAxisKind = 6;
-constexpr int metalPathAxisKind = 4;
 
 } // namespace hviewfoxtrot
 
 HViewFoxtrot::HViewFoxtrot(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewCursorLine(typeId, fileKey, scanKey, true, Axis(hviewfoxtrot::scanAxisKind),
-                      Axis(hviewfoxtrot::metalPathAxisKind), dataSourceName, stages(), FrameValues::samples)
+    : HViewCursorLine(typeId, fileKey, scanKey, true, Axis(SecondYAxisKind), Axis(MetalPathAxisKind), dataSourceName,
+                      stages(), FrameValues::samples)
 {
 }
 
@@ -37,8 +37,8 @@ HViewFoxtrot::~HViewFoxtrot()
 
 const HView::StageList &HViewFoxtrot::stages()
 {
-    static const HViewStage<AScanExtractStage, beamStageKind> beam;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<AScanExtractStage, BeamStageKind> beam;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&beam, &frames};
     return list;
 }

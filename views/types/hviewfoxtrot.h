@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewcursorline.h" // base class
 
 #include "param/enums/viewtype.h" // the type id
@@ -15,9 +16,6 @@ class HViewFoxtrot : public HViewCursorLine
 
 public:
     static constexpr int typeId = MetalPathViewType;
-    // The stage kinds of the view's chain: one beam's samples a frame, then
-    // the gathered frames.
-    static constexpr int beamStageKind = 6;
 
     HViewFoxtrot(const QString &fileKey, const QString &scanKey, const QString &dataSourceName);
     ~HViewFoxtrot() override;

@@ -1,5 +1,6 @@
 #include "views/types/hviewgatelineview.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/types/gatelineframes.h"
 
@@ -10,14 +11,12 @@
 namespace hviewgatelineviewdetail {
 
 // The lines' second axis: x across the scan line.
-constexpr int acrossAxisKind = 0;
 
 } // namespace hviewgatelineviewdetail
 
 HViewGateLineView::HViewGateLineView(int viewTypeId, const QString &fileKey, const QString &scanKey,
                                      const QString &dataSourceName)
-    : HViewFamilyAlpha(viewTypeId, fileKey, scanKey, Axis(hviewgatelineviewdetail::acrossAxisKind), dataSourceName,
-                       gatelineframes::stages())
+    : HViewFamilyAlpha(viewTypeId, fileKey, scanKey, Axis(XAxisKind), dataSourceName, gatelineframes::stages())
 {
 }
 

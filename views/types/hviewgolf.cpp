@@ -1,10 +1,12 @@
 #include "views/types/hviewgolf.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/imagesteprecord.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/viewgeometry.h"
@@ -53,7 +55,6 @@ namespace keys = dataviewoptionkeys;
 
 namespace {
 
-constexpr int secondXKind = 7;
 // The master's corners that the x range and the watches read.
 constexpr int rangePoints = 3;
 constexpr int cornerPoints = 4;
@@ -72,7 +73,8 @@ QString errorText(const std::exception &error)
 } // namespace
 
 HViewGolf::HViewGolf(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(typeId, fileKey, scanKey, false, false, Axis(6), Axis(0), dataSourceName, stages())
+    : HViewFamilyDelta(typeId, fileKey, scanKey, false, false, Axis(SecondYAxisKind), Axis(XAxisKind), dataSourceName,
+                       stages())
 {
     setMappingHook(static_cast<MappingOperation>(&HViewGolf::rebuildTables));
 }
@@ -84,8 +86,8 @@ HViewGolf::~HViewGolf()
 
 const HView::StageList &HViewGolf::stages()
 {
-    static const HViewStage<TopViewLineStage, lineStageKind> lines;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<TopViewLineStage, LineStageKind> lines;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&lines, &frames};
     return list;
 }
@@ -101,7 +103,7 @@ QList<DataDimension> HViewGolf::dataDimensions() const
 {
     QList<DataDimension> records;
     const QString path = dataSourcePath();
-    for (const int kind : std::initializer_list<int>{GateLayerKind, secondXKind}) {
+    for (const int kind : {AmplitudeAxisKind, SecondXAxisKind}) {
         DataDimension record;
         record.shown = false;
         record.axisKind = kind;

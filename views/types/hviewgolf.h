@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewfamilydelta.h" // base class
 #include "views/types/topviewdepths.h"    // embedded
 
@@ -27,10 +28,6 @@ public:
     // 16-bit level.
     static constexpr double thresholdPercent = 0.01;
     static constexpr double thresholdFullScale = 32768.0;
-    // The stage kinds of the view's chain: lines packed side by side, then
-    // the gathered frames.
-    static constexpr int lineStageKind = 3;
-    static constexpr int collectorStageKind = 5;
     // The change flag that the scan's interface gate and the source view's
     // culling raise.
     static constexpr int displaySettingsFlag = 3;

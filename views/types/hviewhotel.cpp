@@ -1,8 +1,10 @@
 #include "views/types/hviewhotel.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/viewlayoutmode.h"
 #include "views/types/topviewlinestage.h"
 
@@ -30,8 +32,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewhotel {
 
-constexpr int scanAxisKind = 6;
-constexpr int depthAxisKind = 2;
 // The master's points that the z span reads, and the corners it watches.
 constexpr int spanPoints = 2;
 constexpr int watchedCorners[] = {0, 3};
@@ -45,8 +45,8 @@ double valueOf(hmi::param::Param *reading)
 } // namespace hviewhotel
 
 HViewHotel::HViewHotel(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewCursorLine(typeId, fileKey, scanKey, false, Axis(hviewhotel::scanAxisKind), Axis(hviewhotel::depthAxisKind),
-                      dataSourceName, stages(), FrameValues::lines)
+    : HViewCursorLine(typeId, fileKey, scanKey, false, Axis(SecondYAxisKind), Axis(ZAxisKind), dataSourceName, stages(),
+                      FrameValues::lines)
 {
 }
 
@@ -57,8 +57,8 @@ HViewHotel::~HViewHotel()
 
 const HView::StageList &HViewHotel::stages()
 {
-    static const HViewStage<TopViewLineStage, lineStageKind> lines;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<TopViewLineStage, LineStageKind> lines;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&lines, &frames};
     return list;
 }

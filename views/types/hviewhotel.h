@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewcursorline.h" // base class
 
 #include "param/enums/viewtype.h" // the type id
@@ -18,9 +19,6 @@ class HViewHotel : public HViewCursorLine
 
 public:
     static constexpr int typeId = EndViewType;
-    // The stage kinds of the view's chain: lines packed side by side, then
-    // the gathered frames.
-    static constexpr int lineStageKind = 3;
     // The low amplitude threshold: the master's amplitude, in per cent,
     // times thresholdPercent times thresholdFullScale (c1 and c2), as a
     // 16-bit level.

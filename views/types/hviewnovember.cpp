@@ -1,14 +1,9 @@
 #include "views/types/hviewnovember.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/layerpointplace.h"
 #include "views/types/hitrecords.h"
-
-namespace hviewnovemberdetail {
-
-constexpr int secondXKind = 7;
-
-} // namespace hviewnovemberdetail
 
 HViewNovember::HViewNovember(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
     : HViewGateLineView(typeId, fileKey, scanKey, dataSourceName)
@@ -22,7 +17,7 @@ HViewNovember::~HViewNovember()
 
 QList<DataDimension> HViewNovember::dataDimensions() const
 {
-    return hitRecords(*this, {hviewnovemberdetail::secondXKind});
+    return hitRecords(*this, {SecondXAxisKind});
 }
 
 void HViewNovember::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

@@ -1,7 +1,9 @@
 #include "views/types/hviewoscar.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
+#include "views/framework/renderstagekind.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/hitrecords.h"
 #include "views/types/hviewbravostage.h"
@@ -36,11 +38,6 @@ namespace keys = dataviewoptionkeys;
 
 namespace hviewoscardetail {
 
-constexpr int depthAxisKind = 2;
-constexpr int metalPathAxisKind = 4;
-constexpr int focalLawKind = 3;
-constexpr int secondXKind = 7;
-
 const char *const beamGeometryKey = "beamGeometryTable";
 
 QString whatOf(const std::exception &error)
@@ -57,8 +54,8 @@ Leaf *cullingOf(DataViewParams &params)
 } // namespace hviewoscardetail
 
 HViewOscar::HViewOscar(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyBravo(typeId, fileKey, scanKey, false, true, Axis(BeamPositions::positionAxisKind),
-                       Axis(hviewoscardetail::metalPathAxisKind), dataSourceName, stages())
+    : HViewFamilyBravo(typeId, fileKey, scanKey, false, true, Axis(SecondYAxisKind), Axis(MetalPathAxisKind),
+                       dataSourceName, stages())
 {
     PixelScale &scale = renderSettings().pixelScale;
     scale.pixelsPerLine = initialPixelsPerLine;
@@ -73,8 +70,8 @@ HViewOscar::~HViewOscar()
 
 const HView::StageList &HViewOscar::stages()
 {
-    static const HViewStage<HViewBravoStage, decoderStageKind> decoder;
-    static const HViewStage<HoldLatestStage, heldStageKind> held;
+    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;
 }
@@ -87,7 +84,7 @@ Axis HViewOscar::axisOfSide1()
         return Axis(m_beams.axisKind(dataMapping()));
     case 2:
     case 3:
-        return Axis(hviewoscardetail::depthAxisKind);
+        return Axis(ZAxisKind);
     default:
         return HViewFamilyBravo::axisOfSide1();
     }
@@ -98,7 +95,7 @@ Axis HViewOscar::axisOfSide2()
     switch (layoutMode()) {
     case 0:
     case 1:
-        return Axis(hviewoscardetail::depthAxisKind);
+        return Axis(ZAxisKind);
     case 2:
     case 3:
         return Axis(m_beams.axisKind(dataMapping()));
@@ -151,7 +148,7 @@ bool HViewOscar::placePointAtPixel(CursorMeasurements &point, int x, int y)
 
 QList<DataDimension> HViewOscar::dataDimensions() const
 {
-    return hitRecords(*this, {hviewoscardetail::focalLawKind, hviewoscardetail::secondXKind});
+    return hitRecords(*this, {FocalLawAxisKind, SecondXAxisKind});
 }
 
 DataViewParams *HViewOscar::masterOwner() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/beampositions.h"    // embedded
 #include "views/types/hviewfamilybravo.h" // base class
 
@@ -17,8 +18,6 @@ class HViewOscar : public HViewFamilyBravo
 
 public:
     static constexpr int typeId = PlainBeamSectionViewType;
-    static constexpr int decoderStageKind = 1;
-    static constexpr int heldStageKind = 2;
     // The pixels per sample of the scale record before its first layout,
     // and the samples per line, its reciprocal.
     static constexpr float initialPixelsPerSample = 3.0f;

@@ -1,9 +1,12 @@
 #include "views/types/hviewpapa.h"
 
+#include "config/layers/axiskindid.h"
+#include "param/enums/scankind.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/mappingconstants.h"
+#include "views/framework/renderstagekind.h"
 #include "views/types/changeflaglowering.h"
 #include "views/types/datamappingsetup.h"
 #include "views/types/hitrecords.h"
@@ -39,7 +42,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewpapadetail {
 
-constexpr int secondXKind = 7;
 const char kSamplesPerBeamKey[] = "amplitudesPerBeamPulser";
 
 QString whatOf(const std::exception &error)
@@ -50,7 +52,8 @@ QString whatOf(const std::exception &error)
 } // namespace hviewpapadetail
 
 HViewPapa::HViewPapa(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyBravo(typeId, fileKey, scanKey, false, true, Axis(6), Axis(2), dataSourceName, stages())
+    : HViewFamilyBravo(typeId, fileKey, scanKey, false, true, Axis(SecondYAxisKind), Axis(ZAxisKind), dataSourceName,
+                       stages())
 {
     // Three pixels a frame until the first layout.
     PixelScale &scale = renderSettings().pixelScale;
@@ -67,15 +70,15 @@ HViewPapa::~HViewPapa()
 
 const HView::StageList &HViewPapa::stages()
 {
-    static const HViewStage<AScanExtractStage, decoderStageKind> decoder;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&decoder, &frames};
     return list;
 }
 
 QList<DataDimension> HViewPapa::dataDimensions() const
 {
-    return hitRecords(*this, {AngularLayerKind, hviewpapadetail::secondXKind});
+    return hitRecords(*this, {FocalLawAxisKind, SecondXAxisKind});
 }
 
 void HViewPapa::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
@@ -113,7 +116,7 @@ QString HViewPapa::addHyperbolicCursor(int layerId)
 const TofdScanConfig *HViewPapa::tofdScan()
 {
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
-    if (scan->scanKind() != tofdScanKind)
+    if (scan->scanKind() != TofdScanKind)
         return nullptr;
     const auto *tofd = dynamic_cast<const TofdScanConfig *>(scan->scanParameters());
     if (!tofd && !m_wrongScanLogged) {

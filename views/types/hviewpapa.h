@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewfamilybravo.h" // base class
 
 #include "param/enums/viewtype.h" // the type id
@@ -23,13 +24,9 @@ public:
     static constexpr int typeId = FixedScaleDepthViewType;
     // The depth range spans all samples (Kd).
     static constexpr double depthSpan = 1.0;
-    static constexpr int decoderStageKind = 1;
-    static constexpr int collectorStageKind = 5;
     // The change flag that the scan's straightening and the part's thickness
     // raise.
     static constexpr int straighteningFlag = 3;
-    // The scan kind of the time-of-flight diffraction scans.
-    static constexpr int tofdScanKind = 3;
 
     HViewPapa(const QString &fileKey, const QString &scanKey, const QString &dataSourceName);
     ~HViewPapa() override;

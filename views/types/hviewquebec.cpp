@@ -3,7 +3,7 @@
 #include "views/framework/datamapping.h"
 
 HViewQuebec::HViewQuebec(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewRegion(typeId, fileKey, scanKey, Axis(0), rangeEndPoint, false, &DataMapping::geometryValueToPixel,
+    : HViewRegion(typeId, fileKey, scanKey, Axis(XAxisKind), rangeEndPoint, false, &DataMapping::geometryValueToPixel,
                   dataSourceName)
 {
 }

@@ -1,8 +1,10 @@
 #include "views/types/hviewregion.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/layerpointplace.h"
+#include "views/framework/renderstagekind.h"
 #include "views/types/hitrecords.h"
 #include "views/types/topviewlinestage.h"
 
@@ -10,12 +12,6 @@
 
 #include "param/core/paramlocker.h"
 #include "param/enums/layerkind.h"
-
-namespace hviewregiondetail {
-
-constexpr int secondXKind = 7;
-
-} // namespace hviewregiondetail
 
 HViewRegion::HViewRegion(int viewTypeId, const QString &fileKey, const QString &scanKey, const Axis &regionAxis,
                          int rangeEndPoint, bool depth, PointToPixel pointToPixel, const QString &dataSourceName)
@@ -30,15 +26,15 @@ HViewRegion::~HViewRegion() = default;
 
 const HView::StageList &HViewRegion::stages()
 {
-    static const HViewStage<TopViewLineStage, lineStageKind> lines;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<TopViewLineStage, LineStageKind> lines;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&lines, &frames};
     return list;
 }
 
 QList<DataDimension> HViewRegion::dataDimensions() const
 {
-    return hitRecords(*this, {GateLayerKind, hviewregiondetail::secondXKind});
+    return hitRecords(*this, {AmplitudeAxisKind, SecondXAxisKind});
 }
 
 void HViewRegion::pixelOfPoint(CursorMeasurements *point, int &x, int &y)

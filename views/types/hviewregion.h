@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewfamilyalpha.h" // base class
 
 struct DataMapping;
@@ -18,10 +19,6 @@ class HViewRegion : public HViewFamilyAlpha
     Q_OBJECT
 
 public:
-    // The stage kinds: lines packed side by side, then the gathered frames.
-    static constexpr int lineStageKind = 3;
-    static constexpr int collectorStageKind = 5;
-
     // How a view type places a cursor point in its geometry.
     using PointToPixel = void (DataMapping::*)(const LayerPointPlace &, const ViewGeometry &, int *, int *) const;
 

@@ -3,7 +3,7 @@
 #include "views/framework/datamapping.h"
 
 HViewRomeo::HViewRomeo(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewRegion(typeId, fileKey, scanKey, Axis(2), rangeEndPoint, true, &DataMapping::scanValueToPixel,
+    : HViewRegion(typeId, fileKey, scanKey, Axis(ZAxisKind), rangeEndPoint, true, &DataMapping::scanValueToPixel,
                   dataSourceName)
 {
 }

@@ -1,9 +1,11 @@
 #include "views/types/hviewsierra.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/imagesteprecord.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/types/changeflaglowering.h"
@@ -47,7 +49,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewsierradetail {
 
-constexpr int secondXKind = 7;
 // The scan member that holds the samples of one beam.
 const char kSamplesPerBeamKey[] = "amplitudesPerBeamPulser";
 
@@ -59,7 +60,8 @@ QString whatOf(const std::exception &error)
 } // namespace hviewsierradetail
 
 HViewSierra::HViewSierra(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyDelta(typeId, fileKey, scanKey, false, true, Axis(6), Axis(2), dataSourceName, stages())
+    : HViewFamilyDelta(typeId, fileKey, scanKey, false, true, Axis(SecondYAxisKind), Axis(ZAxisKind), dataSourceName,
+                       stages())
 {
     setMappingHook(static_cast<MappingOperation>(&HViewSierra::rebuildTables));
 }
@@ -71,15 +73,15 @@ HViewSierra::~HViewSierra()
 
 const HView::StageList &HViewSierra::stages()
 {
-    static const HViewStage<AScanExtractStage, decoderStageKind> decoder;
-    static const HViewStage<BlockCollectorStage, collectorStageKind> frames;
+    static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<BlockCollectorStage, CollectorStageKind> frames;
     static const StageList list{&decoder, &frames};
     return list;
 }
 
 QList<DataDimension> HViewSierra::dataDimensions() const
 {
-    return hitRecords(*this, {hviewsierradetail::secondXKind});
+    return hitRecords(*this, {SecondXAxisKind});
 }
 
 CursorMeasurements *HViewSierra::firstPoint() const

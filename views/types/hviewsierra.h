@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewfamilydelta.h" // base class
 
 #include "param/enums/viewtype.h" // the type id
@@ -27,9 +28,6 @@ public:
     // The depth range runs from the depth of the first sample to that of
     // the share depthSpan of the samples (Kd): all of them.
     static constexpr double depthSpan = 1.0;
-    // The stage kinds: the frame's beam, then the gathered frames.
-    static constexpr int decoderStageKind = 1;
-    static constexpr int collectorStageKind = 5;
     // The change flag that the scan's lateral-wave settings raise.
     static constexpr int straighteningFlag = 3;
 

@@ -3,6 +3,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/beamgeometrywatch.h"
@@ -77,8 +78,8 @@ HViewTango::~HViewTango()
 
 const HView::StageList &HViewTango::stages()
 {
-    static const HViewStage<HViewTangoStage, decoderStageKind, true> decoder;
-    static const HViewStage<HViewTangoTable, tableStageKind> table;
+    static const HViewStage<HViewTangoStage, DecoderStageKind, true> decoder;
+    static const HViewStage<HViewTangoTable, HeldStageKind> table;
     static const StageList list{&decoder, &table};
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewbeamtop.h" // base class
 
 #include <memory>
@@ -26,10 +27,6 @@ class HViewTango : public HViewBeamTop
 
 public:
     static constexpr int typeId = BeamTopTableViewType;
-    // The stage kinds of the chain: the band of a frame's beams, then the
-    // table of the whole file.
-    static constexpr int decoderStageKind = 1;
-    static constexpr int tableStageKind = 2;
     // The change flag that the scan's beam geometry raises.
     static constexpr int beamGeometryFlag = 3;
 

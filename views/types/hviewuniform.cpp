@@ -1,5 +1,6 @@
 #include "views/types/hviewuniform.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/viewgeometry.h"
 #include "views/types/changeflaglowering.h"
@@ -33,7 +34,6 @@ namespace keys = dataviewoptionkeys;
 
 namespace hviewuniform {
 
-constexpr int amplitudeKind = 5;
 // The corners of the data source whose coordinates lay the picture out.
 constexpr int cornerPoints = 4;
 
@@ -63,7 +63,7 @@ QList<DataDimension> HViewUniform::dataDimensions() const
 {
     DataDimension record;
     record.shown = false;
-    record.axisKind = hviewuniform::amplitudeKind;
+    record.axisKind = AmplitudeAxisKind;
     record.fileKey = fileKey();
     record.dataSourcePath = dataSourcePath();
     return {record};

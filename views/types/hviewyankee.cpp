@@ -1,5 +1,6 @@
 #include "views/types/hviewyankee.h"
 
+#include "config/layers/axiskindid.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/imagebuffer.h"
@@ -83,7 +84,7 @@ HViewYankee::HViewYankee(const QString &fileKey, const QString &scanKey, const Q
 }
 
 HViewYankee::HViewYankee(int viewTypeId, const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
-    : HViewFamilyEcho(viewTypeId, fileKey, scanKey, Axis(focalLawAxisKind), Axis(metalPathAxisKind), dataSourceName)
+    : HViewFamilyEcho(viewTypeId, fileKey, scanKey, Axis(FocalLawAxisKind), Axis(MetalPathAxisKind), dataSourceName)
     , m_rangeRecord(new SampleRangeRecord)
 {
     geometry().scale = &m_rangeRecord->scale;
@@ -148,20 +149,20 @@ Axis HViewYankee::axisOfSide1()
 {
     const int mode = layoutMode();
     if (mode == 2 || mode == 3) {
-        return Axis(m_rangeRecord->scale.rangePreset.selector == metalPathSetting ? metalPathAxisKind : depthAxisKind);
+        return Axis(m_rangeRecord->scale.rangePreset.selector == metalPathSetting ? MetalPathAxisKind : ZAxisKind);
     }
-    return Axis(focalLawAxisKind);
+    return Axis(FocalLawAxisKind);
 }
 
 Axis HViewYankee::axisOfSide2()
 {
     const int mode = layoutMode();
     if (mode == 0 || mode == 1) {
-        return Axis(m_rangeRecord->scale.rangePreset.selector == metalPathSetting ? metalPathAxisKind : depthAxisKind);
+        return Axis(m_rangeRecord->scale.rangePreset.selector == metalPathSetting ? MetalPathAxisKind : ZAxisKind);
     }
     if (mode == 2 || mode == 3)
-        return Axis(focalLawAxisKind);
-    return Axis(metalPathAxisKind);
+        return Axis(FocalLawAxisKind);
+    return Axis(MetalPathAxisKind);
 }
 
 void HViewYankee::rangeOfSide1(float &start, float &end)
@@ -185,9 +186,9 @@ void HViewYankee::rangeOfSide2(float &start, float &end)
 int HViewYankee::firstSideUnit()
 {
     const Axis axis = axisOfSide1();
-    if (axis.kind() == focalLawAxisKind && dataMapping().sourceKind == 0)
+    if (axis.kind() == FocalLawAxisKind && dataMapping().sourceKind == 0)
         return Unit::DegreeSign;
-    if (axis.kind() == metalPathAxisKind)
+    if (axis.kind() == MetalPathAxisKind)
         return dataMapping().globalDisplayOption == 1 ? Unit::Inch : Unit::Millimetre;
     return axis.unit();
 }
@@ -195,9 +196,9 @@ int HViewYankee::firstSideUnit()
 int HViewYankee::secondSideUnit()
 {
     const Axis axis = axisOfSide2();
-    if (axis.kind() == focalLawAxisKind && dataMapping().sourceKind == 0)
+    if (axis.kind() == FocalLawAxisKind && dataMapping().sourceKind == 0)
         return Unit::DegreeSign;
-    if (axis.kind() == metalPathAxisKind || axis.kind() == depthAxisKind)
+    if (axis.kind() == MetalPathAxisKind || axis.kind() == ZAxisKind)
         return dataMapping().globalDisplayOption == 1 ? Unit::Inch : Unit::Millimetre;
     return axis.unit();
 }

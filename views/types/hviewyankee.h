@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/layers/axiskindid.h"
 #include "views/types/hviewfamilyecho.h"   // base class
 #include "views/types/samplerangerecord.h" // owned
 
@@ -28,9 +29,6 @@ class HViewYankee : public HViewFamilyEcho
 public:
     static constexpr int typeId = WedgeDelayWindowViewType;
     // The axis kinds of the sides: the focal law, the metal path and depth.
-    static constexpr int focalLawAxisKind = 3;
-    static constexpr int metalPathAxisKind = 4;
-    static constexpr int depthAxisKind = 2;
     // The gate mode that measures along the sound path.
     static constexpr int metalPathSetting = 1;
 

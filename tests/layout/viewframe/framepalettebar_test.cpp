@@ -7,6 +7,7 @@
 #include "views/framework/paletteregistry.h"
 #include "views/framework/palettesettings.h"
 #include "views/framework/palettesync.h"
+#include "views/rulers/rulermode.h"
 
 #include "config/layers/sourcescan.h"
 #include "config/preferences.h"
@@ -88,11 +89,11 @@ TEST_F(FramePaletteBarTest, thePalettePositionPlacesTheBarBesideTheView)
         int column;
     } cases[] = {
         {0, false, 0, false, 0, 0},
-        {1, true, HViewFrame::leftMode, true, 3, 1},
-        {2, true, HViewFrame::rightMode, true, 3, 5},
-        {3, true, HViewFrame::topMode, false, 1, 3},
-        {4, true, HViewFrame::bottomMode, false, 5, 3},
-        {7, true, HViewFrame::rightMode, true, 3, 5},
+        {1, true, LeftOfViewRuler, true, 3, 1},
+        {2, true, RightOfViewRuler, true, 3, 5},
+        {3, true, AboveViewRuler, false, 1, 3},
+        {4, true, BelowViewRuler, false, 5, 3},
+        {7, true, RightOfViewRuler, true, 3, 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.palettePos);
@@ -114,7 +115,7 @@ TEST_F(FramePaletteBarTest, thePalettePositionPlacesTheBarBesideTheView)
     QCoreApplication::processEvents();
     EXPECT_FALSE(bar.isHidden());
     EXPECT_EQ(cellOf(*frame, &bar), qMakePair(3, 1));
-    EXPECT_EQ(bar.mode(), HViewFrame::leftMode);
+    EXPECT_EQ(bar.mode(), LeftOfViewRuler);
     EXPECT_TRUE(bar.flag());
     EXPECT_EQ(bar.width(), HViewFrame::rulerThickness(&bar).width());
     setChoice(*frame, keys::palettePos, 0);

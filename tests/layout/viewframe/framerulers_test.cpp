@@ -4,6 +4,7 @@
 #include "framerulersfixture.h"
 
 #include "layout/viewframe/rulervalues.h"
+#include "views/rulers/rulermode.h"
 
 #include "views/framework/optionapplicability.h"
 
@@ -55,10 +56,10 @@ TEST_F(FrameRulersTest, theFourRulersStandAroundTheViewWithTheAxesOfItsSides)
         int mode;
         int axisKind;
     } cases[] = {
-        {frame->topRuler(), 2, 3, HViewFrame::topMode, view.axisOfSide1().kind()},
-        {frame->bottomRuler(), 4, 3, HViewFrame::bottomMode, view.axisOfSide1().kind()},
-        {frame->leftRuler(), 3, 2, HViewFrame::leftMode, view.axisOfSide2().kind()},
-        {frame->rightRuler(), 3, 4, HViewFrame::rightMode, view.axisOfSide2().kind()},
+        {frame->topRuler(), 2, 3, AboveViewRuler, view.axisOfSide1().kind()},
+        {frame->bottomRuler(), 4, 3, BelowViewRuler, view.axisOfSide1().kind()},
+        {frame->leftRuler(), 3, 2, LeftOfViewRuler, view.axisOfSide2().kind()},
+        {frame->rightRuler(), 3, 4, RightOfViewRuler, view.axisOfSide2().kind()},
     };
     EXPECT_EQ(cellOf(*frame, frame->viewWidget()), qMakePair(3, 3));
     for (const auto &c : cases) {
@@ -446,8 +447,8 @@ class KindedAxisView : public RecordingView
 {
 public:
     using RecordingView::RecordingView;
-    Axis axisOfSide1() override { return Axis(firstKind()); }
-    Axis axisOfSide2() override { return Axis(secondKind()); }
+    Axis axisOfSide1() override { return Axis(TenWayChoice(firstKind())); }
+    Axis axisOfSide2() override { return Axis(TenWayChoice(secondKind())); }
     static int &firstKind()
     {
         static int kind = 0;

@@ -42,8 +42,8 @@ class LiveAxisView : public RecordingView
 {
 public:
     using RecordingView::RecordingView;
-    Axis axisOfSide1() override { return Axis(7); }
-    Axis axisOfSide2() override { return Axis(6); }
+    Axis axisOfSide1() override { return Axis(SecondXAxisKind); }
+    Axis axisOfSide2() override { return Axis(SecondYAxisKind); }
 };
 
 // The device list of the tree with one hardware entry, for as long as it

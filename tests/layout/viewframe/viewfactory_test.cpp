@@ -44,7 +44,7 @@ class SceneTestView : public HView
 public:
     SceneTestView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor> descriptor)
         : HView(request.viewTypeId, request.fileKey, request.scanKey, noteDescriptor(descriptor.release()), false,
-                Axis(0), Axis(2), request.dataSourceName, TestView::stages())
+                Axis(XAxisKind), Axis(ZAxisKind), request.dataSourceName, TestView::stages())
     {
     }
     ~SceneTestView() override { shutdown(); }

@@ -3,6 +3,7 @@
 // view's widget is the colour of its sample through the view's colour table
 // and the level index, mirrored in layout mode 1.
 #include "viewframefixture.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/waitforrendering.h"
 
@@ -69,8 +70,8 @@ class PictureView : public HView
 public:
     PictureView(const ViewTypeRegistry::Request &request, FrameStore *store, const QVector<quint32> &keys,
                 int layoutMode)
-        : HView(request.viewTypeId, request.fileKey, request.scanKey, new ViewContentDescriptor(true), false, Axis(0),
-                Axis(2), request.dataSourceName, stages())
+        : HView(request.viewTypeId, request.fileKey, request.scanKey, new ViewContentDescriptor(true), false,
+                Axis(XAxisKind), Axis(ZAxisKind), request.dataSourceName, stages())
         , m_store(store)
         , m_keys(keys)
     {
@@ -81,8 +82,8 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<AScanExtractStage, 1> decoder;
-        static const HViewStage<HoldLatestStage, 2> image;
+        static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+        static const HViewStage<HoldLatestStage, HeldStageKind> image;
         static const StageList list{&decoder, &image};
         return list;
     }

@@ -114,8 +114,9 @@ TEST_F(HViewCursorTest, aLayerFollowsTheDataPositionUnlessAnAxisIsTheScanASecond
                  {PlainAxisKind, AmplitudeAxisKind, false},
                  {YAxisKind, AmplitudeAxisKind, true}};
     for (const auto &c : cases) {
-        TestCursor cursor(view.get(), -1, AxisPair(Axis(c.first), Axis(c.second), false, false, false), selectableKind,
-                          true, false, nullptr);
+        TestCursor cursor(view.get(), -1,
+                          AxisPair(Axis(TenWayChoice(c.first)), Axis(TenWayChoice(c.second)), false, false, false),
+                          selectableKind, true, false, nullptr);
         hmi::param::ParamLocker locker;
         EXPECT_EQ(cursor.layer()->followSource()->value(), c.follows) << "axes " << c.first << " and " << c.second;
     }
@@ -171,7 +172,7 @@ TEST_F(HViewCursorTest, keyboardStepsFollowTheAxesOfTheLayer)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         manager().deleteAllCursors();
-        manager().setCursorsAxes(AxisPair(Axis(c.firstKind), Axis(1), false, false, false));
+        manager().setCursorsAxes(AxisPair(Axis(TenWayChoice(c.firstKind)), Axis(YAxisKind), false, false, false));
         addCursors({selectableKind});
         HViewCursor *cursor = manager().cursorAt(0);
         EXPECT_EQ(cursor->cursorAxes().first()->kind(), c.firstKind);
@@ -186,7 +187,7 @@ TEST_F(HViewCursorTest, keyboardStepsFollowTheAxesOfTheLayer)
 TEST_F(HViewCursorTest, aCursorWithoutItsLayerReadsTheAxesXAndZ)
 {
     // Not snapping to data: the file's scan has no beams to snap to.
-    manager().setCursorsAxes(AxisPair(Axis(5), Axis(1), false, true, true));
+    manager().setCursorsAxes(AxisPair(Axis(AmplitudeAxisKind), Axis(YAxisKind), false, true, true));
     addCursors({selectableKind});
     HViewCursor *cursor = manager().cursorAt(0);
     {

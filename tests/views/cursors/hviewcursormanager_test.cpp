@@ -224,7 +224,7 @@ TEST_F(HViewCursorManagerTest, renderingsAndAxesReachEveryCursorInOrder)
     EXPECT_EQ(journal, expected);
 
     journal.clear();
-    manager().setCursorsAxes(AxisPair(Axis(5), Axis(1), true, false, true));
+    manager().setCursorsAxes(AxisPair(Axis(AmplitudeAxisKind), Axis(YAxisKind), true, false, true));
     expected.clear();
     for (int i = 0; i < manager().count(); ++i) {
         expected << QStringLiteral("axes ") + cursorAt(i)->id() << QStringLiteral("refresh ") + cursorAt(i)->id();

@@ -64,7 +64,8 @@ protected:
     // Two point cursors on axes of the kinds, their points placed apart.
     void addPlacedPair(int firstAxis, int secondAxis)
     {
-        manager().setCursorsAxes(AxisPair(Axis(firstAxis), Axis(secondAxis), false, false, false));
+        manager().setCursorsAxes(
+            AxisPair(Axis(TenWayChoice(firstAxis)), Axis(TenWayChoice(secondAxis)), false, false, false));
         addCursors({selectableKind, selectableKind});
         ParamLocker locker;
         manager().cursorAt(0)->layer()->point(0)->setCoordinates(2.4, 0.0, 5.0);

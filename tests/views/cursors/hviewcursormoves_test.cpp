@@ -274,9 +274,9 @@ TEST_F(HViewCursorMovesTest, aDragKeepsItsOffsetAndStopsAtTheEdgesOfTheCanvas)
 TEST_F(HViewCursorMovesTest, aKeyStepMovesWholePixelsAndAtLeastTheAxisStepBothWays)
 {
     // Side 1 along x, side 2 along the amplitude, whose step is one percent.
-    manager().setCursorsAxes(AxisPair(Axis(0), Axis(5), false, false, false));
+    manager().setCursorsAxes(AxisPair(Axis(XAxisKind), Axis(AmplitudeAxisKind), false, false, false));
     MovingCursor *cursor = addMoving(2, 2, HViewCursor::LayerClass::twoPoint);
-    const double percent = Axis(5).step(*pointOf(cursor, 0));
+    const double percent = Axis(AmplitudeAxisKind).step(*pointOf(cursor, 0));
     ASSERT_EQ(percent, 1.0);
     // A pixel of side 2 is a fraction of a percent: a step of 1 pixel moves a whole one.
     ASSERT_LT((zHigh - zLow) / canvasHeight, percent);

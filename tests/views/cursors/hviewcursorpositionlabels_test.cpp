@@ -2,6 +2,7 @@
 // label reads by the view's rendering, display mode and type, making them
 // anew when the display mode changes, drawing them, and the repaint that a
 // layer's colour and focus ask for.
+#include "config/layers/axiskindid.h"
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/hovercursor.h"
 #include "views/cursors/kinds/hyperboliccursor.h"
@@ -124,14 +125,14 @@ TEST_F(HViewCursorPositionLabelsTest, theValueLabelReadsWhatTheRenderingTheDispl
         {10, 1, 3, 0, AmplitudeAxisKind},
         {7, 0, 4, 1, AmplitudeAxisKind},
         // The sample index.
-        {3, 1, 0, 0, CursorPositionLabel::sampleIndexKind},
-        {3, 1, 5, 1, CursorPositionLabel::sampleIndexKind},
-        {3, 5, 2, 1, CursorPositionLabel::sampleIndexKind},
-        {4, 1, 2, 0, CursorPositionLabel::sampleIndexKind},
-        {5, 1, 2, 0, CursorPositionLabel::sampleIndexKind},
-        {11, 1, 2, 0, CursorPositionLabel::sampleIndexKind},
-        {22, 1, 2, 1, CursorPositionLabel::sampleIndexKind},
-        {27, 1, 2, 1, CursorPositionLabel::sampleIndexKind},
+        {3, 1, 0, 0, SampleIndexAxisKind},
+        {3, 1, 5, 1, SampleIndexAxisKind},
+        {3, 5, 2, 1, SampleIndexAxisKind},
+        {4, 1, 2, 0, SampleIndexAxisKind},
+        {5, 1, 2, 0, SampleIndexAxisKind},
+        {11, 1, 2, 0, SampleIndexAxisKind},
+        {22, 1, 2, 1, SampleIndexAxisKind},
+        {27, 1, 2, 1, SampleIndexAxisKind},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "view " << c.viewType << ", mode " << c.renderMode << ", kind "
@@ -164,7 +165,7 @@ TEST_F(HViewCursorPositionLabelsTest, thePositionLabelsReadThePointAlongTheAxesT
     const Case cases[] = {{"x and z", XAxisKind, XAxisKind}, {"the scan axis", SecondYAxisKind, PlainAxisKind}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        manager().setCursorsAxes(AxisPair(Axis(c.firstAxis), Axis(ZAxisKind), false, false, false));
+        manager().setCursorsAxes(AxisPair(Axis(TenWayChoice(c.firstAxis)), Axis(ZAxisKind), false, false, false));
         HyperbolicCursor *cursor = addHyperbola();
         cursor->createPositionLabels();
         ASSERT_NE(cursor->labelH(), nullptr);

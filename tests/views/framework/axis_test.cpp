@@ -184,7 +184,7 @@ TEST_F(AxisTest, everyKindReadsWritesMovesClampsAndLinksItsOwnReading)
         CursorMeasurements &leader = *cursorPoint(QStringLiteral("leader") + suffix);
         CursorMeasurements &foreign =
             *cursorPoint(QStringLiteral("foreign") + suffix, QStringLiteral("view1"), otherFile.layers);
-        const Axis axis(c.kind);
+        const Axis axis{TenWayChoice(c.kind)};
 
         EXPECT_EQ(axis.kind(), c.kind);
         EXPECT_EQ(axis.unit(), c.unit);

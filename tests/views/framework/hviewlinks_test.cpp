@@ -28,8 +28,8 @@ class AxesView : public HView
 {
 public:
     AxesView(const QString &fileKey, const QString &scanKey, int firstKind, int secondKind)
-        : HView(TestView::testViewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(firstKind),
-                Axis(secondKind), QString(), TestView::stages())
+        : HView(TestView::testViewType, fileKey, scanKey, new ViewContentDescriptor(true), false,
+                Axis(TenWayChoice(firstKind)), Axis(TenWayChoice(secondKind)), QString(), TestView::stages())
     {
     }
     ~AxesView() override { shutdown(); }

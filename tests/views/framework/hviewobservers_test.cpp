@@ -74,8 +74,8 @@ public:
         TestView::applyPaletteOptions();
     }
 
-    Axis axisOfSide1() override { return side1Kind < 0 ? TestView::axisOfSide1() : Axis(side1Kind); }
-    Axis axisOfSide2() override { return side2Kind < 0 ? TestView::axisOfSide2() : Axis(side2Kind); }
+    Axis axisOfSide1() override { return side1Kind < 0 ? TestView::axisOfSide1() : Axis(TenWayChoice(side1Kind)); }
+    Axis axisOfSide2() override { return side2Kind < 0 ? TestView::axisOfSide2() : Axis(TenWayChoice(side2Kind)); }
 
     void followDataSourcePosition() override
     {
@@ -180,7 +180,7 @@ TEST_F(HViewObserversTest, EachFlagIsRaisedByItsParameterAndLoweredLaterByItsHan
         {"a coordinate of the data source's point", HView::renderRequestFlag,
          [this] {
              ParamLocker locker;
-             Axis(xKind).setValue(*firstPoint(), Axis(xKind).value(*firstPoint()) + 3.0);
+             Axis(TenWayChoice(xKind)).setValue(*firstPoint(), Axis(TenWayChoice(xKind)).value(*firstPoint()) + 3.0);
              // The blank scan has no beams to place the point on; its
              // coordinate changes all the same.
              EXPECT_TRUE(tookLoggedError(QStringLiteral("has no beams")));
@@ -320,7 +320,7 @@ TEST_F(HViewObserversTest, AConfigurationFileFollowsNoSecondXCoordinateThroughTh
         hmi::param::Param *xNode = nullptr;
         {
             ParamLocker locker;
-            xNode = Axis(xKind).watchNode(*firstPoint());
+            xNode = Axis(TenWayChoice(xKind)).watchNode(*firstPoint());
         }
         const QList<hmi::param::Param *> coordinates = watchedCoordinates();
         EXPECT_EQ(coordinates.contains(xNode), c.watchesPoint) << c.kinds.size();
@@ -344,7 +344,7 @@ TEST_F(HViewObserversTest, ADataFileFollowsEveryCoordinateThroughTheRenderingFla
     hmi::param::Param *secondXNode = nullptr;
     {
         ParamLocker locker;
-        secondXNode = Axis(secondXKind).watchNode(*firstPoint());
+        secondXNode = Axis(TenWayChoice(secondXKind)).watchNode(*firstPoint());
     }
     ASSERT_NE(secondXNode, nullptr);
     EXPECT_EQ(watchedCoordinates(), QList<hmi::param::Param *>{secondXNode});
@@ -471,7 +471,7 @@ TEST_F(HViewObserversTest, ASideOfASecondOrPlainAxisFollowsThePointsPositionDire
         settle();
         {
             ParamLocker locker;
-            hmi::param::Param *node = Axis(c.changedKind).watchNode(*firstPoint());
+            hmi::param::Param *node = Axis(TenWayChoice(c.changedKind)).watchNode(*firstPoint());
             ASSERT_NE(node, nullptr);
             node->notifyChanged();
         }
@@ -491,7 +491,7 @@ TEST_F(HViewObserversTest, SubscribingWithOtherSidesDropsTheFormerPositionConnec
     settle();
     for (const int kind : {SecondYAxisKind, SecondXAxisKind}) {
         ParamLocker locker;
-        Axis(kind).watchNode(*firstPoint())->notifyChanged();
+        Axis(TenWayChoice(kind)).watchNode(*firstPoint())->notifyChanged();
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(view->positionRuns, 1) << "only the second x coordinate is followed";

@@ -4,6 +4,7 @@
 // real open file.
 #include "misfitscan.h"
 #include "testview.h"
+#include "views/framework/renderstagekind.h"
 
 #include "document/live/livedatasource.h"
 #include "document/stages/ascanextractstage.h"
@@ -59,7 +60,8 @@ class LineView : public HView
 public:
     LineView(const QString &fileKey, const QString &scanKey, int viewType, const StageList &stages,
              QStringList *journal = nullptr)
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(), stages)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind), Axis(ZAxisKind),
+                QString(), stages)
         , m_ptrJournal(journal)
     {
     }
@@ -68,8 +70,8 @@ public:
     template <int kind>
     static const StageList &stagesOfKind()
     {
-        static const HViewStage<SoftwareGainStage, kind> first;
-        static const HViewStage<SoftwareGainStage, TestView::lastKind> last;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(kind)> first;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(TestView::lastKind)> last;
         static const StageList list{&first, &last};
         return list;
     }
@@ -588,8 +590,8 @@ TEST_F(HViewScanLayoutTest, TheScanAxisFollowsTheEncodersAndTheFrames)
 TEST_F(HViewScanLayoutTest, ResetAndRelayoutActsOnlyOnceLaidOut)
 {
     // A chain that takes the file's pushed frames, for the thread to run.
-    static const HViewStage<AScanExtractStage, 1> decoder;
-    static const HViewStage<HoldLatestStage, 2> image;
+    static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> image;
     QStringList journal;
     LineView view(fileKey, scanKey, 3, HView::StageList{&decoder, &image}, &journal);
     view.raiseLayoutFlag();

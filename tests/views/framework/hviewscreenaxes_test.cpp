@@ -3,6 +3,7 @@
 // and the rulers' linear transforms, on the scans of a real open file.
 #include "misfitscan.h"
 #include "testview.h"
+#include "views/framework/rectificationmode.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
@@ -52,8 +53,8 @@ class AxesView : public HView
 public:
     AxesView(const QString &fileKey, const QString &scanKey, int first, int second, QStringList *journal,
              int viewType = TestView::testViewType)
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(first), Axis(second),
-                QString(), TestView::stages())
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(TenWayChoice(first)),
+                Axis(TenWayChoice(second)), QString(), TestView::stages())
         , m_ptrJournal(journal)
     {
     }
@@ -269,7 +270,7 @@ TEST_F(HViewScreenAxesTest, TheSetUpReadsTheScanIntoTheMapping)
         EXPECT_EQ(mapping.beamAngles, HView::scaledValues(HView::beamRecordValues(scan())));
         EXPECT_EQ(mapping.beamAngleValues, HView::beamRecordValues(scan()));
         EXPECT_EQ(mapping.rectified, c.rectified);
-        EXPECT_EQ(view.geometry().valueLow, c.rectified != 0 ? 0 : HView::signedLowestLevel);
+        EXPECT_EQ(view.geometry().valueLow, c.rectified != SignedRectification ? 0 : HView::signedLowestLevel);
         EXPECT_EQ(view.geometry().valueHigh, HView::mappingHighestLevel);
         EXPECT_EQ(mapping.levelFullScale, HView::mappingFullScale);
         // The view node's options reach the geometry.

@@ -3,6 +3,7 @@
 // itself, the sizing of the line buffer with its limit, mirroring, the axes
 // shown and their units, and the throttled content descriptor.
 #include "../cursors/testcursor.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewwidget.h"
@@ -63,8 +64,8 @@ class ServiceView : public HView
 public:
     ServiceView(const QString &fileKey, const QString &scanKey, QStringList *journal, int firstKind = 0,
                 int secondKind = 2, int viewType = TestView::testViewType, const StageList &stages = TestView::stages())
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(firstKind), Axis(secondKind),
-                QString(), stages)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(TenWayChoice(firstKind)),
+                Axis(TenWayChoice(secondKind)), QString(), stages)
         , m_ptrJournal(journal)
     {
     }
@@ -314,9 +315,9 @@ TEST_F(HViewServicesTest, theAxisUnitFollowsTheKindAndTheDisplayOptions)
         view->dataMapping().globalDisplayOption = c.globalOption;
         view->dataMapping().scanDisplayOption = c.scanOption;
         view->dataMapping().encodedAxisCount = c.encodedAxes;
-        EXPECT_EQ(view->axisUnit(Axis(c.kind)), c.unit);
+        EXPECT_EQ(view->axisUnit(Axis(TenWayChoice(c.kind))), c.unit);
     }
-    const Axis amplitude(5);
+    const Axis amplitude(AmplitudeAxisKind);
     EXPECT_EQ(view->axisUnit(amplitude), amplitude.unit()) << "other kinds keep their own unit";
 }
 
@@ -714,8 +715,8 @@ TEST_F(HViewServicesTest, theFrameSourceIsTheFilesStoreWithTheFormatVersionItsFi
 TEST_F(HViewServicesTest, theContentResizeLaysOutOnlyADrawingAreaAndThenStartsTheThread)
 {
     // A chain that takes the file's pushed frames, for the thread to run.
-    static const HViewStage<AScanExtractStage, 1> decoder;
-    static const HViewStage<HoldLatestStage, 2> image;
+    static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<HoldLatestStage, HeldStageKind> image;
     view = std::make_unique<ServiceView>(fileKey, scanKey, &journal, 0, 2, TestView::testViewType,
                                          HView::StageList{&decoder, &image});
     QList<QPair<int, int>> calls;
@@ -899,8 +900,8 @@ TEST_F(HViewServicesTest, theDisplaySettingsBringTheUnitSystemTheScansDisplayUni
     constexpr int millimetres = 2;
     constexpr int inches = 8;
     constexpr int microseconds = 21;
-    const Axis metalPath(4);
-    const Axis x(0);
+    const Axis metalPath(MetalPathAxisKind);
+    const Axis x(XAxisKind);
     // One view through all rows: each row's settings against the last's.
     struct Row
     {

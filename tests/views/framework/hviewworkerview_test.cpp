@@ -4,6 +4,7 @@
 // settings generation reset the view, a view that takes no frames is left
 // alone, and an empty frame list clears the picture.
 #include "../cursors/testcursor.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
@@ -71,8 +72,8 @@ public:
 
     RenderingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys,
                   int viewType, const StageList &stageList = stages())
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(0), Axis(2), QString(),
-                stageList)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind), Axis(ZAxisKind),
+                QString(), stageList)
         , m_store(store)
         , m_keys(keys)
     {
@@ -85,8 +86,8 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<AScanExtractStage, 1> decoder;
-        static const HViewStage<HoldLatestStage, 2> image;
+        static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+        static const HViewStage<HoldLatestStage, HeldStageKind> image;
         static const StageList list{&decoder, &image};
         return list;
     }
@@ -223,9 +224,9 @@ public:
 // The decoder, one stage between, the image stage: each takes its record.
 const HView::StageList &recordingStages()
 {
-    static const HViewStage<RequestRecordingExtractStage, 1> decoder;
-    static const HViewStage<RequestRecordingGainStage, 3> between;
-    static const HViewStage<RequestRecordingHoldStage, 2> image;
+    static const HViewStage<RequestRecordingExtractStage, DecoderStageKind> decoder;
+    static const HViewStage<RequestRecordingGainStage, LineStageKind> between;
+    static const HViewStage<RequestRecordingHoldStage, HeldStageKind> image;
     static const HView::StageList list{&decoder, &between, &image};
     return list;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "testview.h"
+#include "views/framework/renderstagekind.h"
 
 #include "../waitforrendering.h"
 
@@ -37,8 +38,8 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<AScanExtractStage, 1> decoder;
-        static const HViewStage<HoldLatestStage, 2> held;
+        static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+        static const HViewStage<HoldLatestStage, HeldStageKind> held;
         static const StageList list{&decoder, &held};
         return list;
     }

@@ -29,8 +29,8 @@ public:
 
     TestView(const QString &fileKey, const QString &scanKey, const QString &dataSource = QString(),
              int viewType = testViewType, bool contentFlag = true, const StageList &stageList = stages())
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(contentFlag), false, Axis(0), Axis(2), dataSource,
-                stageList)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(contentFlag), false, Axis(XAxisKind),
+                Axis(ZAxisKind), dataSource, stageList)
     {
     }
     ~TestView() override { shutdown(); }
@@ -62,8 +62,8 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<SoftwareGainStage, firstKind> first;
-        static const HViewStage<SoftwareGainStage, lastKind> last;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(firstKind)> first;
+        static const HViewStage<SoftwareGainStage, RenderStageKind(lastKind)> last;
         static const StageList list{&first, &last};
         return list;
     }

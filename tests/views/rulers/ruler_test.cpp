@@ -1,6 +1,7 @@
 // The ruler widget: setters that compare first, marker fractions in widget
 // direction, the hit test's order, and dragging markers with the mouse.
 #include "rulerfixture.h"
+#include "views/rulers/rulermode.h"
 
 #include "views/framework/axis.h"
 
@@ -23,11 +24,11 @@ TEST_F(RulerTest, scaleSettersRebuildTheTicksOnlyForAChangedValue)
         std::function<void(Ruler &)> changed;
     };
     const Case cases[] = {
-        {"axis", [](Ruler &r) { r.setAxis(Axis(0)); }, [](Ruler &r) { r.setAxis(Axis(1)); }},
+        {"axis", [](Ruler &r) { r.setAxis(Axis(XAxisKind)); }, [](Ruler &r) { r.setAxis(Axis(YAxisKind)); }},
         {"unit", [](Ruler &r) { r.setUnitCode(0); }, [](Ruler &r) { r.setUnitCode(2); }},
         {"transform", [](Ruler &r) { r.setValueTransform(linear(0.0, 100.0)); },
          [](Ruler &r) { r.setValueTransform(linear(0.0, 200.0)); }},
-        {"mode", [](Ruler &r) { r.setMode(1); }, [](Ruler &r) { r.setMode(0); }},
+        {"mode", [](Ruler &r) { r.setMode(AboveViewRuler); }, [](Ruler &r) { r.setMode(BelowViewRuler); }},
         {"flag", [](Ruler &r) { r.setFlag(false); }, [](Ruler &r) { r.setFlag(true); }},
     };
     for (const Case &c : cases) {
@@ -65,7 +66,7 @@ TEST_F(RulerTest, markerFractionsReadBackInWidgetDirection)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " reversed " << c.reversed);
-        Ruler ruler(nullptr, c.mode, Axis(0));
+        Ruler ruler(nullptr, RulerMode(c.mode), Axis(XAxisKind));
         ruler.setFlag(c.reversed);
         ruler.setValueTransform(linear(0.0, 100.0));
         sizeRuler(ruler, 400, 20);
@@ -155,10 +156,10 @@ TEST_F(RulerTest, hitTestTakesTheHigherStyleThenTheLowerIndex)
         {"hidden", {{2, RulerMarker::Range, 0.25, 0.75, false, true}}, 100, 5, none},
         {"not draggable", {{2, RulerMarker::Range, 0.25, 0.75, true, false}}, 100, 5, none},
     };
-    for (int mode : {1, 3}) {
+    for (RulerMode mode : {AboveViewRuler, LeftOfViewRuler}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << ", mode " << mode);
-            Ruler ruler(nullptr, mode, Axis(0));
+            Ruler ruler(nullptr, mode, Axis(XAxisKind));
             ruler.setFlag(ruler.isVertical());
             sizeRuler(ruler, 400, 30);
             for (const MarkerSetup &m : c.markers) {
@@ -212,7 +213,7 @@ TEST_F(RulerTest, draggingMovesTheMarkerAndTellsEachStep)
 
 TEST_F(RulerTest, draggingOnAVerticalRulerStoresMirroredFractions)
 {
-    Ruler ruler(nullptr, 2, Axis(0));
+    Ruler ruler(nullptr, RightOfViewRuler, Axis(XAxisKind));
     sizeRuler(ruler, 400, 20);
     ruler.setMarkerStart(1, 0.25);
     ruler.setMarkerFlag(1, true);

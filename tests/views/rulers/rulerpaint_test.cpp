@@ -3,6 +3,7 @@
 // scale on the edge towards the view in every mode, and bar markers kept
 // inside the ruler.
 #include "rulerfixture.h"
+#include "views/rulers/rulermode.h"
 
 #include "views/framework/axis.h"
 
@@ -48,8 +49,8 @@ TEST_F(RulerPaintTest, majorTicksStandOnTheViewEdgeOverTheShadedAxisColour)
 {
     for (int mode = 0; mode < 4; ++mode) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
-        const Axis axis(1);
-        Ruler ruler(nullptr, mode, axis);
+        const Axis axis(YAxisKind);
+        Ruler ruler(nullptr, RulerMode(mode), axis);
         ruler.setValueTransform(linear(0.0, 100.0));
         // Ten steps of 10 along the ruler, each in ten minor ticks.
         sizeRuler(ruler, 10 * Ruler::minimumSpacing(), kThickness);
@@ -79,8 +80,8 @@ TEST_F(RulerPaintTest, aScaleWithoutAStepPaintsOnlyTheBackground)
     ValueTransform oneValue;
     oneValue.setFunction(new GeometryTransformRecord(1.0, 0.0, 0.0, 10.0, 2.0, 1.0, 0.0, 0, false));
     oneValue.setKind(ValueTransform::ScanGeometry);
-    const Axis axis(2);
-    Ruler ruler(nullptr, 1, axis);
+    const Axis axis(ZAxisKind);
+    Ruler ruler(nullptr, AboveViewRuler, axis);
     ruler.setValueTransform(oneValue);
     sizeRuler(ruler, 200, kThickness);
     ruler.setMarkerStart(0, 0.5);
@@ -102,8 +103,8 @@ TEST_F(RulerPaintTest, aFoldingPartGeometryRulerTicksItsUnfoldedValues)
     path.setPartGeometry(25.0, 1e9, M_PI / 3.0, 0.0, 120.0, Point2D(0.0, 0.0), Point2D(1.0, 120.0));
     path.setFlag(true);
     path.setOffset(25.0);
-    const Axis axis(2);
-    Ruler ruler(nullptr, 1, axis);
+    const Axis axis(ZAxisKind);
+    Ruler ruler(nullptr, AboveViewRuler, axis);
     ruler.setValueTransform(path);
     sizeRuler(ruler, 6 * Ruler::minimumSpacing(), kThickness);
     const QImage image = grabbed(ruler);

@@ -2,6 +2,7 @@
 // the palette window that its edges may not cross, the drag's tool tip, the
 // window's slots, and the context menu's calls of the main window by name.
 #include "rulerfixture.h"
+#include "views/rulers/rulermode.h"
 
 #include "views/rulers/viewruler.h"
 
@@ -138,9 +139,9 @@ TEST_F(ViewRulerTest, theBackgroundIsThePaletteOfTheTable)
 
 TEST_F(ViewRulerTest, theWindowsEdgesNeverCross)
 {
-    for (int mode : {1, 3}) {
+    for (RulerMode mode : {AboveViewRuler, LeftOfViewRuler}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
-        ViewRuler bar(nullptr, mode, Axis(5));
+        ViewRuler bar(nullptr, mode, Axis(AmplitudeAxisKind));
         showWindow(bar);
         QSignalSpy dragged(&bar, &Ruler::signalMarkerDragged);
         QSignalSpy edited(&bar, &ViewRuler::signalRangeEdited);
@@ -191,7 +192,7 @@ TEST_F(ViewRulerTest, theToolTipShowsTheEditedEdge)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ViewRuler bar(nullptr, c.mode, Axis(5));
+        ViewRuler bar(nullptr, RulerMode(c.mode), Axis(AmplitudeAxisKind));
         bar.applyPaletteSettings(c.settings);
         showWindow(bar);
         press(bar, along(bar, c.pressAt));
@@ -221,7 +222,7 @@ TEST_F(ViewRulerTest, windowSlotsResetWidenAndNarrowTheWindow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ViewRuler bar(nullptr, 3, Axis(5));
+        ViewRuler bar(nullptr, LeftOfViewRuler, Axis(AmplitudeAxisKind));
         bar.setFlag(true);
         sizeRuler(bar, 1000, 30);
         bar.setMarkerStart(ViewRuler::windowMarker, 0.3);

@@ -132,7 +132,7 @@ TEST_F(BeamProfileViewTest, movingTheDataSourceAlongTheFocalLawOrSecondXAsksForA
         CursorMeasurements *point = sourcePoint();
         {
             hmi::param::ParamLocker locker;
-            const Axis axis(kind);
+            const Axis axis{TenWayChoice(kind)};
             ASSERT_NE(axis.watchNode(*point), nullptr);
             axis.setValue(*point, axis.value(*point) + 1.0);
         }

@@ -2,6 +2,7 @@
 // view: no zoom actions, the sample image of the shown frames and its limit,
 // file mode 3 clearing it, the low amplitude threshold of the master's first
 // point, the data window and the tables a resize rebuilds.
+#include "document/live/acquisitionmode.h"
 #include "regionviewfixture.h"
 
 #include "views/framework/imageconstants.h"
@@ -74,13 +75,13 @@ TEST_F(FixedZoomDepthTest, theSampleImageHoldsEveryShownFramesSamplesUntilFileMo
     }
     {
         ParamLocker locker;
-        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(FourWayChoiceM(HViewFamilyGolf::clearingFileMode)));
+        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquisitionMode::Recording)));
     }
     // The renderings that the change asks for may fill the image again:
     // the clearing is looked at before the render thread can.
     HViewLock lock(view.get());
     view->fileModeChanged();
-    EXPECT_EQ(view->fileMode(), HViewFamilyGolf::clearingFileMode);
+    EXPECT_EQ(view->fileMode(), AcquisitionMode::Recording);
     EXPECT_EQ(view->sampleImage().size(), kSamples * kFramesPerLine);
     EXPECT_TRUE(allZero(view->sampleImage()));
 }
@@ -93,7 +94,7 @@ TEST_F(FixedZoomDepthTest, noShownFrameMakesAnImageOfNoSamplesThatClearingLeaves
     EXPECT_TRUE(view->sampleImage().isEmpty());
     {
         ParamLocker locker;
-        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(FourWayChoiceM(HViewFamilyGolf::clearingFileMode)));
+        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquisitionMode::Recording)));
     }
     view->fileModeChanged();
     EXPECT_TRUE(view->sampleImage().isEmpty());

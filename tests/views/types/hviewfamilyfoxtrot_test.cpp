@@ -3,6 +3,7 @@
 // per-line buffer after the locked reset, and the view lock that the reset
 // only deepens when its thread holds it already.
 #include "../viewdatafile.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
@@ -28,15 +29,16 @@ public:
     static constexpr int viewType = 16;
 
     LineBufferView(const QString &fileKey, const QString &scanKey)
-        : HViewFamilyFoxtrot(viewType, fileKey, scanKey, false, Axis(6), Axis(4), QString(), stages())
+        : HViewFamilyFoxtrot(viewType, fileKey, scanKey, false, Axis(SecondYAxisKind), Axis(MetalPathAxisKind),
+                             QString(), stages())
     {
         setResetOperation(static_cast<ResetOperation>(&LineBufferView::noteReset));
     }
 
     static const StageList &stages()
     {
-        static const HViewStage<AScanExtractStage, 1> decoder;
-        static const HViewStage<HoldLatestStage, 2> held;
+        static const HViewStage<AScanExtractStage, DecoderStageKind> decoder;
+        static const HViewStage<HoldLatestStage, HeldStageKind> held;
         static const StageList list{&decoder, &held};
         return list;
     }

@@ -103,7 +103,7 @@ protected:
         CursorMeasurements *point = sourcePoint();
         {
             hmi::param::ParamLocker locker;
-            const Axis axis(axisKind);
+            const Axis axis{TenWayChoice(axisKind)};
             if (!axis.watchNode(*point))
                 return false;
             axis.setValue(*point, axis.value(*point) + 1.0);

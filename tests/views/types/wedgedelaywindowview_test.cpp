@@ -233,9 +233,9 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
         int selector;
     };
     const Case cases[] = {
-        {0, HViewYankee::depthAxisKind, 0},
-        {1, HViewYankee::metalPathAxisKind, 1},
-        {2, HViewYankee::depthAxisKind, 2},
+        {0, ZAxisKind, 0},
+        {1, MetalPathAxisKind, 1},
+        {2, ZAxisKind, 2},
     };
     const double start = 15.0;
     const double range = 20.0;
@@ -258,7 +258,7 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
                 c.mode == 1 ? record.scale.rangePreset.secondPair : record.scale.rangePreset.firstPair;
             EXPECT_EQ(other, c.mode == 1 ? qMakePair(0.0, 0.0) : qMakePair(1.0, 2.0));
         }
-        EXPECT_EQ(view->axisOfSide1().kind(), HViewYankee::focalLawAxisKind);
+        EXPECT_EQ(view->axisOfSide1().kind(), FocalLawAxisKind);
         EXPECT_EQ(view->axisOfSide2().kind(), c.sampleAxisKind);
         // Beams by angle on a scan of kind 0, lengths in the metric system.
         EXPECT_EQ(view->firstSideUnit(), Unit::DegreeSign);
@@ -277,9 +277,9 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
             view->applyLayoutMode(2, true);
         }
         EXPECT_EQ(view->axisOfSide1().kind(), c.sampleAxisKind);
-        EXPECT_EQ(view->axisOfSide2().kind(), HViewYankee::focalLawAxisKind);
+        EXPECT_EQ(view->axisOfSide2().kind(), FocalLawAxisKind);
         EXPECT_EQ(view->secondSideUnit(), Unit::DegreeSign);
-        if (c.sampleAxisKind == HViewYankee::metalPathAxisKind) {
+        if (c.sampleAxisKind == MetalPathAxisKind) {
             EXPECT_EQ(view->firstSideUnit(), Unit::Millimetre);
         }
         view->rangeOfSide1(low, high);
@@ -301,8 +301,8 @@ TEST_F(WindowViewTest, theGatesModeGivesTheSampleSidesAxisAndRange)
         view->rangeOfSide2(low, high);
         EXPECT_EQ(low, -7.0f);
         EXPECT_EQ(high, -7.0f);
-        EXPECT_EQ(view->axisOfSide1().kind(), HViewYankee::focalLawAxisKind);
-        EXPECT_EQ(view->axisOfSide2().kind(), HViewYankee::metalPathAxisKind);
+        EXPECT_EQ(view->axisOfSide1().kind(), FocalLawAxisKind);
+        EXPECT_EQ(view->axisOfSide2().kind(), MetalPathAxisKind);
         view.reset();
     }
 }

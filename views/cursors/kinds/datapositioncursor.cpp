@@ -202,7 +202,7 @@ void DataPositionCursor::followSourceCursor()
                     kinds.push_back(axis->kind());
             }
             for (int kind : kinds)
-                Axis(kind).copyValue(*leader, *follower);
+                Axis(TenWayChoice(kind)).copyValue(*leader, *follower);
             return;
         }
     } catch (const std::exception &error) {

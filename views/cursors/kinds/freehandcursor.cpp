@@ -277,8 +277,8 @@ void FreehandCursor::createValueLabels()
         CursorMeasurements *first = own ? own->point(0) : nullptr;
         if (!first)
             throw HException(QStringLiteral("its layer has no first point"), HException::MissingObject);
-        m_label.reset(new CursorPositionLabel(this, id(), first, CursorPositionLabel::besidePoint,
-                                              CursorPositionLabel::sampleIndexKind, true));
+        m_label.reset(
+            new CursorPositionLabel(this, id(), first, CursorPositionLabel::besidePoint, SampleIndexAxisKind, true));
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment %1 of view %2 has no label: %3")
                      .arg(id(), view()->viewKey(), freehandFailureText(error)));

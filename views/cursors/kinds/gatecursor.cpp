@@ -1,5 +1,6 @@
 #include "views/cursors/kinds/gatecursor.h"
 
+#include "param/enums/scankind.h"
 #include "views/cursors/foundpointreport.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/gatereadinglabel.h"
@@ -7,6 +8,8 @@
 #include "views/framework/datamapping.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
+#include "views/framework/rectificationmode.h"
+#include "views/framework/renderstagekind.h"
 #include "views/framework/viewappearance.h"
 #include "views/types/hviewalpha.h"
 
@@ -53,8 +56,6 @@ using hmi::param::ParamLocker;
 
 namespace gatedetail {
 
-// The scan of kind 5 takes its sample axis from its extended structure.
-constexpr int extendedRangeScanKind = 5;
 // The scan's members the gate reads by name: its sample axis, the samples
 // of an A-scan, the samples per millimetre and the interface tracking.
 const char startKey[] = "startPath";
@@ -274,7 +275,7 @@ void GateCursor::placeAtDefault()
         double start0 = 0.0;
         double range = 0.0;
         const auto *extended = dynamic_cast<const ExtendedScanContext *>(scan->scanParameters());
-        if (scan->scanKind() == gatedetail::extendedRangeScanKind && extended) {
+        if (scan->scanKind() == FmcScanKind && extended) {
             start0 = gatedetail::leafNumber(extended->startPathLeaf());
             range = gatedetail::leafNumber(extended->stopPathLeaf()) - start0;
         } else {
@@ -386,7 +387,7 @@ void GateCursor::draw(QPainter *painter)
         TwoPointCursorProperties *own = gateLayer();
         const QMutexLocker guard = lockCursor(this);
         const QColor colour = QColor::fromRgb(color());
-        if (dynamic_cast<HViewAlpha *>(view()) && view()->dataMapping().rectified == HView::signedRectification
+        if (dynamic_cast<HViewAlpha *>(view()) && view()->dataMapping().rectified == SignedRectification
             && own->absoluteDetection()->value()) {
             QColor translucent = colour;
             translucent.setAlpha(mirrorAlpha);
@@ -420,7 +421,7 @@ void GateCursor::draw(QPainter *painter)
 
 void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int)
 {
-    if (renderMode != aScanRenderMode)
+    if (renderMode != DecoderStageKind)
         return;
     followTriggerGate();
     const SampleBlock block = blocks.isEmpty() ? SampleBlock() : blocks.first();

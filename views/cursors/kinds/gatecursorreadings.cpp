@@ -1,3 +1,4 @@
+#include "param/enums/scankind.h"
 #include "views/cursors/kinds/gatecursor.h"
 
 #include "views/cursors/kinds/cursorreadingnodes.h"
@@ -49,8 +50,6 @@ const char *const GateCursor::publishFailureText = "Gate %1 of file %2 cannot pu
 
 namespace {
 
-// The scan kind whose gates publish no bounds of their peak.
-constexpr int boundlessScanKind = 6;
 // The configuration mode of conventional probes only, whose gates also
 // measure from the front of the receiving probe's wedge.
 constexpr ThreeWayChoiceD wedgeReadingsMode = ConventionalOnlyConfigMode;
@@ -166,7 +165,7 @@ void GateCursor::createGateReadings(ParamList &list)
     append(window);
 
     KindTaggedNode *scan = scanElement();
-    if (scan->scanKind() != boundlessScanKind) {
+    if (scan->scanKind() != ScanTypeOmegaKind) {
         const struct
         {
             Param *source;

@@ -1,6 +1,7 @@
 #include "views/cursors/kinds/subcurvecursor.h"
 
 #include "views/framework/hview.h"
+#include "views/framework/renderstagekind.h"
 #include "views/types/hviewalpha.h"
 
 #include "document/filenode.h"
@@ -472,7 +473,7 @@ void SubCurveCursor::publishInvalid()
 void SubCurveCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int)
 {
     updateSyncOffset(blocks);
-    if (renderMode != aScanRenderMode)
+    if (renderMode != DecoderStageKind)
         return;
     Echo echo;
     int beam = 0;

@@ -4,9 +4,11 @@
 // synchronised gates, its hit areas and its pixels with the mirror and the
 // echo marker.
 #include "views/cursors/kinds/gatecursor.h"
+#include "views/framework/rectificationmode.h"
 
 #include "../../types/ascanviewfixture.h"
 #include "dacofthescan.h"
+#include "views/framework/renderstagekind.h"
 
 #include "views/cursors/cursorhitarea.h"
 #include "views/cursors/hviewcursormanager.h"
@@ -294,7 +296,7 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
             ParamLocker locker;
             layerOf(*gate).absoluteDetection()->setValue(c.absolute);
         }
-        gate->onViewEvent({c.block}, GateCursor::aScanRenderMode, 0);
+        gate->onViewEvent({c.block}, DecoderStageKind, 0);
         const Found found = foundBy(*gate);
         EXPECT_EQ(found.peak, c.peak) << c.what;
         EXPECT_EQ(found.crossing, c.crossing) << c.what;
@@ -307,8 +309,8 @@ TEST_F(GateCursorTest, thePeakAndTheCrossingOfATableOfAScans)
     }
     // Other data than A-scan samples leave the readings as they are.
     setWindow(*gate, 10, 20, 10.0);
-    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanRenderMode, 0);
-    gate->onViewEvent({aScan(kSamples, {})}, GateCursor::aScanRenderMode + 1, 0);
+    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, DecoderStageKind, 0);
+    gate->onViewEvent({aScan(kSamples, {})}, DecoderStageKind + 1, 0);
     EXPECT_EQ(foundBy(*gate).peak, 12);
 }
 
@@ -321,7 +323,7 @@ TEST_F(GateCursorTest, thePeaksRelativeAmplitudeIsTakenAgainstTheViewsLastCurve)
     ASSERT_TRUE(gate);
     setWindow(*gate, 10, 30, 10.0);
     const SampleBlock block = aScan(kSamples, {{20, 9000}});
-    gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({block}, DecoderStageKind, 0);
     ASSERT_TRUE(gate->pendingFirst().valid);
     EXPECT_EQ(gate->pendingFirst().secondValue, 0.0) << "no curve: the record keeps its value";
 
@@ -334,7 +336,7 @@ TEST_F(GateCursorTest, thePeaksRelativeAmplitudeIsTakenAgainstTheViewsLastCurve)
             ->replacePoints({CurvePoint{5.0, 5, 50.0}, CurvePoint{50.0, 50, 50.0}});
     }
     gate->commitPendingPoints();
-    gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({block}, DecoderStageKind, 0);
     const double relative = curve->amplitudeRelativeToCurve(block, 20, 0);
     EXPECT_GT(relative, 0.0);
     EXPECT_DOUBLE_EQ(gate->pendingFirst().secondValue, relative);
@@ -348,18 +350,18 @@ TEST_F(GateCursorTest, anAScanWhoseEchoDidNotChangeChangesNothingInTheLayer)
     setWindow(*gate, 10, 20, 10.0);
     TwoPointCursorProperties &layer = layerOf(*gate);
     const SampleBlock echo = aScan(kSamples, {{12, 4000}, {15, 8000}});
-    gate->onViewEvent({echo}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({echo}, DecoderStageKind, 0);
     quint64 stamp = 0;
     {
         ParamLocker locker;
         stamp = layer.modificationStamp(true);
     }
-    gate->onViewEvent({echo}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({echo}, DecoderStageKind, 0);
     {
         ParamLocker locker;
         EXPECT_EQ(layer.modificationStamp(true), stamp);
     }
-    gate->onViewEvent({aScan(kSamples, {{12, 4000}, {16, 8000}})}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({aScan(kSamples, {{12, 4000}, {16, 8000}})}, DecoderStageKind, 0);
     ParamLocker locker;
     EXPECT_GT(layer.modificationStamp(true), stamp);
 }
@@ -371,7 +373,7 @@ TEST_F(GateCursorTest, aTrackingGateThatLostItsEchoSearchesTheWholeAScanAndRecen
     ASSERT_TRUE(gate);
     setWindow(*gate, 40, 50, 10.0);
     setMode(*gate, TrackingGateSync);
-    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({aScan(kSamples, {{12, 9000}})}, DecoderStageKind, 0);
     TwoPointCursorProperties &layer = layerOf(*gate);
     {
         ParamLocker locker;
@@ -380,7 +382,7 @@ TEST_F(GateCursorTest, aTrackingGateThatLostItsEchoSearchesTheWholeAScanAndRecen
         EXPECT_EQ(layer.point(1)->sampleIndex()->value(), 12 - 10 / 2 + 10);
     }
     // Having its echo, it searches only its window.
-    gate->onViewEvent({aScan(kSamples, {{40, 9000}})}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({aScan(kSamples, {{40, 9000}})}, DecoderStageKind, 0);
     EXPECT_EQ(foundBy(*gate).peak, -1);
 
     // Recentring keeps the window inside the A-scan.
@@ -447,8 +449,8 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
             ParamLocker locker;
             triggerLayer.triggeredBy()->setValueFromVariant(uint(c.readingMode));
         }
-        trigger->onViewEvent({c.found ? block : aScan(kSamples, {})}, GateCursor::aScanRenderMode, 0);
-        gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
+        trigger->onViewEvent({c.found ? block : aScan(kSamples, {})}, DecoderStageKind, 0);
+        gate->onViewEvent({block}, DecoderStageKind, 0);
         ParamLocker locker;
         CursorMeasurements *chosen = !c.found  ? triggerLayer.point(1)
             : c.readingMode == CrossingTrigger ? triggerLayer.firstPoint()
@@ -458,7 +460,7 @@ TEST_F(GateCursorTest, aSynchronisedGateFollowsItsTriggerGatesPointAndIsFreedWhe
             << c.what;
     }
     view->cursorManager().deleteCursorById(trigger->id());
-    gate->onViewEvent({block}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({block}, DecoderStageKind, 0);
     ParamLocker locker;
     EXPECT_EQ(layer.syncModeValue(), FreeGateSync);
 }
@@ -558,7 +560,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
         ParamLocker locker;
         layerOf(*gate).absoluteDetection()->setValue(true);
     }
-    ASSERT_EQ(view->dataMapping().rectified, HView::signedRectification);
+    ASSERT_EQ(view->dataMapping().rectified, SignedRectification);
     QImage mirrored = painted(*gate);
     EXPECT_EQ(gate->mirrorStart(), mirrorStart);
     EXPECT_EQ(gate->mirrorEnd(), mirrorEnd);
@@ -572,7 +574,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
 
     // The echo marker is a diamond around the found peak; without a peak
     // there is none.
-    gate->onViewEvent({aScan(kSamples, {{20, 12000}})}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({aScan(kSamples, {{20, 12000}})}, DecoderStageKind, 0);
     int x = 0;
     int y = 0;
     {
@@ -585,7 +587,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
     for (const QPoint &corner : {QPoint(x - d, y), QPoint(x + d, y), QPoint(x, y - d), QPoint(x, y + d)})
         EXPECT_EQ(marked.pixel(corner), colour) << corner.x() << " " << corner.y();
     // In reading mode 1 it stands at the crossing.
-    gate->onViewEvent({aScan(kSamples, {{14, 7000}, {20, 12000}})}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({aScan(kSamples, {{14, 7000}, {20, 12000}})}, DecoderStageKind, 0);
     {
         HViewLock viewLock(view.get());
         ParamLocker locker;
@@ -595,7 +597,7 @@ TEST_F(GateCursorTest, theGateIsDrawnAtItsLevelWithItsMirrorAndTheEchoMarker)
     QImage crossing = painted(*gate);
     for (const QPoint &corner : {QPoint(x - d, y), QPoint(x + d, y), QPoint(x, y - d), QPoint(x, y + d)})
         EXPECT_EQ(crossing.pixel(corner), colour) << corner.x() << " " << corner.y();
-    gate->onViewEvent({aScan(kSamples, {})}, GateCursor::aScanRenderMode, 0);
+    gate->onViewEvent({aScan(kSamples, {})}, DecoderStageKind, 0);
     QImage unmarked = painted(*gate);
     EXPECT_EQ(unmarked.pixel(x, y - d), background);
 }

@@ -5,6 +5,7 @@
 // space.
 #include "views/cursors/kinds/hovercursor.h"
 #include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/framework/renderstagekind.h"
 
 #include "../../framework/testview.h"
 #include "../../viewdatafile.h"
@@ -83,8 +84,8 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<HViewBravoStage, 1> decoder;
-        static const HViewStage<HoldLatestStage, 2> held;
+        static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+        static const HViewStage<HoldLatestStage, HeldStageKind> held;
         static const StageList list{&decoder, &held};
         return list;
     }

@@ -193,7 +193,7 @@ TEST_F(RectangleBoxCursorTest, aNewBoxSpansTheFirstAndTheLastBeamAndStaysARectan
     for (const auto &move : moves) {
         {
             ParamLocker locker;
-            Axis(move.axisKind).setValue(*box->layer()->point(3), move.value);
+            Axis(TenWayChoice(move.axisKind)).setValue(*box->layer()->point(3), move.value);
         }
         expectRectangle(box, "after moving along axis " + std::to_string(move.axisKind));
     }

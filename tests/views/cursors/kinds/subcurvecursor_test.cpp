@@ -6,6 +6,7 @@
 #include "views/cursors/kinds/subcurvecursor.h"
 
 #include "dacofthescan.h"
+#include "views/framework/renderstagekind.h"
 
 #include "../testcursor.h"
 #include "placementnoise.h"
@@ -217,7 +218,7 @@ TEST_F(SubCurveCursorTest, theEchoesOfAnAScanAgainstTheScansCurveAreItsTwoPoints
 {
     ASSERT_GT(sampleCount, 400);
     SampleBlock block = blockOf(sampleCount, {{199, 16384}, {200, 20000}, {201, 17000}, {300, 19000}});
-    cursor->onViewEvent({block}, HViewCursor::aScanRenderMode, 0);
+    cursor->onViewEvent({block}, DecoderStageKind, 0);
     ASSERT_TRUE(cursor->isFirstPending());
     EXPECT_TRUE(cursor->pendingFirst().valid);
     EXPECT_EQ(cursor->pendingFirst().index1, 200) << "the best ratio";
@@ -230,14 +231,14 @@ TEST_F(SubCurveCursorTest, theEchoesOfAnAScanAgainstTheScansCurveAreItsTwoPoints
     // Nothing reaches the curve: two invalid points, once the last ones
     // are committed.
     cursor->commitPendingPoints();
-    cursor->onViewEvent({blockOf(sampleCount, {{250, 1000}})}, HViewCursor::aScanRenderMode, 0);
+    cursor->onViewEvent({blockOf(sampleCount, {{250, 1000}})}, DecoderStageKind, 0);
     EXPECT_TRUE(cursor->isFirstPending());
     EXPECT_FALSE(cursor->pendingFirst().valid);
     EXPECT_FALSE(cursor->pendingSecond().valid);
     // Other kinds of data are not measured: the stage kind does not
     // count, the render mode does.
     cursor->commitPendingPoints();
-    cursor->onViewEvent({block}, 3, HViewCursor::aScanRenderMode);
+    cursor->onViewEvent({block}, 3, DecoderStageKind);
     EXPECT_FALSE(cursor->isFirstPending());
 
     // The relative amplitude of single samples, inside and outside the
