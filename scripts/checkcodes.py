@@ -24,6 +24,7 @@ FAMILY_HEADERS = {
     "config/layers/axiskindid.h": "axis kind (TenWayChoice)",
     "param/enums/scankind.h": "scan kind (SevenWayChoiceC)",
     "param/enums/viewtype.h": "view type (ThirtyFourWayChoice)",
+    "param/enums/layerkind.h": "layer and cursor kind (SeventeenWayChoiceA)",
     "param/enums/layerkind.h": "layer and cursor kind (LayerKind)",
     "views/framework/renderstagekind.h": "stage kind and render mode (RenderStageKind)",
     "views/framework/viewlayoutmode.h": "layout mode (ViewLayoutMode)",
@@ -36,7 +37,10 @@ FAMILY_HEADERS = {
 # The interface's folders, whose codes cross into each other.
 INTERFACE_FOLDERS = ("support/widgets", "views", "scene3d", "layout", "report", "gui", "app")
 
-CODE_CONSTANT = re.compile(r"\bconstexpr\s+(?:static\s+)?(?:int|qint32|quint32|uint|unsigned)\s+\w*(?:Kind|Mode)\s*=")
+# A class may name its own id after its row of a family (a cursor class's
+# kind = GateLayerKind): the value still comes from the one table.
+CODE_CONSTANT = re.compile(r"\bconstexpr\s+(?:static\s+)?(?:int|qint32|quint32|uint|unsigned)\s+\w*(?:Kind|Mode)\s*="
+                           r"(?!\s*[A-Z]\w*(?:LayerKind|ViewType)\s*;)")
 
 # A code read, optionally inside a cast such as quint32(...).
 _CODE = (r"(?:\bscanKind\(\)|\bviewTypeId\(\)|\brenderMode\(\)|\blayoutMode\b(?:\(\))?|\bpathMode\b(?:\(\))?"
@@ -71,7 +75,9 @@ def breaches(root):
 
 PLANTED = {
     "views/types/copied.cpp": "namespace {\nconstexpr int scanAxisKind = 6;\n}\n",
-    "views/types/staged.h": "class Staged\n{\n    static constexpr int heldStageKind = 2;\n};\n",
+    "views/types/staged.h": ("class Staged\n{\n    static constexpr int heldStageKind = 2;\n"
+                             "    static constexpr int gateKind = GateLayerKind;\n"
+                             "    static constexpr int copiedKind = GateLayerKind + 1;\n};\n"),
     "layout/mirrored.cpp": "constexpr quint32 mirroredMode = 1;\n",
     "views/kind.cpp": "bool tofd(const Scan *scan)\n{\n    return scan->scanKind() == 3;\n}\n",
     "layout/type.cpp": "bool scene(const HView &view)\n{\n    return 0 != view.viewTypeId();\n}\n",
@@ -97,7 +103,7 @@ def self_test():
             with open(os.path.join(planted, name), "w", encoding="utf-8") as f:
                 f.write(text)
         found = sorted((path, line) for path, line, _ in breaches(planted))
-        return found == sorted([("views/types/copied.cpp", 2), ("views/types/staged.h", 3), ("layout/mirrored.cpp", 1),
+        return found == sorted([("views/types/copied.cpp", 2), ("views/types/staged.h", 3), ("views/types/staged.h", 5), ("layout/mirrored.cpp", 1),
                                 ("views/kind.cpp", 3), ("layout/type.cpp", 3), ("views/mode.cpp", 3),
                                 ("views/lines.cpp", 3), ("layout/paths.cpp", 4), ("views/signed.cpp", 3)])
 

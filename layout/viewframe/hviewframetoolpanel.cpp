@@ -59,11 +59,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewframetoolpanel {
 
-// The cursor kinds that get labels: a point, an angle from the probe, the
-// data position.
-constexpr int pointCursorKind = CartesianCursor::kind;
-constexpr int dataPositionCursorKind = DataPositionCursor::dataPositionKind;
-constexpr int gateCursorKind = LayerProperties::gateKind;
 // A gate shows its peak or its crossing, by its trigger; the mark after its
 // name says which.
 const QChar kPeakMark(QLatin1Char('^'));
@@ -307,7 +302,7 @@ void HViewFrame::slotUpdateValueLabels()
                 labels.append(new ParamValueLabel(this, text, node, refresh));
             };
             const int kind = cursor->kind();
-            if (aScan && kind == gateCursorKind) {
+            if (aScan && kind == GateLayerKind) {
                 auto *gate = dynamic_cast<TwoPointCursorProperties *>(layer);
                 CursorMeasurements *peak = gate ? gate->heldPeak() : nullptr;
                 CursorMeasurements *crossing = gate ? gate->firstPoint() : nullptr;
@@ -326,7 +321,7 @@ void HViewFrame::slotUpdateValueLabels()
                     label(kDown, crossing->dataCoordinates()->third());
                     label(kAlongPath, crossing->ultrasoundPosition());
                 }
-            } else if (scene && (kind == pointCursorKind || kind == dataPositionCursorKind)) {
+            } else if (scene && (kind == CartesianLayerKind || kind == DataPositionLayerKind)) {
                 label(name + kAcross, point->dataCoordinates()->first());
                 label(name + kDown, point->dataCoordinates()->third());
             } else if (scene && kind == AngularLayerKind) {
@@ -337,7 +332,7 @@ void HViewFrame::slotUpdateValueLabels()
                     label(caption(kPositionPattern).arg(name, 0, QLatin1Char(' ')), point->indexPosition());
                     label(name + kAlongPath, point->ultrasoundPosition());
                 }
-            } else if (lineGraph && kind == dataPositionCursorKind) {
+            } else if (lineGraph && kind == DataPositionLayerKind) {
                 label(caption(kAmplitudeCaption), point->amplitude());
                 hmi::param::ParamList *readings = file->excludedList();
                 for (int reading = 0; reading < CartesianCursor::thicknessReadingCount; ++reading) {
@@ -373,7 +368,7 @@ void HViewFrame::slotCursorListChanged(HViewCursor *)
             : QList<LayerProperties *>();
         for (LayerProperties *layer : layers) {
             auto *gate = dynamic_cast<TwoPointCursorProperties *>(layer);
-            if (!gate || gate->kindValue() != gateCursorKind)
+            if (!gate || gate->kindValue() != GateLayerKind)
                 continue;
             for (Param *group : {static_cast<Param *>(gate->heldPeak()), static_cast<Param *>(gate->firstPoint())}) {
                 if (!group)

@@ -42,7 +42,7 @@ constexpr double nudgeStart = 1.0;
 constexpr double nudgeGrowth = 1.2;
 constexpr double nudgeBound = 10.0;
 // The kinds from which on a cursor always takes a fresh layer id.
-constexpr int firstFreshIdKind = TcgCurveLayerKind;
+constexpr SeventeenWayChoiceA firstFreshIdKind = TcgCurveLayerKind;
 // The selection text of a manager without cursors.
 const char *const noCursorText = "no cursor";
 

@@ -663,9 +663,6 @@ public slots:
 
     // The cursor layers of the view.
 public:
-    // The layer kinds that the view types' own add operations remake.
-    static constexpr int hyperbolicLayerKind = HyperbolicLayerKind;
-    static constexpr int viewSpecificLayerKind = FrameExtractorLayerKind;
     // Remakes one saved layer of the view: a cursor of the layer's kind with
     // the saved id, whose layer then takes the snapshot (when not null). Kind
     // 0 is the view's data-source layer: it takes the id and its name is

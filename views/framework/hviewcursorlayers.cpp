@@ -60,10 +60,10 @@ QString HView::createCursorFromRecord(qint32 layerKind, const QDomDocument &snap
     case AngularBoxLayerKind:
         id = addAngularBoxCursor(layerId);
         break;
-    case hyperbolicLayerKind:
+    case HyperbolicLayerKind:
         id = addHyperbolicCursor(layerId);
         break;
-    case viewSpecificLayerKind:
+    case FrameExtractorLayerKind:
         id = addViewSpecificCursor(layerId);
         break;
     default:
@@ -93,7 +93,7 @@ QString HView::removeLayer(const QString &layerId)
                 throw HException(QStringLiteral("%1 is no layer of file %2").arg(layerId, m_fileKey),
                                  HException::MissingObject);
             const int kind = layer->kindValue();
-            if (kind == viewSpecificLayerKind || kind == HViewCursorManager::fixedCursorKind)
+            if (kind == FrameExtractorLayerKind || kind == HViewCursorManager::fixedCursorKind)
                 return tr("This cursor belongs to the view and cannot be removed on its own.");
             for (int index = 0; CursorMeasurements *point = layer->point(index); ++index)
                 unlinkCursorChains(point);

@@ -141,7 +141,7 @@ void HView::linkPlainLayers(HView *other, LayerProperties *first, LayerPropertie
 {
     const int firstKind = first->kindValue();
     const int secondKind = second->kindValue();
-    const auto viewSpecific = [](int kind) { return kind == viewSpecificLayerKind || kind == DataPositionLayerKind; };
+    const auto viewSpecific = [](int kind) { return kind == FrameExtractorLayerKind || kind == DataPositionLayerKind; };
     if (first->source()->pathText() == second->source()->pathText() && !viewSpecific(firstKind)
         && !viewSpecific(secondKind))
         return;

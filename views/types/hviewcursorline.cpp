@@ -200,7 +200,7 @@ ViewDataExport HViewCursorLine::exportRequest(ViewDataExport::Role role)
 {
     ViewDataExport request;
     request.role = role;
-    request.mode = exportMode;
+    request.mode = ViewDataExport::FrameLinesMode;
     request.parent = widget();
     {
         HViewLock lock(this);

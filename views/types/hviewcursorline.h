@@ -23,9 +23,6 @@ class HViewCursorLine : public HViewFamilyDelta
     Q_OBJECT
 
 public:
-    // The image-data exporter's mode of the views that export their frames
-    // one line of values each.
-    static constexpr int exportMode = 1;
     // What the values of one frame are: its samples, or the lines that the
     // view lays across the scan axis.
     enum class FrameValues {

@@ -30,7 +30,6 @@ namespace keys = dataviewoptionkeys;
 
 namespace hviewecho {
 
-
 } // namespace hviewecho
 
 HViewEcho::HViewEcho(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)

@@ -21,7 +21,6 @@ using hmi::param::ParamLocker;
 
 namespace hviewfoxtrot {
 
-
 } // namespace hviewfoxtrot
 
 HViewFoxtrot::HViewFoxtrot(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)

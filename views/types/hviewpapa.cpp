@@ -110,7 +110,7 @@ void HViewPapa::rangeOfSide2(float &start, float &end)
 
 QString HViewPapa::addHyperbolicCursor(int layerId)
 {
-    return cursorManager().addCursor(hyperbolicLayerKind, layerId);
+    return cursorManager().addCursor(HyperbolicLayerKind, layerId);
 }
 
 const TofdScanConfig *HViewPapa::tofdScan()

@@ -135,7 +135,7 @@ void HViewSierra::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 
 QString HViewSierra::addHyperbolicCursor(int layerId)
 {
-    return cursorManager().addCursor(hyperbolicLayerKind, layerId);
+    return cursorManager().addCursor(HyperbolicLayerKind, layerId);
 }
 
 void HViewSierra::frameRange(int &first, int &shown, int &perLine) const

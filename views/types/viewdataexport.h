@@ -26,8 +26,13 @@ struct ViewDataExport
     static constexpr int roleCount = 3;
 
     Role role = ImageData;
-    // The image-data exporter's mode.
-    int mode = 0;
+    // The image-data exporter's mode: the views that export each frame as
+    // one line of values ask for their own.
+    enum Mode : qint32 {
+        PlainMode = 0,
+        FrameLinesMode = 1
+    };
+    Mode mode = PlainMode;
     QWidget *parent = nullptr;
     // The rendering, and the layout of its blocks: each block holds
     // lineCount lines of valuesPerLine values.

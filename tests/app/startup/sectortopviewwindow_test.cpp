@@ -49,7 +49,7 @@ TEST_F(SectorTopViewWindowTest, eachMarkedBeamsPeakIsDrawnInItsLevelsColourAtThe
     }
     if (HasFatalFailure())
         return;
-    AnalysedFrameWindow pane(fileKey, HViewGolf::topViewType);
+    AnalysedFrameWindow pane(fileKey, HViewGolf::typeId);
     auto *top = dynamic_cast<HViewGolf *>(pane.frame->view());
     ASSERT_NE(top, nullptr);
     ASSERT_TRUE(pane.show(*file->configRoot(), QSize(640, 520)));

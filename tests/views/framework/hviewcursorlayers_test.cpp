@@ -33,13 +33,16 @@ public:
         note("angular", layerId, -1);
         return TestView::addAngularCursor(layerId);
     }
-    QString addViewSpecificCursor(int layerId) override { return note("viewSpecific", layerId, viewSpecificLayerKind); }
+    QString addViewSpecificCursor(int layerId) override
+    {
+        return note("viewSpecific", layerId, FrameExtractorLayerKind);
+    }
     QString addFreehandCursor(int layerId) override
     {
         note("freehand", layerId, -1);
         return TestView::addFreehandCursor(layerId);
     }
-    QString addHyperbolicCursor(int layerId) override { return note("hyperbolic", layerId, hyperbolicLayerKind); }
+    QString addHyperbolicCursor(int layerId) override { return note("hyperbolic", layerId, HyperbolicLayerKind); }
 
     QStringList calls;
 
@@ -229,7 +232,7 @@ TEST_F(HViewCursorLayersTest, theFixedKindIsMadeOnceAndOnlyOnAFileWithRecordedDa
 
 TEST_F(HViewCursorLayersTest, removingALayerUnlinksItsPointsAndDeletesItsCursorButNotTheViewsOwnCursors)
 {
-    addCursors({selectableKind, selectableKind, HView::viewSpecificLayerKind});
+    addCursors({selectableKind, selectableKind, FrameExtractorLayerKind});
     manager().registerCursor(new TestCursor(view.get(), -1, manager().cursorsAxes(),
                                             HViewCursorManager::fixedCursorKind, true, false, &journal));
     const QString cursorId = manager().cursorAt(0)->id();

@@ -83,7 +83,7 @@ protected:
     static constexpr int focalLawKind = HView::angularCursorKind;
     static constexpr int gateKind = HView::gateCursorKind;
     static constexpr int boxKind = HView::rectangleBoxCursorKind;
-    static constexpr int viewSpecificKind = HView::viewSpecificLayerKind;
+    static constexpr int viewSpecificKind = FrameExtractorLayerKind;
 
     void SetUp() override
     {

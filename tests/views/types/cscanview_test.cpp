@@ -284,7 +284,7 @@ protected:
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests.first().role, c.role);
         EXPECT_EQ(requests.first().scanKey, scanKey);
-        EXPECT_EQ(requests.first().mode, HViewCursorLine::exportMode);
+        EXPECT_EQ(requests.first().mode, ViewDataExport::FrameLinesMode);
         EXPECT_EQ(requests.first().referenceUnset, !c.reference);
         const QList<QList<int>> rows = readNumberCsv(path);
         ASSERT_EQ(rows.size(), kFramesPerLine);

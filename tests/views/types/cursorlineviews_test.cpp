@@ -144,7 +144,7 @@ TEST_F(CursorLineExportTest, theCsvHoldsARowOfValuesForEachFrameDrawn)
         ASSERT_TRUE(view->exportToCsv(path));
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests.first().scanKey, scanKey);
-        EXPECT_EQ(requests.first().mode, HViewCursorLine::exportMode);
+        EXPECT_EQ(requests.first().mode, ViewDataExport::FrameLinesMode);
         EXPECT_TRUE(requests.first().referenceUnset);
         const QList<QList<int>> rows = readNumberCsv(path);
         ASSERT_EQ(rows.size(), kFramesPerLine);

@@ -179,12 +179,12 @@ TEST_F(FixedScaleDepthViewTest, theHitListOffersTheAngularCursorAndTheSecondXAnd
         EXPECT_EQ(record.fileKey, fileKey);
         EXPECT_EQ(record.dataSourcePath, view->dataSourcePath());
     }
-    HViewCursorManager::registerKind(HView::hyperbolicLayerKind, [](HView *on, int layerId, const AxisPair &axes) {
-        return new TestCursor(on, layerId, axes, HView::hyperbolicLayerKind, true, false, nullptr);
+    HViewCursorManager::registerKind(HyperbolicLayerKind, [](HView *on, int layerId, const AxisPair &axes) {
+        return new TestCursor(on, layerId, axes, HyperbolicLayerKind, true, false, nullptr);
     });
     EXPECT_FALSE(view->addHyperbolicCursor(-1).isEmpty());
     view.reset();
-    HViewCursorManager::registerKind(HView::hyperbolicLayerKind, nullptr);
+    HViewCursorManager::registerKind(HyperbolicLayerKind, nullptr);
 }
 
 using FixedScaleDepthOnPlainScanTest = LaidOutViewTest<ExposedPapa, ViewDataFileTest>;
