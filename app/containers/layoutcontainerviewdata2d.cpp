@@ -4,9 +4,10 @@
 #include "app/containers/layoutcontainerviewdata2d.h"
 
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
+#include "app/frames/windowcontext.h"
 #include "app/panels/cursorbarspec.h"
-#include "app/window/mainwindowlookup.h"
 
+#include "gui/actions/zoomreaction.h"
 #include "gui/editors/scanzoombar.h"
 
 #include "layout/items/layoutcontainerfactory.h"
@@ -15,7 +16,6 @@
 
 #include "views/framework/datadimension.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewwidget.h"
 #include "views/types/hviewalpha.h"
 #include "views/types/hviewbravo.h"
 #include "views/types/hviewgolf.h"
@@ -41,10 +41,7 @@
 #include "support/usermessages.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QBoxLayout>
-#include <QCoreApplication>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <initializer_list>
@@ -82,7 +79,8 @@ const OptionBinding kOptionBindings[] = {
     {"view_paletteposition", keys::palettePos},
 };
 
-// The actions that a view of one of the types offers beyond the common ones.
+// The actions that a view of one of the types offers beyond the common ones;
+// the cursors it offers enable their own actions.
 struct ViewTypeActions
 {
     std::initializer_list<int> viewTypes;
@@ -90,17 +88,9 @@ struct ViewTypeActions
 };
 
 const ViewTypeActions kViewTypeActions[] = {
-    {{0, 8},
-     {"cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
-      "annotation_rectbox", "view_exportToCSV"}},
-    {{1, 23},
-     {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
-    {{3}, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
-    {{6, 7, 9, 10, 25}, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{2, 21, 26}, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {{4, 5, 11, 13, 15, 16, 17, 19, 20, 22}, {"cursor_cartesian", "cursor_freehand"}},
-    {{24}, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
-    {{32}, {"cursor_cartesian", "cursor_angular"}},
+    {{0, 8}, {"view_overlay", "view_nbSkips", "view_exportToCSV"}},
+    {{1, 23}, {"view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
+    {{3, 6, 7, 9, 10, 25}, {"view_exportToCSV"}},
 };
 
 const char *const kCursorEditActions[] = {"cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete"};
@@ -108,26 +98,16 @@ const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor
                                       "view_cursorproperties"};
 
 // Every view and cursor action that an active container may have enabled.
-const char *const kDisabledActions[] = {"cursor_cartesian",
-                                        "view_rulers",
+const char *const kDisabledActions[] = {"view_rulers",
                                         "cursor_all",
-                                        "cursor_angular",
-                                        "cursor_frameextractor",
-                                        "cursor_hyperbolic",
-                                        "cursor_gate",
-                                        "cursor_freehand",
-                                        "cursor_rectbox",
                                         "cursor_delete",
                                         "cursor_link",
                                         "cursor_unlink",
-                                        "annotation_rectbox",
                                         "annotation_delete",
                                         "view_overlay",
                                         "view_fixedaspectratio",
                                         "view_nbSkips",
                                         "view_rotate",
-                                        "view_zoomin",
-                                        "view_zoomout",
                                         "view_exportToCSV",
                                         "view_saveReferenceAScan",
                                         "view_saveEnvelopeToRefAScan",
@@ -186,8 +166,8 @@ void LayoutContainerViewData2D::registerContainerType()
     LayoutContainerFactory::registerCreator<LayoutContainerViewData2D>(typeName());
 }
 
-LayoutContainerViewData2D::LayoutContainerViewData2D(QWidget *parent)
-    : LayoutFrame(parent)
+LayoutContainerViewData2D::LayoutContainerViewData2D(QWidget *parent, WindowContext *context)
+    : LayoutFrame(parent, context)
 {
     setTitle(tr(" View Data 2D "));
 }
@@ -301,8 +281,6 @@ void LayoutContainerViewData2D::enableAction()
         if (!view)
             return;
         enableActionsOfViewType(view->viewTypeId());
-        setNamedActionEnabled("view_zoomin", view->zoomModeCapable());
-        setNamedActionEnabled("view_zoomout", view->zoomModeCapable());
         for (const char *name : kCursorEditActions)
             setNamedActionEnabled(name, true);
         connectActions();
@@ -338,28 +316,20 @@ void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
 void LayoutContainerViewData2D::connectActions()
 {
     const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-    QAction *cartesian = namedAction("cursor_cartesian");
-    if (QActionGroup *cursorActions = cartesian ? cartesian->actionGroup() : nullptr)
-        connect(cursorActions, &QActionGroup::triggered, this, &LayoutContainerViewData2D::slotCursorActionTriggered,
-                queuedOnce);
-    if (QAction *zoomIn = namedAction("view_zoomin"))
-        connect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView, queuedOnce);
-    if (QAction *zoomOut = namedAction("view_zoomout"))
-        connect(zoomOut, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomOutView, queuedOnce);
+    for (const char *name : kCursorEditActions) {
+        if (QAction *edit = namedAction(name))
+            connect(edit, &QAction::triggered, this, &LayoutContainerViewData2D::slotCursorEditTriggered, queuedOnce);
+    }
     if (QAction *csv = namedAction("view_exportToCSV"))
         connect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv, queuedOnce);
 }
 
 void LayoutContainerViewData2D::disconnectActions()
 {
-    QAction *cartesian = namedAction("cursor_cartesian");
-    if (QActionGroup *cursorActions = cartesian ? cartesian->actionGroup() : nullptr)
-        disconnect(cursorActions, &QActionGroup::triggered, this,
-                   &LayoutContainerViewData2D::slotCursorActionTriggered);
-    if (QAction *zoomIn = namedAction("view_zoomin"))
-        disconnect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView);
-    if (QAction *zoomOut = namedAction("view_zoomout"))
-        disconnect(zoomOut, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomOutView);
+    for (const char *name : kCursorEditActions) {
+        if (QAction *edit = namedAction(name))
+            disconnect(edit, &QAction::triggered, this, &LayoutContainerViewData2D::slotCursorEditTriggered);
+    }
     if (QAction *csv = namedAction("view_exportToCSV"))
         disconnect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv);
 }
@@ -370,16 +340,6 @@ void LayoutContainerViewData2D::disableAction()
     disconnectActions();
     for (const char *name : kDisabledActions)
         setNamedActionEnabled(name, false);
-}
-
-void LayoutContainerViewData2D::slotZoomInView()
-{
-    zoomBySteps(1);
-}
-
-void LayoutContainerViewData2D::slotZoomOutView()
-{
-    zoomBySteps(-1);
 }
 
 void LayoutContainerViewData2D::slotExportToCsv()
@@ -404,15 +364,8 @@ void LayoutContainerViewData2D::slotExportToCsv()
 
 void LayoutContainerViewData2D::zoomBySteps(int steps)
 {
-    HViewFrame *frame = viewFrame();
-    HViewWidget *widget = frame ? frame->viewWidget() : nullptr;
-    if (!widget)
-        return;
-    const QPoint centre(widget->geometry().width() / 2, widget->geometry().height() / 2);
-    // Made here, the event is not spontaneous.
-    QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, steps * 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &wheel);
+    if (HViewFrame *frame = viewFrame())
+        hmi::gui::ZoomReaction::zoomBySteps(*frame, steps);
 }
 
 int LayoutContainerViewData2D::extractedViewCount() const
@@ -468,12 +421,14 @@ void LayoutContainerViewData2D::slotCloseEvent(bool force)
 
 QAction *LayoutContainerViewData2D::namedAction(const char *name) const
 {
-    return findActionOfWidget(QLatin1String(name), this);
+    const WindowContext *context = windowContext();
+    return context ? context->findAction(QLatin1String(name)) : nullptr;
 }
 
 void LayoutContainerViewData2D::setNamedActionEnabled(const char *name, bool enabled) const
 {
-    setActionEnabledOfWidget(QLatin1String(name), this, enabled);
+    if (const WindowContext *context = windowContext())
+        context->setActionEnabled(QLatin1String(name), enabled);
 }
 
 void LayoutContainerViewData2D::logException(const char *method, const QString &message) const

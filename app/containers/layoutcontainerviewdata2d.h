@@ -37,7 +37,7 @@ public:
     static QString typeName();
     static void registerContainerType();
 
-    explicit LayoutContainerViewData2D(QWidget *parent = nullptr);
+    explicit LayoutContainerViewData2D(QWidget *parent = nullptr, WindowContext *context = nullptr);
     ~LayoutContainerViewData2D() override;
 
     // After the frame took the record, one cursor replay bar for each data
@@ -72,10 +72,11 @@ public:
     const QString &linkSourceCursorId() const { return m_linkSourceCursorId; }
 
 public slots:
-    // A command of the window's cursor actions on the view: a new cursor of
-    // the action's kind, or the deletion of the selected cursor; then the
-    // view takes the focus. A view that refuses a new cursor has its
-    // maximum, which the user is told.
+    // A command of the window's cursor actions on the view, told by the
+    // name the action is registered under: a new cursor of the action's
+    // kind, the deletion of the selected cursor, or the start or removal of
+    // its link; then the view takes the focus. A view that refuses a new
+    // cursor has its maximum, which the user is told.
     void slotCursorActionTriggered(QAction *act);
     // A chosen entry of the extraction menu: the extraction waits, with the
     // entry's icon as the pointer, for the release over another pane.
@@ -104,8 +105,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private slots:
-    void slotZoomInView();
-    void slotZoomOutView();
+    // A cursor edit action of the window (delete, link, unlink) while the
+    // frame is active.
+    void slotCursorEditTriggered();
     // "view_exportToCSV": asks for the file, then the hosted view exports
     // its data there; a view type without a CSV export, and an export that
     // writes nothing, is told to the user with the file.
@@ -133,9 +135,6 @@ private:
     void disconnectActions();
     // The zoom bar under the view, when its options show one.
     void addScanZoomBar();
-    // False for an action that adds no cursor; otherwise the new cursor's
-    // id, empty when the view refused it.
-    bool addCursorOfAction(HView &view, const QAction *act, QString &cursorId) const;
     MenuContext menuContextAt(HView &view, const QPoint &globalPosition) const;
     void addExtractionMenu(QMenu &menu, const MenuContext &context);
     void fillCursorMenu(QMenu &menu, bool annotation) const;
@@ -161,7 +160,7 @@ private:
     void dropExtraction(const QPoint &globalPosition);
     void completeLink(const QPoint &globalPosition);
     // The window's action of the name added to the menu; a name the window
-    // does not have is passed over.
+    // does not have, or a frame without a context, is passed over.
     void addNamedAction(QMenu &menu, const char *name) const;
     QAction *namedAction(const char *name) const;
     void setNamedActionEnabled(const char *name, bool enabled) const;

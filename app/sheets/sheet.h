@@ -11,6 +11,7 @@
 #include <QWidget> // base class
 
 class QVBoxLayout;
+class WindowContext;
 
 // The page of one tab of a main window: a tree of split panes, each showing
 // one item. It splits and deletes panes, shows one pane's item alone and
@@ -18,7 +19,9 @@ class QVBoxLayout;
 // tree, follows which item and which cursor have the focus, and tells the
 // window which cursor, view and annotations are current. While it is the
 // current page it is active: the window's split and delete-area commands
-// act on it.
+// act on it, and its focused cursor is the window's active cursor (the
+// active pane's frame makes its item the active view). It and its panes know the window only through the
+// context they are handed.
 class Sheet : public QWidget
 {
     Q_OBJECT
@@ -27,10 +30,11 @@ public:
     // Panes per sheet.
     static constexpr int maxAreas = 24;
 
-    Sheet(QWidget *parent, const QString &name);
+    Sheet(QWidget *parent, const QString &name, WindowContext &context);
     ~Sheet() override;
 
     LayoutTree<UTChildSheet> &tree() { return m_tree; }
+    WindowContext &context() const { return m_context; }
     // The tree's document; every record names the file its item shows.
     HLayoutDoc layoutDoc() const;
     // The tree's document and one file record holding only the number of
@@ -109,7 +113,11 @@ private:
     UTChildSheet *paneNoneReadsFrom() const;
     // Closes the pane as the user does.
     void closePane(UTChildSheet *leaf);
+    // While the sheet is its window's active sheet, the item's cursor is the
+    // active cursor.
+    void showActiveCursor(const LayoutItem &item);
 
+    WindowContext &m_context;
     QVBoxLayout *m_ptrLayout;
     LayoutTree<UTChildSheet> m_tree;
     QPointer<UTChildSheet> m_ptrFocusedLeaf;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtGlobal>
+
+class HView;
+class QString;
+
+namespace hmi {
+namespace gui {
+
+// The commands of a window's cursor and annotation actions on a 2D view.
+enum class CursorCommand : qint32 {
+    None,
+    AddCartesian,
+    AddAngular,
+    AddFrameExtractor,
+    AddGate,
+    AddFreehand,
+    AddAngularBox,
+    AddExtractionBox,
+    AddHyperbolic,
+    AddAnnotation,
+    DeleteSelected,
+    Link,
+    Unlink,
+};
+
+// The command of the action registered under the name; None for a name that
+// is no cursor command.
+CursorCommand cursorCommandOfAction(const QString &actionName);
+// Whether the command makes a new cursor or annotation.
+bool addsCursor(CursorCommand command);
+
+// Adds the command's new cursor to the view, the manager numbering its
+// layer, and unselects the view's cursors; a view that refuses it has its
+// maximum, which the user is told. False for a command that adds none.
+bool addCursorOfCommand(HView &view, CursorCommand command);
+
+} // namespace gui
+} // namespace hmi
