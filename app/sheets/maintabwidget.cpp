@@ -100,19 +100,6 @@ MainTabWidget::MainTabWidget(QWidget *parent, WindowContext &context)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QTabWidget::currentChanged, this, &MainTabWidget::slotTabChanged);
-    const struct
-    {
-        const char *name;
-        void (MainTabWidget::*slot)();
-    } commands[] = {
-        {kAddSheet, &MainTabWidget::slotAddTab},         {kCopySheet, &MainTabWidget::slotCopyTab},
-        {kClearSheet, &MainTabWidget::slotClearSheet},   {kRemoveSheet, &MainTabWidget::slotDeleteSheet},
-        {kRenameSheet, &MainTabWidget::slotRenameSheet}, {kSaveSheet, &MainTabWidget::slotSaveSheet},
-    };
-    for (const auto &command : commands) {
-        if (QAction *action = m_context.findAction(QLatin1String(command.name)))
-            connect(action, &QAction::triggered, this, command.slot, Qt::QueuedConnection);
-    }
     m_activeIndex = -1;
     m_ptrCornerToolBar = new QToolBar(this);
     if (QAction *add = m_context.findAction(QLatin1String(kAddSheet)))
@@ -142,11 +129,7 @@ Sheet *MainTabWidget::currentSheet() const
 
 void MainTabWidget::updateTabActions()
 {
-    const bool belowLimit = count() < maxSheets;
-    m_context.setActionEnabled(QLatin1String(kAddSheet), belowLimit);
-    m_context.setActionEnabled(QLatin1String(kCopySheet), belowLimit);
-    m_context.setActionEnabled(QLatin1String(kClearSheet), belowLimit);
-    m_context.setActionEnabled(QLatin1String(kRemoveSheet), count() > 1);
+    emit signalSheetCountChanged();
 }
 
 void MainTabWidget::updateCloseButtons()

@@ -68,6 +68,8 @@ signals:
     void signalAnnotationListChanged(const QStringList &list);
     // A user layout file was written.
     void layoutFilesChanged();
+    // Sheets were added or removed.
+    void signalSheetCountChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -76,6 +78,7 @@ private:
     // A new sheet behind the others, not made current; its index.
     int appendSheet();
     void removeSheetsAfterFirst();
+    // Tells the sheet commands that the number of sheets may have changed.
     void updateTabActions();
     void updateCloseButtons();
     bool isValidIndex(int index) const { return index >= 0 && index < count(); }

@@ -232,33 +232,8 @@ void Sheet::loadLayoutSet(const LayoutContext &set, int index)
     slotUpdateAnnotation();
 }
 
-void Sheet::connectCommands(bool connected)
-{
-    QAction *splitHorizontal = m_context.findAction(QLatin1String(kSplitHorizontal));
-    QAction *splitVertical = m_context.findAction(QLatin1String(kSplitVertical));
-    QAction *deleteArea = m_context.findAction(QLatin1String(kDeleteArea));
-    const auto deleteSlot = static_cast<void (Sheet::*)()>(&Sheet::slotDeleteSplitter);
-    if (connected) {
-        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-        if (splitHorizontal)
-            connect(splitHorizontal, &QAction::triggered, this, &Sheet::slotVerticalSplitter, once);
-        if (splitVertical)
-            connect(splitVertical, &QAction::triggered, this, &Sheet::slotHorizontalSplitter, once);
-        if (deleteArea)
-            connect(deleteArea, &QAction::triggered, this, deleteSlot, once);
-        return;
-    }
-    if (splitHorizontal)
-        disconnect(splitHorizontal, &QAction::triggered, this, &Sheet::slotVerticalSplitter);
-    if (splitVertical)
-        disconnect(splitVertical, &QAction::triggered, this, &Sheet::slotHorizontalSplitter);
-    if (deleteArea)
-        disconnect(deleteArea, &QAction::triggered, this, deleteSlot);
-}
-
 void Sheet::setActive(bool active)
 {
-    connectCommands(active);
     UTChildSheet *leaf = m_tree.activeLeaf();
     if (!leaf || !leaf->content())
         return;
@@ -274,10 +249,7 @@ void Sheet::setActive(bool active)
 
 void Sheet::updateSplitActions()
 {
-    const int areas = leafCount();
-    m_context.setActionEnabled(QLatin1String(kSplitHorizontal), areas < maxAreas);
-    m_context.setActionEnabled(QLatin1String(kSplitVertical), areas < maxAreas);
-    m_context.setActionEnabled(QLatin1String(kDeleteArea), areas > 1);
+    emit signalPanesChanged();
 }
 
 bool Sheet::isEmpty() const

@@ -18,8 +18,8 @@ class WindowContext;
 // restores the tree, loads layout documents into a pane or into the whole
 // tree, follows which item and which cursor have the focus, and tells the
 // window which cursor, view and annotations are current. While it is the
-// current page it is active: the window's split and delete-area commands
-// act on it, and its focused cursor is the window's active cursor (the
+// current page it is its window's active sheet: the window's split and
+// delete-area commands act on it, and its focused cursor is the window's active cursor (the
 // active pane's frame makes its item the active view). It and its panes know the window only through the
 // context they are handed.
 class Sheet : public QWidget
@@ -45,6 +45,8 @@ public:
     // (logged). The factory's HException passes on.
     void loadLayoutSet(const LayoutContext &set, int index);
     void setActive(bool active);
+    // Tells the split and delete-area commands that the panes may have
+    // changed in number.
     void updateSplitActions();
     // Every pane shows the default item.
     bool isEmpty() const;
@@ -76,6 +78,8 @@ signals:
     void signalCursorChanged(const QString &fileId, const QString &cursorId);
     void signalViewChanged(const QString &fileId, const QString &viewId);
     void signalAnnotationListChanged(const QStringList &list);
+    // The number of panes may have changed.
+    void signalPanesChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -100,7 +104,6 @@ private:
     // Sets or clears the focus flag of a cursor or annotation of the file;
     // the caller holds the parameter lock.
     static void setCursorFocus(const QString &fileId, const QString &cursorId, bool focused);
-    void connectCommands(bool connected);
     // Records whose item does not name its file take the item's file id,
     // so that the document tells which files its views show.
     void nameItemFiles(HLayoutDoc &document) const;

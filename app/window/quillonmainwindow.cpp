@@ -2,6 +2,8 @@
 
 #include "app/files/fileopening.h"
 #include "app/sheets/maintabwidget.h"
+#include "app/sheets/sheettabreaction.h"
+#include "app/sheets/splitreaction.h"
 #include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
 #include "app/window/quillonmainwindowcontainer.h"
@@ -114,6 +116,7 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName,
     m_ptrTabWidget = new MainTabWidget(this, m_context);
     m_ptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));
     setCentralWidget(m_ptrTabWidget);
+    createReactions();
     connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
             Qt::QueuedConnection);
     connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::refreshAllLayoutLists);
@@ -212,12 +215,27 @@ void QuillonMainWindow::createActions()
     m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
     m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
     m_actions.setEnabledByFlags(ActionsQLN::NeedsCursor, false);
-    createReactions();
 }
 
 void QuillonMainWindow::createReactions()
 {
     hmi::gui::ActiveObjects &active = m_context.activeObjects();
+    using Split = SplitReaction::Command;
+    new SplitReaction(action("layout_splitHor"), active, Split::SplitHorizontal);
+    new SplitReaction(action("layout_splitVert"), active, Split::SplitVertical);
+    new SplitReaction(action("layout_deleteArea"), active, Split::DeleteArea);
+    using Tab = SheetTabReaction::Command;
+    const struct
+    {
+        const char *name;
+        Tab command;
+    } tabCommands[] = {
+        {"layout_addTabSheet", Tab::Add},       {"layout_copyTabSheet", Tab::Copy},
+        {"layout_clearTabSheet", Tab::Clear},   {"layout_removeTabSheet", Tab::Remove},
+        {"layout_renameTabSheet", Tab::Rename}, {"layout_saveSheet", Tab::Save},
+    };
+    for (const auto &tab : tabCommands)
+        new SheetTabReaction(action(tab.name), active, *m_ptrTabWidget, tab.command);
     new hmi::gui::ZoomReaction(action("view_zoomin"), active, 1);
     new hmi::gui::ZoomReaction(action("view_zoomout"), active, -1);
     // The frame extractor waits for its receiver.

@@ -101,7 +101,8 @@ protected:
 private:
     void createActions();
     // The reactions of the window's actions, each a child of its action:
-    // they watch the active objects and do the commands' work.
+    // they watch the active objects (and the tab widget) and do the
+    // commands' work. After the tab widget.
     void createReactions();
     void createRecentActions(QList<QAction *> &actions);
     void createToolBars();
