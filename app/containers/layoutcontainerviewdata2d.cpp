@@ -93,17 +93,16 @@ const ViewTypeActions kViewTypeActions[] = {
     {{3, 6, 7, 9, 10, 25}, {"view_exportToCSV"}},
 };
 
-const char *const kCursorEditActions[] = {"cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete"};
+// The deletion of cursors enables and does itself.
+const char *const kCursorEditActions[] = {"cursor_link", "cursor_unlink"};
 const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor_all", "view_viewproperties",
                                       "view_cursorproperties"};
 
 // Every view and cursor action that an active container may have enabled.
 const char *const kDisabledActions[] = {"view_rulers",
                                         "cursor_all",
-                                        "cursor_delete",
                                         "cursor_link",
                                         "cursor_unlink",
-                                        "annotation_delete",
                                         "view_overlay",
                                         "view_fixedaspectratio",
                                         "view_nbSkips",

@@ -105,8 +105,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private slots:
-    // A cursor edit action of the window (delete, link, unlink) while the
-    // frame is active.
+    // The link or unlink action of the window while the frame is active.
     void slotCursorEditTriggered();
     // "view_exportToCSV": asks for the file, then the hosted view exports
     // its data there; a view type without a CSV export, and an export that

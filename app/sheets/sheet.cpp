@@ -349,10 +349,6 @@ void Sheet::slotCursorGotFocus(const QString &cursorId)
             ParamLocker locker;
             if (LayoutItem *item = activeItem())
                 fileId = item->fileId();
-            FileNode *file = sheetFileNode(fileId);
-            const bool annotation = file && file->liveDataSource()->moreCursors()->hasChild(cursorId);
-            m_context.setActionEnabled(QStringLiteral("annotation_delete"), annotation);
-            m_context.setActionEnabled(QStringLiteral("cursor_delete"), !annotation);
             setCursorFocus(fileId, cursorId, true);
             if (m_context.activeObjects().activeSheet() == this)
                 m_context.activeObjects().setActiveCursorId(cursorId);

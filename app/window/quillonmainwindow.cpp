@@ -10,6 +10,7 @@
 
 #include "gui/actions/addcursorreaction.h"
 #include "gui/actions/choiceaction.h"
+#include "gui/actions/deletecursorreaction.h"
 #include "gui/actions/drawniconengine.h"
 #include "gui/actions/spinboxaction.h"
 #include "gui/actions/zoomreaction.h"
@@ -191,8 +192,8 @@ void QuillonMainWindow::createActions()
                 action("view_gridvertical"), action("view_griddots")});
 
     // The cursor and annotation commands form one group. Each is carried out
-    // through its own action: a reaction adds cursors, the active 2D view
-    // container deletes and links them.
+    // through its own action: reactions add and delete cursors, the active 2D
+    // view container links them.
     auto *cursorGroup = new QActionGroup(this);
     cursorGroup->setObjectName(QStringLiteral("cursorActionGroup"));
     for (const char *name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
@@ -242,6 +243,8 @@ void QuillonMainWindow::createReactions()
     for (const char *name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
                              "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "annotation_rectbox"})
         new hmi::gui::AddCursorReaction(action(name), active, hmi::gui::cursorCommandOfAction(QLatin1String(name)));
+    new hmi::gui::DeleteCursorReaction(action("cursor_delete"), active, false);
+    new hmi::gui::DeleteCursorReaction(action("annotation_delete"), active, true);
 }
 
 void QuillonMainWindow::createRecentActions(QList<QAction *> &actions)
