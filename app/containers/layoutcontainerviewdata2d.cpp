@@ -3,7 +3,6 @@
 // question before a view with extracted views closes.
 #include "app/containers/layoutcontainerviewdata2d.h"
 
-#include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/frames/windowcontext.h"
 #include "app/panels/cursorbarspec.h"
 
@@ -16,10 +15,6 @@
 
 #include "views/framework/datadimension.h"
 #include "views/framework/hview.h"
-#include "views/types/hviewalpha.h"
-#include "views/types/hviewbravo.h"
-#include "views/types/hviewgolf.h"
-#include "views/types/hviewtango.h"
 
 #include "config/layers/axiskindid.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -80,7 +75,7 @@ const OptionBinding kOptionBindings[] = {
 };
 
 // The actions that a view of one of the types offers beyond the common ones;
-// the cursors it offers enable their own actions.
+// the cursors and the CSV export it offers enable their own actions.
 struct ViewTypeActions
 {
     std::initializer_list<int> viewTypes;
@@ -88,9 +83,8 @@ struct ViewTypeActions
 };
 
 const ViewTypeActions kViewTypeActions[] = {
-    {{0, 8}, {"view_overlay", "view_nbSkips", "view_exportToCSV"}},
-    {{1, 23}, {"view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
-    {{3, 6, 7, 9, 10, 25}, {"view_exportToCSV"}},
+    {{0, 8}, {"view_overlay", "view_nbSkips"}},
+    {{1, 23}, {"view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
 };
 
 // The deletion of cursors enables and does itself.
@@ -107,7 +101,6 @@ const char *const kDisabledActions[] = {"view_rulers",
                                         "view_fixedaspectratio",
                                         "view_nbSkips",
                                         "view_rotate",
-                                        "view_exportToCSV",
                                         "view_saveReferenceAScan",
                                         "view_saveEnvelopeToRefAScan",
                                         "view_exportToPNG",
@@ -120,26 +113,6 @@ bool showsReplayBar(const HView &view, int kind)
 {
     return !(view.viewTypeId() == AlphaViewType && !view.ownsDataSource()
              && (kind == SecondYAxisKind || kind == PlainAxisKind));
-}
-
-// The folder of the last CSV export is proposed again.
-const char *const kCsvFolderKey = "lastdirectorycsv";
-
-// The CSV export of the view types that have one; false, without a file,
-// for the others. Each export names the file in its own error lines.
-bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
-{
-    exportable = true;
-    if (auto *ascan = qobject_cast<HViewAlpha *>(&view))
-        return ascan->exportToCsv(path);
-    if (auto *section = qobject_cast<HViewBravo *>(&view))
-        return section->exportToCsv(path);
-    if (auto *top = qobject_cast<HViewGolf *>(&view))
-        return top->exportToCsv(path);
-    if (auto *beams = qobject_cast<HViewTango *>(&view))
-        return beams->exportToCsv(path);
-    exportable = false;
-    return false;
 }
 
 CursorBarSpec barSpecOf(const DataDimension &dimension)
@@ -319,8 +292,6 @@ void LayoutContainerViewData2D::connectActions()
         if (QAction *edit = namedAction(name))
             connect(edit, &QAction::triggered, this, &LayoutContainerViewData2D::slotCursorEditTriggered, queuedOnce);
     }
-    if (QAction *csv = namedAction("view_exportToCSV"))
-        connect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv, queuedOnce);
 }
 
 void LayoutContainerViewData2D::disconnectActions()
@@ -329,8 +300,6 @@ void LayoutContainerViewData2D::disconnectActions()
         if (QAction *edit = namedAction(name))
             disconnect(edit, &QAction::triggered, this, &LayoutContainerViewData2D::slotCursorEditTriggered);
     }
-    if (QAction *csv = namedAction("view_exportToCSV"))
-        disconnect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv);
 }
 
 void LayoutContainerViewData2D::disableAction()
@@ -339,26 +308,6 @@ void LayoutContainerViewData2D::disableAction()
     disconnectActions();
     for (const char *name : kDisabledActions)
         setNamedActionEnabled(name, false);
-}
-
-void LayoutContainerViewData2D::slotExportToCsv()
-{
-    HViewFrame *frame = viewFrame();
-    HView *view = frame ? frame->view() : nullptr;
-    if (!view)
-        return;
-    const QString path =
-        getSaveFileNameInLastDirectory(this, QStringLiteral("%1.csv").arg(view->viewKey()), tr("Export to CSV"),
-                                       tr("CSV files (*.csv)"), QLatin1String(kCsvFolderKey));
-    if (path.isEmpty())
-        return;
-    bool exportable = true;
-    if (exportViewToCsv(*view, path, exportable))
-        return;
-    const QString text = exportable
-        ? tr("The data of view %1 were not written to %2; the log says why.").arg(view->viewKey(), path)
-        : tr("View %1 has no CSV export; nothing was written to %2.").arg(view->viewKey(), path);
-    postUserMessage(UserMessage::Warning, text, tr("Export to CSV"), QString(), this);
 }
 
 void LayoutContainerViewData2D::zoomBySteps(int steps)

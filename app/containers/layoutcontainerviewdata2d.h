@@ -107,10 +107,6 @@ protected:
 private slots:
     // The link or unlink action of the window while the frame is active.
     void slotCursorEditTriggered();
-    // "view_exportToCSV": asks for the file, then the hosted view exports
-    // its data there; a view type without a CSV export, and an export that
-    // writes nothing, is told to the user with the file.
-    void slotExportToCsv();
 
 private:
     // What the context menu knows of the view and the cursor under the

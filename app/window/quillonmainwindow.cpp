@@ -1,5 +1,6 @@
 #include "app/window/quillonmainwindow.h"
 
+#include "app/containers/csvexportreaction.h"
 #include "app/files/fileopening.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheettabreaction.h"
@@ -245,6 +246,7 @@ void QuillonMainWindow::createReactions()
         new hmi::gui::AddCursorReaction(action(name), active, hmi::gui::cursorCommandOfAction(QLatin1String(name)));
     new hmi::gui::DeleteCursorReaction(action("cursor_delete"), active, false);
     new hmi::gui::DeleteCursorReaction(action("annotation_delete"), active, true);
+    new CsvExportReaction(action("view_exportToCSV"), active);
 }
 
 void QuillonMainWindow::createRecentActions(QList<QAction *> &actions)
