@@ -87,8 +87,9 @@ const ViewTypeActions kViewTypeActions[] = {
     {{1, 23}, {"view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
 };
 
-// The deletion of cursors enables and does itself.
-const char *const kCursorEditActions[] = {"cursor_link", "cursor_unlink"};
+// The link waits for the release over another view's cursor in the
+// container; deleting and unlinking enable and do themselves.
+const char *const kCursorEditActions[] = {"cursor_link"};
 const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor_all", "view_viewproperties",
                                       "view_cursorproperties"};
 
@@ -96,7 +97,6 @@ const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor
 const char *const kDisabledActions[] = {"view_rulers",
                                         "cursor_all",
                                         "cursor_link",
-                                        "cursor_unlink",
                                         "view_overlay",
                                         "view_fixedaspectratio",
                                         "view_nbSkips",

@@ -105,7 +105,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private slots:
-    // The link or unlink action of the window while the frame is active.
+    // The link action of the window while the frame is active.
     void slotCursorEditTriggered();
 
 private:

@@ -80,8 +80,7 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
         beginLink(cursors.selectedCursorId());
         break;
     case CursorCommand::Unlink:
-        if (const QString failure = view->unlinkLayer(cursors.selectedCursorId()); !failure.isEmpty())
-            postUserMessage(UserMessage::Critical, failure);
+        hmi::gui::unlinkSelectedCursor(*view);
         break;
     default:
         hmi::gui::addCursorOfCommand(*view, command);

@@ -14,6 +14,7 @@
 #include "gui/actions/deletecursorreaction.h"
 #include "gui/actions/drawniconengine.h"
 #include "gui/actions/spinboxaction.h"
+#include "gui/actions/unlinkcursorreaction.h"
 #include "gui/actions/zoomreaction.h"
 #include "gui/settings/appsettings.h"
 
@@ -193,8 +194,8 @@ void QuillonMainWindow::createActions()
                 action("view_gridvertical"), action("view_griddots")});
 
     // The cursor and annotation commands form one group. Each is carried out
-    // through its own action: reactions add and delete cursors, the active 2D
-    // view container links them.
+    // through its own action: reactions add, delete and unlink cursors, the
+    // active 2D view container links them.
     auto *cursorGroup = new QActionGroup(this);
     cursorGroup->setObjectName(QStringLiteral("cursorActionGroup"));
     for (const char *name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
@@ -246,6 +247,7 @@ void QuillonMainWindow::createReactions()
         new hmi::gui::AddCursorReaction(action(name), active, hmi::gui::cursorCommandOfAction(QLatin1String(name)));
     new hmi::gui::DeleteCursorReaction(action("cursor_delete"), active, false);
     new hmi::gui::DeleteCursorReaction(action("annotation_delete"), active, true);
+    new hmi::gui::UnlinkCursorReaction(action("cursor_unlink"), active);
     new CsvExportReaction(action("view_exportToCSV"), active);
 }
 

@@ -46,11 +46,6 @@ CursorCommand cursorCommandOfAction(const QString &actionName)
     return found == std::end(kCommands) ? CursorCommand::None : found->command;
 }
 
-bool addsCursor(CursorCommand command)
-{
-    return command >= CursorCommand::AddCartesian && command <= CursorCommand::AddAnnotation;
-}
-
 namespace {
 
 // The new cursor's id, empty when the view refused it; false for a command
@@ -113,6 +108,13 @@ bool addCursorOfCommand(HView &view, CursorCommand command)
         view.cursorManager().unselectAllCursors();
     }
     return true;
+}
+
+void unlinkSelectedCursor(HView &view)
+{
+    const QString failure = view.unlinkLayer(view.cursorManager().selectedCursorId());
+    if (!failure.isEmpty())
+        postUserMessage(UserMessage::Critical, failure);
 }
 
 } // namespace gui

@@ -19,10 +19,5 @@ QAction *Reaction::action() const
     return static_cast<QAction *>(parent());
 }
 
-Reaction *Reaction::of(const QAction *action)
-{
-    return action ? action->findChild<Reaction *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 } // namespace gui
 } // namespace hmi

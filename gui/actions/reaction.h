@@ -24,9 +24,6 @@ public:
     QAction *action() const;
     ActiveObjects &activeObjects() const { return m_active; }
 
-    // The reaction of the action; null for an action without one.
-    static Reaction *of(const QAction *action);
-
 protected:
     // Enables or disables the action for the active objects as they are;
     // each reaction calls it once its own members are set, and again on
