@@ -87,16 +87,12 @@ const ViewTypeActions kViewTypeActions[] = {
     {{1, 23}, {"view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
 };
 
-// The link waits for the release over another view's cursor in the
-// container; deleting and unlinking enable and do themselves.
-const char *const kCursorEditActions[] = {"cursor_link"};
 const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor_all", "view_viewproperties",
                                       "view_cursorproperties"};
 
 // Every view and cursor action that an active container may have enabled.
 const char *const kDisabledActions[] = {"view_rulers",
                                         "cursor_all",
-                                        "cursor_link",
                                         "view_overlay",
                                         "view_fixedaspectratio",
                                         "view_nbSkips",
@@ -253,9 +249,6 @@ void LayoutContainerViewData2D::enableAction()
         if (!view)
             return;
         enableActionsOfViewType(view->viewTypeId());
-        for (const char *name : kCursorEditActions)
-            setNamedActionEnabled(name, true);
-        connectActions();
         for (const char *name : kCommonActions)
             setNamedActionEnabled(name, true);
     } catch (const HException &exception) {
@@ -285,27 +278,9 @@ void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
     }
 }
 
-void LayoutContainerViewData2D::connectActions()
-{
-    const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-    for (const char *name : kCursorEditActions) {
-        if (QAction *edit = namedAction(name))
-            connect(edit, &QAction::triggered, this, &LayoutContainerViewData2D::slotCursorEditTriggered, queuedOnce);
-    }
-}
-
-void LayoutContainerViewData2D::disconnectActions()
-{
-    for (const char *name : kCursorEditActions) {
-        if (QAction *edit = namedAction(name))
-            disconnect(edit, &QAction::triggered, this, &LayoutContainerViewData2D::slotCursorEditTriggered);
-    }
-}
-
 void LayoutContainerViewData2D::disableAction()
 {
     LayoutFrame::disableAction();
-    disconnectActions();
     for (const char *name : kDisabledActions)
         setNamedActionEnabled(name, false);
 }

@@ -20,8 +20,9 @@ class ScanZoomBar;
 class UTChildSheet;
 
 // The frame of a pane that shows one 2D data view: while it is the active
-// frame of its sheet the window's view and cursor actions are bound to the
-// view's options and enabled by the view's type; it offers the view's
+// frame of its sheet the window's option actions are bound to the view's
+// options and the view actions of its type are enabled; it holds the link
+// that a cursor of its view begins, offers the view's
 // context menu with the views that can be extracted from its cursors, zooms
 // the view by steps, shows a replay bar under the view for each data
 // dimension the view reports and, when the view's options ask for it, the
@@ -88,10 +89,10 @@ public slots:
 protected:
     // Binds the seventeen option actions and enables the actions of the
     // view's type; a view that cannot be found is logged and leaves the
-    // actions handled so far as they are.
+    // actions handled so far as they are. The cursor, zoom and CSV commands
+    // are reactions, which follow the active view themselves.
     void enableAction() override;
-    // Drops the bindings and connections and disables the view and cursor
-    // actions.
+    // Drops the bindings and disables the view actions it enabled.
     void disableAction() override;
     // The extraction menu where the view and the cursor under the mouse
     // allow one, then the cursor menu over a cursor of the view, else the
@@ -103,10 +104,6 @@ protected:
     // it the pending extraction; over a cursor of a view it links the cursor
     // selected when the link began to it. Any release ends both.
     void mouseReleaseEvent(QMouseEvent *event) override;
-
-private slots:
-    // The link action of the window while the frame is active.
-    void slotCursorEditTriggered();
 
 private:
     // What the context menu knows of the view and the cursor under the
@@ -126,8 +123,6 @@ private:
     DataViewParams *hostedViewParams() const;
     void bindOptionActions(DataViewParams *params);
     void enableActionsOfViewType(int viewTypeId);
-    void connectActions();
-    void disconnectActions();
     // The zoom bar under the view, when its options show one.
     void addScanZoomBar();
     MenuContext menuContextAt(HView &view, const QPoint &globalPosition) const;

@@ -93,11 +93,6 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
     }
 }
 
-void LayoutContainerViewData2D::slotCursorEditTriggered()
-{
-    slotCursorActionTriggered(qobject_cast<QAction *>(sender()));
-}
-
 void LayoutContainerViewData2D::grabPointer(const QCursor &pointer)
 {
     grabMouse(pointer);

@@ -1,6 +1,7 @@
 #include "app/window/quillonmainwindow.h"
 
 #include "app/containers/csvexportreaction.h"
+#include "app/containers/linkcursorreaction.h"
 #include "app/files/fileopening.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheettabreaction.h"
@@ -194,8 +195,8 @@ void QuillonMainWindow::createActions()
                 action("view_gridvertical"), action("view_griddots")});
 
     // The cursor and annotation commands form one group. Each is carried out
-    // through its own action: reactions add, delete and unlink cursors, the
-    // active 2D view container links them.
+    // through its own reaction; the link waits in the active 2D view's
+    // container.
     auto *cursorGroup = new QActionGroup(this);
     cursorGroup->setObjectName(QStringLiteral("cursorActionGroup"));
     for (const char *name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
@@ -248,6 +249,7 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::DeleteCursorReaction(action("cursor_delete"), active, false);
     new hmi::gui::DeleteCursorReaction(action("annotation_delete"), active, true);
     new hmi::gui::UnlinkCursorReaction(action("cursor_unlink"), active);
+    new LinkCursorReaction(action("cursor_link"), active);
     new CsvExportReaction(action("view_exportToCSV"), active);
 }
 
