@@ -34,7 +34,6 @@ public:
     ~Sheet() override;
 
     LayoutTree<UTChildSheet> &tree() { return m_tree; }
-    WindowContext &context() const { return m_context; }
     // The tree's document; every record names the file its item shows.
     HLayoutDoc layoutDoc() const;
     // The tree's document and one file record holding only the number of

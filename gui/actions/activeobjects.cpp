@@ -14,11 +14,7 @@ ActiveObjects::ActiveObjects(QObject *parent)
     qRegisterMetaType<LayoutItem *>();
 }
 
-ActiveObjects::~ActiveObjects()
-{
-    disconnect(m_sheetGone);
-    disconnect(m_viewGone);
-}
+ActiveObjects::~ActiveObjects() = default;
 
 void ActiveObjects::follow(QObject *object, QMetaObject::Connection &followed)
 {
