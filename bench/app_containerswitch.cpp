@@ -91,7 +91,7 @@ void BM_ContainerSwitchBesideBinders(benchmark::State &state)
         QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
         LayoutContainerViewData2D *panes[2] = {};
         for (int i = 0; i < 2; ++i) {
-            panes[i] = new LayoutContainerViewData2D(&window);
+            panes[i] = new LayoutContainerViewData2D(&window, &window.context());
             auto *item = new LayoutItem;
             item->setFileId(file->objectName());
             item->setId(views[i]->objectName());

@@ -12,8 +12,11 @@
 
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
+#include "app/frames/windowcontext.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
+
+#include "gui/actions/actions.h"
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -42,7 +45,10 @@ constexpr int kRows = 6;
 // them.
 LayoutContext storedSheets()
 {
-    Sheet shape(nullptr, QStringLiteral("shape"));
+    // Outside any window: a context of its own.
+    hmi::gui::Actions registry;
+    WindowContext outside(registry);
+    Sheet shape(nullptr, QStringLiteral("shape"), outside);
     ChildSheet *column = &shape.tree().root();
     for (int c = 1; c < kColumns; ++c) {
         column->split(Qt::Horizontal);
@@ -186,7 +192,10 @@ void BM_StoredSheetsLoadBesidePlainSplitters(benchmark::State &state)
         if (Sheet::documentsOf(set).front().items.size() != std::size_t(kColumns * kRows)) {
             state.SkipWithError("the stored sheet does not have 24 panes");
         } else {
-            MainTabWidget tabs(nullptr);
+            // Outside any window: a context over a registry of its own.
+            hmi::gui::Actions actions;
+            WindowContext context(actions);
+            MainTabWidget tabs(nullptr, context);
             // As its window does.
             tabs.slotAddTab();
             QTabWidget plain;

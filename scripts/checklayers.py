@@ -9,6 +9,11 @@
   VTK target, neither themselves nor through what the libraries they link hand
   on; with --links, the link lists that CMake wrote for this check.
 - Of the interface libraries only scene3d links VTK itself.
+- Inside app/, the shell (the entry, start-up, windows, instance hand-over,
+  platform and file opening) stands on the workbench (sheets, frames,
+  containers, panels and dialogs): no source of the workbench includes the
+  shell, and every source of app/ lies in one of the two. Tests of the
+  workbench may drive a whole window and are not held to this.
 - Every folder below tests/ mirrors a source folder.
 - The built model libraries do not load such a library (ldd), with --binary.
 
@@ -41,6 +46,13 @@ MODEL = set(LAYERS[:RANK['support/widgets']])
 # through it.
 VTK_LAYER = 'scene3d'
 
+# The two layers inside app/, from the top down; a path is of the first
+# whose folder (or file) holds it.
+APP_PARTS = [
+    ('shell', ('app/main.cpp', 'app/startup', 'app/window', 'app/instance', 'app/platform', 'app/files')),
+    ('workbench', ('app/sheets', 'app/frames', 'app/containers', 'app/panels', 'app/dialogs')),
+]
+
 FORBIDDEN_TARGET = re.compile(r'^(Qt[56]::Widgets|VTK::.*|vtk.*)$')
 VTK_TARGET = re.compile(r'^(VTK::.*|vtk.*)$')
 FORBIDDEN_FILE = re.compile(r'(libQt[56]Widgets|libvtk)[^/\s]*\.so')
@@ -58,6 +70,15 @@ def layer_of(path):
             if best is None or len(name) > len(best):
                 best = name
     return best
+
+
+def app_part(path):
+    """('shell' or 'workbench', folder) of a path inside app/, or None."""
+    for part, folders in APP_PARTS:
+        for folder in folders:
+            if path == folder or path.startswith(folder + '/'):
+                return part, folder
+    return None
 
 
 def test_layer_of(path):
@@ -121,6 +142,9 @@ class IncludeCheck:
 
     def check_file(self, relpath, layer):
         self.files += 1
+        part = app_part(relpath) if layer == 'app' and not relpath.startswith('tests/') else None
+        if layer == 'app' and not relpath.startswith('tests/') and not part:
+            self.findings.append('%s: lies in neither the shell nor the workbench of app/' % relpath)
         for number, text in project_includes(os.path.join(self.root, relpath)):
             included = layer_of(text)
             if included:
@@ -128,6 +152,10 @@ class IncludeCheck:
                 if RANK[included] > RANK[layer]:
                     self.findings.append('%s:%d: #include "%s" reaches up from %s to %s'
                                          % (relpath, number, text, layer, included))
+                reached = app_part(text) if part and part[0] == 'workbench' else None
+                if reached and reached[0] == 'shell':
+                    self.findings.append('%s:%d: #include "%s" reaches up from %s (workbench) to %s (shell)'
+                                         % (relpath, number, text, part[1], reached[1]))
             elif text.startswith('common/') and relpath.startswith('tests/'):
                 self.includes += 1
                 needed, where, what = self.common_layer('tests/' + text)
@@ -290,6 +318,11 @@ PLANTED_FILES = {
     'tests/views/rulers/viewruler_test.cpp': '#include "views/hview.h"\n',
     'tests/supportwidgets/messagebox_test.cpp': '#include "support/widgets/messagebox.h"\n',
     'support/widgets/messagebox.h': '#include "support/logging.h"\n',
+    'app/sheets/sheet.cpp': '#include "app/frames/layoutframe.h"\n#include "app/window/quillonmainwindow.h"\n',
+    'app/frames/layoutframe.h': '#include "gui/actions.h"\n',
+    'app/window/quillonmainwindow.cpp': '#include "app/sheets/sheet.h"\n#include "app/startup/userfilesfolder.h"\n',
+    'app/main.cpp': '#include "app/window/quillonmainwindow.h"\n',
+    'app/docks/toolbox.cpp': '#include "app/frames/layoutframe.h"\n',
 }
 PLANTED_LINKS = (
     '# target\tsource folder\tlinks\tlink interface\n'
@@ -311,6 +344,9 @@ PLANTED_FINDINGS = [
     'layout/CMakeLists.txt: layout links VTK::CommonCore itself; only scene3d links VTK',
     'views/CMakeLists.txt: document links Qt5::Widgets (document -> views -> Qt5::Widgets)',
     'tests/views/rulers: mirrors no source folder views/rulers/',
+    'app/sheets/sheet.cpp:2: #include "app/window/quillonmainwindow.h" reaches up from app/sheets (workbench)'
+    ' to app/window (shell)',
+    'app/docks/toolbox.cpp: lies in neither the shell nor the workbench of app/',
 ]
 
 

@@ -3,10 +3,11 @@
 // question before a view with extracted views closes.
 #include "app/containers/layoutcontainerviewdata2d.h"
 
-#include "app/dialogs/getsavefilenameinlastdirectory.h"
+#include "app/frames/windowcontext.h"
 #include "app/panels/cursorbarspec.h"
-#include "app/window/mainwindowlookup.h"
 
+#include "gui/actions/viewtypeactions.h"
+#include "gui/actions/zoomreaction.h"
 #include "gui/editors/scanzoombar.h"
 
 #include "layout/items/layoutcontainerfactory.h"
@@ -15,11 +16,6 @@
 
 #include "views/framework/datadimension.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewwidget.h"
-#include "views/types/hviewalpha.h"
-#include "views/types/hviewbravo.h"
-#include "views/types/hviewgolf.h"
-#include "views/types/hviewtango.h"
 
 #include "config/layers/axiskindid.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -41,13 +37,9 @@
 #include "support/usermessages.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QBoxLayout>
-#include <QCoreApplication>
-#include <QWheelEvent>
 
 #include <algorithm>
-#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -82,54 +74,16 @@ const OptionBinding kOptionBindings[] = {
     {"view_paletteposition", keys::palettePos},
 };
 
-// The actions of each set that the view-type catalogue gives a type,
-// beyond the common ones.
-struct ViewTypeActions
-{
-    ViewActionSet set;
-    std::initializer_list<const char *> actions;
-};
-
-const ViewTypeActions kViewTypeActions[] = {
-    {SceneViewActions,
-     {"cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
-      "annotation_rectbox", "view_exportToCSV"}},
-    {AScanViewActions,
-     {"cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan"}},
-    {BeamSectionViewActions, {"view_exportToCSV", "cursor_cartesian", "cursor_freehand"}},
-    {ExportingViewActions, {"view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {AnnotatingViewActions, {"annotation_rectbox", "cursor_cartesian", "cursor_freehand"}},
-    {PointingViewActions, {"cursor_cartesian", "cursor_freehand"}},
-    {HyperbolicViewActions, {"cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox"}},
-    {ContentSceneViewActions, {"cursor_cartesian", "cursor_angular"}},
-};
-
-const char *const kCursorEditActions[] = {"cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete"};
 const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor_all", "view_viewproperties",
                                       "view_cursorproperties"};
 
 // Every view and cursor action that an active container may have enabled.
-const char *const kDisabledActions[] = {"cursor_cartesian",
-                                        "view_rulers",
+const char *const kDisabledActions[] = {"view_rulers",
                                         "cursor_all",
-                                        "cursor_angular",
-                                        "cursor_frameextractor",
-                                        "cursor_hyperbolic",
-                                        "cursor_gate",
-                                        "cursor_freehand",
-                                        "cursor_rectbox",
-                                        "cursor_delete",
-                                        "cursor_link",
-                                        "cursor_unlink",
-                                        "annotation_rectbox",
-                                        "annotation_delete",
                                         "view_overlay",
                                         "view_fixedaspectratio",
                                         "view_nbSkips",
                                         "view_rotate",
-                                        "view_zoomin",
-                                        "view_zoomout",
-                                        "view_exportToCSV",
                                         "view_saveReferenceAScan",
                                         "view_saveEnvelopeToRefAScan",
                                         "view_exportToPNG",
@@ -142,26 +96,6 @@ bool showsReplayBar(const HView &view, int kind)
 {
     return !(view.viewTypeId() == AScanViewType && !view.ownsDataSource()
              && (kind == SecondYAxisKind || kind == PlainAxisKind));
-}
-
-// The folder of the last CSV export is proposed again.
-const char *const kCsvFolderKey = "lastdirectorycsv";
-
-// The CSV export of the view types that have one; false, without a file,
-// for the others. Each export names the file in its own error lines.
-bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
-{
-    exportable = true;
-    if (auto *ascan = qobject_cast<HViewAlpha *>(&view))
-        return ascan->exportToCsv(path);
-    if (auto *section = qobject_cast<HViewBravo *>(&view))
-        return section->exportToCsv(path);
-    if (auto *top = qobject_cast<HViewGolf *>(&view))
-        return top->exportToCsv(path);
-    if (auto *beams = qobject_cast<HViewTango *>(&view))
-        return beams->exportToCsv(path);
-    exportable = false;
-    return false;
 }
 
 CursorBarSpec barSpecOf(const DataDimension &dimension)
@@ -187,8 +121,8 @@ void LayoutContainerViewData2D::registerContainerType()
     LayoutContainerFactory::registerCreator<LayoutContainerViewData2D>(typeName());
 }
 
-LayoutContainerViewData2D::LayoutContainerViewData2D(QWidget *parent)
-    : LayoutFrame(parent)
+LayoutContainerViewData2D::LayoutContainerViewData2D(QWidget *parent, WindowContext *context)
+    : LayoutFrame(parent, context)
 {
     setTitle(tr(" View Data 2D "));
 }
@@ -302,11 +236,6 @@ void LayoutContainerViewData2D::enableAction()
         if (!view)
             return;
         enableActionsOfViewType(view->viewTypeId());
-        setNamedActionEnabled("view_zoomin", view->zoomModeCapable());
-        setNamedActionEnabled("view_zoomout", view->zoomModeCapable());
-        for (const char *name : kCursorEditActions)
-            setNamedActionEnabled(name, true);
-        connectActions();
         for (const char *name : kCommonActions)
             setNamedActionEnabled(name, true);
     } catch (const HException &exception) {
@@ -327,96 +256,24 @@ void LayoutContainerViewData2D::bindOptionActions(DataViewParams *params)
 
 void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
 {
-    const ViewTypeRow *type = viewtypes::rowOf(viewTypeId);
-    if (!type)
-        return;
-    for (const ViewTypeActions &row : kViewTypeActions) {
-        if (row.set != type->actions)
-            continue;
-        for (const char *name : row.actions)
+    // The cursors and the CSV export enable their own actions.
+    for (const char *name : kDisabledActions) {
+        if (hmi::gui::viewTypeOffersAction(viewTypeId, QLatin1String(name)))
             setNamedActionEnabled(name, true);
-        return;
     }
-}
-
-void LayoutContainerViewData2D::connectActions()
-{
-    const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-    QAction *cartesian = namedAction("cursor_cartesian");
-    if (QActionGroup *cursorActions = cartesian ? cartesian->actionGroup() : nullptr)
-        connect(cursorActions, &QActionGroup::triggered, this, &LayoutContainerViewData2D::slotCursorActionTriggered,
-                queuedOnce);
-    if (QAction *zoomIn = namedAction("view_zoomin"))
-        connect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView, queuedOnce);
-    if (QAction *zoomOut = namedAction("view_zoomout"))
-        connect(zoomOut, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomOutView, queuedOnce);
-    if (QAction *csv = namedAction("view_exportToCSV"))
-        connect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv, queuedOnce);
-}
-
-void LayoutContainerViewData2D::disconnectActions()
-{
-    QAction *cartesian = namedAction("cursor_cartesian");
-    if (QActionGroup *cursorActions = cartesian ? cartesian->actionGroup() : nullptr)
-        disconnect(cursorActions, &QActionGroup::triggered, this,
-                   &LayoutContainerViewData2D::slotCursorActionTriggered);
-    if (QAction *zoomIn = namedAction("view_zoomin"))
-        disconnect(zoomIn, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomInView);
-    if (QAction *zoomOut = namedAction("view_zoomout"))
-        disconnect(zoomOut, &QAction::triggered, this, &LayoutContainerViewData2D::slotZoomOutView);
-    if (QAction *csv = namedAction("view_exportToCSV"))
-        disconnect(csv, &QAction::triggered, this, &LayoutContainerViewData2D::slotExportToCsv);
 }
 
 void LayoutContainerViewData2D::disableAction()
 {
     LayoutFrame::disableAction();
-    disconnectActions();
     for (const char *name : kDisabledActions)
         setNamedActionEnabled(name, false);
 }
 
-void LayoutContainerViewData2D::slotZoomInView()
-{
-    zoomBySteps(1);
-}
-
-void LayoutContainerViewData2D::slotZoomOutView()
-{
-    zoomBySteps(-1);
-}
-
-void LayoutContainerViewData2D::slotExportToCsv()
-{
-    HViewFrame *frame = viewFrame();
-    HView *view = frame ? frame->view() : nullptr;
-    if (!view)
-        return;
-    const QString path =
-        getSaveFileNameInLastDirectory(this, QStringLiteral("%1.csv").arg(view->viewKey()), tr("Export to CSV"),
-                                       tr("CSV files (*.csv)"), QLatin1String(kCsvFolderKey));
-    if (path.isEmpty())
-        return;
-    bool exportable = true;
-    if (exportViewToCsv(*view, path, exportable))
-        return;
-    const QString text = exportable
-        ? tr("The data of view %1 were not written to %2; the log says why.").arg(view->viewKey(), path)
-        : tr("View %1 has no CSV export; nothing was written to %2.").arg(view->viewKey(), path);
-    postUserMessage(UserMessage::Warning, text, tr("Export to CSV"), QString(), this);
-}
-
 void LayoutContainerViewData2D::zoomBySteps(int steps)
 {
-    HViewFrame *frame = viewFrame();
-    HViewWidget *widget = frame ? frame->viewWidget() : nullptr;
-    if (!widget)
-        return;
-    const QPoint centre(widget->geometry().width() / 2, widget->geometry().height() / 2);
-    // Made here, the event is not spontaneous.
-    QWheelEvent wheel(QPointF(centre), QPointF(widget->mapToGlobal(centre)), QPoint(), QPoint(0, steps * 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &wheel);
+    if (HViewFrame *frame = viewFrame())
+        hmi::gui::ZoomReaction::zoomBySteps(*frame, steps);
 }
 
 int LayoutContainerViewData2D::extractedViewCount() const
@@ -472,12 +329,14 @@ void LayoutContainerViewData2D::slotCloseEvent(bool force)
 
 QAction *LayoutContainerViewData2D::namedAction(const char *name) const
 {
-    return findActionOfWidget(QLatin1String(name), this);
+    const WindowContext *context = windowContext();
+    return context ? context->findAction(QLatin1String(name)) : nullptr;
 }
 
 void LayoutContainerViewData2D::setNamedActionEnabled(const char *name, bool enabled) const
 {
-    setActionEnabledOfWidget(QLatin1String(name), this, enabled);
+    if (const WindowContext *context = windowContext())
+        context->setActionEnabled(QLatin1String(name), enabled);
 }
 
 void LayoutContainerViewData2D::logException(const char *method, const QString &message) const

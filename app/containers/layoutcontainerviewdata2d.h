@@ -20,8 +20,9 @@ class ScanZoomBar;
 class UTChildSheet;
 
 // The frame of a pane that shows one 2D data view: while it is the active
-// frame of its sheet the window's view and cursor actions are bound to the
-// view's options and enabled by the view's type; it offers the view's
+// frame of its sheet the window's option actions are bound to the view's
+// options and the view actions of its type are enabled; it holds the link
+// that a cursor of its view begins, offers the view's
 // context menu with the views that can be extracted from its cursors, zooms
 // the view by steps, shows a replay bar under the view for each data
 // dimension the view reports and, when the view's options ask for it, the
@@ -37,7 +38,7 @@ public:
     static QString typeName();
     static void registerContainerType();
 
-    explicit LayoutContainerViewData2D(QWidget *parent = nullptr);
+    explicit LayoutContainerViewData2D(QWidget *parent = nullptr, WindowContext *context = nullptr);
     ~LayoutContainerViewData2D() override;
 
     // After the frame took the record, one cursor replay bar for each data
@@ -72,10 +73,11 @@ public:
     const QString &linkSourceCursorId() const { return m_linkSourceCursorId; }
 
 public slots:
-    // A command of the window's cursor actions on the view: a new cursor of
-    // the action's kind, or the deletion of the selected cursor; then the
-    // view takes the focus. A view that refuses a new cursor has its
-    // maximum, which the user is told.
+    // A command of the window's cursor actions on the view, told by the
+    // name the action is registered under: a new cursor of the action's
+    // kind, the deletion of the selected cursor, or the start or removal of
+    // its link; then the view takes the focus. A view that refuses a new
+    // cursor has its maximum, which the user is told.
     void slotCursorActionTriggered(QAction *act);
     // A chosen entry of the extraction menu: the extraction waits, with the
     // entry's icon as the pointer, for the release over another pane.
@@ -87,10 +89,10 @@ public slots:
 protected:
     // Binds the seventeen option actions and enables the actions of the
     // view's type; a view that cannot be found is logged and leaves the
-    // actions handled so far as they are.
+    // actions handled so far as they are. The cursor, zoom and CSV commands
+    // are reactions, which follow the active view themselves.
     void enableAction() override;
-    // Drops the bindings and connections and disables the view and cursor
-    // actions.
+    // Drops the bindings and disables the view actions it enabled.
     void disableAction() override;
     // The extraction menu where the view and the cursor under the mouse
     // allow one, then the cursor menu over a cursor of the view, else the
@@ -102,14 +104,6 @@ protected:
     // it the pending extraction; over a cursor of a view it links the cursor
     // selected when the link began to it. Any release ends both.
     void mouseReleaseEvent(QMouseEvent *event) override;
-
-private slots:
-    void slotZoomInView();
-    void slotZoomOutView();
-    // "view_exportToCSV": asks for the file, then the hosted view exports
-    // its data there; a view type without a CSV export, and an export that
-    // writes nothing, is told to the user with the file.
-    void slotExportToCsv();
 
 private:
     // What the context menu knows of the view and the cursor under the
@@ -129,13 +123,8 @@ private:
     DataViewParams *hostedViewParams() const;
     void bindOptionActions(DataViewParams *params);
     void enableActionsOfViewType(int viewTypeId);
-    void connectActions();
-    void disconnectActions();
     // The zoom bar under the view, when its options show one.
     void addScanZoomBar();
-    // False for an action that adds no cursor; otherwise the new cursor's
-    // id, empty when the view refused it.
-    bool addCursorOfAction(HView &view, const QAction *act, QString &cursorId) const;
     MenuContext menuContextAt(HView &view, const QPoint &globalPosition) const;
     void addExtractionMenu(QMenu &menu, const MenuContext &context);
     void fillCursorMenu(QMenu &menu, bool annotation) const;
@@ -161,7 +150,7 @@ private:
     void dropExtraction(const QPoint &globalPosition);
     void completeLink(const QPoint &globalPosition);
     // The window's action of the name added to the menu; a name the window
-    // does not have is passed over.
+    // does not have, or a frame without a context, is passed over.
     void addNamedAction(QMenu &menu, const char *name) const;
     QAction *namedAction(const char *name) const;
     void setNamedActionEnabled(const char *name, bool enabled) const;

@@ -3,8 +3,11 @@
 #include "app/containers/layoutcontainerviewdata2d.h"
 
 #include "app/frames/panepayload.h"
+#include "app/frames/windowcontext.h"
 #include "app/sheets/utchildsheet.h"
-#include "app/window/mainwindowlookup.h"
+
+#include "gui/actions/actions.h"
+#include "gui/actions/cursorcommand.h"
 
 #include "layout/records/layoutcontext.h"
 #include "layout/records/stlayoutcontext.h"
@@ -37,6 +40,8 @@
 
 #include <stdexcept>
 
+using hmi::gui::CursorCommand;
+
 UTChildSheet *enclosingChildSheet(const QWidget *widget)
 {
     for (QWidget *ancestor = widget ? widget->parentWidget() : nullptr; ancestor; ancestor = ancestor->parentWidget()) {
@@ -64,56 +69,28 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
         return;
     }
     HViewCursorManager &cursors = view->cursorManager();
-    QString cursorId;
-    if (act && (act == namedAction("cursor_delete") || act == namedAction("annotation_delete"))) {
+    const WindowContext *window = windowContext();
+    const CursorCommand command =
+        act && window ? hmi::gui::cursorCommandOfAction(window->actions().nameOf(act)) : CursorCommand::None;
+    switch (command) {
+    case CursorCommand::DeleteSelected:
         cursors.deleteSelectedCursor();
-    } else if (act && act == namedAction("cursor_link")) {
+        break;
+    case CursorCommand::Link:
         beginLink(cursors.selectedCursorId());
-    } else if (act && act == namedAction("cursor_unlink")) {
-        const QString failure = view->unlinkLayer(cursors.selectedCursorId());
-        if (!failure.isEmpty())
-            postUserMessage(UserMessage::Critical, failure);
-    } else if (addCursorOfAction(*view, act, cursorId)) {
-        if (cursorId.isEmpty())
-            postUserMessage(UserMessage::Warning, tr("You have reached the maximum number of cursors."),
-                            tr("Unable to add cursor"));
-        else
-            cursors.unselectAllCursors();
+        break;
+    case CursorCommand::Unlink:
+        hmi::gui::unlinkSelectedCursor(*view);
+        break;
+    default:
+        hmi::gui::addCursorOfCommand(*view, command);
+        break;
     }
     if (HViewFrame *frame = viewFrame()) {
         frame->setFocus(Qt::OtherFocusReason);
         if (HViewWidget *widget = frame->viewWidget())
             widget->update();
     }
-}
-
-bool LayoutContainerViewData2D::addCursorOfAction(HView &view, const QAction *act, QString &cursorId) const
-{
-    // The cursor manager numbers the new cursor's layer itself.
-    constexpr int freshLayer = -1;
-    if (!act)
-        return false;
-    if (act == namedAction("cursor_cartesian"))
-        cursorId = view.addCartesianCursor(freshLayer);
-    else if (act == namedAction("cursor_angular"))
-        cursorId = view.addAngularCursor(freshLayer);
-    else if (act == namedAction("cursor_frameextractor"))
-        cursorId = view.addFrameExtractorCursor(freshLayer);
-    else if (act == namedAction("cursor_freehand"))
-        cursorId = view.addFreehandCursor(freshLayer);
-    else if (act == namedAction("cursor_gate"))
-        cursorId = view.addGateCursor(freshLayer);
-    else if (act == namedAction("cursor_angularbox"))
-        cursorId = view.addAngularBoxCursor(freshLayer);
-    else if (act == namedAction("cursor_hyperbolic"))
-        cursorId = view.addHyperbolicCursor(freshLayer);
-    else if (act == namedAction("cursor_rectbox"))
-        cursorId = view.addRectangleBoxCursor(freshLayer, false);
-    else if (act == namedAction("annotation_rectbox"))
-        cursorId = view.addRectangleBoxCursor(freshLayer, true);
-    else
-        return false;
-    return true;
 }
 
 void LayoutContainerViewData2D::grabPointer(const QCursor &pointer)
@@ -277,8 +254,9 @@ bool LayoutContainerViewData2D::createMimeDataForExtraction(QHash<QString, QVari
             context.fileId = hostedItem()->fileId();
         }
         context.scanName = scanKey();
-        PanePayload::extraction(currentFileIdOfWidget(this), layout.sheets.front().front().items.front(), layerId,
-                                context)
+        const WindowContext *window = windowContext();
+        PanePayload::extraction(window ? window->currentFileId() : QString(),
+                                layout.sheets.front().front().items.front(), layerId, context)
             .addTo(mimeData);
         return true;
     } catch (const HException &exception) {

@@ -1,8 +1,7 @@
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 
-#include "app/startup/userfilesfolder.h"
-
 #include "gui/settings/appsettings.h"
+#include "gui/settings/userfilespath.h"
 
 #include <QDir>
 #include <QFileDialog>

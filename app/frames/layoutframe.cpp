@@ -1,6 +1,7 @@
 #include "app/frames/layoutframe.h"
 
 #include "app/frames/layoutframemenubar.h"
+#include "app/frames/windowcontext.h"
 #include "app/panels/analysisbarcursor.h"
 #include "app/panels/analysisbarparam.h"
 
@@ -49,8 +50,9 @@ void LayoutFrame::registerContainerType()
     LayoutContainerFactory::registerCreator<LayoutFrame>(typeName());
 }
 
-LayoutFrame::LayoutFrame(QWidget *parent)
+LayoutFrame::LayoutFrame(QWidget *parent, WindowContext *context)
     : LayoutItemContainer(parent)
+    , m_ptrContext(context)
     , m_ptrMenuBar(new LayoutFrameMenuBar(this, QString()))
 {
     setObjectName(QStringLiteral("layoutFrame"));
@@ -60,6 +62,16 @@ LayoutFrame::LayoutFrame(QWidget *parent)
     layout()->setMenuBar(m_ptrMenuBar);
     connect(m_ptrMenuBar, &LayoutFrameMenuBar::signalMinMaxEvent, this, &LayoutItem::signalMinMaxEvent);
     connect(m_ptrMenuBar, &LayoutFrameMenuBar::signalCloseEvent, this, &LayoutFrame::slotCloseEvent);
+}
+
+WindowContext *LayoutFrame::windowContext() const
+{
+    return m_ptrContext;
+}
+
+void LayoutFrame::setWindowContext(WindowContext *context)
+{
+    m_ptrContext = context;
 }
 
 LayoutFrame::~LayoutFrame()
@@ -95,6 +107,14 @@ void LayoutFrame::setActive(bool active)
         enableAction();
     else
         disableAction();
+    // The item of the active frame is its window's active view.
+    if (m_ptrContext) {
+        hmi::gui::ActiveObjects &objects = m_ptrContext->activeObjects();
+        if (active)
+            objects.setActiveView(hostedItem());
+        else if (objects.activeView() == hostedItem())
+            objects.setActiveView(nullptr);
+    }
 }
 
 void LayoutFrame::applyLayoutElement(const LayoutDocItem &element, const StLayoutContext &request, bool flag)

@@ -3,10 +3,12 @@
 #include "layout/items/layoutitemcontainer.h" // base class
 
 #include <QList>
+#include <QPointer>
 
 class AnalysisBar;
 class LayoutFrameMenuBar;
 class QAction;
+class WindowContext;
 struct CursorBarSpec;
 
 namespace hmi {
@@ -23,7 +25,10 @@ class Param;
 // and, while the frame is the active one, the window's actions bound to the
 // item's parameters. The title bar's maximise request becomes the frame's
 // own; its close request becomes the item's close request, which the pane
-// carries out. Items name "LayoutFrame" as their container type.
+// carries out. Items name "LayoutFrame" as their container type. A frame
+// reaches its window's actions and file only through the window context it
+// was handed: made by the container factory, it is handed the context by
+// the pane that takes it; without one it finds no action.
 class LayoutFrame : public LayoutItemContainer
 {
     Q_OBJECT
@@ -33,10 +38,13 @@ public:
     static QString typeName();
     static void registerContainerType();
 
-    explicit LayoutFrame(QWidget *parent = nullptr);
+    explicit LayoutFrame(QWidget *parent = nullptr, WindowContext *context = nullptr);
     ~LayoutFrame() override;
 
     LayoutFrameMenuBar *menuBar() const { return m_ptrMenuBar; }
+    // Null until the frame is handed a context.
+    WindowContext *windowContext() const;
+    void setWindowContext(WindowContext *context);
     const QList<AnalysisBar *> &replayBars() const { return m_replayBars; }
     int actionBindingCount() const { return m_actionBindings.size(); }
 
@@ -72,6 +80,7 @@ protected:
 private:
     void addReplayBar(AnalysisBar *bar);
 
+    QPointer<WindowContext> m_ptrContext;
     LayoutFrameMenuBar *m_ptrMenuBar;
     QList<hmi::gui::CursorPropertyActionBinder *> m_actionBindings;
     QList<AnalysisBar *> m_replayBars;

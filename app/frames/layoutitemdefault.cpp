@@ -2,7 +2,6 @@
 
 #include "app/frames/layoutframe.h"
 #include "app/frames/sharedhintslabel.h"
-#include "app/startup/applicationidentity.h"
 
 #include "layout/items/layoutitemfactory.h"
 
@@ -33,6 +32,11 @@ QPixmap logoPixmap()
 }
 
 } // namespace
+
+bool showsVendorLogo()
+{
+    return true;
+}
 
 QString LayoutItemDefault::typeName()
 {

@@ -28,3 +28,6 @@ private:
     QLabel *m_ptrHint;
     QLabel *m_ptrLogo = nullptr;
 };
+
+// Whether the default item shows the vendor's logo: this build always does.
+bool showsVendorLogo();

@@ -1,9 +1,10 @@
 #include "app/sheets/maintabwidget.h"
 
 #include "app/dialogs/savelayoutdialog.h"
+#include "app/frames/windowcontext.h"
 #include "app/sheets/sheet.h"
-#include "app/startup/userfilesfolder.h"
-#include "app/window/mainwindowlookup.h"
+
+#include "gui/settings/userfilespath.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -93,27 +94,15 @@ const char *const kSaveSheet = "layout_saveSheet";
 
 } // namespace
 
-MainTabWidget::MainTabWidget(QWidget *parent)
+MainTabWidget::MainTabWidget(QWidget *parent, WindowContext &context)
     : QTabWidget(parent)
+    , m_context(context)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QTabWidget::currentChanged, this, &MainTabWidget::slotTabChanged);
-    const struct
-    {
-        const char *name;
-        void (MainTabWidget::*slot)();
-    } commands[] = {
-        {kAddSheet, &MainTabWidget::slotAddTab},         {kCopySheet, &MainTabWidget::slotCopyTab},
-        {kClearSheet, &MainTabWidget::slotClearSheet},   {kRemoveSheet, &MainTabWidget::slotDeleteSheet},
-        {kRenameSheet, &MainTabWidget::slotRenameSheet}, {kSaveSheet, &MainTabWidget::slotSaveSheet},
-    };
-    for (const auto &command : commands) {
-        if (QAction *action = findActionOfWidget(QLatin1String(command.name), this))
-            connect(action, &QAction::triggered, this, command.slot, Qt::QueuedConnection);
-    }
     m_activeIndex = -1;
     m_ptrCornerToolBar = new QToolBar(this);
-    if (QAction *add = findActionOfWidget(QLatin1String(kAddSheet), this))
+    if (QAction *add = m_context.findAction(QLatin1String(kAddSheet)))
         m_ptrCornerToolBar->addAction(add);
     setCornerWidget(m_ptrCornerToolBar, Qt::TopRightCorner);
     setTabsClosable(true);
@@ -140,11 +129,7 @@ Sheet *MainTabWidget::currentSheet() const
 
 void MainTabWidget::updateTabActions()
 {
-    const bool belowLimit = count() < maxSheets;
-    setActionEnabledOfWidget(QLatin1String(kAddSheet), this, belowLimit);
-    setActionEnabledOfWidget(QLatin1String(kCopySheet), this, belowLimit);
-    setActionEnabledOfWidget(QLatin1String(kClearSheet), this, belowLimit);
-    setActionEnabledOfWidget(QLatin1String(kRemoveSheet), this, count() > 1);
+    emit signalSheetCountChanged();
 }
 
 void MainTabWidget::updateCloseButtons()
@@ -167,7 +152,7 @@ void MainTabWidget::slotAddTab()
 int MainTabWidget::appendSheet()
 {
     const QString name = tr("Sheet %1").arg(count() + 1);
-    auto *sheet = new Sheet(this, name);
+    auto *sheet = new Sheet(this, name, m_context);
     const int index = addTab(sheet, name);
     connect(sheet, &Sheet::signalCursorChanged, this, &MainTabWidget::signalCursorChanged);
     connect(sheet, &Sheet::signalViewChanged, this, &MainTabWidget::signalViewChanged);
@@ -179,9 +164,13 @@ void MainTabWidget::slotTabChanged()
 {
     if (Sheet *previous = sheet(m_activeIndex))
         previous->setActive(false);
+    hmi::gui::ActiveObjects &objects = m_context.activeObjects();
+    objects.setActiveCursorId(QString());
+    objects.setActiveView(nullptr);
     emit signalCursorChanged(QString(), QString());
     emit signalViewChanged(QString(), QString());
     m_activeIndex = currentIndex();
+    objects.setActiveSheet(sheet(m_activeIndex));
     if (Sheet *active = sheet(m_activeIndex)) {
         active->updateSplitActions();
         active->setActive(true);
@@ -419,11 +408,11 @@ void MainTabWidget::contextMenuEvent(QContextMenuEvent *event)
         setCurrentIndex(index);
     QMenu menu(this);
     for (const char *name : {kAddSheet, kCopySheet, kRenameSheet, kClearSheet, kRemoveSheet}) {
-        if (QAction *action = findActionOfWidget(QLatin1String(name), this))
+        if (QAction *action = m_context.findAction(QLatin1String(name)))
             menu.addAction(action);
     }
     menu.addSeparator();
-    if (QAction *save = findActionOfWidget(QLatin1String(kSaveSheet), this))
+    if (QAction *save = m_context.findAction(QLatin1String(kSaveSheet)))
         menu.addAction(save);
     menu.exec(event->globalPos());
 }

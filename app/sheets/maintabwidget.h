@@ -7,13 +7,15 @@
 
 class QToolBar;
 class Sheet;
+class WindowContext;
 
 // The central widget of a main window: one tab per sheet, between one and
 // maxSheets of them. It adds, copies, renames, clears and deletes sheets on
 // the user's request, saves a sheet as a user layout file, builds the
 // layout of all sheets for one file or for the session, loads such a layout
 // back into sheets, and relays its sheets' cursor, view and annotation
-// announcements to the window.
+// announcements to the window. The current sheet is its window's active
+// sheet.
 class MainTabWidget : public QTabWidget
 {
     Q_OBJECT
@@ -21,7 +23,8 @@ class MainTabWidget : public QTabWidget
 public:
     static constexpr int maxSheets = 16;
 
-    explicit MainTabWidget(QWidget *parent);
+    // The context is the window's; each sheet is handed it.
+    MainTabWidget(QWidget *parent, WindowContext &context);
     ~MainTabWidget() override;
 
     Sheet *sheet(int index) const;
@@ -65,6 +68,8 @@ signals:
     void signalAnnotationListChanged(const QStringList &list);
     // A user layout file was written.
     void layoutFilesChanged();
+    // Sheets were added or removed.
+    void signalSheetCountChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -73,6 +78,7 @@ private:
     // A new sheet behind the others, not made current; its index.
     int appendSheet();
     void removeSheetsAfterFirst();
+    // Tells the sheet commands that the number of sheets may have changed.
     void updateTabActions();
     void updateCloseButtons();
     bool isValidIndex(int index) const { return index >= 0 && index < count(); }
@@ -80,6 +86,7 @@ private:
     // of a failure is posted.
     void writeUserLayout(LayoutContext &set);
 
+    WindowContext &m_context;
     int m_activeIndex = -1;
     QToolBar *m_ptrCornerToolBar = nullptr;
 };

@@ -2,8 +2,7 @@
 
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
-#include "app/window/mainwindowlookup.h"
-#include "app/window/quillonmainwindow.h"
+#include "app/frames/windowcontext.h"
 
 #include "layout/viewframe/hviewframe.h"
 
@@ -93,10 +92,11 @@ const char *const kDeleteArea = "layout_deleteArea";
 
 } // namespace
 
-Sheet::Sheet(QWidget *parent, const QString &name)
+Sheet::Sheet(QWidget *parent, const QString &name, WindowContext &context)
     : QWidget(parent)
+    , m_context(context)
     , m_ptrLayout(new QVBoxLayout)
-    , m_tree(this)
+    , m_tree(this, context)
 {
     setObjectName(name);
     m_tree.setObjectName(QStringLiteral("tree_") + name);
@@ -171,6 +171,13 @@ void Sheet::closePane(UTChildSheet *leaf)
     leaf->closeContent();
 }
 
+void Sheet::showActiveCursor(const LayoutItem &item)
+{
+    hmi::gui::ActiveObjects &objects = m_context.activeObjects();
+    if (objects.activeSheet() == this)
+        objects.setActiveCursorId(item.cursorId());
+}
+
 const LayoutContext::SheetGroup &Sheet::documentsOf(const LayoutContext &set)
 {
     static const LayoutContext::SheetGroup none;
@@ -217,7 +224,7 @@ void Sheet::loadLayoutSet(const LayoutContext &set, int index)
     StLayoutContext context;
     context.encoderSetup = 0;
     context.configOnly = false;
-    context.fileId = currentFileIdOfWidget(this);
+    context.fileId = m_context.currentFileId();
     if (m_maximized && m_ptrMaximizedLeaf)
         setMaximized(m_ptrMaximizedLeaf, false);
     m_ptrFocusedLeaf = nullptr;
@@ -225,34 +232,8 @@ void Sheet::loadLayoutSet(const LayoutContext &set, int index)
     slotUpdateAnnotation();
 }
 
-void Sheet::connectCommands(bool connected)
-{
-    const QWidget *self = this;
-    QAction *splitHorizontal = findActionOfWidget(QLatin1String(kSplitHorizontal), self);
-    QAction *splitVertical = findActionOfWidget(QLatin1String(kSplitVertical), self);
-    QAction *deleteArea = findActionOfWidget(QLatin1String(kDeleteArea), self);
-    const auto deleteSlot = static_cast<void (Sheet::*)()>(&Sheet::slotDeleteSplitter);
-    if (connected) {
-        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-        if (splitHorizontal)
-            connect(splitHorizontal, &QAction::triggered, this, &Sheet::slotVerticalSplitter, once);
-        if (splitVertical)
-            connect(splitVertical, &QAction::triggered, this, &Sheet::slotHorizontalSplitter, once);
-        if (deleteArea)
-            connect(deleteArea, &QAction::triggered, this, deleteSlot, once);
-        return;
-    }
-    if (splitHorizontal)
-        disconnect(splitHorizontal, &QAction::triggered, this, &Sheet::slotVerticalSplitter);
-    if (splitVertical)
-        disconnect(splitVertical, &QAction::triggered, this, &Sheet::slotHorizontalSplitter);
-    if (deleteArea)
-        disconnect(deleteArea, &QAction::triggered, this, deleteSlot);
-}
-
 void Sheet::setActive(bool active)
 {
-    connectCommands(active);
     UTChildSheet *leaf = m_tree.activeLeaf();
     if (!leaf || !leaf->content())
         return;
@@ -260,16 +241,15 @@ void Sheet::setActive(bool active)
     LayoutItem *item = leaf->shownItem();
     if (!item)
         return;
+    if (active)
+        showActiveCursor(*item);
     emit signalCursorChanged(item->fileId(), item->cursorId());
     emit signalViewChanged(item->fileId(), item->id());
 }
 
 void Sheet::updateSplitActions()
 {
-    const int areas = leafCount();
-    setActionEnabledOfWidget(QLatin1String(kSplitHorizontal), this, areas < maxAreas);
-    setActionEnabledOfWidget(QLatin1String(kSplitVertical), this, areas < maxAreas);
-    setActionEnabledOfWidget(QLatin1String(kDeleteArea), this, areas > 1);
+    emit signalPanesChanged();
 }
 
 bool Sheet::isEmpty() const
@@ -369,11 +349,9 @@ void Sheet::slotCursorGotFocus(const QString &cursorId)
             ParamLocker locker;
             if (LayoutItem *item = activeItem())
                 fileId = item->fileId();
-            FileNode *file = sheetFileNode(fileId);
-            const bool annotation = file && file->liveDataSource()->moreCursors()->hasChild(cursorId);
-            setActionEnabledOfWidget(QStringLiteral("annotation_delete"), this, annotation);
-            setActionEnabledOfWidget(QStringLiteral("cursor_delete"), this, !annotation);
             setCursorFocus(fileId, cursorId, true);
+            if (m_context.activeObjects().activeSheet() == this)
+                m_context.activeObjects().setActiveCursorId(cursorId);
             if (!m_lastCursorId.isEmpty() && (m_lastCursorId != cursorId || m_lastCursorFileId != fileId))
                 setCursorFocus(m_lastCursorFileId, m_lastCursorId, false);
         }
@@ -407,7 +385,7 @@ void Sheet::slotUpdateAnnotation()
 QStringList Sheet::annotationList(bool paths) const
 {
     QStringList list;
-    const QString fileId = currentFileIdOfWidget(this);
+    const QString fileId = m_context.currentFileId();
     if (fileId.isEmpty())
         return list;
     QSet<QString> viewIds;
@@ -503,17 +481,15 @@ void Sheet::mousePressEvent(QMouseEvent *event)
 void Sheet::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_maximized && (m_pressPos - event->pos()).manhattanLength() >= QApplication::startDragDistance()) {
-        if (QuillonMainWindow *window = findParentMainWindow(this)) {
-            const QPixmap image = renderToPixmap();
-            // The platform's drag may delete the drag object when it ends.
-            QPointer<QDrag> drag = new QDrag(this);
-            drag->setMimeData(window->createDraggableImage(image.toImage()));
-            drag->setPixmap(image);
-            drag->setHotSpot(event->pos());
-            m_dragging = true;
-            drag->exec(Qt::CopyAction);
-            m_dragging = false;
-        }
+        const QPixmap image = renderToPixmap();
+        // The platform's drag may delete the drag object when it ends.
+        QPointer<QDrag> drag = new QDrag(this);
+        drag->setMimeData(m_context.createDraggableImage(image.toImage()));
+        drag->setPixmap(image);
+        drag->setHotSpot(event->pos());
+        m_dragging = true;
+        drag->exec(Qt::CopyAction);
+        m_dragging = false;
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -529,7 +505,7 @@ void Sheet::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     for (const char *name : {kSplitHorizontal, kSplitVertical, kDeleteArea}) {
-        if (QAction *action = findActionOfWidget(QLatin1String(name), this))
+        if (QAction *action = m_context.findAction(QLatin1String(name)))
             menu.addAction(action);
     }
     menu.exec(event->globalPos());

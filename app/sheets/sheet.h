@@ -11,14 +11,17 @@
 #include <QWidget> // base class
 
 class QVBoxLayout;
+class WindowContext;
 
 // The page of one tab of a main window: a tree of split panes, each showing
 // one item. It splits and deletes panes, shows one pane's item alone and
 // restores the tree, loads layout documents into a pane or into the whole
 // tree, follows which item and which cursor have the focus, and tells the
 // window which cursor, view and annotations are current. While it is the
-// current page it is active: the window's split and delete-area commands
-// act on it.
+// current page it is its window's active sheet: the window's split and
+// delete-area commands act on it, and its focused cursor is the window's active cursor (the
+// active pane's frame makes its item the active view). It and its panes know the window only through the
+// context they are handed.
 class Sheet : public QWidget
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     // Panes per sheet.
     static constexpr int maxAreas = 24;
 
-    Sheet(QWidget *parent, const QString &name);
+    Sheet(QWidget *parent, const QString &name, WindowContext &context);
     ~Sheet() override;
 
     LayoutTree<UTChildSheet> &tree() { return m_tree; }
@@ -41,6 +44,8 @@ public:
     // (logged). The factory's HException passes on.
     void loadLayoutSet(const LayoutContext &set, int index);
     void setActive(bool active);
+    // Tells the split and delete-area commands that the panes may have
+    // changed in number.
     void updateSplitActions();
     // Every pane shows the default item.
     bool isEmpty() const;
@@ -72,6 +77,8 @@ signals:
     void signalCursorChanged(const QString &fileId, const QString &cursorId);
     void signalViewChanged(const QString &fileId, const QString &viewId);
     void signalAnnotationListChanged(const QStringList &list);
+    // The number of panes may have changed.
+    void signalPanesChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -96,7 +103,6 @@ private:
     // Sets or clears the focus flag of a cursor or annotation of the file;
     // the caller holds the parameter lock.
     static void setCursorFocus(const QString &fileId, const QString &cursorId, bool focused);
-    void connectCommands(bool connected);
     // Records whose item does not name its file take the item's file id,
     // so that the document tells which files its views show.
     void nameItemFiles(HLayoutDoc &document) const;
@@ -109,7 +115,11 @@ private:
     UTChildSheet *paneNoneReadsFrom() const;
     // Closes the pane as the user does.
     void closePane(UTChildSheet *leaf);
+    // While the sheet is its window's active sheet, the item's cursor is the
+    // active cursor.
+    void showActiveCursor(const LayoutItem &item);
 
+    WindowContext &m_context;
     QVBoxLayout *m_ptrLayout;
     LayoutTree<UTChildSheet> m_tree;
     QPointer<UTChildSheet> m_ptrFocusedLeaf;

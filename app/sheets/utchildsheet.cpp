@@ -1,9 +1,9 @@
 #include "app/sheets/utchildsheet.h"
 
+#include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
 #include "app/frames/panepayload.h"
-#include "app/window/mainwindowlookup.h"
-#include "app/window/quillonmainwindow.h"
+#include "app/frames/windowcontext.h"
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemcontainer.h"
@@ -34,19 +34,20 @@ bool isEmptyPaneItem(const LayoutItem *item)
 
 } // namespace
 
-UTChildSheet::UTChildSheet(QWidget *parent, int nodeId)
-    : UTChildSheet(parent, nodeId, nullptr)
+UTChildSheet::UTChildSheet(QWidget *parent, int nodeId, WindowContext &context)
+    : UTChildSheet(parent, nodeId, context, nullptr)
 {
 }
 
-UTChildSheet::UTChildSheet(QWidget *parent, int nodeId, LayoutItem *content)
-    : UTChildSheet(parent, nodeId, Branch())
+UTChildSheet::UTChildSheet(QWidget *parent, int nodeId, WindowContext &context, LayoutItem *content)
+    : UTChildSheet(parent, nodeId, context, Branch())
 {
     setContent(content ? content : defaultContent());
 }
 
-UTChildSheet::UTChildSheet(QWidget *parent, int nodeId, Branch)
+UTChildSheet::UTChildSheet(QWidget *parent, int nodeId, WindowContext &context, Branch)
     : ChildSheet(parent, nodeId)
+    , m_context(context)
 {
     setLayoutDirection(Qt::LeftToRight);
     // A pane dragged to nothing would vanish from the sheet with its view.
@@ -58,7 +59,7 @@ UTChildSheet::~UTChildSheet() = default;
 
 ChildSheet *UTChildSheet::createChild(ChildSheet *parent, int id, LayoutItem *content)
 {
-    return new UTChildSheet(parent, id, content);
+    return new UTChildSheet(parent, id, m_context, content);
 }
 
 void UTChildSheet::setContent(LayoutItem *item)
@@ -71,6 +72,8 @@ void UTChildSheet::setContent(LayoutItem *item)
         container->setHostedWidget(hosted.release());
         shown = container;
     }
+    if (auto *frame = qobject_cast<LayoutFrame *>(shown))
+        frame->setWindowContext(&m_context);
     ChildSheet::setContent(shown);
     if (const LayoutItem *named = shownItem())
         setObjectName(QStringLiteral("ChildSheet_%1_%2").arg(named->containerType(), named->itemType()));
@@ -78,7 +81,7 @@ void UTChildSheet::setContent(LayoutItem *item)
 
 ChildSheet *UTChildSheet::createBranch(ChildSheet *parent, int id)
 {
-    return new UTChildSheet(parent, id, Branch());
+    return new UTChildSheet(parent, id, m_context, Branch());
 }
 
 LayoutItem *UTChildSheet::defaultContent()
@@ -169,13 +172,10 @@ void UTChildSheet::mouseMoveEvent(QMouseEvent *event)
 
 void UTChildSheet::dragContent(const QPoint &hotSpot)
 {
-    QuillonMainWindow *window = findParentMainWindow(this);
-    if (!window)
-        return;
     const QPixmap image = content()->renderToPixmap();
     // The platform's drag may delete the drag object when it ends.
     QPointer<QDrag> drag = new QDrag(this);
-    drag->setMimeData(window->createDraggableImage(image.toImage()));
+    drag->setMimeData(m_context.createDraggableImage(image.toImage()));
     drag->setPixmap(image);
     drag->setHotSpot(hotSpot);
     const Qt::DropAction action = drag->exec(Qt::CopyAction);
@@ -196,7 +196,7 @@ void UTChildSheet::dragEnterEvent(QDragEnterEvent *event)
         const QObject *source = event->source();
         const bool fromOwnContent = source && (source == content() || source == shownItem());
         if (payload.format != PanePayload::Format::None && !fromOwnContent
-            && payload.sourceFileId == currentFileIdOfWidget(this))
+            && payload.sourceFileId == m_context.currentFileId())
             event->acceptProposedAction();
     }
     ChildSheet::dragEnterEvent(event);
@@ -211,6 +211,5 @@ void UTChildSheet::dropEvent(QDropEvent *event)
 
 void UTChildSheet::connectFileClosing()
 {
-    if (QuillonMainWindow *window = findParentMainWindow(this))
-        connect(window, &QuillonMainWindow::signalFileAboutToBeClosed, this, &UTChildSheet::slotFileWillBeRemoved);
+    connect(&m_context, &WindowContext::fileAboutToBeClosed, this, &UTChildSheet::slotFileWillBeRemoved);
 }

@@ -8,6 +8,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
 class QMouseEvent;
+class WindowContext;
 
 // A pane of a sheet, or a split node over two. A pane shows its item in the
 // item's container, the default item when it is empty, and takes drops of
@@ -15,16 +16,17 @@ class QMouseEvent;
 // load, or another pane's content to swap. Its content dragged onto another
 // pane of the program exchanges the two contents. Closing a pane's view leaves it
 // empty, closing an empty pane removes it; a file about to be closed empties
-// every pane that shows it.
+// every pane that shows it. Each pane is handed its window's context, and
+// hands it to the panes it splits into and to the frames it hosts.
 class UTChildSheet : public ChildSheet
 {
     Q_OBJECT
 
 public:
     // A pane with a new default item.
-    UTChildSheet(QWidget *parent, int nodeId);
+    UTChildSheet(QWidget *parent, int nodeId, WindowContext &context);
     // A pane with the item, hosted in its container unless it is one.
-    UTChildSheet(QWidget *parent, int nodeId, LayoutItem *content);
+    UTChildSheet(QWidget *parent, int nodeId, WindowContext &context, LayoutItem *content);
     ~UTChildSheet() override;
 
     ChildSheet *createChild(ChildSheet *parent, int id, LayoutItem *content) override;
@@ -65,7 +67,7 @@ private:
     struct Branch
     {
     };
-    UTChildSheet(QWidget *parent, int nodeId, Branch);
+    UTChildSheet(QWidget *parent, int nodeId, WindowContext &context, Branch);
 
     // A drag from the pane onto itself, or onto a split node, is not a drop.
     bool takesDropsFrom(const QObject *source) const;
@@ -74,5 +76,6 @@ private:
     // the pane that took it.
     void dragContent(const QPoint &hotSpot);
 
+    WindowContext &m_context;
     QPoint m_pressPosition;
 };

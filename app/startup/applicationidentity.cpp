@@ -63,11 +63,6 @@ const QString &userFilesFolderName()
     return name;
 }
 
-bool showsVendorLogo()
-{
-    return true;
-}
-
 void setApplicationIdentity(QApplication &application)
 {
     application.setOrganizationName(organisationName());

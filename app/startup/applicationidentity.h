@@ -20,8 +20,6 @@ const QString &applicationVersion();
 const QString &vendorName();
 // The name of the user files folder in the documents folder.
 const QString &userFilesFolderName();
-// Whether the default layout item shows the vendor's logo: this build always does.
-bool showsVendorLogo();
 
 // Gives the application its organisation name and domain, the branding search
 // paths, its name, its window icon and its version, in this order.

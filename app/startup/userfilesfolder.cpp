@@ -11,17 +11,6 @@ QString userFilesFolder(const QString &documents)
     return documents + QDir::separator() + userFilesFolderName();
 }
 
-const char *myFilesPathProperty()
-{
-    return "MyFilesPath";
-}
-
-QString myFilesPath()
-{
-    const QCoreApplication *application = QCoreApplication::instance();
-    return application ? application->property(myFilesPathProperty()).toString() : QString();
-}
-
 void setUpUserFilesFolder(QCoreApplication &application)
 {
     const QString folder = userFilesFolder();

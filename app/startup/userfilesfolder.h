@@ -2,18 +2,14 @@
 
 #include "app/platform/documentsfolder.h" // the default documents folder
 
+#include "gui/settings/userfilespath.h" // myFilesPath, the folder stored
+
 class QCoreApplication;
 class QString;
 
 // The folder of the user's layouts, palettes, probes and wedges: the
 // documents folder, the directory separator and "My Quillon+ Files".
 QString userFilesFolder(const QString &documents = documentsFolder());
-
-// The name of the application property that holds the user files folder.
-const char *myFilesPathProperty();
-// The user files folder as the application property holds it; empty before
-// setUpUserFilesFolder.
-QString myFilesPath();
 
 // Makes the user files folder the current directory and stores it as the
 // application property "MyFilesPath". A folder that cannot be entered (it

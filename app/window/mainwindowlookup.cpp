@@ -3,8 +3,6 @@
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
-#include <QAction>
-
 QuillonMainWindow *findParentMainWindow(const QWidget *widget)
 {
     for (QWidget *ancestor = widget ? widget->parentWidget() : nullptr; ancestor; ancestor = ancestor->parentWidget()) {
@@ -16,8 +14,8 @@ QuillonMainWindow *findParentMainWindow(const QWidget *widget)
 
 QString currentFileIdOfWidget(const QWidget *widget)
 {
-    const QuillonMainWindow *window = findParentMainWindow(widget);
-    return window ? window->currentFileId() : QString();
+    QuillonMainWindow *window = findParentMainWindow(widget);
+    return window ? window->context().currentFileId() : QString();
 }
 
 hmi::gui::ActionsQLN *actionsOfWidget(const QWidget *widget)
@@ -28,12 +26,12 @@ hmi::gui::ActionsQLN *actionsOfWidget(const QWidget *widget)
 
 QAction *findActionOfWidget(const QString &name, const QWidget *widget)
 {
-    hmi::gui::ActionsQLN *actions = actionsOfWidget(widget);
-    return actions ? actions->action(name) : nullptr;
+    QuillonMainWindow *window = findParentMainWindow(widget);
+    return window ? window->context().findAction(name) : nullptr;
 }
 
 void setActionEnabledOfWidget(const QString &name, const QWidget *widget, bool enabled)
 {
-    if (QAction *action = findActionOfWidget(name, widget))
-        action->setEnabled(enabled);
+    if (QuillonMainWindow *window = findParentMainWindow(widget))
+        window->context().setActionEnabled(name, enabled);
 }

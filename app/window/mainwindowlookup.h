@@ -12,8 +12,10 @@ class ActionsQLN;
 } // namespace hmi
 
 // How a widget inside a main window reaches its window, the window's file and
-// the window's actions. The window is the nearest ancestor, from the widget's
-// parent up, that is a main window.
+// the window's actions, through the context the window hands its widgets.
+// The window is the nearest ancestor, from the widget's parent up, that is a
+// main window. The window's own sheets and containers are handed the context
+// and do not search.
 
 // Null when the parent chain ends without a main window.
 QuillonMainWindow *findParentMainWindow(const QWidget *widget);

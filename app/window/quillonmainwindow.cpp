@@ -1,17 +1,22 @@
 #include "app/window/quillonmainwindow.h"
 
+#include "app/containers/csvexportreaction.h"
+#include "app/containers/linkcursorreaction.h"
 #include "app/files/fileopening.h"
-#include "app/frames/panepayload.h"
 #include "app/sheets/maintabwidget.h"
+#include "app/sheets/sheettabreaction.h"
+#include "app/sheets/splitreaction.h"
 #include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
-#include "app/window/mainwindowlookup.h"
 #include "app/window/quillonmainwindowcontainer.h"
 
+#include "gui/actions/addcursorreaction.h"
 #include "gui/actions/choiceaction.h"
+#include "gui/actions/deletecursorreaction.h"
 #include "gui/actions/drawniconengine.h"
 #include "gui/actions/spinboxaction.h"
-#include "gui/editors/buildtfmtab.h"
+#include "gui/actions/unlinkcursorreaction.h"
+#include "gui/actions/zoomreaction.h"
 #include "gui/settings/appsettings.h"
 
 #include "document/filedataflagleaf.h"
@@ -44,12 +49,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QStatusBar>
-#include <QTemporaryFile>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 #include <exception>
 
@@ -110,19 +112,15 @@ void openRequestedPath(QuillonMainWindow *window, const QString &path)
 
 QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath)
     : QMainWindow(parent)
+    , m_context(m_actions)
 {
     setObjectName(objectName);
-    // The TFM tab of any window asks its own window for the file and opens
-    // the result there.
-    BuildTFMTab::setFileIdSource(currentFileIdOfWidget);
-    BuildTFMTab::setResultOpener([](const QWidget *widget, const QString &path) {
-        if (QuillonMainWindow *window = findParentMainWindow(widget))
-            window->openFilePath(path);
-    });
+    connect(this, &QuillonMainWindow::signalFileAboutToBeClosed, &m_context, &WindowContext::announceFileClosing);
     createActions();
-    m_ptrTabWidget = new MainTabWidget(this);
+    m_ptrTabWidget = new MainTabWidget(this, m_context);
     m_ptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));
     setCentralWidget(m_ptrTabWidget);
+    createReactions();
     connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
             Qt::QueuedConnection);
     connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::refreshAllLayoutLists);
@@ -142,8 +140,8 @@ QuillonMainWindow::~QuillonMainWindow()
 {
     closeFileAndSheets();
     mainWindowContainer().closeMainWindow(this, false);
-    while (!m_tempImageFiles.isEmpty())
-        QFile::remove(m_tempImageFiles.takeLast());
+    // The sheets hold the context, which goes before the window's children.
+    delete m_ptrTabWidget;
 }
 
 MainTabWidget *QuillonMainWindow::tabWidget() const
@@ -196,7 +194,9 @@ void QuillonMainWindow::createActions()
                 action("view_rulerright"), action("view_rulercircular"), action("view_gridhorizontal"),
                 action("view_gridvertical"), action("view_griddots")});
 
-    // The 2D view container listens to the group's triggered(QAction*).
+    // The cursor and annotation commands form one group. Each is carried out
+    // through its own reaction; the link waits in the active 2D view's
+    // container.
     auto *cursorGroup = new QActionGroup(this);
     cursorGroup->setObjectName(QStringLiteral("cursorActionGroup"));
     for (const char *name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
@@ -219,6 +219,38 @@ void QuillonMainWindow::createActions()
     m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
     m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
     m_actions.setEnabledByFlags(ActionsQLN::NeedsCursor, false);
+}
+
+void QuillonMainWindow::createReactions()
+{
+    hmi::gui::ActiveObjects &active = m_context.activeObjects();
+    using Split = SplitReaction::Command;
+    new SplitReaction(action("layout_splitHor"), active, Split::SplitHorizontal);
+    new SplitReaction(action("layout_splitVert"), active, Split::SplitVertical);
+    new SplitReaction(action("layout_deleteArea"), active, Split::DeleteArea);
+    using Tab = SheetTabReaction::Command;
+    const struct
+    {
+        const char *name;
+        Tab command;
+    } tabCommands[] = {
+        {"layout_addTabSheet", Tab::Add},       {"layout_copyTabSheet", Tab::Copy},
+        {"layout_clearTabSheet", Tab::Clear},   {"layout_removeTabSheet", Tab::Remove},
+        {"layout_renameTabSheet", Tab::Rename}, {"layout_saveSheet", Tab::Save},
+    };
+    for (const auto &tab : tabCommands)
+        new SheetTabReaction(action(tab.name), active, *m_ptrTabWidget, tab.command);
+    new hmi::gui::ZoomReaction(action("view_zoomin"), active, 1);
+    new hmi::gui::ZoomReaction(action("view_zoomout"), active, -1);
+    // The frame extractor waits for its receiver.
+    for (const char *name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
+                             "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "annotation_rectbox"})
+        new hmi::gui::AddCursorReaction(action(name), active, hmi::gui::cursorCommandOfAction(QLatin1String(name)));
+    new hmi::gui::DeleteCursorReaction(action("cursor_delete"), active, false);
+    new hmi::gui::DeleteCursorReaction(action("annotation_delete"), active, true);
+    new hmi::gui::UnlinkCursorReaction(action("cursor_unlink"), active);
+    new LinkCursorReaction(action("cursor_link"), active);
+    new CsvExportReaction(action("view_exportToCSV"), active);
 }
 
 void QuillonMainWindow::createRecentActions(QList<QAction *> &actions)
@@ -406,7 +438,7 @@ bool QuillonMainWindow::openFilePath(const QString &path)
     if (!checkFileCanBeOpened(path))
         return false;
     QuillonMainWindow *receiver = this;
-    if (!m_currentFileId.isEmpty()) {
+    if (!currentFileId().isEmpty()) {
         receiver = mainWindowContainer().createMainWindow(QString());
         if (!receiver->loadFile(path)) {
             mainWindowContainer().closeMainWindow(receiver, true);
@@ -423,7 +455,7 @@ bool QuillonMainWindow::loadFile(const QString &path)
 {
     FileLoadSteps steps;
     steps.restoreSheets = [this, path](const QString &fileId) {
-        m_currentFileId = fileId;
+        m_context.activeObjects().setActiveFileId(fileId);
         QByteArray stored;
         {
             hmi::param::ParamLocker locker;
@@ -435,7 +467,7 @@ bool QuillonMainWindow::loadFile(const QString &path)
     steps.aboutToRemove = [this](const QString &fileId) { emit signalFileAboutToBeClosed(fileId); };
     const FileLoadOutcome outcome = loadFileIntoModel(path, this, steps);
     if (outcome.fileId.isEmpty()) {
-        m_currentFileId.clear();
+        m_context.activeObjects().setActiveFileId(QString());
         return false;
     }
     showFile(outcome.fileId);
@@ -446,7 +478,7 @@ bool QuillonMainWindow::loadFile(const QString &path)
 
 void QuillonMainWindow::showFile(const QString &fileId)
 {
-    m_currentFileId = fileId;
+    m_context.activeObjects().setActiveFileId(fileId);
     createFileDocks(fileId);
 }
 
@@ -483,29 +515,29 @@ void QuillonMainWindow::closeFileAndSheets()
     setUpdatesEnabled(false);
     if (m_ptrTabWidget)
         m_ptrTabWidget->removeAllSheets();
-    if (!m_currentFileId.isEmpty()) {
+    if (!currentFileId().isEmpty()) {
         try {
             FileNode *file = nullptr;
             {
                 hmi::param::ParamLocker locker;
-                file = openFileNode(m_currentFileId);
+                file = openFileNode(currentFileId());
                 if (file)
                     file->configRoot()->analysisState()->setEditState(hmi::param::Param::UnlockedEdit);
             }
-            emit signalFileAboutToBeClosed(m_currentFileId);
+            emit signalFileAboutToBeClosed(currentFileId());
             hmi::param::ParamLocker locker;
             // The list has the node prepare its removal as it takes it out.
-            if ((file = openFileNode(m_currentFileId)))
+            if ((file = openFileNode(currentFileId())))
                 fileList()->remove(file);
         } catch (const std::exception &failure) {
-            logError(QStringLiteral("exception while trying to closeFile ") + m_currentFileId
+            logError(QStringLiteral("exception while trying to closeFile ") + currentFileId()
                      + QStringLiteral(" exception: ") + QString::fromLocal8Bit(failure.what()));
         }
     }
     m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
     m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
     m_actions.setEnabledByFlags(ActionsQLN::NeedsCursor, false);
-    m_currentFileId.clear();
+    m_context.activeObjects().setActiveFileId(QString());
     {
         hmi::param::ParamLocker locker;
         FileList *files = fileList();
@@ -517,13 +549,13 @@ void QuillonMainWindow::closeFileAndSheets()
 
 bool QuillonMainWindow::closeCurrentFile()
 {
-    if (m_currentFileId.isEmpty())
+    if (currentFileId().isEmpty())
         return true;
     bool unsaved = false;
     QString shownName;
     {
         hmi::param::ParamLocker locker;
-        if (FileNode *file = openFileNode(m_currentFileId)) {
+        if (FileNode *file = openFileNode(currentFileId())) {
             // A data file keeps its sheets and cursors, whose changes nothing
             // tracks: closing one always loses them.
             const QFileInfo path(file->filePath());
@@ -562,7 +594,7 @@ void QuillonMainWindow::updateActionsAfterOpen()
     bool onlyFmcScan = false;
     {
         hmi::param::ParamLocker locker;
-        if (FileNode *file = openFileNode(m_currentFileId)) {
+        if (FileNode *file = openFileNode(currentFileId())) {
             const QList<KindTaggedNode *> scans = file->configRoot()->scans()->childListOf();
             onlyFmcScan = scans.size() == 1 && scans.first()->scanParameters()->isFmcScan();
         }
@@ -576,11 +608,11 @@ void QuillonMainWindow::updateActionsAfterOpen()
 void QuillonMainWindow::slotRefreshWindowTitle()
 {
     QString title = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
-    if (!m_currentFileId.isEmpty()) {
+    if (!currentFileId().isEmpty()) {
         QString fileName;
         {
             hmi::param::ParamLocker locker;
-            if (FileNode *file = openFileNode(m_currentFileId))
+            if (FileNode *file = openFileNode(currentFileId()))
                 fileName = QFileInfo(file->filePath()).fileName();
         }
         if (fileName.isEmpty())
@@ -620,24 +652,5 @@ void QuillonMainWindow::saveWindowSettings()
 
 QMimeData *QuillonMainWindow::createDraggableImage(const QImage &image)
 {
-    auto *data = new QMimeData;
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tmpfileXXXXXX.png"));
-    file.setAutoRemove(false);
-    if (file.open()) {
-        m_tempImageFiles.append(file.fileName());
-        image.save(&file, "PNG");
-        data->setUrls({QUrl::fromLocalFile(file.fileName())});
-        data->setHtml(QStringLiteral("<!--StartFragment--><IMG src=\"%1\" width=%2 height=%3><!--EndFragment-->")
-                          .arg(file.fileName())
-                          .arg(image.width())
-                          .arg(image.height()));
-        PanePayload content;
-        content.format = PanePayload::Format::PaneContent;
-        content.sourceFileId = m_currentFileId;
-        content.addTo(*data);
-    } else {
-        logError(QStringLiteral("QuillonMainWindow::createDraggableImage: FAILURE TO CREATE TEMP IMAGE FILE"));
-    }
-    file.close();
-    return data;
+    return m_context.createDraggableImage(image);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/window/actionsqln.h" // embedded member
+#include "app/frames/windowcontext.h" // embedded member
+#include "app/window/actionsqln.h"    // embedded member
 
 #include <QList>
 #include <QMainWindow> // base class
@@ -28,10 +29,12 @@ public:
     ~QuillonMainWindow() override;
 
     hmi::gui::ActionsQLN &actions() { return m_actions; }
+    // What the window hands to its sheets, panes and containers.
+    WindowContext &context() { return m_context; }
     // Null once another central widget replaced it.
     MainTabWidget *tabWidget() const;
     // The id of the file shown (its node's name under "files"); empty for none.
-    QString currentFileId() const { return m_currentFileId; }
+    QString currentFileId() const { return m_context.currentFileId(); }
 
     // Opens the file in this window, or in a new one when this window shows a
     // file already; a new window whose load fails goes again. False, with
@@ -97,6 +100,10 @@ protected:
 
 private:
     void createActions();
+    // The reactions of the window's actions, each a child of its action:
+    // they watch the active objects (and the tab widget) and do the
+    // commands' work. After the tab widget.
+    void createReactions();
     void createRecentActions(QList<QAction *> &actions);
     void createToolBars();
     void createStatusBar();
@@ -118,8 +125,8 @@ private:
     QMenu *m_recentMenu = nullptr;
     QList<QAction *> m_recentSessionActions;
     QString m_currentSessionPath;
-    QString m_currentFileId;
     QString m_currentViewId;
     hmi::gui::ActionsQLN m_actions;
-    QStringList m_tempImageFiles;
+    // After the registry, which it refers to.
+    WindowContext m_context;
 };

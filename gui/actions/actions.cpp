@@ -68,6 +68,15 @@ QAction *Actions::action(const QString &name) const
     return m_actions.value(name);
 }
 
+QString Actions::nameOf(const QAction *action) const
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (action && it.value() == action)
+            return it.key();
+    }
+    return QString();
+}
+
 QStringList Actions::names() const
 {
     QStringList all = m_actions.keys();

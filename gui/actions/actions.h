@@ -35,6 +35,8 @@ public:
     QAction *action(const QString &name) const;
     // Every registered name, sorted.
     QStringList names() const;
+    // The name the action is registered under; empty for one that is not.
+    QString nameOf(const QAction *action) const;
     void setActionEnabled(const QString &name, bool enabled);
     // Disables the action for good: whoever enables it later, through the
     // registry, its action group or the action itself, it turns disabled

@@ -1,5 +1,6 @@
 #include "gui/editors/buildtfmtab.h"
 
+#include "gui/actions/activeobjects.h"
 #include "gui/editors/choosetfmoutputfile.h"
 #include "gui/editors/paramtreeview.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
@@ -32,18 +33,6 @@ namespace {
 
 constexpr int kMaxSymmetricColumns = 4096;
 constexpr int kMaxBoxColumns = 1024;
-
-BuildTFMTab::FileIdSource &fileIdSource()
-{
-    static BuildTFMTab::FileIdSource source;
-    return source;
-}
-
-BuildTFMTab::ResultOpener &resultOpener()
-{
-    static BuildTFMTab::ResultOpener opener;
-    return opener;
-}
 
 // The scan the job reconstructs: the first one that records the full matrix.
 // The caller holds the parameter lock.
@@ -85,8 +74,9 @@ QString modeLabelOf(const TfmConfig *tfm)
 
 } // namespace
 
-BuildTFMTab::BuildTFMTab(QWidget *parent)
+BuildTFMTab::BuildTFMTab(const hmi::gui::ActiveObjects &active, QWidget *parent)
     : QWidget(parent)
+    , m_active(active)
     , m_ptrTreeView(new hmi::gui::ParamTreeView(this, QStringLiteral("TFM Properties")))
     , m_ptrButton(new QPushButton(tr("Compute TFM"), this))
 {
@@ -100,16 +90,6 @@ BuildTFMTab::BuildTFMTab(QWidget *parent)
 }
 
 BuildTFMTab::~BuildTFMTab() = default;
-
-void BuildTFMTab::setFileIdSource(FileIdSource source)
-{
-    fileIdSource() = std::move(source);
-}
-
-void BuildTFMTab::setResultOpener(ResultOpener opener)
-{
-    resultOpener() = std::move(opener);
-}
 
 void BuildTFMTab::setFileId(const QString &id)
 {
@@ -128,7 +108,7 @@ void BuildTFMTab::setFileId(const QString &id)
 
 void BuildTFMTab::onComputeTFM()
 {
-    const QString fileId = fileIdSource() ? fileIdSource()(this) : QString();
+    const QString fileId = m_active.activeFileId();
     if (fileId.isEmpty())
         return;
     FileNode *file = nullptr;
@@ -185,6 +165,5 @@ void BuildTFMTab::onComputeTFM()
         showCriticalMessage(written.error);
         return;
     }
-    if (resultOpener())
-        resultOpener()(this, path);
+    emit signalOpenFile(path);
 }

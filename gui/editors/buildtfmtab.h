@@ -2,39 +2,29 @@
 
 #include <QWidget> // base class
 
-#include <functional>
-
 class QPushButton;
 
 namespace hmi {
 namespace gui {
+class ActiveObjects;
 class ParamTreeView;
-}
+} // namespace gui
 } // namespace hmi
 
 // The "TFM Properties" tab: the TFM parameters of a file's full-matrix-capture
 // scan in a parameter tree view, and the "Compute TFM" button, which checks
 // them, asks for the result file, runs the TFM job on the global thread pool
-// behind a modal progress dialog, writes the result and opens it. The click
-// returns only when the job has ended. User-interface thread only.
+// behind a modal progress dialog, writes the result and asks its window to
+// open it. The file computed is the active file of the window's active
+// objects, which the tab is handed. The click returns only when the job has
+// ended. User-interface thread only.
 class BuildTFMTab : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The id of the file that the window holding the widget shows; empty
-    // for none.
-    using FileIdSource = std::function<QString(const QWidget *)>;
-    // Opens a written result file as the window holding the widget opens
-    // any file.
-    using ResultOpener = std::function<void(const QWidget *, const QString &)>;
-
-    explicit BuildTFMTab(QWidget *parent = nullptr);
+    explicit BuildTFMTab(const hmi::gui::ActiveObjects &active, QWidget *parent = nullptr);
     ~BuildTFMTab() override;
-
-    // Installed once by the main window, or by a test.
-    static void setFileIdSource(FileIdSource source);
-    static void setResultOpener(ResultOpener opener);
 
     // Shows the TFM parameters of the file's full-matrix-capture scan; a
     // file without one shows no rows.
@@ -46,7 +36,12 @@ public:
 public slots:
     void onComputeTFM();
 
+signals:
+    // A result file was written: the window opens it as it opens any file.
+    void signalOpenFile(const QString &path);
+
 private:
+    const hmi::gui::ActiveObjects &m_active;
     hmi::gui::ParamTreeView *m_ptrTreeView;
     QPushButton *m_ptrButton;
 };

@@ -22,6 +22,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 // The split tree of one tab sheet: a root node of the application's node
 // class (on ChildSheet) held as a member, and below it the panes and
@@ -143,6 +144,13 @@ public:
 
     explicit LayoutTree(QWidget *parent = nullptr)
         : m_root(parent, ++LayerProperties::layerIdCounter())
+    {
+        connectNode(&m_root);
+    }
+    // The root node takes the arguments after its parent and id.
+    template <class First, class... Rest>
+    LayoutTree(QWidget *parent, First &&first, Rest &&...rest)
+        : m_root(parent, ++LayerProperties::layerIdCounter(), std::forward<First>(first), std::forward<Rest>(rest)...)
     {
         connectNode(&m_root);
     }

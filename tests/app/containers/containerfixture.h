@@ -114,7 +114,7 @@ protected:
             ViewTypeRegistry::registerCreator(id, &makeView);
         paneTypes = std::make_unique<PaneTypes>();
         window = std::make_unique<QuillonMainWindow>(nullptr, QStringLiteral("MainWindow_0"), QString());
-        container = new LayoutContainerViewData2D(window.get());
+        container = new LayoutContainerViewData2D(window.get(), &window->context());
     }
 
     void TearDown() override

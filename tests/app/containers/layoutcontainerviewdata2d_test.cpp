@@ -7,6 +7,7 @@
 #include "../window/actionreceivers.h"
 
 #include "app/frames/layoutframemenubar.h"
+#include "app/frames/windowcontext.h"
 #include "app/panels/analysisbarcursor.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
@@ -25,6 +26,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 
+#include "gui/actions/actions.h"
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
 #include "gui/editors/scanzoombar.h"
@@ -282,14 +284,17 @@ TEST_F(LayoutContainerViewData2DTest, sheetsLoadedOverTheActiveViewLeaveItsActio
     QPointer<LayoutContainerViewData2D> shown = container;
     first->tree().activeLeaf()->setContent(container);
     // The pane holds it now; the fixture deletes one of its own.
-    container = new LayoutContainerViewData2D(window.get());
+    container = new LayoutContainerViewData2D(window.get(), &window->context());
     first->setActive(true);
     ASSERT_TRUE(action("view_zoomin")->isEnabled());
 
     LayoutContext set;
     set.sheets.emplace_back();
     for (int index = 0; index < 2; ++index) {
-        Sheet blank(nullptr, QStringLiteral("blank"));
+        // Outside any window: a context of its own.
+        hmi::gui::Actions registry;
+        WindowContext outside(registry);
+        Sheet blank(nullptr, QStringLiteral("blank"), outside);
         set.sheets.front().push_back(blank.layoutDoc());
     }
     tabs->loadSheets(set, true);
@@ -483,7 +488,7 @@ TEST_F(LayoutContainerViewData2DTest, eachDataDimensionOfTheViewGetsAReplayBarUn
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         delete container;
-        container = new LayoutContainerViewData2D(window.get());
+        container = new LayoutContainerViewData2D(window.get(), &window->context());
         ContainerTestView::nextAxisKinds() = row.axisKinds;
         auto *frame = new HViewFrame;
         container->setHostedWidget(frame);
@@ -766,7 +771,7 @@ TEST_F(LayoutContainerViewData2DTest, theViewsOptionsAskForTheScanZoomBarDirectl
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         delete container;
-        container = new LayoutContainerViewData2D(window.get());
+        container = new LayoutContainerViewData2D(window.get(), &window->context());
         ContainerTestView::nextAxisKinds() = {3, 5};
         auto *frame = new HViewFrame;
         container->setHostedWidget(frame);

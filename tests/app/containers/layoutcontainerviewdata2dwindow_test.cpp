@@ -166,7 +166,7 @@ TEST_F(LayoutContainerViewData2DWindowTest,
     LayoutContainerViewData2D *panes[2] = {};
     HViewFrame *frames[2] = {};
     for (int i = 0; i < 2; ++i) {
-        panes[i] = new LayoutContainerViewData2D;
+        panes[i] = new LayoutContainerViewData2D(nullptr, &window->context());
         frames[i] = new HViewFrame;
         panes[i]->setHostedWidget(frames[i]);
         panes[i]->applyLayoutElement(record(), dataFile, false);
@@ -268,12 +268,12 @@ protected:
         setUserMessagePresenter(nullptr);
         host = std::make_unique<QWidget>(window.get(), Qt::Window);
         auto *row = new QHBoxLayout(host.get());
-        source = new LayoutContainerViewData2D;
+        source = new LayoutContainerViewData2D(nullptr, &window->context());
         auto *frame = new HViewFrame;
         source->setHostedWidget(frame);
         source->applyLayoutElement(record(0), StLayoutContext(), false);
         ASSERT_NE(frame->view(), nullptr);
-        root = new UTChildSheet(host.get(), 1, source);
+        root = new UTChildSheet(host.get(), 1, window->context(), source);
         row->addWidget(root);
         root->split(Qt::Horizontal);
         root->secondChild()->split(Qt::Vertical);

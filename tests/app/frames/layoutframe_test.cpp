@@ -5,9 +5,13 @@
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutframemenubar.h"
 #include "app/frames/layoutitemdefault.h"
+#include "app/frames/windowcontext.h"
 #include "app/panels/analysisbar.h"
 #include "app/panels/analysisbarparam.h"
 #include "app/startup/applicationidentity.h"
+
+#include "gui/actions/actions.h"
+#include "gui/actions/activeobjects.h"
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -228,6 +232,36 @@ TEST_F(LayoutFrameTest, activationReachesItemTitleBarAndBarsAndDeactivationDrops
     }
     frame.reset();
     EXPECT_FALSE(action.isEnabled()) << "the frame's destruction drops its bindings";
+}
+
+TEST_F(LayoutFrameTest, anActiveFrameMakesItsItemTheActiveViewUntilItOrAnotherFrameGoesInactive)
+{
+    hmi::gui::Actions registry;
+    WindowContext context(registry);
+    hmi::gui::ActiveObjects &active = context.activeObjects();
+    LayoutItem *item = hostViewItem(fileId);
+    LayoutFrame other(nullptr, &context);
+    auto *otherItem = new LayoutItem;
+    other.setHostedWidget(otherItem);
+
+    // Without a context the frame tells nobody.
+    frame->setActive(true);
+    EXPECT_EQ(active.activeView(), nullptr);
+    frame->setActive(false);
+
+    frame->setWindowContext(&context);
+    frame->setActive(true);
+    EXPECT_EQ(active.activeView(), item);
+    other.setActive(true);
+    EXPECT_EQ(active.activeView(), otherItem);
+    frame->setActive(false);
+    EXPECT_EQ(active.activeView(), otherItem) << "a frame no longer active keeps another's view";
+    other.setActive(false);
+    EXPECT_EQ(active.activeView(), nullptr);
+
+    frame->setActive(true);
+    frame->setHostedWidget(nullptr);
+    EXPECT_EQ(active.activeView(), nullptr) << "the item deleted while active";
 }
 
 TEST_F(LayoutFrameTest, aClickOnTheTitleBarFocusesTheFrame)

@@ -4,7 +4,11 @@
 // file and of the session.
 #include "sheetfixture.h"
 
+#include "app/frames/windowcontext.h"
 #include "app/startup/userfilesfolder.h"
+
+#include "gui/actions/actions.h"
+#include "gui/actions/activeobjects.h"
 
 #include "views/cursors/hviewcursormanager.h"
 
@@ -168,6 +172,40 @@ TEST_F(MainTabWidgetTest, aTabChangeAnnouncesNoneThenTheActiveItemAndEverySheetI
     emit tabs->sheet(1)->signalViewChanged(fileId, QStringLiteral("other"));
     ASSERT_EQ(views.size(), 1);
     EXPECT_EQ(views.first(), (QList<QVariant>{fileId, QStringLiteral("other")}));
+}
+
+TEST_F(MainTabWidgetTest, theCurrentSheetIsTheActiveSheetWithItsActiveItemAndOnlyItTellsTheActiveCursor)
+{
+    hmi::gui::ActiveObjects &active = window->context().activeObjects();
+    Sheet *first = tabs->currentSheet();
+    EXPECT_EQ(active.activeSheet(), first);
+    first->tree().activeLeaf()->setContent(viewOf(fileId, QStringLiteral("view0")));
+    first->setActive(true);
+    const LayoutItem *shown = first->tree().activeLeaf()->shownItem();
+    EXPECT_EQ(active.activeView(), shown);
+
+    tabs->slotAddTab();
+    Sheet *second = tabs->currentSheet();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(active.activeSheet(), second);
+    EXPECT_EQ(active.activeView(), second->tree().activeLeaf()->shownItem()) << "the new sheet's empty pane";
+
+    // The sheet left behind focuses a cursor: the window's cursor stays.
+    first->slotCursorGotFocus(QStringLiteral("layer_7"));
+    EXPECT_EQ(active.activeCursorId(), QString());
+    second->slotCursorGotFocus(QStringLiteral("layer_8"));
+    EXPECT_EQ(active.activeCursorId(), QStringLiteral("layer_8"));
+
+    // Back on the first sheet: its item again, and no cursor yet.
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(active.activeSheet(), first);
+    EXPECT_EQ(active.activeView(), shown);
+    EXPECT_EQ(active.activeCursorId(), shown->cursorId());
+
+    // The current sheet removed: the one after it is active.
+    tabs->slotRemoveTab(0);
+    EXPECT_EQ(active.activeSheet(), tabs->currentSheet());
+    EXPECT_EQ(tabs->currentSheet(), second);
 }
 
 TEST_F(MainTabWidgetTest, aNewSheetIsNamedAfterTheCountAndRenamingChangesOnlyTheLabel)
@@ -424,7 +462,10 @@ TEST_F(MainTabWidgetTest, loadingSheetsReplacesThemByTheLayoutsDocuments)
         LayoutContext set;
         set.sheets.emplace_back();
         for (const QString &name : names) {
-            Sheet blank(nullptr, name);
+            // Outside any window: a context of its own.
+            hmi::gui::Actions registry;
+            WindowContext outside(registry);
+            Sheet blank(nullptr, name, outside);
             HLayoutDoc document = blank.layoutDoc();
             document.name = name;
             set.sheets.front().push_back(document);
@@ -490,7 +531,10 @@ TEST_F(MainTabWidgetTest, afterALoadOnlyTheFirstSheetIsActiveWithItsCommandsConn
         LayoutContext set;
         set.sheets.emplace_back();
         for (int index = 0; index < row.documents; ++index) {
-            Sheet blank(nullptr, QStringLiteral("blank"));
+            // Outside any window: a context of its own.
+            hmi::gui::Actions registry;
+            WindowContext outside(registry);
+            Sheet blank(nullptr, QStringLiteral("blank"), outside);
             HLayoutDoc document = blank.layoutDoc();
             document.name = QStringLiteral("Loaded %1").arg(index);
             set.sheets.front().push_back(document);

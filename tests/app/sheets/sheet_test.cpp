@@ -4,6 +4,10 @@
 // active sheet only.
 #include "sheetfixture.h"
 
+#include "app/frames/windowcontext.h"
+
+#include "gui/actions/actions.h"
+
 #include "views/cursors/hviewcursor.h"
 #include "views/framework/hview.h"
 
@@ -39,7 +43,10 @@ protected:
     // A layout file of one sheet of that many empty panes.
     QString layoutFileOf(int panes)
     {
-        Sheet source(nullptr, QStringLiteral("source"));
+        // Outside any window: a context of its own.
+        hmi::gui::Actions registry;
+        WindowContext outside(registry);
+        Sheet source(nullptr, QStringLiteral("source"), outside);
         splitTo(source, panes);
         LayoutContext set = source.layoutSet();
         const QString path = pathOf(QStringLiteral("panes%1.xml").arg(panes));
@@ -164,7 +171,10 @@ TEST_F(SheetTest, aViewGoesBeforeTheViewItWasExtractedFromWhenItsSheetIsClearedO
     } cases[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << (c.deleted ? "deleted" : "cleared") << ", source in pane " << c.sourcePane);
-        std::unique_ptr<Sheet> own(new Sheet(nullptr, QStringLiteral("own")));
+        // A sheet outside any window: a context of its own.
+        hmi::gui::Actions registry;
+        WindowContext outside(registry);
+        std::unique_ptr<Sheet> own(new Sheet(nullptr, QStringLiteral("own"), outside));
         Sheet &target = *own;
         splitTo(target, 2);
         QList<UTChildSheet *> panes;

@@ -35,7 +35,7 @@ protected:
     {
         WindowFixture::SetUp();
         window->showFile(QString::fromLatin1(kOwnFile));
-        pane = new UTChildSheet(window.get(), 1);
+        pane = new UTChildSheet(window.get(), 1, window->context());
     }
 
     void TearDown() override

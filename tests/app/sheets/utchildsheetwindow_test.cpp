@@ -31,7 +31,7 @@ protected:
         if (IsSkipped())
             return;
         window->showFile(QStringLiteral("file_1"));
-        root = new UTChildSheet(window.get(), 1);
+        root = new UTChildSheet(window.get(), 1, window->context());
         window->setCentralWidget(root);
         root->setContent(framedView());
         root->split(Qt::Horizontal, framedView());

@@ -3,8 +3,11 @@
 // them, and a data file refused after its sheets came back letting go of
 // every pane that shows it before its node leaves the list.
 #include "app/frames/layoutframe.h"
+#include "app/frames/windowcontext.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
+
+#include "gui/actions/actions.h"
 
 #include "layout/viewframe/hviewframe.h"
 
@@ -38,7 +41,10 @@ protected:
         LayoutContext stored;
         stored.sheets.emplace_back();
         for (const auto &sheet : {std::make_pair("Welds", 3), std::make_pair("Overview", 1)}) {
-            Sheet made(nullptr, QLatin1String(sheet.first));
+            // Outside any window: a context of its own.
+            hmi::gui::Actions registry;
+            WindowContext outside(registry);
+            Sheet made(nullptr, QLatin1String(sheet.first), outside);
             while (made.leafCount() < sheet.second)
                 made.slotVerticalSplitter();
             HLayoutDoc document = made.layoutDoc();

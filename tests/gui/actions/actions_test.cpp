@@ -120,6 +120,22 @@ TEST(ActionsTest, enablingByNameReachesOnlyThatName)
     EXPECT_EQ(actions.action(QStringLiteral("missing")), nullptr);
 }
 
+TEST(ActionsTest, anActionIsNamedByTheNameItIsRegisteredUnderAndNoneOnceAnotherTakesIt)
+{
+    Actions actions;
+    actions.createAction(QStringLiteral("view_zoomin"), QString(), QStringLiteral("Zoom &In"), QKeySequence(),
+                         QString(), 0, true, false, false);
+    QAction *zoom = actions.action(QStringLiteral("view_zoomin"));
+    EXPECT_EQ(actions.nameOf(zoom), QStringLiteral("view_zoomin"));
+    QAction stranger(QStringLiteral("stranger"), nullptr);
+    EXPECT_EQ(actions.nameOf(&stranger), QString());
+    EXPECT_EQ(actions.nameOf(nullptr), QString());
+    auto *later = new QAction(QStringLiteral("later"), &actions);
+    actions.registerAction(QStringLiteral("view_zoomin"), later, 0);
+    EXPECT_EQ(actions.nameOf(later), QStringLiteral("view_zoomin"));
+    EXPECT_EQ(actions.nameOf(zoom), QString()) << "the earlier action left the table";
+}
+
 TEST(ActionsTest, anActionHeldDisabledStaysDisabledWhateverEnablesItAndItsToolButtonWithIt)
 {
     Actions actions;

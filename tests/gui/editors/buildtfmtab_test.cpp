@@ -34,7 +34,8 @@ class BuildTfmTabTest : public TfmTabFixture
 
 TEST_F(BuildTfmTabTest, theTabShowsTheTfmRowsOfTheFullMatrixScanAndItsButton)
 {
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     EXPECT_EQ(tab.treeView()->objectName(), QStringLiteral("tfmParameters"));
     EXPECT_EQ(tab.computeButton()->text(), QStringLiteral("Compute TFM"));
     tab.setFileId(file->objectName());
@@ -59,7 +60,8 @@ TEST_F(BuildTfmTabTest, theTabShowsTheTfmRowsOfTheFullMatrixScanAndItsButton)
 // every offered choice by its own name, never a numbered stand-in.
 TEST_F(BuildTfmTabTest, everyRowHasItsLabelAndNoChoiceIsANumberedOption)
 {
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     tab.setFileId(file->objectName());
     const QAbstractItemModel *model = tab.treeView()->model();
     ASSERT_EQ(model->rowCount(), 12);
@@ -135,7 +137,8 @@ TEST_F(BuildTfmTabTest, aBoxTooLargeOrNoModeIsRefusedBeforeTheSaveDialog)
             ParamLocker locker;
             c.change(tfm());
         }
-        BuildTFMTab tab;
+        const std::unique_ptr<BuildTFMTab> made = makeTab();
+        BuildTFMTab &tab = *made;
         tab.computeButton()->click();
         if (c.message.isEmpty()) {
             EXPECT_EQ(asked.size(), 1);
@@ -206,7 +209,8 @@ TEST_F(BuildTfmTabTest, anOpenFileIsRefusedAsResultByItsCanonicalPath)
         opened.clear();
         AppSettings::instance().setValue(QStringLiteral("lastdirectory"), QStringLiteral("/kept"));
         answer = c.path;
-        BuildTFMTab tab;
+        const std::unique_ptr<BuildTFMTab> made = makeTab();
+        BuildTFMTab &tab = *made;
         tab.computeButton()->click();
         EXPECT_EQ(presenter.texts, QStringList{kOpenFileRefused});
         EXPECT_EQ(presenter.titles, QStringList{QStringLiteral("Error saving TFM file")});
@@ -220,7 +224,8 @@ TEST_F(BuildTfmTabTest, anOpenFileIsRefusedAsResultByItsCanonicalPath)
 TEST_F(BuildTfmTabTest, aCancelledSaveDialogShowsNothingAndStartsNothing)
 {
     answer.clear();
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     tab.computeButton()->click();
     EXPECT_EQ(asked.size(), 1);
     EXPECT_TRUE(presenter.texts.isEmpty());
@@ -232,7 +237,8 @@ TEST_F(BuildTfmTabTest, aFullRunWritesTheResultStoresItsFolderAndOpensIt)
 {
     ASSERT_TRUE(QDir().mkpath(pathOf(QStringLiteral("results"))));
     answer = pathOf(QStringLiteral("results/weld tfm.utdata"));
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     tab.computeButton()->click();
     EXPECT_TRUE(presenter.texts.isEmpty()) << qPrintable(presenter.texts.join('\n'));
     EXPECT_EQ(lastDirectory(), pathOf(QStringLiteral("results")));
@@ -271,7 +277,8 @@ TEST_F(BuildTfmTabTest, aCancelDuringTheRunWritesNothingAndSaysNothing)
         store->setModifiedAndUnlock(false);
     });
     held.get_future().wait();
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     QString shownAtCancel;
     QTimer::singleShot(0, &tab, [&] {
         QProgressDialog *dialog = nullptr;
@@ -301,7 +308,8 @@ TEST_F(BuildTfmTabTest, aCancelDuringTheRunWritesNothingAndSaysNothing)
 TEST_F(BuildTfmTabTest, aResultThatCannotBeWrittenShowsWhyNamingTheFile)
 {
     answer = pathOf(QStringLiteral("missing folder/result.utdata"));
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     tab.computeButton()->click();
     ASSERT_EQ(presenter.texts.size(), 1);
     EXPECT_TRUE(presenter.texts.first().contains(QStringLiteral("result.utdata")))
@@ -328,7 +336,8 @@ TEST_F(BuildTfmTabTest, anErrorOfTheJobIsPostedAndWritesNothing)
         ASSERT_EQ(tfm()->roiDepthPointCount(), 1000000);
     }
     answer = pathOf(QStringLiteral("result.utdata"));
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     tab.computeButton()->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter.texts.isEmpty(); }, 5000));
     ASSERT_EQ(presenter.texts.size(), 1);
@@ -341,8 +350,9 @@ TEST_F(BuildTfmTabTest, anErrorOfTheJobIsPostedAndWritesNothing)
 
 TEST_F(BuildTfmTabTest, withoutAFileOfTheWindowTheClickDoesNothing)
 {
-    BuildTFMTab::setFileIdSource([](const QWidget *) { return QString(); });
-    BuildTFMTab tab;
+    active.setActiveFileId(QString());
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     tab.computeButton()->click();
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_TRUE(presenter.texts.isEmpty());

@@ -34,7 +34,8 @@ bool holdsDrawing(const QImage &image, const QRect &rect)
 
 TEST_F(BuildTfmTabWindowTest, theTabDrawsItsRowsAndAClickWritesAndOpensTheResult)
 {
-    BuildTFMTab tab;
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    BuildTFMTab &tab = *made;
     tab.setFileId(file->objectName());
     tab.resize(480, 520);
     tab.show();

@@ -4,6 +4,7 @@
 // closed with Ok, the save dialog answered by the test, the tab's window
 // showing that file and the opened results noted and opened again.
 
+#include "gui/actions/activeobjects.h"
 #include "gui/editors/buildtfmtab.h"
 #include "gui/editors/choosetfmoutputfile.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -73,18 +76,11 @@ protected:
             EXPECT_EQ(filter, QStringLiteral("utdata (*.utdata)"));
             return answer;
         });
-        const QString id = file->objectName();
-        BuildTFMTab::setFileIdSource([id](const QWidget *) { return id; });
-        BuildTFMTab::setResultOpener([this](const QWidget *, const QString &path) {
-            opened << path;
-            reopened = fileList()->openFile(path);
-        });
+        active.setActiveFileId(file->objectName());
     }
 
     void TearDown() override
     {
-        BuildTFMTab::setFileIdSource({});
-        BuildTFMTab::setResultOpener({});
         setTfmSaveDialog({});
         setUserMessagePresenter(m_savedPresenter);
         qApp->setProperty("MyFilesPath", QVariant());
@@ -101,6 +97,18 @@ protected:
         return tfm()->propagationMode(0)->valueText();
     }
 
+    // A tab of the file, whose results are opened as its window would.
+    std::unique_ptr<BuildTFMTab> makeTab()
+    {
+        auto tab = std::make_unique<BuildTFMTab>(active);
+        QObject::connect(tab.get(), &BuildTFMTab::signalOpenFile, [this](const QString &path) {
+            opened << path;
+            reopened = fileList()->openFile(path);
+        });
+        return tab;
+    }
+
+    hmi::gui::ActiveObjects active;
     NotingPresenter presenter;
     // The save dialog's answer, and the start paths it was asked with.
     QString answer;

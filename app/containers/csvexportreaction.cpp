@@ -1,0 +1,91 @@
+#include "app/containers/csvexportreaction.h"
+
+#include "app/dialogs/getsavefilenameinlastdirectory.h"
+
+#include "gui/actions/activedataview.h"
+#include "gui/actions/activeobjects.h"
+#include "gui/actions/viewtypeactions.h"
+
+#include "layout/viewframe/hviewframe.h"
+
+#include "views/framework/hview.h"
+#include "views/types/hviewalpha.h"
+#include "views/types/hviewbravo.h"
+#include "views/types/hviewgolf.h"
+#include "views/types/hviewtango.h"
+
+#include "support/usermessages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace {
+
+// The folder of the last CSV export is proposed again.
+const char *const kCsvFolderKey = "lastdirectorycsv";
+
+// In the translation context of the view container, which had the command
+// first.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("LayoutContainerViewData2D", text);
+}
+
+// The CSV export of the view types that have one; false, without a file,
+// for the others. Each export names the file in its own error lines.
+bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
+{
+    exportable = true;
+    if (auto *ascan = qobject_cast<HViewAlpha *>(&view))
+        return ascan->exportToCsv(path);
+    if (auto *section = qobject_cast<HViewBravo *>(&view))
+        return section->exportToCsv(path);
+    if (auto *top = qobject_cast<HViewGolf *>(&view))
+        return top->exportToCsv(path);
+    if (auto *beams = qobject_cast<HViewTango *>(&view))
+        return beams->exportToCsv(path);
+    exportable = false;
+    return false;
+}
+
+} // namespace
+
+CsvExportReaction::CsvExportReaction(QAction *action, hmi::gui::ActiveObjects &active)
+    : Reaction(action, active)
+{
+    connect(&active, &hmi::gui::ActiveObjects::viewChanged, this, &CsvExportReaction::updateEnableState);
+    updateEnableState();
+}
+
+CsvExportReaction::~CsvExportReaction() = default;
+
+bool CsvExportReaction::viewTypeExports(int viewTypeId)
+{
+    return hmi::gui::viewTypeOffersAction(viewTypeId, QStringLiteral("view_exportToCSV"));
+}
+
+void CsvExportReaction::updateEnableState()
+{
+    const HView *view = hmi::gui::dataViewOf(activeObjects().activeView());
+    action()->setEnabled(view && viewTypeExports(view->viewTypeId()));
+}
+
+void CsvExportReaction::onTriggered()
+{
+    auto *frame = qobject_cast<HViewFrame *>(activeObjects().activeView());
+    HView *view = frame ? frame->view() : nullptr;
+    if (!view)
+        return;
+    const QString path = getSaveFileNameInLastDirectory(frame, QStringLiteral("%1.csv").arg(view->viewKey()),
+                                                        translated("Export to CSV"), translated("CSV files (*.csv)"),
+                                                        QLatin1String(kCsvFolderKey));
+    if (path.isEmpty())
+        return;
+    bool exportable = true;
+    if (exportViewToCsv(*view, path, exportable))
+        return;
+    const QString text = exportable
+        ? translated("The data of view %1 were not written to %2; the log says why.").arg(view->viewKey(), path)
+        : translated("View %1 has no CSV export; nothing was written to %2.").arg(view->viewKey(), path);
+    postUserMessage(UserMessage::Warning, text, translated("Export to CSV"), QString(), frame);
+}

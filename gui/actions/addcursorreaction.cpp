@@ -1,0 +1,54 @@
+#include "gui/actions/addcursorreaction.h"
+
+#include "gui/actions/activedataview.h"
+#include "gui/actions/activeobjects.h"
+#include "gui/actions/viewtypeactions.h"
+
+#include "layout/viewframe/hviewframe.h"
+
+#include "views/framework/hview.h"
+#include "views/framework/hviewwidget.h"
+
+#include <QAction>
+#include <QString>
+
+namespace hmi {
+namespace gui {
+
+AddCursorReaction::AddCursorReaction(QAction *action, ActiveObjects &active, CursorCommand command)
+    : Reaction(action, active)
+    , m_command(command)
+{
+    connect(&active, &ActiveObjects::viewChanged, this, &AddCursorReaction::updateEnableState);
+    updateEnableState();
+}
+
+AddCursorReaction::~AddCursorReaction() = default;
+
+bool AddCursorReaction::viewTypeOffers(int viewTypeId, CursorCommand command)
+{
+    return viewTypeOffersAction(viewTypeId, actionOfCursorCommand(command));
+}
+
+void AddCursorReaction::updateEnableState()
+{
+    const HView *view = dataViewOf(activeObjects().activeView());
+    action()->setEnabled(view && viewTypeOffers(view->viewTypeId(), m_command));
+}
+
+void AddCursorReaction::onTriggered()
+{
+    LayoutItem *item = activeObjects().activeView();
+    HView *view = dataViewOf(item);
+    if (!view)
+        return;
+    addCursorOfCommand(*view, m_command);
+    if (auto *frame = qobject_cast<HViewFrame *>(item)) {
+        frame->setFocus(Qt::OtherFocusReason);
+        if (HViewWidget *widget = frame->viewWidget())
+            widget->update();
+    }
+}
+
+} // namespace gui
+} // namespace hmi
