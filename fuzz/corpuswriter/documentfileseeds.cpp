@@ -74,29 +74,18 @@ void writeOverlappingProbesSeed(const QString &target, const QString &folder)
     writeSeed(target, QStringLiteral("overlapping_probes.utcfg"), QByteArray(1, char(0)) + input.readAll());
 }
 
-void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
+// The file behind the byte that chooses the kind: 0 a configuration, 1 a data
+// file.
+QByteArray fileSeed(char kind, const QString &path)
 {
-    FileNode file(nullptr, QStringLiteral("seed"));
-    file.setSessionLayout(QByteArray("layout"));
-    const QString configPath = QDir(folder).filePath(QStringLiteral("seed.utcfg"));
-    file.writePropertiesTo(configPath);
-    file.openExportStore(QDir(folder).filePath(QStringLiteral("seed.utdata")));
-    for (const qint64 key : {0, 1, 2})
-        file.secondaryFrameStore()->writeFrame(key, QByteArray(32, char('a' + key)));
-    file.writeExportStore();
-    file.secondaryFrameStore()->flush();
-    const auto seedOf = [](char kind, const QString &path) -> QByteArray {
-        QFile input(path);
-        input.open(QIODevice::ReadOnly);
-        return QByteArray(1, kind) + input.readAll();
-    };
-    writeSeed(target, QStringLiteral("configuration.utcfg"), seedOf(0, configPath));
-    // The configuration as the settings store keeps it for an open file.
-    writeSeed(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"),
-              XmlSnapshot(file.configRoot(), XmlNormal).toByteArray(-1));
-    writeSeed(target, QStringLiteral("recorded.utdata"), seedOf(1, file.secondaryFrameStore()->fileName()));
+    QFile input(path);
+    input.open(QIODevice::ReadOnly);
+    return QByteArray(1, kind) + input.readAll();
+}
 
-    // The configuration in both shapes of the XML limits.
+// The configuration in both shapes of the XML limits.
+void writeShapedConfigurationSeeds(const QString &target, const QString &folder, const QString &configPath)
+{
     for (const bool deep : {true, false}) {
         const QString shapedPath = QDir(folder).filePath(QStringLiteral("shaped.utcfg"));
         QFile::remove(shapedPath);
@@ -109,12 +98,15 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
         }
         QString name = deep ? deepSeedName() : wideSeedName();
         name.replace(QStringLiteral(".xml"), QStringLiteral(".utcfg"));
-        writeSeed(target, name, seedOf(0, shapedPath));
+        writeSeed(target, name, fileSeed(0, shapedPath));
     }
+}
 
-    // Probe lists that the open refuses: more probes than the list holds,
-    // refused before one is built, and a fourth probe whose element states
-    // cannot be read.
+// Probe lists that the open refuses: more probes than the list holds,
+// refused before one is built, and a fourth probe whose element states
+// cannot be read.
+void writeRefusedProbeSeeds(const QString &target, const QString &folder, const QString &configPath)
+{
     const auto writeProbesSeed = [&](const QString &name, const std::function<void(QDomElement)> &edit) {
         const QString editedPath = QDir(folder).filePath(QStringLiteral("probes.utcfg"));
         QFile::remove(editedPath);
@@ -127,7 +119,7 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
             store.setProperty(DocumentPropertyKeys::configuration(), document.toByteArray(-1));
             store.flush();
         }
-        writeSeed(target, name, seedOf(0, editedPath));
+        writeSeed(target, name, fileSeed(0, editedPath));
     };
     writeProbesSeed(QStringLiteral("probes_5000_empty_refused.utcfg"), [](QDomElement probes) {
         while (probes.hasChildNodes())
@@ -150,27 +142,31 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
             states.removeChild(states.firstChild());
         states.appendChild(probes.ownerDocument().createTextNode(QStringLiteral("0120")));
     });
+}
 
-    // A recording whose instrument settings an older version wrote, read in
-    // the relaxed scope of a data file.
-    {
-        const QString olderPath = QDir(folder).filePath(QStringLiteral("older_instrument.utdata"));
-        file.openExportStore(olderPath);
-        file.secondaryFrameStore()->writeFrame(0, QByteArray(16, 'z'));
-        file.writeExportStore();
-        auto *instrument = static_cast<HardwareEntry *>(file.configRoot()->inspection()->hardwareProfile()->target());
-        QByteArray settings = XmlSnapshot(instrument, XmlIdentity).toByteArray(2);
-        const QByteArray version = QByteArray("ver=\"") + QByteArray::number(instrument->version()) + '"';
-        const int at = settings.indexOf(version);
-        if (at >= 0)
-            settings.replace(at, version.size(), QByteArray("ver=\"1\""));
-        file.secondaryFrameStore()->setProperty(DocumentPropertyKeys::instrumentSettings(), settings);
-        file.secondaryFrameStore()->flush();
-        writeSeed(target, QStringLiteral("older_instrument.utdata"), seedOf(1, olderPath));
-    }
+// A recording whose instrument settings an older version wrote, read in
+// the relaxed scope of a data file.
+void writeOlderInstrumentSeed(const QString &target, const QString &folder, FileNode &file)
+{
+    const QString olderPath = QDir(folder).filePath(QStringLiteral("older_instrument.utdata"));
+    file.openExportStore(olderPath);
+    file.secondaryFrameStore()->writeFrame(0, QByteArray(16, 'z'));
+    file.writeExportStore();
+    auto *instrument = static_cast<HardwareEntry *>(file.configRoot()->inspection()->hardwareProfile()->target());
+    QByteArray settings = XmlSnapshot(instrument, XmlIdentity).toByteArray(2);
+    const QByteArray version = QByteArray("ver=\"") + QByteArray::number(instrument->version()) + '"';
+    const int at = settings.indexOf(version);
+    if (at >= 0)
+        settings.replace(at, version.size(), QByteArray("ver=\"1\""));
+    file.secondaryFrameStore()->setProperty(DocumentPropertyKeys::instrumentSettings(), settings);
+    file.secondaryFrameStore()->flush();
+    writeSeed(target, QStringLiteral("older_instrument.utdata"), fileSeed(1, olderPath));
+}
 
-    // List elements of other types than their lists' defaults, read back by
-    // the type names saved with them.
+// List elements of other types than their lists' defaults, read back by
+// the type names saved with them.
+void writeTypedElementSeeds(const QString &target, const QString &folder, FileNode &file)
+{
     ConfigRoot *config = file.configRoot();
     auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
     probe->wedgeList()->append(WedgeVariantAlpha::typeName());
@@ -179,7 +175,7 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     addReferenceAScan(config->referenceAScans(), QStringLiteral("weld.csv"), {-3, 0, 7});
     const QString typedPath = QDir(folder).filePath(QStringLiteral("typed.utcfg"));
     file.writePropertiesTo(typedPath);
-    writeSeed(target, QStringLiteral("typed_elements.utcfg"), seedOf(0, typedPath));
+    writeSeed(target, QStringLiteral("typed_elements.utcfg"), fileSeed(0, typedPath));
 
     // A beam scan whose angular sweep differs from its first values.
     auto *beams = static_cast<BeamScan *>(config->scans()->append(BeamScan::typeName()));
@@ -188,8 +184,29 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     beams->scanParameters()->angularResolution()->setValue(1.5);
     const QString sweepPath = QDir(folder).filePath(QStringLiteral("sweep.utcfg"));
     file.writePropertiesTo(sweepPath);
-    writeSeed(target, QStringLiteral("beam_sweep.utcfg"), seedOf(0, sweepPath));
+    writeSeed(target, QStringLiteral("beam_sweep.utcfg"), fileSeed(0, sweepPath));
+}
 
+void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
+{
+    FileNode file(nullptr, QStringLiteral("seed"));
+    file.setSessionLayout(QByteArray("layout"));
+    const QString configPath = QDir(folder).filePath(QStringLiteral("seed.utcfg"));
+    file.writePropertiesTo(configPath);
+    file.openExportStore(QDir(folder).filePath(QStringLiteral("seed.utdata")));
+    for (const qint64 key : {0, 1, 2})
+        file.secondaryFrameStore()->writeFrame(key, QByteArray(32, char('a' + key)));
+    file.writeExportStore();
+    file.secondaryFrameStore()->flush();
+    writeSeed(target, QStringLiteral("configuration.utcfg"), fileSeed(0, configPath));
+    // The configuration as the settings store keeps it for an open file.
+    writeSeed(QStringLiteral("file_settings"), QStringLiteral("configuration.xml"),
+              XmlSnapshot(file.configRoot(), XmlNormal).toByteArray(-1));
+    writeSeed(target, QStringLiteral("recorded.utdata"), fileSeed(1, file.secondaryFrameStore()->fileName()));
+    writeShapedConfigurationSeeds(target, folder, configPath);
+    writeRefusedProbeSeeds(target, folder, configPath);
+    writeOlderInstrumentSeed(target, folder, file);
+    writeTypedElementSeeds(target, folder, file);
     writeOlderDataFileSeeds(target, folder);
     writeOverlappingProbesSeed(target, folder);
 }
