@@ -29,6 +29,12 @@ if(_quillon_sanitizers)
     # Undefined behaviour ends the run, as a memory error does.
     add_compile_options(-fno-sanitize-recover=undefined,float-cast-overflow)
   endif()
+  if("float-cast-overflow" IN_LIST _quillon_sanitizers AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The check in each conversion of a floating-point number to an integer
+    # keeps clang from vectorizing the "omp simd" loops that convert, which
+    # it reports loop by loop; without the check they vectorize.
+    add_compile_options(-Wno-pass-failed)
+  endif()
   message(STATUS "Sanitizers: ${_quillon_flags}")
 endif()
 # An ifunc resolver (a function given versions by target_clones) runs while

@@ -149,7 +149,6 @@ bool LayerProperties::Referenced::recompute()
 
 LayerProperties::ScanValue::ScanValue(LayerProperties *layer, const QString &name)
     : EntryD002(layer, name)
-    , m_layer(layer)
 {
     ParamLocker locker;
     try {

@@ -78,7 +78,6 @@ public:
         bool recompute() override;
 
     private:
-        LayerProperties *m_layer;
         hmi::param::Leaf *m_source = nullptr;
     };
 

@@ -16,7 +16,7 @@ QIcon DrawnIconEngine::icon(const QString &path)
     return QIcon(new DrawnIconEngine(path));
 }
 
-const QIcon &DrawnIconEngine::read() const
+const QIcon &DrawnIconEngine::loadedIcon() const
 {
     if (!m_read) {
         m_icon = QIcon(m_path);
@@ -27,22 +27,22 @@ const QIcon &DrawnIconEngine::read() const
 
 void DrawnIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
-    read().paint(painter, rect, Qt::AlignCenter, mode, state);
+    loadedIcon().paint(painter, rect, Qt::AlignCenter, mode, state);
 }
 
 QPixmap DrawnIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
-    return read().pixmap(size, mode, state);
+    return loadedIcon().pixmap(size, mode, state);
 }
 
 QSize DrawnIconEngine::actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
-    return read().actualSize(size, mode, state);
+    return loadedIcon().actualSize(size, mode, state);
 }
 
 QList<QSize> DrawnIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) const
 {
-    return read().availableSizes(mode, state);
+    return loadedIcon().availableSizes(mode, state);
 }
 
 QIconEngine *DrawnIconEngine::clone() const
@@ -57,7 +57,7 @@ void DrawnIconEngine::virtual_hook(int id, void *data)
 {
     // A file that holds no picture makes a null icon, as QIcon(path) does.
     if (id == IsNullHook) {
-        *static_cast<bool *>(data) = read().isNull();
+        *static_cast<bool *>(data) = loadedIcon().isNull();
         return;
     }
     QIconEngine::virtual_hook(id, data);

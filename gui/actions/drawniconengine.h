@@ -27,7 +27,7 @@ public:
     void virtual_hook(int id, void *data) override;
 
 private:
-    const QIcon &read() const;
+    const QIcon &loadedIcon() const;
 
     QString m_path;
     // Null until the file is first read.

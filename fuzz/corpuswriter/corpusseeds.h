@@ -1,0 +1,55 @@
+// The writers of the seeds, one a target or a family of targets. They run in
+// the order corpuswriter.cpp gives: some read the seeds of writers before
+// them.
+#pragma once
+
+#include <QString>
+
+namespace corpuswriter {
+
+// The parameter tree's readers: subtrees, snapshot roots and saved files,
+// hardware entries, leaves' setters, curves, the preferences.
+void writeSubtreeSeeds();
+void writeSnapshotSeeds();
+void writeInspectionSeeds();
+void writeHardwareEntrySeeds();
+void writeLeafSetterSeeds();
+void writeCurveSeeds();
+void writePreferencesSeeds();
+void writeProductProfileSeeds();
+void writeDragDataSeeds();
+
+// The recorded data: containers, frame records and the stages that decode
+// them.
+void writeFrameStoreSeeds();
+void writeFrameRecordSeeds();
+void writeAScanFrameSamplesSeeds();
+void writeBeamTopBandSeeds();
+void writeGateLineSeeds();
+
+// Configuration and data files as the file node opens them; the older data
+// files are written into the scratch folder and seeded for the target.
+void writeDocumentFileSeeds();
+void writeOlderDataFileSeeds(const QString &target, const QString &folder);
+
+void writeCivaLawSeeds();
+void writeInstanceMessageSeeds();
+
+// Layers, XML documents and layouts.
+void writeLayerXmlSeeds();
+void writeXmlDocSeeds();
+void writeXmlShapeSeeds();
+void writeLayoutXmlSeeds();
+void writeLayoutItemFrameSeeds();
+void writePanePayloadSeeds();
+
+void writeAvailableMemorySeeds();
+
+// Focal laws and the TFM.
+void writeFocalLawDelaysSeeds();
+void writeTfmFrameSeeds();
+void writeTfmResultRecordSeeds();
+void writeTfmGainTableSeeds();
+void writeLawSetupSeeds();
+
+} // namespace corpuswriter
