@@ -37,6 +37,7 @@
 #include "param/devices/devicerecord.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/hardwareentrykind.h"
 #include "param/units/unitdisplayparams.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
@@ -464,7 +465,7 @@ void FileNode::createLoadedInstrument(const DocumentPropertyReader &properties, 
         throw HException(fileNodeText("The instrument settings of \"%1\" cannot be read: %2").arg(path, e.message()),
                          HException::FileFormat);
     }
-    element->entryKind().setValue(ThreeWayChoiceQ(hardwareprofile::kUniversalProfileState));
+    element->entryKind().setValue(OtherEntryKind);
     // Offered to this file only.
     hardwareprofile::restrictToFile(element, path, objectName());
     HardwareProfileRef *reference = m_config->inspection()->hardwareProfile();
