@@ -58,8 +58,8 @@ QString folderCreationFailure(const QString &folder)
             .arg(absolute, parent.filePath(), systemReason(errno));
     }
     // Made now after all (another process, a file system that recovered):
-    // the rest follows.
-    return QDir().mkpath(absolute) ? QString() : reasonText("the folder \"%1\" cannot be made.").arg(absolute);
+    // the rest is asked again, one folder fewer.
+    return folderCreationFailure(absolute);
 }
 
 QString fileWriteFailure(const QString &fileName, qint64 size)

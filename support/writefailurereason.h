@@ -8,8 +8,8 @@
 // now (it is then made).
 QString folderCreationFailure(const QString &folder);
 
-// The reason why writing a file of this size where a writer that replaces it
-// through a temporary file beside it (QSaveFile, QSettings) failed, found by
+// Why a writer that replaces the file through a temporary file beside it
+// (QSaveFile, QSettings) could not write this many bytes there, found by
 // trying what such a writer needs: its folder made and writable, the file no
 // folder and writable, and as many bytes written beside it (a full disk, a
 // file-size limit). The reason names the file or folder it is about. Empty
