@@ -3,6 +3,7 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configmodenode.h"
+#include "config/configtoberead.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/hardwareprofileref.h"
 #include "config/inspection/inspectionconfig.h"
@@ -47,7 +48,11 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_part = new PartConfig(this, QStringLiteral("part"));
     m_encoders = new EncodersConfig(this, QStringLiteral("encoders"));
     m_probes = new ProbeList(this, QStringLiteral("probes"));
-    m_probes->requireProbe();
+    m_defaultElementsToBeRead = ConfigToBeRead::isActive();
+    if (m_defaultElementsToBeRead)
+        m_probes->requireProbeToBeRead();
+    else
+        m_probes->requireProbe();
     m_scans = new ScanList(this, QStringLiteral("scans"));
     m_configMode =
         new ConfigModeNode(this, QStringLiteral("configMode"), m_probes, m_scans, m_productProfile, m_profileNotifier);
@@ -57,7 +62,8 @@ ConfigRoot::ConfigRoot(hmi::param::Param *parent, const QString &name, const QSt
     m_rootFrame->addInput(m_inspection);
     m_separateReceiver->followProfile(m_inspection->hardwareProfile());
     moveChildToEnd(m_scans);
-    m_scans->append(BeamScan::typeName());
+    if (!m_defaultElementsToBeRead)
+        m_scans->append(BeamScan::typeName());
 }
 
 ConfigRoot::~ConfigRoot()
@@ -95,6 +101,15 @@ void ConfigRoot::readXml(const QDomElement &element)
     if (hmi::param::readXmlVersion(element) == 1) {
         m_productId->setValue(legacyProductId());
         m_productId->readXml(QDomElement());
+    }
+    if (m_defaultElementsToBeRead) {
+        // What a new root holds and the document does not replace, made
+        // before the reading as in every new root.
+        m_defaultElementsToBeRead = false;
+        if (element.firstChildElement(m_probes->objectName()).isNull())
+            m_probes->requireProbe();
+        if (element.firstChildElement(m_scans->objectName()).isNull())
+            m_scans->append(BeamScan::typeName());
     }
     readChildrenXml(element);
 }

@@ -25,7 +25,8 @@ class TfmScan;
 // node: the file's flags, product identity and profile, reference frame and
 // analysis state, then the sections of the configuration, the scans last.
 // Sections reach one another through it. A new root holds one probe and one
-// sector scan.
+// sector scan; one made to be read (ConfigToBeRead) has them once read, unless
+// its document lists probes or scans of its own.
 class ConfigRoot : public hmi::param::Param
 {
     HMI_PARAM_TYPE(ConfigRoot, hmi::param::Param)
@@ -115,4 +116,6 @@ private:
     InspectionConfig *m_inspection = nullptr;
     ReferenceAScanList *m_referenceAScans = nullptr;
     ScanList *m_scans = nullptr;
+    // Made to be read: the default probe and scan wait for the reading.
+    bool m_defaultElementsToBeRead = false;
 };

@@ -1,5 +1,7 @@
 #include "document/filelist.h"
 
+#include "config/configtoberead.h"
+
 #include "param/core/paramlocker.h"
 
 #include <QPointer>
@@ -19,7 +21,12 @@ FileList::~FileList() = default;
 FileNode *FileList::openFile(const QString &path)
 {
     hmi::param::ParamLocker locker;
-    auto *file = static_cast<FileNode *>(append(FileNode::typeName()));
+    FileNode *file = nullptr;
+    {
+        // The load replaces a new configuration's probe and scan.
+        const ConfigToBeRead toBeRead;
+        file = static_cast<FileNode *>(append(FileNode::typeName()));
+    }
     try {
         file->load(path);
     } catch (...) {

@@ -37,6 +37,7 @@
 #include "param/devices/devicerecord.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/hardwareentrykind.h"
 #include "param/units/unitdisplayparams.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
@@ -67,6 +68,8 @@ using hmi::param::ParamLocker;
 namespace Keys = DocumentPropertyKeys;
 
 constexpr int kFileNodeStackDepth = 10;
+// Export files are numbered _0000 to _9999.
+constexpr int kExportNumbers = 10000;
 
 const QString &fileNodeConfigSuffix()
 {
@@ -462,7 +465,7 @@ void FileNode::createLoadedInstrument(const DocumentPropertyReader &properties, 
         throw HException(fileNodeText("The instrument settings of \"%1\" cannot be read: %2").arg(path, e.message()),
                          HException::FileFormat);
     }
-    element->entryKind().setValue(ThreeWayChoiceQ(hardwareprofile::kUniversalProfileState));
+    element->entryKind().setValue(OtherEntryKind);
     // Offered to this file only.
     hardwareprofile::restrictToFile(element, path, objectName());
     HardwareProfileRef *reference = m_config->inspection()->hardwareProfile();
@@ -535,8 +538,8 @@ void FileNode::save()
 {
     ParamLocker locker;
     if (m_currentPath.isEmpty())
-        throw HException(fileNodeText("%1: the file has no path to be saved to.").arg(pathText()),
-                         HException::Internal);
+        throw HException(fileNodeText("The new file was not saved: it has no file name yet."),
+                         HException::MissingElement);
     // After a failed load the node holds part of a file it refused: saving
     // it there would replace what this program could not read.
     if (m_loading->value()) {
@@ -560,14 +563,18 @@ void FileNode::save()
     } catch (const HException &e) {
         // A failed flush closes the store; the file keeps its last saved
         // content, on which the node stays.
-        if (!m_primaryStore->isOpen() && QFileInfo::exists(m_currentPath)) {
+        if (!m_primaryStore->isOpen() && QFileInfo(m_currentPath).isFile()) {
             try {
                 m_primaryStore->open(m_currentPath, writable ? FrameStore::OpenReadWrite : FrameStore::OpenReadOnly);
             } catch (const HException &reopen) {
                 logWarning(reopen.message());
             }
         }
-        throw HException(fileNodeText("The file \"%1\" was not saved: %2").arg(m_currentPath, e.message()),
+        // The container's own failure names the file again; its detail is
+        // what the user needs beside the name.
+        const auto *fileError = dynamic_cast<const HFileException *>(&e);
+        throw HException(fileNodeText("The file \"%1\" was not saved: %2")
+                             .arg(m_currentPath, fileError ? fileError->detail() : e.message()),
                          HException::FileFormat);
     }
     m_savedSystemText->setValue(m_primaryStore->property(Keys::savedSystemText()).toString());
@@ -603,9 +610,10 @@ void FileNode::openExportStore(const QString &path)
     }
     const QString target = path.isEmpty() ? nextFreeExportPath() : path;
     if (target.isEmpty()) {
-        throw HException(
-            fileNodeText("%1: every numbered export file name beside \"%2\" is taken.").arg(pathText(), m_currentPath),
-            HException::Internal);
+        throw HException(fileNodeText("No export file of \"%1\" was made: the names from %2 to %3 are all taken.")
+                             .arg(m_currentPath.isEmpty() ? fileNodeText("the new file") : m_currentPath,
+                                  exportPathNumbered(0), exportPathNumbered(kExportNumbers - 1)),
+                         HException::FileFormat);
     }
     m_exportStore->open(target, FrameStore::OpenTruncated);
 }
@@ -650,19 +658,25 @@ void FileNode::discardExportStore()
 QString FileNode::nextFreeExportPath() const
 {
     ParamLocker locker;
+    for (int n = 0; n < kExportNumbers; ++n) {
+        const QString candidate = exportPathNumbered(n);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+QString FileNode::exportPathNumbered(int n) const
+{
+    ParamLocker locker;
     const QFileInfo file(m_currentPath.isEmpty() ? objectName() : m_currentPath);
     const QString configured = exportFolder();
     const QDir folder = !configured.isEmpty() ? QDir(configured)
         : m_currentPath.isEmpty()             ? QDir::current()
                                               : file.absoluteDir();
-    const QString base = folder.absolutePath() + QDir::separator() + file.completeBaseName() + QLatin1Char('_');
-    for (int n = 0; n <= 9999; ++n) {
-        const QString candidate =
-            base + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QStringLiteral(".utdata");
-        if (!QFileInfo::exists(candidate))
-            return QFileInfo(candidate).absoluteFilePath();
-    }
-    return QString();
+    return QFileInfo(folder.absolutePath() + QDir::separator() + file.completeBaseName() + QLatin1Char('_')
+                     + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + QStringLiteral(".utdata"))
+        .absoluteFilePath();
 }
 
 QString FileNode::exportFolder() const

@@ -189,6 +189,8 @@ private:
     void createLoadedInstrument(const DocumentPropertyReader &properties, const QString &path,
                                 QDomDocument &configuration);
     QString exportFolder() const;
+    // "<folder>/<base>_NNNN.utdata" of the number n.
+    QString exportPathNumbered(int n) const;
     void clearModifiedState();
     void startHistory();
     void setLoading(bool loading);

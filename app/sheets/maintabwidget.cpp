@@ -20,6 +20,7 @@
 #include "support/hexception.h"
 #include "support/logging.h"
 #include "support/usermessages.h"
+#include "support/writefailurereason.h"
 
 #include <QAction>
 #include <QApplication>
@@ -481,10 +482,9 @@ void MainTabWidget::slotSaveSheet()
 void MainTabWidget::writeUserLayout(LayoutContext &set)
 {
     const QString folder = myFilesPath() + QStringLiteral("/db/layouts/");
-    if (!QDir().mkpath(folder)) {
-        postUserMessage(UserMessage::Critical,
-                        tr("Error while saving layout:\n") + tr("Could not create directory %1.").arg(folder),
-                        tr("Error"));
+    const QString folderFailure = folderCreationFailure(folder);
+    if (!folderFailure.isEmpty()) {
+        postUserMessage(UserMessage::Critical, tr("The layout was not saved: %1").arg(folderFailure), tr("Error"));
         return;
     }
     try {

@@ -28,6 +28,7 @@
 #include "support/logging.h"
 #include "support/productcolorscheme.h"
 #include "support/usermessages.h"
+#include "support/writefailurereason.h"
 #include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/angularcursor.h"
 #include "views/cursors/kinds/cartesiancursor.h"
@@ -55,12 +56,13 @@ const int kStartDragDistance = 10;
 void createUserPaletteFolder()
 {
     const QString folder = myFilesPath() + QStringLiteral("/db/palettes/");
-    if (QDir().mkpath(folder))
+    const QString failure = folderCreationFailure(folder);
+    if (failure.isEmpty())
         return;
-    postUserMessage(UserMessage::Critical,
-                    QCoreApplication::translate("Startup", "Error while creating palette directory:\n")
-                        + QCoreApplication::translate("Startup", "Could not create directory %1.").arg(folder),
-                    QCoreApplication::translate("Startup", "Error"));
+    postUserMessage(
+        UserMessage::Critical,
+        QCoreApplication::translate("Startup", "The folder of the user palettes was not made: %1").arg(failure),
+        QCoreApplication::translate("Startup", "Error"));
 }
 
 void installTranslators()

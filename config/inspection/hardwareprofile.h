@@ -14,11 +14,6 @@ class Param;
 // lives in the entry. The caller holds the lock.
 namespace hardwareprofile {
 
-// The state word that marks the default profile, and the one that makes a
-// profile acceptable to every configuration.
-constexpr int kDefaultProfileState = 1;
-constexpr int kUniversalProfileState = 2;
-
 // The product the profile is made for: the text of the entry's first member.
 QString productText(const hmi::param::Param *entry);
 // The entry's kind, which is its state word; -1 for a node that is no entry.

@@ -8,6 +8,7 @@
 #include "param/core/paramlocker.h"
 #include "param/devices/devicelist.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/hardwareentrykind.h"
 #include "param/values/prevalidation.h"
 
 #include "support/hexception.h"
@@ -91,7 +92,7 @@ QString HardwareProfileRef::referenceDisplayText() const
     try {
         const QList<hmi::param::Param *> entries = profiles->children();
         for (hmi::param::Param *entry : entries) {
-            if (hardwareprofile::stateWord(entry) == hardwareprofile::kDefaultProfileState)
+            if (hardwareprofile::stateWord(entry) == SimulatorEntryKind)
                 return entry->objectName();
         }
         for (const QString &product : productList()) {
@@ -111,7 +112,7 @@ bool HardwareProfileRef::acceptsTarget(hmi::param::Param *node) const
     if (!node)
         return false;
     hmi::param::ParamLocker locker;
-    if (hardwareprofile::stateWord(node) != hardwareprofile::kUniversalProfileState
+    if (hardwareprofile::stateWord(node) != OtherEntryKind
         && !productList().contains(hardwareprofile::productText(node)))
         return false;
     if (hardwareprofile::restrictionText(node).isEmpty())

@@ -84,6 +84,12 @@ void ProbeList::requireProbe()
     while (count() == 0 && append(QString())) {}
 }
 
+void ProbeList::requireProbeToBeRead()
+{
+    hmi::param::ParamLocker locker;
+    setMinimumCount(1);
+}
+
 void ProbeList::readXml(const QDomElement &element)
 {
     hmi::param::ParamLocker locker;

@@ -45,6 +45,8 @@ public:
 
     // From now on the list needs a probe: a default one when it holds none.
     void requireProbe();
+    // From now on the list needs a probe, which a reading gives it.
+    void requireProbeToBeRead();
 
     // Documents before the third version name their probes by older types.
     void readXml(const QDomElement &element) override;

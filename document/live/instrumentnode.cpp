@@ -7,11 +7,7 @@
 
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
-
-namespace {
-// The state word of an entry made from a data file's recorded settings.
-constexpr int kPassiveInstrumentState = hardwareprofile::kUniversalProfileState;
-} // namespace
+#include "param/enums/hardwareentrykind.h"
 
 namespace InstrumentNode {
 
@@ -31,7 +27,7 @@ hmi::param::Param *designatedBy(ConfigRoot &config)
 bool isPassive(const hmi::param::Param &node)
 {
     hmi::param::ParamLocker locker;
-    return hardwareprofile::stateWord(&node) == kPassiveInstrumentState;
+    return hardwareprofile::stateWord(&node) == OtherEntryKind;
 }
 
 } // namespace InstrumentNode

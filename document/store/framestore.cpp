@@ -332,9 +332,17 @@ void FrameStore::openFile(OpenMode mode)
     }
     if (mode == OpenExisting && !QFileInfo::exists(d->file.fileName()))
         throw d->error(tr("The file does not exist."));
-    if (deviceMode == QIODevice::NotOpen || d->file.fileName().isEmpty()
-        || !d->file.open(deviceMode | QIODevice::Unbuffered))
-        throw d->error(tr("The file cannot be opened (device mode %1).").arg(int(deviceMode)));
+    if (deviceMode == QIODevice::NotOpen)
+        throw d->error(tr("The store has no open mode %1.").arg(int(mode)));
+    if (d->file.fileName().isEmpty())
+        throw d->error(tr("The store has no file name."));
+    if (QFileInfo(d->file.fileName()).isDir())
+        throw d->error(tr("It is a folder, not a file."));
+    if (!d->file.open(deviceMode | QIODevice::Unbuffered)) {
+        throw d->error((mode == OpenReadOnly ? tr("The file cannot be opened for reading: %1.")
+                                             : tr("The file cannot be opened for reading and writing: %1."))
+                           .arg(d->file.errorString()));
+    }
     try {
         d->openContent(mode);
     } catch (const HFileException &) {

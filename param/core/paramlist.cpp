@@ -1,5 +1,7 @@
 #include "param/core/paramlist.h"
 
+#include "param/core/discardedsuspension.h"
+
 #include "param/core/creatorregistration.h"
 #include "param/core/param_p.h"
 #include "param/core/paramfactory.h"
@@ -227,7 +229,12 @@ void ParamList::remove(Param *element)
     const int position = children().lastIndexOf(element);
     const bool committed = (position < m_committedMembers.size() && m_committedMembers.at(position) == element)
         || m_committedMembers.contains(element);
-    element->suspend();
+    {
+        // An element made in this transaction is deleted below: observers
+        // inside it need not follow its suspension.
+        const DiscardedSuspension discarded(committed ? nullptr : element);
+        element->suspend();
+    }
     uncacheChild(element->objectName());
     element->detachFromParent();
     setStamp(ParamSys::nextStamp());

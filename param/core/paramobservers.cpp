@@ -1,12 +1,15 @@
 // Observation links, suspension and the change signals of nodes.
 #include "param/core/param.h"
 
+#include "param/core/discardedsuspension.h"
 #include "param/core/editstaterelay.h"
 #include "param/core/param_p.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 
 #include <QMetaMethod>
+
+#include <vector>
 
 namespace hmi {
 namespace param {
@@ -36,6 +39,63 @@ void emitUpwardsOnceIn(Param *node, quint64 transaction)
             emit node->affected();
         node = d->parent;
     }
+}
+
+// The walk of a discarded suspension under way: its depth, and the nodes
+// whose observers are told at its end. Used under the global lock.
+struct DiscardedPass
+{
+    int depth = 0;
+    std::vector<Param *> toTell;
+};
+
+// One level of the walk for the scope.
+class WalkLevel
+{
+public:
+    explicit WalkLevel(DiscardedPass &pass)
+        : m_pass(pass)
+    {
+        ++m_pass.depth;
+    }
+    ~WalkLevel() { --m_pass.depth; }
+    WalkLevel(const WalkLevel &) = delete;
+    WalkLevel &operator=(const WalkLevel &) = delete;
+
+private:
+    DiscardedPass &m_pass;
+};
+
+// What the walk that began here gathers, dropped on every way out.
+class GatheredNodes
+{
+public:
+    GatheredNodes(DiscardedPass &pass, bool owned)
+        : m_pass(pass)
+        , m_first(pass.toTell.size())
+        , m_owned(owned)
+    {
+    }
+    ~GatheredNodes()
+    {
+        if (m_owned)
+            m_pass.toTell.resize(m_first);
+    }
+    GatheredNodes(const GatheredNodes &) = delete;
+    GatheredNodes &operator=(const GatheredNodes &) = delete;
+
+    std::size_t first() const { return m_first; }
+
+private:
+    DiscardedPass &m_pass;
+    std::size_t m_first;
+    bool m_owned;
+};
+
+DiscardedPass &discardedPass()
+{
+    static DiscardedPass pass;
+    return pass;
 }
 
 } // namespace
@@ -127,16 +187,46 @@ void Param::markChanged(bool quiet)
 
 void Param::suspendNode()
 {
+    DiscardedPass &pass = discardedPass();
+    const bool discarded = pass.depth > 0 || this == DiscardedSuspension::subtree();
     d->suspended = true;
     if (d->changed)
         ParamSys::removePending(this);
-    for (Param *child : qAsConst(d->children))
-        child->suspend();
-    if (ParamSys::lockState() == ParamSys::Recycling || d->observers.isEmpty())
+    if (!discarded) {
+        for (Param *child : qAsConst(d->children))
+            child->suspend();
+        if (ParamSys::lockState() == ParamSys::Recycling || d->observers.isEmpty())
+            return;
+        const NodeSet::Members observers = d->observers.members();
+        for (Param *observer : observers)
+            observer->watchedParamChanged(this);
         return;
-    const NodeSet::Members observers = d->observers.members();
-    for (Param *observer : observers)
-        observer->watchedParamChanged(this);
+    }
+    // The walk only gathers; the node that began it tells once it is over.
+    const bool began = pass.depth == 0;
+    const GatheredNodes gathered(pass, began);
+    {
+        const WalkLevel level(pass);
+        for (Param *child : qAsConst(d->children))
+            child->suspend();
+    }
+    if (ParamSys::lockState() != ParamSys::Recycling && !d->observers.isEmpty())
+        pass.toTell.push_back(this);
+    if (!began)
+        return;
+    // The whole subtree is suspended: the observers outside it are told, in
+    // the order the walk finished the nodes (children before their parent).
+    // By index: an observer may begin a walk of its own, which tells and
+    // drops what it adds beyond these.
+    const std::size_t end = pass.toTell.size();
+    for (std::size_t i = gathered.first(); i < end; ++i) {
+        Param *node = pass.toTell[i];
+        const NodeSet::Members observers = node->d->observers.members();
+        for (Param *observer : observers) {
+            if (!observer->d->suspended || !observer->isInSubtreeOf(this))
+                observer->watchedParamChanged(node);
+        }
+    }
 }
 
 void Param::resumeNode()

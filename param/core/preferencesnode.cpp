@@ -8,8 +8,10 @@
 #include "support/fileaccessor.h"
 #include "support/hexception.h"
 #include "support/usermessages.h"
+#include "support/writefailurereason.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace hmi {
@@ -96,12 +98,18 @@ void PreferencesNode::savePreferences()
             settings.setValue(settingsKey(), bytes);
         }
         settings.sync();
-        if (settings.status() != QSettings::NoError)
-            throw HException(tr("The settings store could not be written."), HException::FileFormat);
+        if (settings.status() != QSettings::NoError) {
+            // QSettings keeps no reason: it is found by trying what its
+            // write needs.
+            QString reason = fileWriteFailure(fileName, QFileInfo(fileName).size() + bytes.size());
+            if (reason.isEmpty())
+                reason = tr("the settings store refused the write; writing there again found no cause.");
+            throw HException(reason, HException::FileFormat);
+        }
         replaceDamagedFile(bytes);
     } catch (const HException &e) {
         postUserMessage(UserMessage::Warning,
-                        tr("The preferences could not be saved to %1:\n%2").arg(fileName, e.message()),
+                        tr("The preferences could not be saved to %1: %2").arg(fileName, e.message()),
                         tr("Saving the preferences failed"));
     }
 }

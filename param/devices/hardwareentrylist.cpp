@@ -1,5 +1,7 @@
 #include "param/devices/hardwareentrylist.h"
 
+#include "param/enums/hardwareentrykind.h"
+
 namespace hmi {
 namespace param {
 
@@ -13,7 +15,7 @@ HardwareEntry *HardwareEntryList::entryOfKindOne()
     ParamLocker locker;
     for (Param *child : children()) {
         auto *entry = dynamic_cast<HardwareEntry *>(child);
-        if (entry && entry->entryKind().value() == ThreeWayChoiceQ(1))
+        if (entry && entry->entryKind().value() == SimulatorEntryKind)
             return entry;
     }
     return dynamic_cast<HardwareEntry *>(childAt(0));

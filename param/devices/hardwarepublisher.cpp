@@ -4,6 +4,7 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/devicelist.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/hardwareentrykind.h"
 
 #include "hcl/hcllayer.h"
 #include "hcl/hclobject.h"
@@ -18,12 +19,13 @@ using namespace hmi::param;
 
 namespace {
 
-// The hardware layer's type names of the two known kinds; any other is kind 2.
-const QHash<QString, int> &kindTable()
+// The hardware layer's type names of the two known kinds; any other is of
+// the other kind.
+const QHash<QString, ThreeWayChoiceQ> &kindTable()
 {
-    static const QHash<QString, int> table{
-        {QStringLiteral("dev"), 0},
-        {QStringLiteral("sim"), 1},
+    static const QHash<QString, ThreeWayChoiceQ> table{
+        {QStringLiteral("dev"), DeviceEntryKind},
+        {QStringLiteral("sim"), SimulatorEntryKind},
     };
     return table;
 }
@@ -74,7 +76,7 @@ void HardwarePublisher::publish()
             throw HException(QStringLiteral("Cannot create the hardware entry %1 in %2").arg(it.key(), entries->path()),
                              HException::Internal);
         restoreDefinition(object, entry);
-        entry->entryKind().setValue(ThreeWayChoiceQ(kindTable().value(object.typeName(), 2)));
+        entry->entryKind().setValue(kindTable().value(object.typeName(), OtherEntryKind));
         entry->file().setValue(object.textRef());
         entry->label()->setValue(object.versionText());
         entry->layerVersion().setValue(hclVersion());

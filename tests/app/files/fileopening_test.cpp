@@ -20,6 +20,7 @@
 #include "config/productidleaf.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 #include "support/hexception.h"
 #include "support/productprofile.h"
@@ -29,6 +30,7 @@
 #include "support/versionmismatchexception.h"
 #include "support/widgets/widgetmessagepresenter.h"
 
+#include "common/filesizelimit.h"
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
 #include "common/qtwarnings.h"
@@ -46,11 +48,14 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -534,7 +539,35 @@ TEST_F(FileOpeningTest, eachFileOpensOrIsRefusedWithItsMessage)
     }
 }
 
-TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser)
+// What the user is told when opening, saving or exporting a file, or saving
+// the preferences, fails: the file, what failed and why, in words.
+enum class FileAct {
+    Open,
+    Save,
+    Export,
+    SavePreferences
+};
+
+// The settings of new QSettings objects under another folder for a scope;
+// the folder of the test's own settings is two levels above their file
+// (<folder>/<organisation>/<application>.conf).
+class SettingsFolderScope
+{
+public:
+    explicit SettingsFolderScope(const QString &folder)
+        : m_saved(QFileInfo(QFileInfo(QSettings().fileName()).path()).path())
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    }
+    ~SettingsFolderScope() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_saved); }
+    SettingsFolderScope(const SettingsFolderScope &) = delete;
+    SettingsFolderScope &operator=(const SettingsFolderScope &) = delete;
+
+private:
+    QString m_saved;
+};
+
+TEST_F(FileOpeningTest, aFileThatCannotBeOpenedOrSavedIsNamedAndToldWhyInWordsOfTheUser)
 {
     const auto withBytes = [this](const QString &name, const QByteArray &bytes) {
         return [this, name, bytes] {
@@ -544,7 +577,22 @@ TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser
             return pathOf(name);
         };
     };
+    const auto named = [this](const QString &name) { return [this, name] { return pathOf(name); }; };
+    const auto folderAt = [this](const QString &name) {
+        return [this, name] {
+            EXPECT_TRUE(QDir().mkpath(pathOf(name)));
+            return pathOf(name);
+        };
+    };
+    // The settings file of a settings folder in the test's folder.
+    const QString settingsFile =
+        pathOf(QStringLiteral("settings/%1/%2.conf")
+                   .arg(QCoreApplication::organizationName(), QCoreApplication::applicationName()));
+    const QString underAFile =
+        pathOf(QStringLiteral("plain/settings/%1/%2.conf")
+                   .arg(QCoreApplication::organizationName(), QCoreApplication::applicationName()));
     const QString notOfThisProgram = QStringLiteral("it is not a data or configuration file of this program.");
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
     const struct
     {
         const char *name;
@@ -553,6 +601,10 @@ TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser
         // end with the container's own detail.
         QString why;
         bool prefixOnly;
+        FileAct act = FileAct::Open;
+        // A file-size limit while the act runs, as a full disk gives; none
+        // when 0.
+        rlim_t sizeLimit = 0;
     } cases[] = {
         {"an empty file", withBytes(QStringLiteral("empty.utcfg"), QByteArray()), QStringLiteral("the file is empty."),
          false},
@@ -570,12 +622,7 @@ TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser
              return path;
          },
          notOfThisProgram, false},
-        {"a folder",
-         [this] {
-             EXPECT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder.utcfg")));
-             return pathOf(QStringLiteral("folder.utcfg"));
-         },
-         QStringLiteral("it is a folder, not a file."), false},
+        {"a folder", folderAt(QStringLiteral("folder.utcfg")), QStringLiteral("it is a folder, not a file."), false},
         {"a file its user may not read",
          [this] {
              writeFile(QStringLiteral("secret.utcfg"));
@@ -602,30 +649,124 @@ TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser
              return pathOf(QStringLiteral("other.utdata"));
          },
          QStringLiteral("it is not a data or configuration file of this program (it holds no configuration)."), false},
+        {"a save of a file without a name", [] { return QString(); }, QStringLiteral("it has no file name yet."), false,
+         FileAct::Save},
+        {"a save into a folder that does not exist", named(QStringLiteral("nowhere/new.utcfg")),
+         QStringLiteral("The file cannot be opened for reading and writing: No such file or directory."), false,
+         FileAct::Save},
+        {"a save over a folder", folderAt(QStringLiteral("taken.utcfg")), QStringLiteral("It is a folder, not a file."),
+         false, FileAct::Save},
+        {"a save on a full disk", named(QStringLiteral("full.utcfg")),
+         QStringLiteral("Cannot write the header at offset 0: %1").arg(tooLarge), false, FileAct::Save, 16},
+        {"an export whose every numbered name is taken",
+         [this] {
+             for (int n = 0; n < 10000; ++n) {
+                 QFile taken(pathOf(QStringLiteral("rec_%1.utdata").arg(n, 4, 10, QLatin1Char('0'))));
+                 EXPECT_TRUE(taken.open(QIODevice::WriteOnly));
+             }
+             return pathOf(QStringLiteral("rec.utdata"));
+         },
+         QStringLiteral("the names from %1 to %2 are all taken.")
+             .arg(pathOf(QStringLiteral("rec_0000.utdata")), pathOf(QStringLiteral("rec_9999.utdata"))),
+         false, FileAct::Export},
+        {"preferences whose folder lies under a file",
+         [&] {
+             EXPECT_TRUE(QFile(pathOf(QStringLiteral("plain"))).open(QIODevice::WriteOnly));
+             return underAFile;
+         },
+         QStringLiteral("the folder \"%1\" cannot be made: \"%2\" is a file.")
+             .arg(QFileInfo(underAFile).path(), pathOf(QStringLiteral("plain"))),
+         false, FileAct::SavePreferences},
+        {"preferences whose file is a folder",
+         [&] {
+             EXPECT_TRUE(QDir().mkpath(settingsFile));
+             return settingsFile;
+         },
+         QStringLiteral("\"%1\" is a folder, not a file.").arg(settingsFile), false, FileAct::SavePreferences},
+        {"preferences on a full disk",
+         [&] {
+             QDir(settingsFile).removeRecursively();
+             return settingsFile;
+         },
+         QStringLiteral("\"%1\" cannot be written: %2.").arg(settingsFile, tooLarge), false, FileAct::SavePreferences,
+         64},
+    };
+    // The text the user reads when the act fails on the path, and the title
+    // of its box (empty for a failure that the caller shows); a null text
+    // when it succeeds.
+    const auto failure = [](FileAct act, const QString &path) -> std::pair<QString, QString> {
+        if (act == FileAct::Open || act == FileAct::SavePreferences) {
+            if (act == FileAct::Open) {
+                if (checkFileCanBeOpened(path) && !loadFileIntoModel(path, nullptr).fileId.isEmpty())
+                    return {};
+            } else {
+                // <folder>/<organisation>/<application>.conf
+                const SettingsFolderScope settings(QFileInfo(QFileInfo(path).path()).path());
+                ParamLocker locker;
+                qobject_cast<Preferences *>(hmi::param::ParamSys::rootNode()->findChild(QStringLiteral("prefs")))
+                    ->savePreferences();
+            }
+            const QList<UserMessage> posted = takePendingUserMessages();
+            if (posted.size() != 1)
+                return {QStringLiteral("%1 messages").arg(posted.size()), QString()};
+            finishUserMessage(userMessageDigest(posted.first()));
+            return {posted.first().text, posted.first().title};
+        }
+        ParamLocker locker;
+        auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        std::pair<QString, QString> said;
+        try {
+            if (!path.isEmpty())
+                file->setFilePath(path);
+            if (act == FileAct::Save)
+                file->save();
+            else
+                file->openExportStore(QString());
+        } catch (const HException &e) {
+            said.first = e.message();
+        }
+        fileList()->remove(file);
+        return said;
+    };
+    const auto expectedText = [](FileAct act, const QString &path, const QString &why) {
+        switch (act) {
+        case FileAct::Open:
+            return QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
+        case FileAct::Save:
+            return path.isEmpty() ? QStringLiteral("The new file was not saved: %1").arg(why)
+                                  : QStringLiteral("The file \"%1\" was not saved: %2").arg(path, why);
+        case FileAct::Export:
+            return QStringLiteral("No export file of \"%1\" was made: %2").arg(path, why);
+        case FileAct::SavePreferences:
+            break;
+        }
+        return QStringLiteral("The preferences could not be saved to %1: %2").arg(path, why);
+    };
+    const auto expectedTitle = [](FileAct act) {
+        return act == FileAct::Open           ? QStringLiteral("Error loading file")
+            : act == FileAct::SavePreferences ? QStringLiteral("Saving the preferences failed")
+                                              : QString();
     };
     // What is wrong with the refusal of the path; empty when it is as the
     // case says.
-    const auto mismatch = [](const QString &path, const QString &why, bool prefixOnly) {
+    const auto mismatch = [&](FileAct act, const QString &path, const QString &why, bool prefixOnly) {
         const QStringList before = openPaths();
-        if (!checkFileCanBeOpened(path) || !loadFileIntoModel(path, nullptr).fileId.isEmpty())
-            return QStringLiteral("not refused by the load");
-        const QList<UserMessage> posted = takePendingUserMessages();
-        if (posted.size() != 1)
-            return QStringLiteral("%1 messages").arg(posted.size());
-        const UserMessage &message = posted.first();
-        finishUserMessage(userMessageDigest(message));
-        const QString expected = QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
-        if (message.title != QLatin1String("Error loading file"))
-            return QStringLiteral("the title %1").arg(message.title);
-        if (prefixOnly ? !message.text.startsWith(expected) : message.text != expected)
-            return QStringLiteral("the text %1").arg(message.text);
+        const std::pair<QString, QString> said = failure(act, path);
+        if (said.first.isNull())
+            return QStringLiteral("not refused");
+        const QString expected = expectedText(act, path, why);
+        if (said.second != expectedTitle(act))
+            return QStringLiteral("the title %1").arg(said.second);
+        if (prefixOnly ? !said.first.startsWith(expected) : said.first != expected)
+            return QStringLiteral("the text %1").arg(said.first);
         // Nothing of the tree or of the device reaches the user.
-        if (message.text.contains(QLatin1String("/files/")) || message.text.contains(QLatin1String("device mode")))
-            return QStringLiteral("the text %1").arg(message.text);
+        if (said.first.contains(QLatin1String("/files/")) || said.first.contains(QLatin1String("device mode")))
+            return QStringLiteral("the text %1").arg(said.first);
         if (openPaths() != before)
             return QStringLiteral("the open files changed");
         return QString();
     };
+    const QString ownSettings = QSettings().fileName();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = c.prepare();
@@ -650,9 +791,16 @@ TEST_F(FileOpeningTest, aFileThatCannotBeOpenedIsNamedAndToldWhyInWordsOfTheUser
             GTEST_FLAG_SET(death_test_style, style);
             continue;
         }
-        EXPECT_EQ(mismatch(path, c.why, c.prefixOnly), QString());
+        std::unique_ptr<FileSizeLimit> limit;
+        if (c.sizeLimit != 0) {
+            limit = std::make_unique<FileSizeLimit>(c.sizeLimit);
+            ASSERT_TRUE(limit->ok());
+        }
+        EXPECT_EQ(mismatch(c.act, path, c.why, c.prefixOnly), QString());
+        limit.reset();
         EXPECT_EQ(unexpectedQtWarnings(), QStringList());
     }
+    EXPECT_EQ(QSettings().fileName(), ownSettings) << "the test's own settings are used again";
 }
 
 // The configuration of a written file with the value of each named element

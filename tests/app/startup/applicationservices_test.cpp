@@ -265,9 +265,9 @@ TEST_F(ApplicationServicesTest, aFirstRunCreatesTheUserFilesFolderWithItsPalette
             EXPECT_EQ(messages[0].icon, UserMessage::Critical);
             EXPECT_EQ(messages[0].title, QStringLiteral("Error"));
             EXPECT_EQ(messages[0].text,
-                      QStringLiteral("Error while creating palette directory:\n"
-                                     "Could not create directory %1.")
-                          .arg(palettes));
+                      QStringLiteral("The folder of the user palettes was not made: the folder \"%1\" cannot be "
+                                     "made: \"%2\" is a file.")
+                          .arg(QDir::cleanPath(palettes), m_home.path() + QStringLiteral("/Documents")));
             continue;
         }
         EXPECT_TRUE(QFileInfo(palettes).isDir());

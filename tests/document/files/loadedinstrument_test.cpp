@@ -24,6 +24,7 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/devices/hardwareentry.h"
 #include "param/enums/encodersetup.h"
+#include "param/enums/hardwareentrykind.h"
 #include "param/values/stringleaf.h"
 
 #include "support/hexception.h"
@@ -87,7 +88,7 @@ TEST_F(LoadedInstrumentTest, aDataFileBringsItsInstrumentForItselfOnce)
         ParamLocker locker;
         EXPECT_EQ(instrument->objectName(), element);
         EXPECT_EQ(instrument->serialNumber().value(), QStringLiteral("SN-17"));
-        EXPECT_EQ(int(instrument->entryKind().value()), 2);
+        EXPECT_EQ(instrument->entryKind().value(), OtherEntryKind);
     }
     // A second file's configuration does not take it.
     {

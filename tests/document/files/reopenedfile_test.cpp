@@ -1,6 +1,8 @@
 // A file opened, saved and opened again keeps what it holds: the gain curves
 // of a configuration whose scan computes no beams when it is read, byte for
-// byte, and the laws imported into a scan from a law file.
+// byte, and the laws imported into a scan from a law file. An opened file
+// holds the probes and scans that its configuration lists, and a new
+// configuration's where it lists none.
 #include "config/scan/esbtthreelaws.h"
 #include "filefixture.h"
 
@@ -17,6 +19,7 @@
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/probeparamref.h"
 #include "config/scan/readnodefromfile.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
@@ -29,8 +32,10 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -193,6 +198,117 @@ TEST_F(ReopenedFileTest, lawsImportedFromALawFileSurviveOpenSaveAndReopen)
     ASSERT_TRUE(scan->scanParameters()->hasImportedSequence());
     EXPECT_EQ(wordsOf(scan->scanParameters()->importedSequence()->lawRecords()), imported);
     EXPECT_TRUE(takeLoggedErrors().isEmpty());
+}
+
+// The names of a list's elements.
+QStringList elementNames(hmi::param::Param *list)
+{
+    QStringList names;
+    for (const hmi::param::Param *element : list->children())
+        names << element->objectName();
+    return names;
+}
+
+// The configuration with the names that the program gives new elements
+// made the same, so that two roots that made them at other times compare.
+QByteArray withoutMadeNames(QByteArray xml)
+{
+    static const QRegularExpression made(QStringLiteral("\\b(BeamScan|entry)\\d+\\b"));
+    return QString::fromUtf8(xml).replace(made, QStringLiteral("\\1")).toUtf8();
+}
+
+TEST_F(ReopenedFileTest, anOpenedFileHoldsTheProbesAndScansItsConfigurationLists)
+{
+    const auto withoutSection = [](const QString &section, bool keepEmpty) {
+        return [section, keepEmpty](QDomDocument &configuration) {
+            QDomElement element = configuration.documentElement().firstChildElement(section);
+            ASSERT_FALSE(element.isNull());
+            if (!keepEmpty) {
+                configuration.documentElement().removeChild(element);
+                return;
+            }
+            while (!element.firstChild().isNull())
+                element.removeChild(element.firstChild());
+        };
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(QDomDocument &)> change;
+        // -1: those of the file.
+        int probes;
+        int scans;
+        // Whether the configuration is the one of a node that made a new
+        // configuration's probe and scan before the load. A new scan made
+        // before the file's probes were read loses its transmitting probe
+        // with the new probe; the opened file's scan fires the file's first.
+        bool asMadeFirst;
+    } cases[] = {
+        {"both lists", [](QDomDocument &) {}, -1, -1, true},
+        {"no list of scans", withoutSection(QStringLiteral("scans"), false), -1, 1, false},
+        {"an empty list of scans", withoutSection(QStringLiteral("scans"), true), -1, 0, true},
+        {"no list of probes", withoutSection(QStringLiteral("probes"), false), 1, -1, true},
+    };
+    writeValidFile(QStringLiteral("written.utcfg"));
+    QStringList writtenProbes;
+    QStringList writtenScans;
+    {
+        FileNode *written = fileList()->openFile(pathOf(QStringLiteral("written.utcfg")));
+        ParamLocker locker;
+        writtenProbes = elementNames(written->configRoot()->probes());
+        writtenScans = elementNames(written->configRoot()->scans());
+        fileList()->remove(written);
+    }
+    ASSERT_EQ(writtenProbes.size(), 2);
+    ASSERT_EQ(writtenScans.size(), 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = pathOf(
+            QStringLiteral("%1.utcfg").arg(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        ASSERT_TRUE(QFile::copy(pathOf(QStringLiteral("written.utcfg")), path));
+        {
+            FrameStore store(path, FrameStore::OpenReadWrite);
+            QDomDocument configuration;
+            ASSERT_TRUE(configuration.setContent(store.property(Keys::configuration()).toByteArray()));
+            c.change(configuration);
+            store.setProperty(Keys::configuration(), configuration.toByteArray(1));
+            store.flush();
+        }
+        FileNode *opened = fileList()->openFile(path);
+        // A node that made a new configuration's probe and scan before the
+        // load, as a node outside the list of open files does.
+        FileNode *madeFirst = nullptr;
+        {
+            ParamLocker locker;
+            madeFirst = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        }
+        madeFirst->load(path);
+        ParamLocker locker;
+        const QStringList probes = elementNames(opened->configRoot()->probes());
+        const QStringList scans = elementNames(opened->configRoot()->scans());
+        if (c.probes < 0) {
+            EXPECT_EQ(probes, writtenProbes);
+        } else {
+            EXPECT_EQ(probes.size(), c.probes);
+            EXPECT_FALSE(writtenProbes.contains(probes.value(0)));
+        }
+        if (c.scans < 0) {
+            EXPECT_EQ(scans, writtenScans);
+        } else {
+            EXPECT_EQ(scans.size(), c.scans);
+        }
+        const QString openedXml = QString::fromUtf8(withoutMadeNames(configurationXml(opened)));
+        const QString madeFirstXml = QString::fromUtf8(withoutMadeNames(configurationXml(madeFirst)));
+        if (c.asMadeFirst) {
+            EXPECT_EQ(openedXml, madeFirstXml);
+        } else {
+            const ScanConfig *made = opened->configRoot()->scans()->childListOf().value(0)->scanParameters();
+            EXPECT_EQ(made->probeNameTx()->targetName(), probes.value(0));
+            EXPECT_EQ(made->probeNameRx()->targetName(), probes.value(0));
+        }
+        fileList()->remove(opened);
+        fileList()->remove(madeFirst);
+    }
 }
 
 } // namespace

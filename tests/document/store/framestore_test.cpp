@@ -98,15 +98,15 @@ TEST_F(FrameStoreTest, openModesFollowTheirTable)
         {1, Missing, nullptr, true, 0},
         {1, Empty, nullptr, true, 0},
         {1, Container, nullptr, true, 0},
-        {2, Missing, "The file cannot be opened (device mode 1).", false, 0},
+        {2, Missing, "The file cannot be opened for reading: No such file or directory.", false, 0},
         {2, Empty, "The file is empty.", false, 0},
         {2, Container, nullptr, false, 3},
         {3, Missing, "The file does not exist.", false, 0},
         {3, Empty, "The file is empty.", false, 0},
         {3, Container, nullptr, true, 3},
-        {7, Missing, "The file cannot be opened (device mode 0).", false, 0},
-        {7, Empty, "The file cannot be opened (device mode 0).", false, 0},
-        {7, Container, "The file cannot be opened (device mode 0).", false, 0},
+        {7, Missing, "The store has no open mode 7.", false, 0},
+        {7, Empty, "The store has no open mode 7.", false, 0},
+        {7, Container, "The store has no open mode 7.", false, 0},
     };
     int n = 0;
     for (const Row &row : rows) {

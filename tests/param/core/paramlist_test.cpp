@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace hmi::param;
@@ -210,6 +211,84 @@ TEST_F(ParamListTest, commitDeletesRemovedMembersAndNewOnesGoAtOnce)
     }
     EXPECT_FALSE(committed);
     EXPECT_EQ(list->count(), 2);
+}
+
+// An observer outside the removed element: when told, it notes whether the
+// whole element was suspended by then, and suspends a node of its own.
+class SuspensionWitness : public Param
+{
+public:
+    using Param::Param;
+    void watchedParamChanged(Param *) override
+    {
+        ++calls;
+        wholeElementSuspended =
+            std::all_of(element.cbegin(), element.cend(), [](const Param *node) { return node->isSuspended(); });
+        if (alsoSuspend && !alsoSuspend->isSuspended())
+            alsoSuspend->suspend();
+    }
+    QList<Param *> element;
+    Param *alsoSuspend = nullptr;
+    int calls = 0;
+    bool wholeElementSuspended = false;
+};
+
+// An element made in the transaction goes at once: observers inside it are
+// not told of its suspension, those outside are told once the whole element
+// is suspended. A committed element may come back with a reject: everyone
+// is told as the walk reaches each node.
+TEST_F(ParamListTest, removingAnElementTellsTheObserversItsSuspensionConcerns)
+{
+    const struct
+    {
+        const char *name;
+        bool madeInTheTransaction;
+        int insideCalls;
+        bool wholeElementSuspended;
+    } cases[] = {
+        {"a committed element", false, 1, false},
+        {"an element made in the transaction", true, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<Param> other;
+        QPointer<SuspensionWitness> witness;
+        QPointer<CountingObserver> inside;
+        QPointer<CountingObserver> otherInside;
+        {
+            ParamLocker locker;
+            if (!c.madeInTheTransaction)
+                list->append(QString());
+            ParamSys::commitOrRejectPending();
+            if (c.madeInTheTransaction)
+                list->append(QString());
+            ListElement *removed = element(list, list->count() - 1);
+            // After the value, so that the walk reaches it last.
+            inside = new CountingObserver(removed, QStringLiteral("inside"));
+            inside->watch(removed->value);
+            other = new Param(root(), QStringLiteral("other"));
+            otherInside = new CountingObserver(other, QStringLiteral("otherInside"));
+            otherInside->watch(other);
+            witness = new SuspensionWitness(root(), QStringLiteral("witness"));
+            witness->element = {removed, removed->value, inside};
+            witness->alsoSuspend = other;
+            witness->watch(removed->value);
+
+            list->remove(removed);
+            EXPECT_EQ(witness->calls, 1);
+            EXPECT_EQ(witness->wholeElementSuspended, c.wholeElementSuspended);
+            EXPECT_EQ(bool(inside), !c.madeInTheTransaction);
+            if (inside) {
+                EXPECT_EQ(inside->calls, c.insideCalls);
+            }
+            EXPECT_TRUE(other->isSuspended());
+            EXPECT_EQ(otherInside->calls, 1) << "a suspension the witness begins tells as ever";
+            other->resume();
+        }
+        ParamLocker locker;
+        delete witness;
+        delete other;
+    }
 }
 
 TEST_F(ParamListTest, removalErrorsLeaveTheElementsAlone)

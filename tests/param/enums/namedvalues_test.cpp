@@ -13,6 +13,7 @@
 #include "param/enums/enumvaluename.h"
 #include "param/enums/gatesyncmode.h"
 #include "param/enums/gatetrigger.h"
+#include "param/enums/hardwareentrykind.h"
 #include "param/enums/interfacepalette.h"
 #include "param/enums/palettekind.h"
 #include "param/enums/probeusertype.h"
@@ -90,6 +91,7 @@ TEST(NamedValuesTest, theNamesCoverTheValuesOfTheirTypes)
         {View3DStructure, hmi::param::EnumValueCount<ThreeWayChoiceU>::value},
         {CrossingTrigger, hmi::param::EnumValueCount<TwoWayChoiceK>::value},
         {OmegaScanUserType, hmi::param::EnumValueCount<ElevenWayChoice>::value},
+        {OtherEntryKind, hmi::param::EnumValueCount<ThreeWayChoiceQ>::value},
     };
     for (const auto &pair : lastNamesAndCounts)
         EXPECT_EQ(pair.first + 1, pair.second) << "the last name is not the last value";
