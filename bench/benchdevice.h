@@ -8,6 +8,7 @@
 #include "param/devices/devicerecord.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/hardwareentrykind.h"
 #include "param/values/stringleaf.h"
 
 #include "hcl/hcllayer.h"
@@ -25,7 +26,7 @@ inline void createBenchDevice(const QString &instrumentName, const QString &fold
     DeviceRecord *device = ParamSys::localDevice();
     auto *instrument =
         static_cast<HardwareEntry *>(device->hardwareEntries()->createElement(instrumentName, QString()));
-    instrument->entryKind().setValue(ThreeWayChoiceQ(1));
+    instrument->entryKind().setValue(SimulatorEntryKind);
     instrument->groupA().apertureElements().setValue(64u);
     instrument->groupA().apertures().setValue(2u);
     instrument->layerVersion().setValue(hclVersion());

@@ -105,13 +105,21 @@ void calculatorMarkWindow(LawSide &side, qint64 first, qint64 count, const BeamS
 
 // The bytes of the law table (a law, then an element of either side's
 // probe) and of the beam records that copy it.
-quint64 calculatorTableBytes(quint64 laws, quint64 transmitElements, quint64 receiveElements)
+constexpr quint64 calculatorTableBytes(quint64 laws, quint64 transmitElements, quint64 receiveElements)
 {
     const quint64 elements = transmitElements + receiveElements;
     const quint64 law = sizeof(FocalLaw) + sizeof(LawElement) * elements;
     const quint64 record = sizeof(BeamRecord) + sizeof(BeamElementEntry) * elements;
     return laws * (law + record);
 }
+
+static_assert(calculatorTableBytes(FocalLawCalculator::kLawLimit, kCalculatorSteppedElements,
+                                   kCalculatorSteppedElements)
+                      <= FocalLawCalculator::kTableByteLimit
+                  && calculatorTableBytes(BeamCountParam::kDefaultBeamLimit, kCalculatorLargeArrayElements,
+                                          kCalculatorLargeArrayElements)
+                      <= FocalLawCalculator::kTableByteLimit,
+              "the largest tables of the element and beam limits are computed");
 
 } // namespace
 
@@ -338,7 +346,7 @@ FocalLawStatus FocalLawCalculator::refuseLawTable(double count) const
     const quint64 bytes =
         calculatorTableBytes(quint64(count), quint64(m_transmitElementCount), quint64(m_receiveElementCount));
     const std::optional<quint64> available = availableMemoryBytes();
-    if (available && bytes > *available)
+    if (bytes > kTableByteLimit || (available && bytes > *available))
         return calculatorRefusal(FocalLawStatus::LawTableTooLarge, qint64(bytes >> 20));
     return FocalLawStatus{};
 }

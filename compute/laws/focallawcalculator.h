@@ -37,6 +37,12 @@ public:
     // A wedge on a curved contact finds each entry by a grid search, some
     // ten times the work of the flat solve.
     static constexpr qint64 kCurvedPathWeight = 16;
+    // The most bytes that the law table and its beam records take, whatever
+    // memory the system has: the largest tables of the element and beam
+    // limits fit (a pair scan over two ranges of 128 elements, and the
+    // default beam limit's laws over a large array's 1 024 elements on
+    // both sides), and one that would take gigabytes is refused at once.
+    static constexpr quint64 kTableByteLimit = quint64(1) << 30;
 
     // One side when both placements are the same object.
     FocalLawCalculator(const BeamSetParams &params, const ProbePlacement &transmitPlacement,

@@ -30,6 +30,7 @@
 #include "param/devices/deviceworkerthread.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/hardwareentrykind.h"
 #include "param/values/stringleaf.h"
 #include "support/productprofile.h"
 
@@ -235,7 +236,7 @@ void writeDocumentFileSeeds()
         DeviceRecord *device = ParamSys::localDevice();
         auto *instrument = static_cast<HardwareEntry *>(
             device->hardwareEntries()->createElement(QStringLiteral("SeedProfile"), QString()));
-        instrument->entryKind().setValue(ThreeWayChoiceQ(1));
+        instrument->entryKind().setValue(SimulatorEntryKind);
         instrument->groupA().apertureElements().setValue(64u);
         instrument->groupA().apertures().setValue(2u);
         instrument->layerVersion().setValue(hclVersion());

@@ -251,7 +251,7 @@ bool HViewGolf::exportToCsv(const QString &path)
 {
     ViewDataExport request;
     request.role = modeFlag() ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
-    request.mode = 0;
+    request.mode = ViewDataExport::PlainMode;
     request.parent = widget();
     {
         HViewLock lock(this);

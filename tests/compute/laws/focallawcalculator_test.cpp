@@ -5,7 +5,6 @@
 #include "compute/laws/focallawcalculator.h"
 #include "compute/laws/focallawcomputation.h"
 #include "compute/laws/probeplacement.h"
-#include "compute/tfm/tfmmemoryestimate.h"
 
 #include "common/peakresidentgrowth.h"
 
@@ -14,10 +13,8 @@
 #include <QElapsedTimer>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -284,7 +281,9 @@ TEST(FocalLawCalculator, aSetUpThatCannotWorkIsRefusedWithItsCode)
     // Two probes of 4096 elements: 16384 laws of 8192 elements, and their
     // beam records again, some 23 GB.
     const quint64 hugeTable = 16384ull * (448 + 456 + 2 * 88 * 8192);
-    const std::optional<quint64> available = availableMemoryBytes();
+    // 128 x 128 pairs on one large array lay out all 1024 elements a side:
+    // some 6 GB, which many machines would give.
+    const quint64 largeArrayPairs = 16384ull * (448 + 456 + 2 * 88 * 2048);
 
     const struct
     {
@@ -376,14 +375,14 @@ TEST(FocalLawCalculator, aSetUpThatCannotWorkIsRefusedWithItsCode)
          p4096,
          &otherP4096,
          {25, qint32(hugeTable >> 20), FocalLawStatus::LawTableTooLarge}},
+        {"128 x 128 pairs of a large-array probe of 1024 elements",
+         calculatorPairs(0, 0, 128),
+         large1024,
+         nullptr,
+         {25, qint32(largeArrayPairs >> 20), FocalLawStatus::LawTableTooLarge}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.expected.code == FocalLawStatus::ComputationThrew && c.expected.value == FocalLawStatus::LawTableTooLarge
-            && available && *available >= hugeTable) {
-            std::printf("%s: left out, the whole table fits in this machine's memory\n", c.what);
-            continue;
-        }
         // Three laws of an earlier computation.
         FocalLaws laws(3);
         laws[1].receive.elements.resize(5);

@@ -6,6 +6,7 @@
 #include "param/devices/devicetext.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/hardwareentrykind.h"
 
 #include "support/versionmismatchexception.h"
 
@@ -246,7 +247,7 @@ TEST_F(HardwareEntryTest, entryListUpgradesOldElementsAndRefusesFutureOnes)
     ASSERT_EQ(list->count(), 1);
     auto *read = dynamic_cast<HardwareEntry *>(list->childAt(0));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->entryKind().value(), ThreeWayChoiceQ(1));
+    EXPECT_EQ(read->entryKind().value(), SimulatorEntryKind);
     EXPECT_EQ(read->groupB().maxAmplitude().value(), 100.0);
 
     EXPECT_THROW(documentOf(QStringLiteral("<hw><hcl_A ver=\"5\"/></hw>")).restoreInto(list), VersionMismatchException);
