@@ -9,7 +9,6 @@ value of its family's enumeration, naming file and line of each:
 It first proves itself on a planted tree with one file of each breach, so that
 a broken check cannot pass."""
 
-import argparse
 import os
 import re
 import sys
@@ -17,6 +16,7 @@ import tempfile
 
 # The same sources as the format check reads.
 from checkformat import sources
+import sourcecheck
 
 # The one header of each code family: the only places in the interface that
 # may declare an int constant named ...Kind or ...Mode.
@@ -108,22 +108,5 @@ def self_test():
                                 ("views/lines.cpp", 3), ("layout/paths.cpp", 4), ("views/signed.cpp", 3)])
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source-dir", required=True)
-    args = parser.parse_args()
-    if not self_test():
-        print("error: the codes check misses a planted breach or finds one in named code", file=sys.stderr)
-        return 1
-    root = os.path.abspath(args.source_dir)
-    found = breaches(root)
-    for path, line, reason in found:
-        print(f"{path}:{line}: {reason}")
-    if found:
-        print(f"{len(found)} lines breach the rule of one named code family per header", file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sourcecheck.run(__doc__, self_test, breaches, "codes", "the rule of one named code family per header"))

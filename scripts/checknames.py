@@ -8,7 +8,6 @@ naming file and line of each:
 It first proves itself on a planted tree with one file of each breach, so that
 a broken check cannot pass."""
 
-import argparse
 import os
 import re
 import sys
@@ -16,6 +15,7 @@ import tempfile
 
 # The same sources as the format check reads.
 from checkformat import sources
+import sourcecheck
 
 DROPPED_ERRORS = re.compile(r"^\s*takeLoggedErrors\(\);")
 BREACHES = ((DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"), )
@@ -92,22 +92,5 @@ def self_test():
                                 ("param/catalogue/decimalentries.h", 7)])
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--source-dir", required=True)
-    args = parser.parse_args()
-    if not self_test():
-        print("error: the names check misses a planted breach or finds one in named code", file=sys.stderr)
-        return 1
-    root = os.path.abspath(args.source_dir)
-    found = breaches(root)
-    for path, line, reason in found:
-        print(f"{path}:{line}: {reason}")
-    if found:
-        print(f"{len(found)} lines breach the naming rules", file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sourcecheck.run(__doc__, self_test, breaches, "names", "the naming rules"))

@@ -12,62 +12,22 @@ namespace {
 
 // Every type a file can show is shown as it was requested: no view type
 // yet stands in for another on any kind of file. The tables keep their
-// ranges so that a type that does is one entry to change.
-constexpr std::array<int, 28> kDataTable = {SceneViewType,
-                                            AScanViewType,
-                                            SecondMetalPathViewType,
-                                            BeamSectionViewType,
-                                            BeamProfileImageViewType,
-                                            BeamProfileViewType,
-                                            CScanViewType,
-                                            MetalPathViewType,
-                                            SceneRequestAViewType,
-                                            TopViewType,
-                                            EndViewType,
-                                            BeamMetalPathViewType,
-                                            ExtractedRegionViewType,
-                                            MasterRegionEndViewType,
-                                            MasterRegionTopViewType,
-                                            SceneRequestBViewType,
-                                            GeometricDepthViewType,
-                                            SecondBeamProfileImageViewType,
-                                            BeamProfileExtractViewType,
-                                            PlainBeamSectionViewType,
-                                            FixedScaleDepthViewType,
-                                            RegionTopViewType,
-                                            RegionEndViewType,
-                                            SceneRequestCViewType,
-                                            DepthScanViewType,
-                                            BeamTopTableViewType,
-                                            BeamTopViewType,
-                                            CursorProjectionTopViewType};
+// ranges (up to the cursor projection, and up to the beam top table on an
+// encoded set-up) so that a type that does is one entry to change.
+template <size_t N>
+constexpr std::array<int, N> shownAsRequested()
+{
+    std::array<int, N> table{};
+    for (size_t id = 0; id < N; ++id)
+        table[id] = int(id);
+    return table;
+}
+
+constexpr std::array<int, 28> kDataTable = shownAsRequested<28>();
 constexpr std::array<int, 28> kUnencodedSetupTable = kDataTable;
-constexpr std::array<int, 26> kEncodedSetupTable = {SceneViewType,
-                                                    AScanViewType,
-                                                    SecondMetalPathViewType,
-                                                    BeamSectionViewType,
-                                                    BeamProfileImageViewType,
-                                                    BeamProfileViewType,
-                                                    CScanViewType,
-                                                    MetalPathViewType,
-                                                    SceneRequestAViewType,
-                                                    TopViewType,
-                                                    EndViewType,
-                                                    BeamMetalPathViewType,
-                                                    ExtractedRegionViewType,
-                                                    MasterRegionEndViewType,
-                                                    MasterRegionTopViewType,
-                                                    SceneRequestBViewType,
-                                                    GeometricDepthViewType,
-                                                    SecondBeamProfileImageViewType,
-                                                    BeamProfileExtractViewType,
-                                                    PlainBeamSectionViewType,
-                                                    FixedScaleDepthViewType,
-                                                    RegionTopViewType,
-                                                    RegionEndViewType,
-                                                    SceneRequestCViewType,
-                                                    DepthScanViewType,
-                                                    BeamTopTableViewType};
+constexpr std::array<int, 26> kEncodedSetupTable = shownAsRequested<26>();
+static_assert(kDataTable.back() == CursorProjectionTopViewType && kEncodedSetupTable.back() == BeamTopTableViewType,
+              "the tables end at the types they reach");
 
 template <size_t N>
 int lookUp(const std::array<int, N> &table, int requested)
