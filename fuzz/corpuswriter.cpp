@@ -13,6 +13,7 @@
 #include "leafkinds.h"
 #include "mixedtree.h"
 #include "openfileenvironment.h"
+#include "paletteseeds.h"
 #include "snapshotroot.h"
 
 #include "app/frames/panepayload.h"
@@ -2223,6 +2224,7 @@ int main(int argc, char **argv)
     writeInstanceMessageSeeds();
     writeLayerXmlSeeds();
     writeXmlDocSeeds();
+    writePaletteFileSeeds(QDir(g_corpus).filePath(QStringLiteral("palette_file")));
     writeXmlShapeSeeds();
     writeLayoutXmlSeeds();
     writeLayoutItemFrameSeeds();

@@ -33,6 +33,7 @@
 #include "layout/viewframe/regiontopviewtype.h"
 #include "layout/viewframe/topviewtype.h"
 #include "layout/viewframe/wedgedelaywindowviewtype.h"
+#include "layout/xml/loadpalettefiles.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -115,6 +116,8 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     loadApplicationFonts();
     useBundledApplicationFont();
     createUserPaletteFolder();
+    loadPaletteFiles(QStringLiteral(":/palettes"), true);
+    loadPaletteFiles(myFilesPath() + QDir::separator() + QStringLiteral("db/palettes"), false);
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     installTranslators();
     logInfoPrintf("thread:\"%s\" - HCL INIT...", currentThreadLogName());
