@@ -134,6 +134,21 @@ TEST_F(LayoutFileCatalogTest, aViewOfAScanBeyondTheLayoutsCountIsLoggedAndNotMat
     EXPECT_FALSE(layoutFitsFile(entry, fileOf({PlainScanKind, PlainScanKind})));
 }
 
+TEST(LayoutContextFitsFileTest, onlyASingleViewContextIsMatched)
+{
+    const FileScanSignature plain = fileOf({PlainScanKind});
+    LayoutContext single = oneScanLayout(QStringLiteral("Single"), {AlphaViewType});
+    single.files.first().scanCount = 1;
+    EXPECT_TRUE(layoutContextFitsFile(single, plain));
+    LayoutContext twoSheets = single;
+    twoSheets.sheets.front().push_back(twoSheets.sheets.front().front());
+    EXPECT_FALSE(layoutContextFitsFile(twoSheets, plain));
+    LayoutContext tofd = oneScanLayout(QStringLiteral("Tofd"), {SierraViewType});
+    tofd.files.first().scanCount = 1;
+    EXPECT_FALSE(layoutContextFitsFile(tofd, plain));
+    EXPECT_TRUE(layoutContextFitsFile(tofd, fileOf({TofdScanKind})));
+}
+
 TEST(LayoutFileCatalogFolderTest, readsTheFolderAndItsSubfoldersOnlyAndEmptyFoldersSayNothing)
 {
     QTemporaryDir empty;
