@@ -36,9 +36,12 @@ const QString kKey = QStringLiteral("key");
     refuse(text);
 }
 
+// The RGB colour of the text, as the writer writes it back: the forms with
+// more digits per channel or with an alpha give their 8-bit opaque colour.
 QColor colorOf(const QString &text)
 {
-    return QColor(normalizeEnumName(text));
+    const QColor color(normalizeEnumName(text));
+    return color.isValid() ? QColor(color.red(), color.green(), color.blue()) : color;
 }
 
 // The C locale takes a point as the separator and no group separators; the

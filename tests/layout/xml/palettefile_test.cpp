@@ -68,14 +68,23 @@ TEST(PaletteFileTest, readsPositionsOnTheBoundsColoursByNameAndTheRootInAnyCase)
     const PaletteRecord record =
         readText(paletteText(point(QStringLiteral("-1"), QStringLiteral("#FFaa00"))
                                  + point(QStringLiteral("0.5"), QStringLiteral("Dark-Red"))
+                                 + point(QStringLiteral("0.75"), QStringLiteral("#ff4d0ff00"))
+                                 + point(QStringLiteral("0.8"), QStringLiteral("#80102030"))
                                  + point(QStringLiteral("1"), QStringLiteral("light blue"))
                                  + QStringLiteral("<namedColor key=\"spare\" color=\"Navy\"/>"),
                              QStringLiteral("PaLeTtE")));
     EXPECT_EQ(record.name, QStringLiteral("Test"));
-    ASSERT_EQ(record.colorPoints.size(), 3);
+    ASSERT_EQ(record.colorPoints.size(), 5);
     EXPECT_EQ(record.colorPoints.at(0), PalettePoint(0.0, QColor(0xff, 0xaa, 0x00)));
     EXPECT_EQ(record.colorPoints.at(1), PalettePoint(0.75, QColor(QStringLiteral("darkred"))));
-    EXPECT_EQ(record.colorPoints.at(2), PalettePoint(1.0, QColor(QStringLiteral("lightblue"))));
+    // Colours of 12 bits a channel, or with an alpha, are kept as the 8-bit
+    // opaque colour that a palette file writes back.
+    for (int index : {2, 3}) {
+        const QColor color = record.colorPoints.at(index).second;
+        EXPECT_EQ(color, QColor(color.name())) << index;
+    }
+    EXPECT_EQ(record.colorPoints.at(3).second.name(QColor::HexArgb), QStringLiteral("#ff102030"));
+    EXPECT_EQ(record.colorPoints.at(4), PalettePoint(1.0, QColor(QStringLiteral("lightblue"))));
     EXPECT_EQ(named(record, PaletteRecord::NoDataColor), QColor(Qt::red));
     EXPECT_EQ(named(record, PaletteRecord::UncoveredColor), QColor(Qt::yellow));
     EXPECT_EQ(named(record, PaletteRecord::NoDetectionColor), QColor(Qt::black));
