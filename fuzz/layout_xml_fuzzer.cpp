@@ -9,7 +9,9 @@
 #include "fuzzenvironment.h"
 
 #include "config/layers/layerproperties.h"
+#include "layout/records/catalogentry.h"
 #include "layout/records/layoutcontext.h"
+#include "layout/records/layoutfitsfile.h"
 #include "layout/xml/layoutxmldoc.h"
 #include "layout/xml/layoutxmlwriter.h"
 #include "support/hexception.h"
@@ -172,6 +174,33 @@ void giveFileIds(LayoutContext &context)
 
 } // namespace layoutxmlfuzzer
 
+namespace layoutxmlfuzzer {
+
+// The catalogue's description of the layout holds one kind per scan of its
+// count, and matching it against files of 1, 3, 9 and 12 scans reads no
+// further.
+void matchAgainstFiles(const LayoutContext &context)
+{
+    CatalogEntry entry{FileScanSignature(), context};
+    buildLayoutSignature(entry);
+    if (entry.signature.kind != FileScanSignature::Unusable
+        && entry.signature.scanKinds.size() != std::max(0, entry.signature.scanCount))
+        finding(QStringLiteral("the layout's signature holds %1 kinds for %2 scans")
+                    .arg(entry.signature.scanKinds.size())
+                    .arg(entry.signature.scanCount));
+    for (int scans : {1, 3, 9, 12}) {
+        FileScanSignature file;
+        file.kind = scans == 1 ? FileScanSignature::OneScan : FileScanSignature::SeveralScans;
+        file.valid = true;
+        file.scanCount = scans;
+        for (int index = 0; index < scans; ++index)
+            file.scanKinds << index % 7;
+        layoutFitsFile(entry, file);
+    }
+}
+
+} // namespace layoutxmlfuzzer
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace layoutxmlfuzzer;
@@ -183,6 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const HException &) {
         return 0;
     }
+    matchAgainstFiles(first);
     giveFileIds(first);
     QByteArray written;
     try {

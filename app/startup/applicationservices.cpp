@@ -17,6 +17,7 @@
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/hviewframe.h"
+#include "layout/xml/loadpalettefiles.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -103,6 +104,8 @@ void initApplicationServices(const HclDeviceCreator &createDevice)
     loadApplicationFonts();
     useBundledApplicationFont();
     createUserPaletteFolder();
+    loadPaletteFiles(QStringLiteral(":/palettes"), true);
+    loadPaletteFiles(myFilesPath() + QDir::separator() + QStringLiteral("db/palettes"), false);
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     installTranslators();
     logInfoPrintf("thread:\"%s\" - HCL INIT...", currentThreadLogName());

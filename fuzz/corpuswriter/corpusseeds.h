@@ -38,6 +38,7 @@ void writeInstanceMessageSeeds();
 // Layers, XML documents and layouts.
 void writeLayerXmlSeeds();
 void writeXmlDocSeeds();
+void writePaletteFileSeeds();
 void writeXmlShapeSeeds();
 void writeLayoutXmlSeeds();
 void writeLayoutItemFrameSeeds();

@@ -42,6 +42,7 @@ int main(int argc, char **argv)
     corpuswriter::writeInstanceMessageSeeds();
     corpuswriter::writeLayerXmlSeeds();
     corpuswriter::writeXmlDocSeeds();
+    corpuswriter::writePaletteFileSeeds();
     corpuswriter::writeXmlShapeSeeds();
     corpuswriter::writeLayoutXmlSeeds();
     corpuswriter::writeLayoutItemFrameSeeds();

@@ -1,9 +1,9 @@
+#include "layout/records/computedscankind.h"
 #include "layout/records/layoutcontext.h"
-#include "layout/records/scanmatchingclass.h"
+#include "layout/records/layoutscancodes.h"
+#include "layout/records/matchlayoutscans.h"
 
 #include "config/scan/kindtaggednode.h"
-#include "config/scan/scanconfig.h"
-#include "config/scan/scankindparam.h"
 #include "config/scan/scanlist.h"
 #include "document/filelist.h"
 
@@ -11,8 +11,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QMap>
-#include <QQueue>
 
 namespace {
 
@@ -20,14 +18,6 @@ namespace {
 QString absolutePathOf(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
-}
-
-int computedKind(KindTaggedNode &scan)
-{
-    ScanConfig *parameters = scan.scanParameters();
-    if (parameters && parameters->scanKind())
-        return parameters->scanKind()->currentKind();
-    return scan.scanKind();
 }
 
 template <class Visit>
@@ -70,36 +60,16 @@ bool LayoutContext::reorderScanIds(int fileIndex, const ScanList &scans)
     const int n = elements.size();
     if (file.scanCount != n)
         return false;
-
     QVector<int> configKinds;
-    QMap<ScanMatchingClass, QQueue<int>> configScans;
-    for (int index = 0; index < n; ++index) {
-        configKinds << computedKind(*elements.at(index));
-        const ScanMatchingClass kindClass = scanMatchingClass(configKinds.last());
-        if (kindClass != ScanMatchingClass::None)
-            configScans[kindClass].enqueue(index);
-    }
-    QMap<ScanMatchingClass, int> layoutCounts;
-    for (int index = 0; index < n; ++index) {
-        const ScanMatchingClass kindClass = scanMatchingClass(file.scanKinds[index]);
-        if (kindClass != ScanMatchingClass::None)
-            ++layoutCounts[kindClass];
-    }
-    for (auto it = configScans.cbegin(); it != configScans.cend(); ++it) {
-        if (layoutCounts.value(it.key()) != it.value().size())
-            return false;
-    }
-    for (auto it = layoutCounts.cbegin(); it != layoutCounts.cend(); ++it) {
-        if (configScans.value(it.key()).size() != it.value())
-            return false;
-    }
-
-    // The k-th layout scan of a class goes to the k-th file scan of it.
+    for (KindTaggedNode *element : elements)
+        configKinds << computedScanKind(*element);
+    const std::optional<QVector<int>> mapping = matchLayoutScans(layoutScanCodes(file), configKinds);
+    if (!mapping)
+        return false;
     QHash<int, int> mapped;
     for (int index = 0; index < n; ++index) {
-        const ScanMatchingClass kindClass = scanMatchingClass(file.scanKinds.value(index));
-        if (kindClass != ScanMatchingClass::None)
-            mapped.insert(index, configScans[kindClass].dequeue());
+        if (mapping->at(index) >= 0)
+            mapped.insert(index, mapping->at(index));
     }
     forEachItem(*this, [&mapped](LayoutDocItem &item) { item.scanId = mapped.value(item.scanId, 0); });
     file.scanKinds.clear();

@@ -2,9 +2,9 @@
 
 // The classes within which a layout's scans are matched to a file's scans,
 // by scan kind (the kind codes of the scan list): a layout scan goes only to
-// a file scan of its own class. The kind that a layout records for a view
-// that shows any scan (the plain scan's) shares its class with every kind
-// that such views show.
+// a file scan of its own class, except that the plain scan's kind, which a
+// layout records for views that show any scan, takes a scan of any class
+// (matchlayoutscans.h).
 enum class ScanMatchingClass : int {
     // Takes no part in the matching: a kind still undetermined, or unknown.
     None = 0,

@@ -1,5 +1,7 @@
 #include "layout/xml/hxmldoc.h"
 
+#include "layout/xml/palettefile.h"
+
 #include "param/core/dombytes.h"
 
 #include "support/hexception.h"
@@ -193,6 +195,37 @@ void HXmlDoc::saveBytes(const QString &path, const QByteArray &bytes)
     if (!writeWhole(file, bytes) || !file.commit())
         throw fileError(QT_TRANSLATE_NOOP("HXmlDoc", "Cannot save %1: %2"), path, file.errorString());
     m_fileName = path;
+}
+
+namespace {
+
+HException paletteFileError(const QString &path, const HException &caught)
+{
+    return HException(QCoreApplication::translate(kContext, "Palette file %1: %2").arg(path, caught.message()),
+                      HException::FileFormat);
+}
+
+} // namespace
+
+void HXmlDoc::saveFileFrom(const PaletteRecord &record, const QString &path)
+{
+    try {
+        static_cast<QDomDocument &>(*this) = QDomDocument(PaletteFile::elementName());
+        appendChild(writePaletteElement(*this, record));
+        save(path);
+    } catch (const HException &caught) {
+        throw paletteFileError(path, caught);
+    }
+}
+
+void HXmlDoc::loadFileInto(PaletteRecord &record, const QString &path)
+{
+    try {
+        load(path);
+        readPaletteElement(documentElement(), record);
+    } catch (const HException &caught) {
+        throw paletteFileError(path, caught);
+    }
 }
 
 QByteArray HXmlDoc::toXmlBytes() const

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QByteArray;
+struct PaletteRecord;
 
 // The DOM document through which layout files, session files and palette
 // files are read and written. It remembers the file it came from and turns
@@ -44,6 +45,13 @@ public:
     // the bytes of a document it does not build. The file name becomes the
     // path.
     void saveBytes(const QString &path, const QByteArray &bytes);
+
+    // A palette file (palettefile.h): the document becomes the record's and
+    // is saved, or the file is loaded and read into the record. Every
+    // failure is HException code 4 that names the path and carries the
+    // reason.
+    void saveFileFrom(const PaletteRecord &record, const QString &path);
+    void loadFileInto(PaletteRecord &record, const QString &path);
 
     // The embedded form, kept inside a data file or the settings store.
     QByteArray toXmlBytes() const;

@@ -4,6 +4,7 @@
 #include "app/startup/applicationservices.h"
 #include "app/startup/userfilesfolder.h"
 
+#include "common/loggederrors.h"
 #include "common/testhclobject.h"
 
 #include "config/applicationtranslators.h"
@@ -15,6 +16,7 @@
 #include "layout/items/layoutitem.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/catalogue/palettenames.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -37,6 +39,7 @@
 #include "views/cursors/kinds/hyperboliccursor.h"
 #include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/framework/hview.h"
+#include "views/framework/paletteregistry.h"
 #include "views/framework/viewappearance.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +280,33 @@ TEST_F(ApplicationServicesTest, aFirstRunCreatesTheUserFilesFolderWithItsPalette
         EXPECT_EQ(QDir::currentPath(), userFiles());
         ASSERT_TRUE(QDir::setCurrent(m_start.path()));
     }
+}
+
+TEST_F(ApplicationServicesTest, theStartReadsTheShippedPalettesThenTheUsersAndSkipsADamagedOne)
+{
+    const QString palettes = userFiles() + QStringLiteral("/db/palettes");
+    ASSERT_TRUE(QDir().mkpath(palettes));
+    const auto write = [&palettes](const QString &name, const QByteArray &text) {
+        QFile file(palettes + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(QStringLiteral("own.xml"),
+          "<palette name=\"Start-up own\"><point position=\"-1\" color=\"#000000\"/></palette>");
+    write(QStringLiteral("damaged.xml"),
+          "<palette name=\"Start-up damaged\"><point position=\"2\" color=\"#000000\"/>");
+    setUpUserFilesFolder(*qApp);
+    initApplicationServices();
+    EXPECT_TRUE(tookLoggedError(palettes + QStringLiteral("/damaged.xml")));
+    const QStringList names = paletteRegistry().names();
+    EXPECT_EQ(names, hmi::param::registeredPaletteNames());
+    for (const char *name : {"Rainbow", "Grey", "Start-up own"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(names.contains(QStringLiteral("Start-up damaged")));
+    EXPECT_TRUE(paletteRegistry().find(QStringLiteral("Grey"))->builtIn);
+    shutDownApplicationServices();
+    paletteRegistry().remove(QStringLiteral("Start-up own"));
+    ASSERT_TRUE(QDir::setCurrent(m_start.path()));
 }
 
 TEST_F(ApplicationServicesTest, preferencesSavedInOneRunAreReadByTheNext)

@@ -63,6 +63,8 @@ TEST_F(LayoutContextMatchingTest, scanIdsFollowTheFilesScansKindClassByKindClass
     const Case cases[] = {
         {"the other order swaps", {{0, TofdScanKind}, {1, BeamScanKind}}, true, {1, 0, 0}},
         {"one class keeps the order", {{0, PlainScanKind}, {1, TofdScanKind}}, true, {0, 1, 0}},
+        {"general views take any scan", {{0, PlainScanKind}, {1, PlainScanKind}}, true, {0, 1, 0}},
+        {"a named kind first, general views the rest", {{0, PlainScanKind}, {1, BeamScanKind}}, true, {1, 0, 0}},
         {"three scans against two", {{0, BeamScanKind}, {1, TofdScanKind}, {2, BeamScanKind}}, false, {0, 1, -1}},
         {"a class of other size", {{0, TofdScanKind}, {1, TofdScanKind}}, false, {0, 1, -1}},
         {"a kind of no class", {{0, UndeterminedScanKind}, {1, TofdScanKind}}, false, {0, 1, -1}},
