@@ -46,7 +46,9 @@ const std::vector<LayoutDocItem> *firstItems(const LayoutContext &context)
 // Views that draw the gated lines of beams, which a full-matrix capture has not.
 bool showsGatedBeams(int viewType)
 {
-    return isViewTypeOf(viewType, {EchoViewType, JuliettViewType, NovemberViewType, TangoViewType, VictorViewType});
+    return isViewTypeOf(viewType,
+                        {CScanViewType, ExtractedRegionViewType, BeamProfileExtractViewType, BeamTopTableViewType,
+                         CursorProjectionTopViewType});
 }
 
 bool hasFullMatrixScan(const FileScanSignature &file)
@@ -69,20 +71,22 @@ bool viewNeedsMet(int viewType, const FileScanSignature &file, bool fullMatrix)
     const bool twoAxis = file.encoderSetup == TwoAxisEncoderSetup;
     if (!(file.valid && file.twoAxis)) {
         if (isViewTypeOf(viewType,
-                         {SecondFoxtrotViewType, BravoViewType, CharlieViewType, DeltaViewType, IndiaViewType,
-                          SecondCharlieViewType})
+                         {SecondMetalPathViewType, BeamSectionViewType, BeamProfileImageViewType, BeamProfileViewType,
+                          BeamMetalPathViewType, SecondBeamProfileImageViewType})
             && !file.valid)
             return false;
-        if (isViewTypeOf(viewType, {FoxtrotViewType, SceneRequestViewTypeB, OscarViewType}) && !file.twoAxis)
+        if (isViewTypeOf(viewType, {MetalPathViewType, SceneRequestBViewType, PlainBeamSectionViewType})
+            && !file.twoAxis)
             return false;
     }
     if (showsGatedBeams(viewType) && fullMatrix)
         return false;
-    if (viewType == UniformViewType && !(twoAxis && file.acquisitionData))
+    if (viewType == BeamTopViewType && !(twoAxis && file.acquisitionData))
         return false;
-    if (isViewTypeOf(viewType, {BravoViewType, CharlieViewType, DeltaViewType}) && !file.zeroReference)
+    if (isViewTypeOf(viewType, {BeamSectionViewType, BeamProfileImageViewType, BeamProfileViewType})
+        && !file.zeroReference)
         return false;
-    if (isViewTypeOf(viewType, {TangoViewType, VictorViewType}) && !twoAxis)
+    if (isViewTypeOf(viewType, {BeamTopTableViewType, CursorProjectionTopViewType}) && !twoAxis)
         return false;
     return true;
 }

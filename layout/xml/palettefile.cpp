@@ -16,8 +16,8 @@ namespace {
 const char *const kPaletteContext = "PaletteFile";
 
 const QString kName = QStringLiteral("name");
-const QString kVersion = QStringLiteral("version");
-const QString kVersionValue = QStringLiteral("1");
+const QString kPaletteVersion = QStringLiteral("version");
+const QString kPaletteVersionValue = QStringLiteral("1");
 const QString kPoint = QStringLiteral("point");
 const QString kPosition = QStringLiteral("position");
 const QString kColor = QStringLiteral("color");
@@ -79,7 +79,7 @@ QDomElement writePaletteElement(QDomDocument &document, const PaletteRecord &rec
 {
     QDomElement palette = document.createElement(PaletteFile::elementName());
     palette.setAttribute(kName, record.name);
-    palette.setAttribute(kVersion, kVersionValue);
+    palette.setAttribute(kPaletteVersion, kPaletteVersionValue);
     for (const PalettePoint &point : record.colorPoints) {
         QDomElement element = document.createElement(kPoint);
         const double v = point.first * PaletteFile::kPositionScale - PaletteFile::kPositionMaximum;

@@ -57,12 +57,13 @@ TEST_F(LayoutOffersAgreeTest, everyOfferedLayoutLoadsAndNoOtherDoes)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     saveLayout(folder.path(), QStringLiteral("general.xml"),
-               oneScanLayout(QStringLiteral("General"), {AlphaViewType, TopViewType}));
-    saveLayout(folder.path(), QStringLiteral("tofd.xml"), oneScanLayout(QStringLiteral("Tofd"), {SierraViewType}));
-    saveLayout(folder.path(), QStringLiteral("laws.xml"), oneScanLayout(QStringLiteral("Laws"), {WhiskeyViewType}));
+               oneScanLayout(QStringLiteral("General"), {AScanViewType, TopViewType}));
+    saveLayout(folder.path(), QStringLiteral("tofd.xml"), oneScanLayout(QStringLiteral("Tofd"), {DepthScanViewType}));
+    saveLayout(folder.path(), QStringLiteral("laws.xml"),
+               oneScanLayout(QStringLiteral("Laws"), {FocalLawGraphViewType}));
     saveLayout(
         folder.path(), QStringLiteral("pair.xml"),
-        viewLayout(QStringLiteral("Pair"), LayoutContext::SingleFile, {{AlphaViewType, 0}, {SierraViewType, 1}}));
+        viewLayout(QStringLiteral("Pair"), LayoutContext::SingleFile, {{AScanViewType, 0}, {DepthScanViewType, 1}}));
     saveLayout(folder.path(), QStringLiteral("two.xml"), scansLayout(QStringLiteral("Two"), 2));
     LayoutFileCatalog catalogue(folder.path());
     ASSERT_EQ(catalogue.entries().size(), 5);

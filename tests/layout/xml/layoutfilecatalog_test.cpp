@@ -56,20 +56,22 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         const QString top = folder.path();
-        saveLayout(top, QStringLiteral("ascan.xml"), oneScanLayout(QStringLiteral("Ascan"), {AlphaViewType}));
+        saveLayout(top, QStringLiteral("ascan.xml"), oneScanLayout(QStringLiteral("Ascan"), {AScanViewType}));
         // A lower-case name sorts after every capital.
-        saveLayout(top, QStringLiteral("top.xml"), oneScanLayout(QStringLiteral("top"), {AlphaViewType, TopViewType}));
-        saveLayout(top, QStringLiteral("sub/Encoded.xml"), oneScanLayout(QStringLiteral("Encoded"), {FoxtrotViewType}));
-        saveLayout(top, QStringLiteral("sub/uniform.xml"), oneScanLayout(QStringLiteral("Uniform"), {UniformViewType}));
-        saveLayout(top, QStringLiteral("sub/thickness.xml"), oneScanLayout(QStringLiteral("Bravo"), {BravoViewType}));
+        saveLayout(top, QStringLiteral("top.xml"), oneScanLayout(QStringLiteral("top"), {AScanViewType, TopViewType}));
+        saveLayout(top, QStringLiteral("sub/Encoded.xml"),
+                   oneScanLayout(QStringLiteral("Encoded"), {MetalPathViewType}));
+        saveLayout(top, QStringLiteral("sub/uniform.xml"), oneScanLayout(QStringLiteral("Uniform"), {BeamTopViewType}));
+        saveLayout(top, QStringLiteral("sub/thickness.xml"),
+                   oneScanLayout(QStringLiteral("Bravo"), {BeamSectionViewType}));
         saveLayout(top, QStringLiteral("sub/deep/hidden.xml"),
-                   oneScanLayout(QStringLiteral("Hidden"), {AlphaViewType}));
-        saveLayout(top, QStringLiteral("tofd.xml"), oneScanLayout(QStringLiteral("Tofd"), {SierraViewType}));
+                   oneScanLayout(QStringLiteral("Hidden"), {AScanViewType}));
+        saveLayout(top, QStringLiteral("tofd.xml"), oneScanLayout(QStringLiteral("Tofd"), {DepthScanViewType}));
         saveLayout(top, QStringLiteral("three.xml"), scansLayout(QStringLiteral("Three"), 3));
         saveLayout(top, QStringLiteral("four.xml"), scansLayout(QStringLiteral("Four"), 4));
         saveLayout(top, QStringLiteral("twelve.xml"), scansLayout(QStringLiteral("Twelve"), 12));
-        saveLayout(top, QStringLiteral("notes.txt"), oneScanLayout(QStringLiteral("Text"), {AlphaViewType}));
-        LayoutContext multi = viewLayout(QStringLiteral("Multi"), LayoutContext::MultiFile, {{AlphaViewType, 0}});
+        saveLayout(top, QStringLiteral("notes.txt"), oneScanLayout(QStringLiteral("Text"), {AScanViewType}));
+        LayoutContext multi = viewLayout(QStringLiteral("Multi"), LayoutContext::MultiFile, {{AScanViewType, 0}});
         multi.files.first().filePath = QStringLiteral("/data/one.utdata");
         saveLayout(top, QStringLiteral("multi.xml"), multi);
         QFile bad(QDir(top).filePath(QStringLiteral("broken.xml")));
@@ -119,7 +121,7 @@ TEST_F(LayoutFileCatalogTest, aViewOfAScanBeyondTheLayoutsCountIsLoggedAndNotMat
     CatalogEntry entry{FileScanSignature(), scansLayout(QStringLiteral("Two"), 2)};
     entry.context.path = QStringLiteral("/db/layouts/two.xml");
     LayoutDocItem tofd = entry.context.sheets.front().front().items.front();
-    tofd.subtype = SierraViewType;
+    tofd.subtype = DepthScanViewType;
     tofd.scanId = 5;
     entry.context.sheets.front().front().items.push_back(tofd);
     entry.context.files.first().scanCount = 2;
@@ -137,13 +139,13 @@ TEST_F(LayoutFileCatalogTest, aViewOfAScanBeyondTheLayoutsCountIsLoggedAndNotMat
 TEST(LayoutContextFitsFileTest, onlyASingleViewContextIsMatched)
 {
     const FileScanSignature plain = fileOf({PlainScanKind});
-    LayoutContext single = oneScanLayout(QStringLiteral("Single"), {AlphaViewType});
+    LayoutContext single = oneScanLayout(QStringLiteral("Single"), {AScanViewType});
     single.files.first().scanCount = 1;
     EXPECT_TRUE(layoutContextFitsFile(single, plain));
     LayoutContext twoSheets = single;
     twoSheets.sheets.front().push_back(twoSheets.sheets.front().front());
     EXPECT_FALSE(layoutContextFitsFile(twoSheets, plain));
-    LayoutContext tofd = oneScanLayout(QStringLiteral("Tofd"), {SierraViewType});
+    LayoutContext tofd = oneScanLayout(QStringLiteral("Tofd"), {DepthScanViewType});
     tofd.files.first().scanCount = 1;
     EXPECT_FALSE(layoutContextFitsFile(tofd, plain));
     EXPECT_TRUE(layoutContextFitsFile(tofd, fileOf({TofdScanKind})));
