@@ -67,12 +67,12 @@ FocalLawStatus scanBeamSetParams(const ScanRecord &record, const RayPathStart &t
     params.angleStep = record.angularStep;
     params.focalDistance = record.focalDistanceRx;
     params.secondFocusValue = record.focalDistanceTx;
-    // A fixed focus (no focal distance of the user's) steers the laws
-    // without focusing them: every element fires along the beam. Focused
-    // at the fixed distance instead, the laws would meet on the part's
-    // surface. The distance then only orients the beams, a step into the
-    // part.
-    params.unfocused = record.fixedFocus;
+    // A fixed focus (no focal distance of the user's: focalisation 5, and
+    // every TFM scan, whose image its reconstruction focuses) steers the
+    // laws without focusing them: every element fires along the beam.
+    // Focused at the fixed distance instead, the laws would meet on the
+    // part's surface. The distance then only orients the beams, a step into
+    // the part.
     if (record.fixedFocus)
         params.focalDistance = params.secondFocusValue = kFixedFocusOrientingDepth;
     // The pipe generators make the laws of a scan that follows the part's
@@ -84,6 +84,10 @@ FocalLawStatus scanBeamSetParams(const ScanRecord &record, const RayPathStart &t
         params.perElementLaws = record.kindFlag;
         params.elementPairLaws = !record.kindFlag;
     }
+    // A law of one element pair fires one element a side, which no focus
+    // steers, and gets no element paths: unfocused, its delays would take
+    // each element's lead along the beam from an entry point never placed.
+    params.unfocused = record.fixedFocus && !params.elementPairLaws;
     if (record.kind == SecondaryTfmScanKind || record.kind == ScanTypeOmegaKind) {
         params.aperture = quint32(std::max(record.secondaryElementCount, 0));
         params.elementStep = quint32(std::max(record.secondaryTransform, 0));

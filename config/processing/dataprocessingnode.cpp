@@ -91,7 +91,8 @@ void DataProcessingNode::onParameterChanged(hmi::param::Param *parameter)
         if (setting == dataprocessingnode::kResetSettingRestart || setting == dataprocessingnode::kResetSettingOff)
             resetResults();
     }
-    if (tracksBeamCount(parameter) && isScanMember(parameter, SampleAxis::Member::BeamCount)) {
+    if (!m_workArea->beamCountAfterRead && tracksBeamCount(parameter)
+        && isScanMember(parameter, SampleAxis::Member::BeamCount)) {
         const int count = int(m_source->beamCount());
         if (count != m_workArea->cachedBeamCount) {
             resetResults();
@@ -273,7 +274,7 @@ QDomElement DataProcessingNode::writeXml(hmi::param::XmlSnapshot &snapshot)
 void DataProcessingNode::readXml(const QDomElement &element)
 {
     hmi::param::ParamLocker locker;
-    m_workArea->cachedBeamCount = int(m_source->beamCount());
+    m_workArea->beamCountAfterRead = true;
     m_cache->readXml(element);
     m_cache->refreshRealCurves();
     readChildrenXml(element);
@@ -285,6 +286,10 @@ void DataProcessingNode::readXml(const QDomElement &element)
 
 void DataProcessingNode::commit()
 {
+    if (m_workArea->beamCountAfterRead) {
+        m_workArea->beamCountAfterRead = false;
+        m_workArea->cachedBeamCount = int(m_source->beamCount());
+    }
     hmi::param::XmlSnapshot &snapshot = m_workArea->snapshot;
     snapshot = hmi::param::XmlSnapshot();
     snapshot.appendChild(writeXml(snapshot));
@@ -293,6 +298,8 @@ void DataProcessingNode::commit()
 
 void DataProcessingNode::reject()
 {
+    // The committed results stand at the count taken before the read.
+    m_workArea->beamCountAfterRead = false;
     const QDomElement committed = m_workArea->snapshot.firstChildElement();
     // Before the first commit there were no results to go back to.
     if (committed.isNull())

@@ -33,6 +33,11 @@ struct ProcessingWorkArea
     hmi::param::XmlSnapshot snapshot;
     hmi::param::Param *settings;
     std::unique_ptr<std::uint8_t[]> buffer;
+    // The beam count the results stand at, for a node that tracks it.
     int cachedBeamCount = 0;
+    // From a read until its transaction ends: the scan's members read after
+    // the node still change its beams, and asking for them would compute
+    // beams that are thrown away. The count is taken at the commit.
+    bool beamCountAfterRead = false;
     QSharedPointer<SampleAxis> source;
 };

@@ -4,7 +4,8 @@
 // the test works out by itself from Snell's law and the least time of flight.
 // A scan that fires more elements than a law can has none of them and says
 // why, until the user narrows its elements in the parameter tree. With a
-// fixed focus the scan fires the same beams unfocused.
+// fixed focus the scan fires the same beams unfocused. An opening computes
+// the beams once.
 #include "../sectorscandatafile.h"
 #include "startedservicesfixture.h"
 
@@ -17,6 +18,7 @@
 #include "config/extendedscan/focalisationleaves.h"
 #include "config/layers/sourcescan.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/fixedbeamssolver.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/lawrecordbuilder.h"
 #include "config/scan/raypathsolver.h"
@@ -180,6 +182,34 @@ TEST_F(ComputedSectorScanTest, aSectorScanOpenedFromADataFileHasItsComputedBeams
     KindTaggedNode *element = openScan(QStringLiteral("sector.utdata"));
     ASSERT_NE(element, nullptr);
     expectTheComputedScan(element);
+}
+
+// The program's computation, counting its calls.
+class CountingFocalLawSolver : public FocalLawRayPathSolver
+{
+public:
+    RayPathStatus solve(const ScanRecord &record, const RayPathStart &transmitter, const RayPathStart &receiver,
+                        bool originStarts, bool sameProbe, BeamRecords &records, bool flag) override
+    {
+        ++solves;
+        return FocalLawRayPathSolver::solve(record, transmitter, receiver, originStarts, sameProbe, records, flag);
+    }
+
+    int solves = 0;
+};
+
+// The scan's beams follow members that the file holds after the scan's gain
+// curves: asked for while the configuration was still being read, they were
+// computed for the members read so far and again for the file's.
+TEST_F(ComputedSectorScanTest, anOpeningComputesTheBeamsOfItsScanOnce)
+{
+    write(pathOf(QStringLiteral("once.utdata")));
+    CountingFocalLawSolver solver;
+    const ScopedRayPathSolver installed(&solver);
+    KindTaggedNode *element = openScan(QStringLiteral("once.utdata"));
+    ASSERT_NE(element, nullptr);
+    expectTheComputedScan(element);
+    EXPECT_EQ(solver.solves, 1);
 }
 
 TEST_F(ComputedSectorScanTest, aScanFiringMoreElementsThanALawCanSaysSoUntilTheUserNarrowsIt)

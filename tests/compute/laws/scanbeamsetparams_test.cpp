@@ -20,6 +20,7 @@
 #include "config/scan/raypathstart.h"
 #include "config/scan/scanconfig.h"
 #include "config/scantypes/scantypes.h"
+#include "config/scantypes/tfmscanparams.h"
 #include "config/wedge/wedgeparams.h"
 #include "param/enums/probeusertype.h"
 
@@ -34,6 +35,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -201,6 +203,81 @@ TEST(ScanBeamSetParams, aFixedFocusSteersItsLawsWithoutFocusingThem)
         LawDelayTable delays;
         EXPECT_EQ(FocalLawComputer(laws, delays, settings).computeLaws().code, FocalLawStatus::Success);
         EXPECT_EQ(delays.size(), laws.size());
+    }
+}
+
+// A TFM scan's record has a fixed focus: its reconstruction focuses the
+// image. Its laws of one element pair each fire a lone element a side and
+// keep a lone element's delays, the reference delay too, whichever element
+// fires and wherever it sits; its laws of one transmitting element receive
+// on the whole range, unfocused along the beam. Focused at the record's
+// fixed distance, laws on a wedge had no angle that is a number.
+TEST(ScanBeamSetParams, aTfmScanFiresItsElementPairsAsLoneElementsAndItsElementLawsUnfocused)
+{
+    const struct
+    {
+        const char *what;
+        ProbeDescription probe;
+        bool kindFlag;
+        double steeringDeg;
+        int laws;
+    } rows[] = {
+        {"pairs on a wedge", sectorWedgeProbe(), false, 45.0, 16},
+        {"pairs on the part", sectorLinearArray(16), false, 10.0, 16},
+        {"element laws on a wedge", sectorWedgeProbe(), true, 45.0, 4},
+        {"element laws on the part", sectorLinearArray(16), true, 10.0, 4},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ScanRecord record;
+        record.kind = TfmScanKind;
+        record.kindFlag = row.kindFlag;
+        record.focalisation = BeamSetParams::SoundPathFocusing;
+        record.fixedFocus = true;
+        record.focalDistanceRx = record.focalDistanceTx = TfmScanParams::recordFocalDistance;
+        record.startAngle = record.stopAngle = qDegreesToRadians(row.steeringDeg);
+        record.velocity = 3.24;
+        record.firstElementTx = record.firstElementRx = 8;
+        record.lastElementTx = record.lastElementRx = 11;
+        RayPathStart start;
+        start.elementStates.fill(0xff);
+        BeamSetParams params;
+        ASSERT_EQ(scanBeamSetParams(record, start, start, params).code, FocalLawStatus::Success);
+        EXPECT_EQ(params.unfocused, row.kindFlag);
+        FocalLaws laws;
+        FocalLawStatus status;
+        placeProbesAndComputeLaws(status, params, row.probe, row.probe, laws, false);
+        ASSERT_EQ(status.code, FocalLawStatus::Success) << status.index << " " << status.value;
+        ASSERT_EQ(laws.size(), row.laws);
+        FocalLawDelaySettings settings;
+        settings.partVelocity = 3.24;
+        settings.receiveWedgeVelocity = settings.transmitWedgeVelocity = row.probe.wedgeVelocity;
+        LawDelayTable delays;
+        ASSERT_EQ(FocalLawComputer(laws, delays, settings).computeLaws().code, FocalLawStatus::Success);
+        ASSERT_EQ(delays.size(), laws.size());
+        for (int k = 0; k < delays.size(); ++k) {
+            for (const SideDelays *side : {&delays.at(k).transmit, &delays.at(k).receive}) {
+                const int active = int(std::count(side->active.cbegin(), side->active.cend(), true));
+                EXPECT_EQ(active, side == &delays.at(k).receive && row.kindFlag ? 4 : 1) << "law " << k;
+                if (active > 1)
+                    continue;
+                EXPECT_EQ(side->referenceDelay, 0) << "law " << k;
+                for (int e = 0; e < side->delays.size(); ++e)
+                    EXPECT_EQ(side->delays.at(e), 0) << "law " << k << " element " << e;
+            }
+            if (!row.kindFlag)
+                continue;
+            // One plane across the beam: each element a pitch further along
+            // the array fires later by its lead along the beam.
+            const LawSide &receive = laws.at(k).receive;
+            const QVector<qint32> &received = delays.at(k).receive.delays;
+            for (int e = record.firstElementRx; e < record.lastElementRx; ++e) {
+                const double lead = (receive.elements.at(e + 1).entryPoint - receive.elements.at(e).entryPoint)
+                                        .dot((receive.focalPoint - receive.entryPoint).normalized())
+                    / settings.partVelocity * FocalLawComputer::kTimeScale;
+                EXPECT_NEAR(received.at(e + 1) - received.at(e), lead, 1.0) << "law " << k << " element " << e;
+            }
+        }
     }
 }
 

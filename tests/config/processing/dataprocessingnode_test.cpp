@@ -209,6 +209,47 @@ TEST_F(DataProcessingNodeTest, aNodeThatTracksTheBeamCountResetsOnARealChangeOnl
     EXPECT_EQ(node->resets, 1);
 }
 
+// A file's members read after the node still change the scan's beams: a
+// read node stands at the count its scan has when the read's transaction
+// ends, and keeps the curves it read through the changes before. A read
+// that is rejected leaves the count the node stood at before it.
+TEST_F(DataProcessingNodeTest, aNodeThatTracksTheBeamCountTakesItWhenItsReadEnds)
+{
+    addCurve(2, 2);
+    XmlSnapshot read;
+    {
+        ParamLocker locker;
+        read.setContent(XmlSnapshot(node).toByteArray(1));
+    }
+    node->tracks = true;
+    {
+        ParamLocker locker;
+        node->readXml(read.documentElement());
+        scan->beams->setValue(16);
+    }
+    EXPECT_EQ(node->resets, 0);
+    EXPECT_EQ(node->cache()->keys(), QList<int>{2});
+    {
+        ParamLocker locker;
+        node->onParameterChanged(scan->beams);
+    }
+    EXPECT_EQ(node->resets, 0) << "the count at the read's end";
+    {
+        ParamLocker locker;
+        node->readXml(read.documentElement());
+        scan->beams->setValue(20);
+        auto *refusing = new RefusingNode(root(), QStringLiteral("refusing"));
+        refusing->markChanged(true);
+    }
+    EXPECT_TRUE(takeLoggedErrors().isEmpty());
+    {
+        ParamLocker locker;
+        ASSERT_EQ(scan->beams->value(), 16);
+        scan->beams->setValue(12);
+    }
+    EXPECT_EQ(node->resets, 1);
+}
+
 TEST_F(DataProcessingNodeTest, curvesWithoutPointsLeaveTheNodeEmpty)
 {
     EXPECT_TRUE(node->isEmpty());
