@@ -7,6 +7,7 @@
 
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/gatecursor.h"
+#include "views/rulers/ruler.h"
 #include "views/toolpanel/paramvaluelabel.h"
 #include "views/toolpanel/viewtoolpanel.h"
 
