@@ -151,20 +151,20 @@ void LayoutContext::mergeItemSettings(const LayoutDocItem &source, LayoutDocItem
     QMap<QString, QString> overrides;
     QHash<QString, QString> renames;
 
+    // An orientation missing or of an unknown name is read as the view reads
+    // it, as 0; so a view of exchanged directions turns its rulers onto a
+    // target that stores none as onto one that stores 0.
     const QString orientationKey = keyOf(keys::orientation);
     FourWayChoiceD sourceOrientation{};
     FourWayChoiceD targetOrientation{};
-    if (readEnumByName(source.content, orientationKey, sourceOrientation)
-        && readEnumByName(target.content, orientationKey, targetOrientation)) {
-        const int result = (int(targetOrientation) & kDirectionsExchanged) | (int(sourceOrientation) & kSourceBits);
-        const bool sourceExchanged = (int(sourceOrientation) & kDirectionsExchanged) != 0;
-        const bool resultExchanged = (result & kDirectionsExchanged) != 0;
-        if (sourceExchanged != resultExchanged)
-            renames = rulerRenames(resultExchanged);
-        overrides.insert(orientationKey, hmi::param::enumValueName<FourWayChoiceD>(result));
-    } else {
-        overrides.insert(orientationKey, hmi::param::enumValueName<FourWayChoiceD>(0));
-    }
+    readEnumByName(source.content, orientationKey, sourceOrientation);
+    readEnumByName(target.content, orientationKey, targetOrientation);
+    const int orientation = (int(targetOrientation) & kDirectionsExchanged) | (int(sourceOrientation) & kSourceBits);
+    const bool sourceExchanged = (int(sourceOrientation) & kDirectionsExchanged) != 0;
+    const bool resultExchanged = (orientation & kDirectionsExchanged) != 0;
+    if (sourceExchanged != resultExchanged)
+        renames = rulerRenames(resultExchanged);
+    overrides.insert(orientationKey, hmi::param::enumValueName<FourWayChoiceD>(orientation));
 
     const QString depthPathKey = keyOf(keys::depthPath);
     TwoWayChoiceH sourceDepthPath{};

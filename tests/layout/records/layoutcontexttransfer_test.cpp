@@ -126,8 +126,10 @@ TEST(LayoutContextTransferTest, theTargetKeepsTheDirectionsOfItsDataAndItsRulers
         {"out of exchanged directions", 3, 0, 1, "3 4 2 1"},
         {"both exchanged", 2, 3, 2, "1 2 3 4"},
         {"into them from 0", 0, 2, 2, "4 3 1 2"},
-        {"a target without an orientation", 3, absent, 0, "1 2 3 4"},
-        {"a source of an unknown name", unknown, 2, 0, "1 2 3 4"},
+        // Read as the view reads them, as 0.
+        {"a target without an orientation", 3, absent, 1, "3 4 2 1"},
+        {"a source of an unknown name", unknown, 2, 2, "4 3 1 2"},
+        {"neither has one", absent, absent, 0, "1 2 3 4"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -135,8 +137,9 @@ TEST(LayoutContextTransferTest, theTargetKeepsTheDirectionsOfItsDataAndItsRulers
                                                  {key(keys::rulerFlagB), QStringLiteral("2")},
                                                  {key(keys::rulerFlagC), QStringLiteral("3")},
                                                  {key(keys::rulerFlagD), QStringLiteral("4")}};
-        source.prepend(
-            {key(keys::orientation), row.source == unknown ? QStringLiteral("Sideways") : orientationName(row.source)});
+        if (row.source != absent)
+            source.prepend({key(keys::orientation),
+                            row.source == unknown ? QStringLiteral("Sideways") : orientationName(row.source)});
         QList<QPair<QString, QString>> target = {{key(keys::rulerFlagA), QStringLiteral("target")}};
         if (row.target != absent)
             target.prepend({key(keys::orientation), orientationName(row.target)});
