@@ -76,6 +76,23 @@ struct LayoutContext
     // failed normalisation, the links collected so far staying.
     void collectCursorLinks();
 
+    // Carries the settings of the views of another single-view context over
+    // to the views of this one that show the same kind of view of the
+    // corresponding scan: each takes the other's options with its own layout
+    // of the data directions, depth path and reference A-scan kept, and,
+    // with withLayers, the other's cursors and second layers. The options
+    // that place a view on its data (zoom, frames shown, origin) are dropped
+    // unless keepPlacement. Nothing changes when the other is this context,
+    // or either is of several files or not single-view.
+    void applySettingsFrom(const LayoutContext &other, bool withLayers, bool keepPlacement);
+    // The target's options rebuilt from the source's, as applySettingsFrom
+    // gives them to one view.
+    static void mergeItemSettings(const LayoutDocItem &source, LayoutDocItem &target, bool keepPlacement);
+    // The source's layers onto the target's of the same kind, list by list,
+    // in order; the others are added with fresh ids, except those that only
+    // their own view's data can make.
+    static void mergeLayers(const LayoutDocItem &source, LayoutDocItem &target);
+
     int kind = SingleScan;
     // Contexts of a file, a session or a sheet hold one group with one
     // document per tab sheet, in tab order.

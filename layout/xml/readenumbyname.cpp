@@ -6,13 +6,6 @@
 
 namespace {
 
-// The attribute that the parameter XML writes a leaf's value into.
-const QString &leafValueAttribute()
-{
-    static const QString name = QStringLiteral("value");
-    return name;
-}
-
 // The next element after this one in document order, without recursion and
 // without a live node list (Qt rebuilds those after every change anywhere).
 QDomElement nextInDocumentOrder(const QDomElement &element)
@@ -29,6 +22,12 @@ QDomElement nextInDocumentOrder(const QDomElement &element)
 }
 
 } // namespace
+
+const QString &leafValueAttribute()
+{
+    static const QString name = QStringLiteral("value");
+    return name;
+}
 
 bool firstLeafValueText(const QDomDocument &document, const QString &tagName, QString &text)
 {

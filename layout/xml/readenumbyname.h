@@ -5,6 +5,9 @@
 class QDomDocument;
 class QString;
 
+// The attribute that the parameter XML writes a leaf's value into.
+const QString &leafValueAttribute();
+
 // The value text of the first element of the tag, in document order, as the
 // parameter XML stores a leaf's value: true with the text stored, false when
 // there is no such element or it has no value attribute.
