@@ -74,20 +74,11 @@ const OptionBinding kOptionBindings[] = {
     {"view_paletteposition", keys::palettePos},
 };
 
-const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor_all", "view_viewproperties",
-                                      "view_cursorproperties"};
+const char *const kCommonActions[] = {"view_exportToPNG", "view_viewproperties", "view_cursorproperties"};
 
 // Every view and cursor action that an active container may have enabled.
-const char *const kDisabledActions[] = {"view_rulers",
-                                        "cursor_all",
-                                        "view_overlay",
-                                        "view_fixedaspectratio",
-                                        "view_nbSkips",
-                                        "view_rotate",
-                                        "view_saveReferenceAScan",
-                                        "view_saveEnvelopeToRefAScan",
-                                        "view_exportToPNG",
-                                        "view_viewproperties",
+const char *const kDisabledActions[] = {"view_fixedaspectratio",       "view_rotate",      "view_saveReferenceAScan",
+                                        "view_saveEnvelopeToRefAScan", "view_exportToPNG", "view_viewproperties",
                                         "view_cursorproperties"};
 
 // An A-scan view that reads a layer it was given shows no replay of the
@@ -212,6 +203,14 @@ ScanZoomBar *LayoutContainerViewData2D::scanZoomBar() const
     return m_ptrScanZoomBar;
 }
 
+QStringList LayoutContainerViewData2D::optionActionNames()
+{
+    QStringList names;
+    for (const OptionBinding &binding : kOptionBindings)
+        names << QLatin1String(binding.action);
+    return names;
+}
+
 void LayoutContainerViewData2D::setActive(bool active)
 {
     LayoutFrame::setActive(active);
@@ -256,7 +255,8 @@ void LayoutContainerViewData2D::bindOptionActions(DataViewParams *params)
 
 void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
 {
-    // The cursors and the CSV export enable their own actions.
+    // The cursors, the CSV export and the view's offers enable their own
+    // actions.
     for (const char *name : kDisabledActions) {
         if (hmi::gui::viewTypeOffersAction(viewTypeId, QLatin1String(name)))
             setNamedActionEnabled(name, true);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class DataViewParams;
@@ -37,6 +38,9 @@ public:
     // The name under which the container factory makes these frames.
     static QString typeName();
     static void registerContainerType();
+    // The window actions that an active container binds to its view's
+    // options; they are served by that binding, not by a reaction.
+    static QStringList optionActionNames();
 
     explicit LayoutContainerViewData2D(QWidget *parent = nullptr, WindowContext *context = nullptr);
     ~LayoutContainerViewData2D() override;
