@@ -6,7 +6,6 @@
 #include "app/frames/windowcontext.h"
 #include "app/panels/cursorbarspec.h"
 
-#include "gui/actions/viewtypeactions.h"
 #include "gui/actions/zoomreaction.h"
 #include "gui/editors/scanzoombar.h"
 
@@ -73,22 +72,6 @@ const OptionBinding kOptionBindings[] = {
     {"sync_palettes", keys::palette},
     {"view_paletteposition", keys::palettePos},
 };
-
-const char *const kCommonActions[] = {"view_exportToPNG", "view_rulers", "cursor_all", "view_viewproperties",
-                                      "view_cursorproperties"};
-
-// Every view and cursor action that an active container may have enabled.
-const char *const kDisabledActions[] = {"view_rulers",
-                                        "cursor_all",
-                                        "view_overlay",
-                                        "view_fixedaspectratio",
-                                        "view_nbSkips",
-                                        "view_rotate",
-                                        "view_saveReferenceAScan",
-                                        "view_saveEnvelopeToRefAScan",
-                                        "view_exportToPNG",
-                                        "view_viewproperties",
-                                        "view_cursorproperties"};
 
 // An A-scan view that reads a layer it was given shows no replay of the
 // index steps of that layer (its scan and plain axes).
@@ -212,6 +195,14 @@ ScanZoomBar *LayoutContainerViewData2D::scanZoomBar() const
     return m_ptrScanZoomBar;
 }
 
+QStringList LayoutContainerViewData2D::optionActionNames()
+{
+    QStringList names;
+    for (const OptionBinding &binding : kOptionBindings)
+        names << QLatin1String(binding.action);
+    return names;
+}
+
 void LayoutContainerViewData2D::setActive(bool active)
 {
     LayoutFrame::setActive(active);
@@ -227,17 +218,8 @@ void LayoutContainerViewData2D::enableAction()
     deleteActionBindings();
     try {
         hmi::param::ParamLocker locker;
-        DataViewParams *params = hostedViewParams();
-        if (!params)
-            return;
-        setNamedActionEnabled("view3d_options", false);
-        bindOptionActions(params);
-        auto *view = qobject_cast<HView *>(params->widget());
-        if (!view)
-            return;
-        enableActionsOfViewType(view->viewTypeId());
-        for (const char *name : kCommonActions)
-            setNamedActionEnabled(name, true);
+        if (DataViewParams *params = hostedViewParams())
+            bindOptionActions(params);
     } catch (const HException &exception) {
         logException("enableAction", exception.message());
     } catch (const std::exception &exception) {
@@ -252,22 +234,6 @@ void LayoutContainerViewData2D::bindOptionActions(DataViewParams *params)
         if (QAction *action = namedAction(binding.action))
             bindActionToOption(options->child(QLatin1String(binding.option)), action);
     }
-}
-
-void LayoutContainerViewData2D::enableActionsOfViewType(int viewTypeId)
-{
-    // The cursors and the CSV export enable their own actions.
-    for (const char *name : kDisabledActions) {
-        if (hmi::gui::viewTypeOffersAction(viewTypeId, QLatin1String(name)))
-            setNamedActionEnabled(name, true);
-    }
-}
-
-void LayoutContainerViewData2D::disableAction()
-{
-    LayoutFrame::disableAction();
-    for (const char *name : kDisabledActions)
-        setNamedActionEnabled(name, false);
 }
 
 void LayoutContainerViewData2D::zoomBySteps(int steps)
@@ -331,12 +297,6 @@ QAction *LayoutContainerViewData2D::namedAction(const char *name) const
 {
     const WindowContext *context = windowContext();
     return context ? context->findAction(QLatin1String(name)) : nullptr;
-}
-
-void LayoutContainerViewData2D::setNamedActionEnabled(const char *name, bool enabled) const
-{
-    if (const WindowContext *context = windowContext())
-        context->setActionEnabled(QLatin1String(name), enabled);
 }
 
 void LayoutContainerViewData2D::logException(const char *method, const QString &message) const

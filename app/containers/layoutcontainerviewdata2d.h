@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class DataViewParams;
@@ -37,6 +38,9 @@ public:
     // The name under which the container factory makes these frames.
     static QString typeName();
     static void registerContainerType();
+    // The window actions that an active container binds to its view's
+    // options; they are served by that binding, not by a reaction.
+    static QStringList optionActionNames();
 
     explicit LayoutContainerViewData2D(QWidget *parent = nullptr, WindowContext *context = nullptr);
     ~LayoutContainerViewData2D() override;
@@ -87,13 +91,10 @@ public slots:
     void slotCloseEvent(bool force = false) override;
 
 protected:
-    // Binds the seventeen option actions and enables the actions of the
-    // view's type; a view that cannot be found is logged and leaves the
-    // actions handled so far as they are. The cursor, zoom and CSV commands
-    // are reactions, which follow the active view themselves.
+    // Binds the seventeen option actions; a view that cannot be found is
+    // logged and leaves them unbound. Every other view command is a
+    // reaction, which follows the active view itself.
     void enableAction() override;
-    // Drops the bindings and disables the view actions it enabled.
-    void disableAction() override;
     // The extraction menu where the view and the cursor under the mouse
     // allow one, then the cursor menu over a cursor of the view, else the
     // view menu; nothing when the frame shows no view.
@@ -122,7 +123,6 @@ private:
     FileNode *hostedFile() const;
     DataViewParams *hostedViewParams() const;
     void bindOptionActions(DataViewParams *params);
-    void enableActionsOfViewType(int viewTypeId);
     // The zoom bar under the view, when its options show one.
     void addScanZoomBar();
     MenuContext menuContextAt(HView &view, const QPoint &globalPosition) const;
@@ -153,7 +153,6 @@ private:
     // does not have, or a frame without a context, is passed over.
     void addNamedAction(QMenu &menu, const char *name) const;
     QAction *namedAction(const char *name) const;
-    void setNamedActionEnabled(const char *name, bool enabled) const;
     void logException(const char *method, const QString &message) const;
     // The link and the extraction modes: the mouse and the keyboard go to
     // the container, the pointer shows the pixmap.

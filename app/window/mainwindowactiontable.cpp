@@ -4,9 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 using Row = MainWindowActionRow;
@@ -41,8 +38,7 @@ Row::Text menuText(const char *source)
 
 Row row(const char *name, const Row::Text &text, const char *icon, unsigned flags, Row::Kind kind = Row::Plain)
 {
-    return {name,  text, nullptr, icon, {QKeySequence::UnknownKey, 0, {nullptr, nullptr, nullptr}},
-            flags, kind, false,   false};
+    return {name, text, nullptr, icon, {QKeySequence::UnknownKey, 0, {nullptr, nullptr, nullptr}}, flags, kind, false};
 }
 
 Row withStandardKey(Row made, QKeySequence::StandardKey key)
@@ -73,60 +69,6 @@ Row withTip(Row made, const char *tip)
 {
     made.tip = tip;
     return made;
-}
-
-// The commands that nothing receives yet; the recent files' submenu offers
-// only the clearing of the history, which waits for the list of recent files.
-const char *const kWithoutReceiver[] = {
-    "file_newFile",
-    "file_openRecentFile",
-    "file_openReferenceAScan",
-    "file_loadLawFile",
-    "file_clearfilehistory",
-    "file_clearsessionhistory",
-    "file_saveFile",
-    "file_saveAsFile",
-    "export_generate",
-    "export_annotation_csv",
-    "file_selectProduct",
-    "edit_preference",
-    "edit_annotpreference",
-    "edit_annotproperties",
-    "edit_palettes",
-    "layout_renameFile",
-    "layout_deleteFile",
-    "view3d_type",
-    "view3d_showAxis",
-    "view3d_wireMode",
-    "view3d_showDim",
-    "view3d_showElements",
-    "view3d_showExitPoint",
-    "view3d_showScanArea",
-    "view3d_showWedge",
-    "view3d_showPart",
-    "view3d_showScanAxis",
-    "view3d_nbSkips",
-    "view3d_options",
-    "view_viewproperties",
-    "view_cursorproperties",
-    "cursor_frameextractor",
-    "view_exportToPNG",
-    "view_saveReferenceAScan",
-    "view_saveEnvelopeToRefAScan",
-    "report_createreport",
-    "pref_units",
-    "pref_background",
-    "help_userManual",
-    "help_about",
-};
-
-QVector<Row> markWithoutReceiver(QVector<Row> rows)
-{
-    for (Row &made : rows) {
-        made.receiverMissing = std::any_of(std::begin(kWithoutReceiver), std::end(kWithoutReceiver),
-                                           [&](const char *name) { return qstrcmp(name, made.name) == 0; });
-    }
-    return rows;
 }
 
 QVector<Row> buildRows()
@@ -331,7 +273,7 @@ QVector<Row> buildRows()
 
 const QVector<MainWindowActionRow> &mainWindowActionRows()
 {
-    static const QVector<Row> rows = markWithoutReceiver(buildRows());
+    static const QVector<Row> rows = buildRows();
     return rows;
 }
 

@@ -43,9 +43,6 @@ struct MainWindowActionRow
     unsigned flags;
     Kind kind;
     bool checked;
-    // Nothing receives the command yet: the action stays disabled whatever
-    // the window's state, until its receiver is built.
-    bool receiverMissing;
 };
 
 const QVector<MainWindowActionRow> &mainWindowActionRows();

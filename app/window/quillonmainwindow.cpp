@@ -1,6 +1,7 @@
 #include "app/window/quillonmainwindow.h"
 
 #include "app/containers/csvexportreaction.h"
+#include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/containers/linkcursorreaction.h"
 #include "app/files/fileopening.h"
 #include "app/sheets/maintabwidget.h"
@@ -9,13 +10,16 @@
 #include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
 #include "app/window/quillonmainwindowcontainer.h"
+#include "app/window/windowfilereaction.h"
 
 #include "gui/actions/addcursorreaction.h"
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/deletecursorreaction.h"
 #include "gui/actions/drawniconengine.h"
+#include "gui/actions/reaction.h"
 #include "gui/actions/spinboxaction.h"
 #include "gui/actions/unlinkcursorreaction.h"
+#include "gui/actions/viewofferreaction.h"
 #include "gui/actions/zoomreaction.h"
 #include "gui/settings/appsettings.h"
 
@@ -173,8 +177,6 @@ void QuillonMainWindow::createActions()
             m_actions.registerAction(name, new hmi::gui::SpinBoxAction(iconOfRow(row), text, nullptr), row.flags);
             break;
         }
-        if (row.receiverMissing)
-            m_actions.holdDisabled(name);
     }
 
     createRecentActions(m_recentFileActions);
@@ -206,15 +208,6 @@ void QuillonMainWindow::createActions()
     setSubmenu(this, action("cursor_all"),
                {action("cursor_cartesian"), action("cursor_angular"), action("cursor_gate"), action("cursor_freehand"),
                 action("cursor_hyperbolic"), action("cursor_rectbox")});
-    action("cursorprop_triggeredby")->setEnabled(false);
-
-    // Commands run from the event loop, after the menu or button that
-    // triggered them has finished.
-    connect(action("file_openFile"), &QAction::triggered, this, &QuillonMainWindow::slotOpenFile, Qt::QueuedConnection);
-    connect(action("file_closeFile"), &QAction::triggered, this, &QuillonMainWindow::slotCloseCurrentFile,
-            Qt::QueuedConnection);
-    connect(action("file_closeApp"), &QAction::triggered, &mainWindowContainer(), &QuillonMainWindowContainer::quit,
-            Qt::QueuedConnection);
 
     m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
     m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
@@ -224,6 +217,10 @@ void QuillonMainWindow::createActions()
 void QuillonMainWindow::createReactions()
 {
     hmi::gui::ActiveObjects &active = m_context.activeObjects();
+    using File = WindowFileReaction::Command;
+    new WindowFileReaction(action("file_openFile"), active, *this, File::Open);
+    new WindowFileReaction(action("file_closeFile"), active, *this, File::Close);
+    new WindowFileReaction(action("file_closeApp"), active, *this, File::Quit);
     using Split = SplitReaction::Command;
     new SplitReaction(action("layout_splitHor"), active, Split::SplitHorizontal);
     new SplitReaction(action("layout_splitVert"), active, Split::SplitVertical);
@@ -251,6 +248,32 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::UnlinkCursorReaction(action("cursor_unlink"), active);
     new LinkCursorReaction(action("cursor_link"), active);
     new CsvExportReaction(action("view_exportToCSV"), active);
+    using Offer = hmi::gui::ViewOfferReaction::Offer;
+    const struct
+    {
+        const char *name;
+        Offer offer;
+    } offered[] = {
+        {"view_rulers", Offer::EveryDataView},
+        {"cursor_all", Offer::EveryDataView},
+        {"view_overlay", Offer::ByViewType},
+        {"view_nbSkips", Offer::ByViewType},
+    };
+    for (const auto &entry : offered)
+        new hmi::gui::ViewOfferReaction(action(entry.name), active, QLatin1String(entry.name), entry.offer);
+    holdDisabledWithoutReaction();
+}
+
+void QuillonMainWindow::holdDisabledWithoutReaction()
+{
+    const QStringList boundToOptions = LayoutContainerViewData2D::optionActionNames();
+    for (const QString &name : m_actions.names()) {
+        if (boundToOptions.contains(name))
+            continue;
+        if (!action(name.toLatin1().constData())
+                 ->findChild<hmi::gui::Reaction *>(QString(), Qt::FindDirectChildrenOnly))
+            m_actions.holdDisabled(name);
+    }
 }
 
 void QuillonMainWindow::createRecentActions(QList<QAction *> &actions)

@@ -104,6 +104,10 @@ private:
     // they watch the active objects (and the tab widget) and do the
     // commands' work. After the tab widget.
     void createReactions();
+    // An action that no reaction serves would do nothing when triggered: it
+    // stays disabled whatever enables it. The options' actions are served by
+    // the active container's binding instead.
+    void holdDisabledWithoutReaction();
     void createRecentActions(QList<QAction *> &actions);
     void createToolBars();
     void createStatusBar();

@@ -1,7 +1,7 @@
 // The container of main windows: their names, the one receiver of the
 // single-instance message after windows close, Close File closing all but
-// the last window, quitting with a window that refuses to close, and the
-// developer's key chord.
+// the last window, quitting with a window that refuses to close, the Close
+// File and Exit commands, and the developer's key chord.
 #include "app/window/quillonmainwindow.h"
 #include "app/window/quillonmainwindowcontainer.h"
 
@@ -11,6 +11,7 @@
 
 #include "common/offscreenwarnings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -153,6 +154,36 @@ TEST_F(QuillonMainWindowContainerTest, quitLeavesAWindowThatRefusesOpenRegistere
     EXPECT_TRUE(refusing->isVisible());
     EXPECT_EQ(source.receiverCount(), 1);
     refusing->removeEventFilter(&refusal);
+}
+
+// Both commands run from the event loop. Close File, offered only with a
+// file, closes its window beside others; Exit closes every window.
+TEST_F(QuillonMainWindowContainerTest, closeFileClosesItsWindowAndExitEveryWindowOnceTheLoopRuns)
+{
+    const struct
+    {
+        const char *command;
+        bool enabled;
+        int leftOpen;
+    } cases[] = {
+        {"file_closeFile", false, 1},
+        {"file_closeApp", true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        QuillonMainWindow *first = container.createMainWindow(QString());
+        QuillonMainWindow *second = container.createMainWindow(QString());
+        QAction *command = first->actions().action(QLatin1String(c.command));
+        EXPECT_EQ(command->isEnabled(), c.enabled);
+        command->trigger();
+        EXPECT_EQ(container.mainWindows().size(), 2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(container.mainWindows().size(), c.leftOpen);
+        EXPECT_EQ(container.mainWindows().contains(second), c.leftOpen == 1);
+        for (QuillonMainWindow *window : container.mainWindows())
+            container.closeMainWindow(window, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(QuillonMainWindowContainerTest, onlyTheExactDeveloperChordIsConsumed)

@@ -1,0 +1,40 @@
+#include "app/window/windowfilereaction.h"
+
+#include "app/window/quillonmainwindow.h"
+#include "app/window/quillonmainwindowcontainer.h"
+
+#include "gui/actions/activeobjects.h"
+
+#include <QAction>
+
+WindowFileReaction::WindowFileReaction(QAction *action, hmi::gui::ActiveObjects &active, QuillonMainWindow &window,
+                                       Command command)
+    : Reaction(action, active)
+    , m_window(window)
+    , m_command(command)
+{
+    connect(&active, &hmi::gui::ActiveObjects::fileChanged, this, &WindowFileReaction::updateEnableState);
+    updateEnableState();
+}
+
+WindowFileReaction::~WindowFileReaction() = default;
+
+void WindowFileReaction::updateEnableState()
+{
+    action()->setEnabled(m_command != Command::Close || !activeObjects().activeFileId().isEmpty());
+}
+
+void WindowFileReaction::onTriggered()
+{
+    switch (m_command) {
+    case Command::Open:
+        m_window.slotOpenFile();
+        break;
+    case Command::Close:
+        m_window.slotCloseCurrentFile();
+        break;
+    case Command::Quit:
+        mainWindowContainer().quit();
+        break;
+    }
+}
