@@ -1,6 +1,7 @@
 // The DAC curve on the data file's A-scan in a real window: a node taken
 // with the Insert key from the echo of beam 2 in the gate, drawn in its
-// square where the file's peak sample and level put it.
+// square where the file's peak sample and level put it, and taken off with
+// the Delete key.
 #include "views/cursors/kinds/daccurvecursor.h"
 
 #include "../../types/ascanviewfixture.h"
@@ -12,6 +13,10 @@
 #include "views/framework/hviewwidget.h"
 #include "views/framework/viewappearance.h"
 
+#include "document/filenode.h"
+
+#include "config/configflags.h"
+#include "config/configroot.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
@@ -143,6 +148,15 @@ TEST_F(DacCurveWindowTest, aNodeTakenFromTheGatesEchoIsDrawnAtTheFilesPeak)
                 << "the node of frame " << frame << " at " << edge.x() << " " << edge.y();
         EXPECT_NE(image.pixel(node + QPoint(0, -3 * handleSize)), white) << "nothing above the square";
     }
+
+    // Delete takes the selected node off a curve that may be edited, and
+    // the cursor stays.
+    view->fileNode()->configRoot()->acquisitionDataFlag()->setValue(false);
+    dac->setSelectedNode(0);
+    QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(onScreen.widget, &remove);
+    EXPECT_TRUE(curve->points().isEmpty());
+    EXPECT_GE(cursors.indexOfCursor(dacId), 0);
 }
 
 } // namespace daccurvecursorwindowtest
