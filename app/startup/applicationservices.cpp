@@ -33,6 +33,7 @@
 #include "views/cursors/kinds/angularboxcursor.h"
 #include "views/cursors/kinds/angularcursor.h"
 #include "views/cursors/kinds/cartesiancursor.h"
+#include "views/cursors/kinds/daccurvecursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
 #include "views/cursors/kinds/frameextractorcursor.h"
 #include "views/cursors/kinds/freehandcursor.h"

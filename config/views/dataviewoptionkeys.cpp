@@ -24,6 +24,7 @@ const char *const palette = "palette";
 const char *const dacShow = "dacShow";
 const char *const dgsShow = "dgsShow";
 const char *const tcgShow = "tcgShow";
+const char *const curveEdit = "curveEdit";
 const char *const cursorsFollowPath = "cursorsFollowPath";
 const char *const depthAmplitude = "depthAmplitude";
 const char *const thresholdMode = "thresholdModesIndicator";

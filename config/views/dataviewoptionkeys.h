@@ -30,6 +30,8 @@ extern const char *const palette;
 extern const char *const dacShow;
 extern const char *const dgsShow;
 extern const char *const tcgShow;
+// While off, the curve cursors keep their nodes: nothing is deleted.
+extern const char *const curveEdit;
 // With depthPath 1, the cursors measure along the metal path that the
 // view shows as depth; not offered to the user.
 extern const char *const cursorsFollowPath;

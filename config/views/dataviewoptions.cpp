@@ -88,6 +88,7 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new DacShow(this, keyText(keys::dacShow)))->setValue(true);
     withOptionFlags(new DgsShow(this, keyText(keys::dgsShow)))->setValue(true);
     withOptionFlags(new TcgShow(this, keyText(keys::tcgShow)))->setValue(true);
+    withOptionFlags(new CurveEdit(this, keyText(keys::curveEdit)))->setValue(true);
     new EntryB019(this, keyText(keys::cursorsFollowPath));
     auto *depthAmplitude = withOptionFlags(new DepthAmplitude(this, keyText(keys::depthAmplitude)));
     (new ThresholdModeNode(this, keyText(keys::thresholdMode)))->watch(depthAmplitude);

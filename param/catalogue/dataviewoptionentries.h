@@ -221,6 +221,10 @@ public:
       QUILLON_LABEL("Rulers") QUILLON_SECOND_LABEL("Rulers") QUILLON_GROUP_LABEL("Rulers")                             \
           QUILLON_DESCRIPTION("Shows the lines of the view") QUILLON_DEFAULT(0)                                        \
               QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData))                      \
+    X(CurveEdit, FlagOptionParent,                                                                                     \
+      QUILLON_LABEL("Curve editing") QUILLON_SECOND_LABEL("Edit") QUILLON_GROUP_LABEL("Curves")                        \
+          QUILLON_DESCRIPTION("Lets the sizing curves' nodes be deleted") QUILLON_DEFAULT(true) QUILLON_FLAGS(         \
+              EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditableWithAcquisitionData))              \
     X(DgsShow, FlagOptionParent,                                                                                       \
       QUILLON_LABEL("DGS curves") QUILLON_SECOND_LABEL("DGS") QUILLON_GROUP_LABEL("Curves")                            \
           QUILLON_DESCRIPTION("Shows the sizing curves") QUILLON_DEFAULT(true) QUILLON_FLAGS(                          \

@@ -206,6 +206,9 @@ public:
     // The curve cursors remove their selected point; a cursor whose points
     // are not chosen one by one has none to remove.
     virtual void removeSelectedPoint();
+    // The curve cursors that take nodes from the view's gate add one at its
+    // echo; the other cursors take none.
+    virtual void addPointFromGate();
 
     // Hit areas of the last geometry update; the caller holds mutex().
     const QList<CursorHitArea> &hitAreas() const { return m_hitAreas; }

@@ -103,6 +103,10 @@ void HViewCursor::removeSelectedPoint()
 {
 }
 
+void HViewCursor::addPointFromGate()
+{
+}
+
 bool HViewCursor::canvasSize(const char *move, int &width, int &height) const
 {
     width = 0;

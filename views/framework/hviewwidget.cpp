@@ -1,5 +1,6 @@
 #include "views/framework/hviewwidget.h"
 
+#include "views/cursors/hviewcursor.h"
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
@@ -215,9 +216,17 @@ void HViewWidget::applyCursorKey(QKeyEvent *event)
     HViewCursorManager &cursors = m_ptrView->cursorManager();
     switch (event->key()) {
     case Qt::Key_Delete:
-        // Accepted also when no cursor is selected.
-        cursors.deleteCursor(cursors.selectedCursor());
+        // Accepted also when no cursor is selected. The curve cursors lose
+        // their selected node instead.
+        cursors.deleteSelectedCursor();
         event->accept();
+        break;
+    case Qt::Key_Insert:
+        if (HViewCursor *cursor = cursors.selectedCursor()) {
+            cursor->addPointFromGate();
+            m_ptrView->redraw();
+            event->accept();
+        }
         break;
     case Qt::Key_C:
     case Qt::Key_PageDown:

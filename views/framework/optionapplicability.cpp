@@ -156,14 +156,14 @@ void applyViewTypeRules(OptionPlan &options, int type, const ScanInputs &scan)
     if (has(AmplitudeTraceTrait)) {
         options.hide(keys::palettePos);
         options.hide(keys::palette);
-        for (const char *key : {keys::dacShow, keys::dgsShow, keys::tcgShow, kInterfaceCulling, keys::partOverlay,
-                                keys::viewGateIndication, keys::nbSkips})
+        for (const char *key : {keys::dacShow, keys::dgsShow, keys::tcgShow, keys::curveEdit, kInterfaceCulling,
+                                keys::partOverlay, keys::viewGateIndication, keys::nbSkips})
             options.show(key);
     } else {
         options.show(keys::palettePos);
         options.show(keys::palette);
-        for (const char *key :
-             {keys::dacShow, keys::dgsShow, keys::tcgShow, kInterfaceCulling, keys::viewGateIndication})
+        for (const char *key : {keys::dacShow, keys::dgsShow, keys::tcgShow, keys::curveEdit, kInterfaceCulling,
+                                keys::viewGateIndication})
             options.hide(key);
     }
     if (isSceneView) {

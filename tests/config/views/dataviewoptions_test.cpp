@@ -75,6 +75,7 @@ const MemberRow kMembers[] = {
     {keys::dacShow, "Parameter::DacShow"},
     {keys::dgsShow, "Parameter::DgsShow"},
     {keys::tcgShow, "Parameter::TcgShow"},
+    {keys::curveEdit, "Parameter::CurveEdit"},
     {keys::cursorsFollowPath, "Parameter::EntryB019"},
     {keys::depthAmplitude, "Parameter::DepthAmplitude"},
     {keys::thresholdMode, "Parameter::EntryB022"},
@@ -113,7 +114,7 @@ const MemberRow kMembers[] = {
     {keys::scanZoomBar, "Parameter::ScanZoomBar"},
 };
 
-TEST_F(DataViewOptionsTest, theGroupBuildsItsFiftySixMembersInOrderEachServingItsRow)
+TEST_F(DataViewOptionsTest, theGroupBuildsItsFiftySevenMembersInOrderEachServingItsRow)
 {
     ParamLocker locker;
     DataViewOptions *options = appendDataView(QStringLiteral("view"))->options();
@@ -140,10 +141,10 @@ TEST_F(DataViewOptionsTest, theThresholdsGoFirstAndTheOtherMembersInTheReverseOr
         views->remove(view);
     }
     QStringList expected;
-    for (int position : {49, 48, 47, 46, 45, 44, 43, 42})
+    for (int position : {50, 49, 48, 47, 46, 45, 44, 43})
         expected.append(key(kMembers[position - 1].key));
     for (int position = int(std::size(kMembers)); position >= 1; --position) {
-        if (position < 42 || position > 49)
+        if (position < 43 || position > 50)
             expected.append(key(kMembers[position - 1].key));
     }
     EXPECT_EQ(order, expected);
@@ -175,6 +176,7 @@ TEST_F(DataViewOptionsTest, aNewGroupHoldsTheDefaultsOfItsMembers)
         {keys::dacShow, true},
         {keys::dgsShow, true},
         {keys::tcgShow, true},
+        {keys::curveEdit, true},
         {keys::viewTag, true},
         {keys::viewGateIndication, true},
         {keys::showBScan, true},
@@ -426,6 +428,28 @@ TEST_F(DataViewOptionsTest, aVersionOneThresholdBaseWithoutAValueKeepsItsValue)
     EXPECT_DOUBLE_EQ(member(options, keys::lowThresholdBase)->variantValue().toDouble(), 10.0);
     EXPECT_DOUBLE_EQ(member(options, keys::highThresholdBase)->variantValue().toDouble(), 30.0)
         << "nothing to double: the member is not set to 0";
+}
+
+TEST_F(DataViewOptionsTest, anAScanDocumentWithoutTheCurveEditOptionReadsItOn)
+{
+    const struct
+    {
+        const char *stored;
+        bool expected;
+    } cases[] = {{nullptr, true}, {"false", false}, {"true", true}};
+    int index = 0;
+    for (const auto &c : cases) {
+        DataViewParams *view = appendDataView(QStringLiteral("ascan%1").arg(index++), AScanViewType);
+        ParamLocker locker;
+        QList<QPair<const char *, QString>> values = {{keys::tcgShow, QStringLiteral("false")}};
+        if (c.stored)
+            values.append({keys::curveEdit, QLatin1String(c.stored)});
+        QDomDocument document;
+        view->options()->readXml(olderGroup(document, 3, values));
+        const char *label = c.stored ? c.stored : "absent";
+        EXPECT_EQ(member(view->options(), keys::curveEdit)->variantValue().toBool(), c.expected) << label;
+        EXPECT_FALSE(member(view->options(), keys::tcgShow)->variantValue().toBool()) << label;
+    }
 }
 
 TEST_F(DataViewOptionsTest, aMissingMemberKeepsItsValueAndAnUnknownElementIsIgnored)

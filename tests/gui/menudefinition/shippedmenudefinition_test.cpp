@@ -86,7 +86,7 @@ TEST_F(ShippedMenuDefinitionTest, theResourceHoldsExactlyTheSectionsAndRowsOfThe
             << qPrintable(section.name);
     }
     EXPECT_EQ(names.size(), 39);
-    EXPECT_EQ(rowCount, 659);
+    EXPECT_EQ(rowCount, 660);
     names.sort();
     EXPECT_EQ(applicationMenuDefinition().sectionNames(), names);
 }

@@ -270,7 +270,7 @@ std::vector<ShippedMenuSection> makeSections()
              + group("view_overlays",
                      each("%VIEW%/options/",
                           {"envelopeMode", "viewTag", "viewGateIndication", "dacShow", "dgsShow", "tcgShow",
-                           "partOverlay", "nbSkips"}))
+                           "curveEdit", "partOverlay", "nbSkips"}))
              + group("view_rulers", each("%VIEW%/options/", {"rulers", "depthPath", "circularRuler", "grids"}))
              + group(
                  "view_scroll_zoom",

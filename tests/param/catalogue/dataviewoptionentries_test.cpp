@@ -132,6 +132,7 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
         record<EntryB022>({"Parameter::EntryB022", nullptr, 0, {0}}),
         record<Grids>({"Parameter::Grids", "Grids", 21, {0}, {}, {}, choiceDataViewOption<FiveWayChoiceB>(0)}),
         record<Rulers>({"Parameter::Rulers", "Rulers", 21, {}, {}, {}, choiceDataViewOption<TwelveWayChoice>(0)}),
+        record<CurveEdit>({"Parameter::CurveEdit", "Curve editing", 23, {}, {}, {}, on}),
         record<DgsShow>({"Parameter::DgsShow", "DGS curves", 23, {}, {}, {}, on}),
         record<DacShow>({"Parameter::DacShow", "DAC curves", 23, {}, {}, {}, on}),
         record<Palette>({"Parameter::Palette", "Palette", 23, {1}}),
@@ -157,7 +158,7 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
         record<View3DWireOnly>({"Parameter::View3DWireOnly", "Wire frame only", 21, {}, {}, {}, on}),
         record<View3DWedge>({"Parameter::View3DWedge", "Wedge", 21}),
     };
-    EXPECT_EQ(rows.size(), 67u);
+    EXPECT_EQ(rows.size(), 68u);
     rowsDataViewOption::checkRecords(root(), rows);
 }
 

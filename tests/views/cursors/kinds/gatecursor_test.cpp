@@ -7,7 +7,7 @@
 #include "views/framework/rectificationmode.h"
 
 #include "../../types/ascanviewfixture.h"
-#include "dacofthescan.h"
+#include "views/cursors/kinds/daccurvecursor.h"
 #include "views/framework/renderstagekind.h"
 
 #include "views/cursors/cursorhitarea.h"
@@ -21,6 +21,7 @@
 #include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/processing/curvepoint.h"
+#include "config/processing/dataprocessingnode.h"
 #include "config/processing/processingresult.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewoptionkeys.h"
@@ -327,7 +328,7 @@ TEST_F(GateCursorTest, thePeaksRelativeAmplitudeIsTakenAgainstTheViewsLastCurve)
     ASSERT_TRUE(gate->pendingFirst().valid);
     EXPECT_EQ(gate->pendingFirst().secondValue, 0.0) << "no curve: the record keeps its value";
 
-    auto *curve = new DacOfTheScan(view.get(), view->cursorManager().cursorsAxes());
+    auto *curve = new DacCurveCursor(-1, view.get(), view->cursorManager().cursorsAxes());
     ASSERT_FALSE(view->cursorManager().registerCursor(curve).isEmpty());
     {
         ParamLocker locker;

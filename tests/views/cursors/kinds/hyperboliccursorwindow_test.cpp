@@ -28,6 +28,11 @@
 #include "document/stages/holdlateststage.h"
 
 #include "config/layers/boundedcursorparams.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerproperties.h"
+#include "config/layers/tripleparam.h"
+
+#include "config/layers/boundedcursorparams.h"
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/tripleparam.h"

@@ -5,7 +5,7 @@
 // of an A-scan against the curve of a real scan's DAC node.
 #include "views/cursors/kinds/subcurvecursor.h"
 
-#include "dacofthescan.h"
+#include "views/cursors/kinds/daccurvecursor.h"
 #include "views/framework/renderstagekind.h"
 
 #include "../testcursor.h"
@@ -194,7 +194,7 @@ protected:
     void SetUp() override
     {
         BeamScanCursorTest::SetUp();
-        cursor = new DacOfTheScan(view.get(), manager().cursorsAxes());
+        cursor = new DacCurveCursor(-1, view.get(), manager().cursorsAxes());
         ASSERT_FALSE(manager().registerCursor(cursor).isEmpty());
         ParamLocker locker;
         // A flat main curve at 50 % over the samples 100 to 400 of beam 0.
@@ -210,7 +210,7 @@ protected:
         BeamScanCursorTest::TearDown();
     }
 
-    DacOfTheScan *cursor = nullptr;
+    DacCurveCursor *cursor = nullptr;
     int sampleCount = 0;
 };
 

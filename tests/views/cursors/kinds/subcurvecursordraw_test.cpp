@@ -4,7 +4,7 @@
 #include "views/cursors/kinds/subcurvecursor.h"
 
 #include "../../types/ascanviewfixture.h"
-#include "dacofthescan.h"
+#include "views/cursors/kinds/daccurvecursor.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/datamapping.h"
@@ -40,7 +40,7 @@ protected:
     {
         AScanViewTest::SetUp();
         makeView();
-        curve = new DacOfTheScan(view.get(), view->cursorManager().cursorsAxes());
+        curve = new DacCurveCursor(-1, view.get(), view->cursorManager().cursorsAxes());
         ASSERT_FALSE(view->cursorManager().registerCursor(curve).isEmpty());
         ParamLocker locker;
         // Two nodes at 50 % over samples 10 to 40 of the shown beam.
@@ -94,7 +94,7 @@ protected:
         ASSERT_EQ(prefs->uiPalette()->integerValue(), palette);
     }
 
-    DacOfTheScan *curve = nullptr;
+    DacCurveCursor *curve = nullptr;
 };
 
 TEST_F(SubCurveCursorDrawTest, theNodesMoveWithTheGainsOnlyWhileTheReferenceCorrectionIsOn)
