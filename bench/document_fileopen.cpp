@@ -6,7 +6,6 @@
 // records are read, with the program's focal laws beside a stand-in solver
 // that only fills the scan's 181 beam records: the difference is the
 // computation's share of the opening.
-#include "compute/laws/focallawraypathsolver.h"
 #include "compute/laws/focallawrecordbuilder.h"
 
 #include "document/filelist.h"
@@ -26,6 +25,7 @@
 
 #include "bench/support_interleaved.h"
 #include "document_benchfiles.h"
+#include "tests/app/countingfocallawsolver.h"
 #include "tests/app/sectorscandatafile.h"
 
 #include <benchmark/benchmark.h>
@@ -78,20 +78,6 @@ public:
     int solves = 0;
 };
 
-// The program's focal laws, counting how often an opening asks for them.
-class CountedFocalLawSolver : public FocalLawRayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &record, const RayPathStart &transmitter, const RayPathStart &receiver,
-                        bool originStarts, bool sameProbe, BeamRecords &records, bool flag) override
-    {
-        ++solves;
-        return FocalLawRayPathSolver::solve(record, transmitter, receiver, originStarts, sameProbe, records, flag);
-    }
-
-    int solves = 0;
-};
-
 // Opens the file to its first frame, the first scan's beams and its law
 // records; the counts of both.
 QPair<int, int> openSectorScanFile(const QString &path)
@@ -115,7 +101,7 @@ void BM_OpenSectorScanFileBesideStandInSolver(benchmark::State &state)
         sectorscandatafile::write(file);
     RayPathSolver *const solverBefore = RayPathSolver::installed();
     LawRecordBuilder *const builderBefore = LawRecordBuilder::installed();
-    CountedFocalLawSolver focalLaws;
+    CountingFocalLawSolver focalLaws;
     FocalLawRecordBuilder lawRecords;
     SectorStandInSolver standIn;
     LawRecordBuilder::install(&lawRecords);

@@ -4,6 +4,7 @@
 // bare QDomDocuments. The views tree builds two catalogues each time it is
 // filled.
 #include "bench/benchsize.h"
+#include "bench/layout_domparse.h"
 #include "bench/support_interleaved.h"
 
 #include "layout/records/filescansignature.h"
@@ -72,13 +73,7 @@ void BM_LayoutCatalogueBesideDomParse(benchmark::State &state)
         catalogue.filterForFile(file);
         benchmark::DoNotOptimize(catalogue.matchingLayouts().size());
     };
-    const auto baseline = [&texts] {
-        for (const QByteArray &text : texts) {
-            QDomDocument document;
-            document.setContent(text);
-            benchmark::DoNotOptimize(document.documentElement());
-        }
-    };
+    const auto baseline = [&texts] { parseEachIntoDom(texts); };
     support_bench::timeAgainstBaseline(state, path, baseline, 1);
 }
 BENCHMARK(BM_LayoutCatalogueBesideDomParse)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // into the palette table, beside parsing the same files, read into memory
 // beforehand, into bare QDomDocuments.
 #include "bench/benchsize.h"
+#include "bench/layout_domparse.h"
 #include "bench/support_interleaved.h"
 
 #include "layout/xml/hxmldoc.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,13 +37,7 @@ void BM_PaletteFilesBesideDomParse(benchmark::State &state)
     }
     const QString top = folder.path();
     const auto path = [&top] { loadPaletteFiles(top, true); };
-    const auto baseline = [&texts] {
-        for (const QByteArray &text : texts) {
-            QDomDocument document;
-            document.setContent(text);
-            benchmark::DoNotOptimize(document.documentElement());
-        }
-    };
+    const auto baseline = [&texts] { parseEachIntoDom(texts); };
     support_bench::timeAgainstBaseline(state, path, baseline, 1);
 }
 BENCHMARK(BM_PaletteFilesBesideDomParse)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "app/sheets/utchildsheet.h"
 
 #include "gui/actions/actions.h"
+#include "gui/actions/activedataview.h"
 #include "gui/actions/cursorcommand.h"
 
 #include "layout/records/layoutcontext.h"
@@ -86,11 +87,7 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction *act)
         hmi::gui::addCursorOfCommand(*view, command);
         break;
     }
-    if (HViewFrame *frame = viewFrame()) {
-        frame->setFocus(Qt::OtherFocusReason);
-        if (HViewWidget *widget = frame->viewWidget())
-            widget->update();
-    }
+    hmi::gui::refocusViewFrame(viewFrame());
 }
 
 void LayoutContainerViewData2D::grabPointer(const QCursor &pointer)

@@ -1,8 +1,10 @@
 #include "gui/actions/activedataview.h"
 
 #include "layout/items/layoutitem.h"
+#include "layout/viewframe/hviewframe.h"
 
 #include "views/framework/hview.h"
+#include "views/framework/hviewwidget.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -37,6 +39,16 @@ HView *dataViewOf(const LayoutItem *item)
         // A file or view that went while it was looked up: no view.
         return nullptr;
     }
+}
+
+void refocusViewFrame(LayoutItem *item)
+{
+    auto *frame = qobject_cast<HViewFrame *>(item);
+    if (!frame)
+        return;
+    frame->setFocus(Qt::OtherFocusReason);
+    if (HViewWidget *widget = frame->viewWidget())
+        widget->update();
 }
 
 } // namespace gui

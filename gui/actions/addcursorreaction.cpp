@@ -4,10 +4,7 @@
 #include "gui/actions/activeobjects.h"
 #include "gui/actions/viewtypeactions.h"
 
-#include "layout/viewframe/hviewframe.h"
-
 #include "views/framework/hview.h"
-#include "views/framework/hviewwidget.h"
 
 #include <QAction>
 #include <QString>
@@ -43,11 +40,7 @@ void AddCursorReaction::onTriggered()
     if (!view)
         return;
     addCursorOfCommand(*view, m_command);
-    if (auto *frame = qobject_cast<HViewFrame *>(item)) {
-        frame->setFocus(Qt::OtherFocusReason);
-        if (HViewWidget *widget = frame->viewWidget())
-            widget->update();
-    }
+    refocusViewFrame(item);
 }
 
 } // namespace gui

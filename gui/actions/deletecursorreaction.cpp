@@ -3,11 +3,8 @@
 #include "gui/actions/activedataview.h"
 #include "gui/actions/activeobjects.h"
 
-#include "layout/viewframe/hviewframe.h"
-
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
-#include "views/framework/hviewwidget.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -76,11 +73,7 @@ void DeleteCursorReaction::onTriggered()
     if (!view)
         return;
     view->cursorManager().deleteSelectedCursor();
-    if (auto *frame = qobject_cast<HViewFrame *>(item)) {
-        frame->setFocus(Qt::OtherFocusReason);
-        if (HViewWidget *widget = frame->viewWidget())
-            widget->update();
-    }
+    refocusViewFrame(item);
 }
 
 } // namespace gui

@@ -6,6 +6,7 @@
 // why, until the user narrows its elements in the parameter tree. With a
 // fixed focus the scan fires the same beams unfocused. An opening computes
 // the beams once.
+#include "../countingfocallawsolver.h"
 #include "../sectorscandatafile.h"
 #include "startedservicesfixture.h"
 
@@ -183,20 +184,6 @@ TEST_F(ComputedSectorScanTest, aSectorScanOpenedFromADataFileHasItsComputedBeams
     ASSERT_NE(element, nullptr);
     expectTheComputedScan(element);
 }
-
-// The program's computation, counting its calls.
-class CountingFocalLawSolver : public FocalLawRayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &record, const RayPathStart &transmitter, const RayPathStart &receiver,
-                        bool originStarts, bool sameProbe, BeamRecords &records, bool flag) override
-    {
-        ++solves;
-        return FocalLawRayPathSolver::solve(record, transmitter, receiver, originStarts, sameProbe, records, flag);
-    }
-
-    int solves = 0;
-};
 
 // The scan's beams follow members that the file holds after the scan's gain
 // curves: asked for while the configuration was still being read, they were
