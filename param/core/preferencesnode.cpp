@@ -98,7 +98,10 @@ void PreferencesNode::savePreferences()
             settings.setValue(settingsKey(), bytes);
         }
         settings.sync();
-        if (settings.status() != QSettings::NoError) {
+        // A write cut short by a full disk or a file-size limit can leave the
+        // store reporting no error: the file must hold at least the value.
+        const bool cutShort = QFileInfo(fileName).size() < bytes.size();
+        if (settings.status() != QSettings::NoError || cutShort) {
             // QSettings keeps no reason: it is found by trying what its
             // write needs.
             QString reason = fileWriteFailure(fileName, QFileInfo(fileName).size() + bytes.size());
