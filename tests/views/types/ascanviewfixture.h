@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <mutex>
 
@@ -41,6 +43,27 @@ protected:
         ASSERT_TRUE(enterAnalysisMode());
         view.reset(new HViewAlpha(fileKey, scanKey));
         layOut(*view, layoutMode);
+    }
+
+    // The view of the file's scan in layout mode 0, shown in the window at
+    // the fixture's size once its first rendering is done: the window tests'
+    // view. Analysis mode must be entered first.
+    template <class Window>
+    ::testing::AssertionResult makeViewOnScreen(Window &window)
+    {
+        view.reset(new HViewAlpha(fileKey, scanKey));
+        view->readFileMode();
+        view->postConstruct();
+        view->rebuildDataMapping();
+        view->refreshScanAxis();
+        view->applyLayoutMode(0, true);
+        const ::testing::AssertionResult shown = window.show(*view, kWidth, kHeight);
+        if (!shown)
+            return shown;
+        // The view lays out and renders at its new size by itself.
+        if (!waitForFirstRendering(*view))
+            return ::testing::AssertionFailure() << "the shown A-scan ended no first rendering";
+        return ::testing::AssertionSuccess();
     }
 
     static void layOut(HViewAlpha &shown, int layoutMode)

@@ -66,14 +66,7 @@ protected:
             ASSERT_TRUE(prefs);
             prefs->uiPalette()->setVariant(int(LightInterfacePalette));
         }
-        view.reset(new HViewAlpha(fileKey, scanKey));
-        view->readFileMode();
-        view->postConstruct();
-        view->rebuildDataMapping();
-        view->refreshScanAxis();
-        view->applyLayoutMode(0, true);
-        ASSERT_TRUE(onScreen.show(*view, kWidth, kHeight));
-        ASSERT_TRUE(waitForFirstRendering(*view));
+        ASSERT_TRUE(makeViewOnScreen(onScreen));
     }
 
     void TearDown() override

@@ -35,15 +35,7 @@ protected:
         savedHandleSize = viewAppearance().targetPixelSize;
         viewAppearance().targetPixelSize = 4;
         ASSERT_TRUE(enterAnalysisMode());
-        view.reset(new HViewAlpha(fileKey, scanKey));
-        view->readFileMode();
-        view->postConstruct();
-        view->rebuildDataMapping();
-        view->refreshScanAxis();
-        view->applyLayoutMode(0, true);
-        ASSERT_TRUE(onScreen.show(*view, kWidth, kHeight));
-        // The view lays out and renders at its new size by itself.
-        ASSERT_TRUE(waitForFirstRendering(*view));
+        ASSERT_TRUE(makeViewOnScreen(onScreen));
     }
 
     void TearDown() override
