@@ -53,7 +53,6 @@ bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
 CsvExportReaction::CsvExportReaction(QAction *action, hmi::gui::ActiveObjects &active)
     : Reaction(action, active)
 {
-    connect(&active, &hmi::gui::ActiveObjects::viewChanged, this, &CsvExportReaction::updateEnableState);
     updateEnableState();
 }
 
@@ -64,10 +63,10 @@ bool CsvExportReaction::viewTypeExports(int viewTypeId)
     return hmi::gui::viewTypeOffersAction(viewTypeId, QStringLiteral("view_exportToCSV"));
 }
 
-void CsvExportReaction::updateEnableState()
+bool CsvExportReaction::allowsCommand() const
 {
     const HView *view = hmi::gui::dataViewOf(activeObjects().activeView());
-    action()->setEnabled(view && viewTypeExports(view->viewTypeId()));
+    return view && viewTypeExports(view->viewTypeId());
 }
 
 void CsvExportReaction::onTriggered()

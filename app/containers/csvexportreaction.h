@@ -19,6 +19,6 @@ public:
     static bool viewTypeExports(int viewTypeId);
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 };

@@ -1,6 +1,6 @@
-// The 2D view container's frame: the view it hosts, the actions it enables
-// and binds while active, the bars under the view, zoom by steps and the
-// question before a view with extracted views closes.
+// The 2D view container's frame: the view it hosts, the bars under the
+// view, zoom by steps and the question before a view with extracted views
+// closes.
 #include "app/containers/layoutcontainerviewdata2d.h"
 
 #include "app/frames/windowcontext.h"
@@ -44,34 +44,6 @@
 namespace {
 
 namespace keys = dataviewoptionkeys;
-
-// The actions that show an option of the view, and the option's key.
-struct OptionBinding
-{
-    const char *action;
-    const char *option;
-};
-
-const OptionBinding kOptionBindings[] = {
-    {"view_rulertop", keys::rulerFlagA},
-    {"view_rulerbottom", keys::rulerFlagB},
-    {"view_rulerleft", keys::rulerFlagC},
-    {"view_rulerright", keys::rulerFlagD},
-    {"view_rulercircular", keys::circularRuler},
-    {"view_gridvertical", keys::gridFlagA},
-    {"view_griddots", keys::gridFlagC},
-    {"view_gridhorizontal", keys::gridFlagB},
-    {"view_tag", keys::viewTag},
-    {"view_depthAmpl", keys::depthAmplitude},
-    {"view_rotate", keys::orientation},
-    {"view_overlay", keys::partOverlay},
-    {"view_fixedaspectratio", keys::aspectRatioModeToggle},
-    {"view_nbSkips", keys::nbSkips},
-    {"view_palette", keys::palette},
-    // Both palette actions show the one palette of the view.
-    {"sync_palettes", keys::palette},
-    {"view_paletteposition", keys::palettePos},
-};
 
 // An A-scan view that reads a layer it was given shows no replay of the
 // index steps of that layer (its scan and plain axes).
@@ -195,45 +167,11 @@ ScanZoomBar *LayoutContainerViewData2D::scanZoomBar() const
     return m_ptrScanZoomBar;
 }
 
-QStringList LayoutContainerViewData2D::optionActionNames()
-{
-    QStringList names;
-    for (const OptionBinding &binding : kOptionBindings)
-        names << QLatin1String(binding.action);
-    return names;
-}
-
 void LayoutContainerViewData2D::setActive(bool active)
 {
     LayoutFrame::setActive(active);
     if (m_ptrScanZoomBar)
         m_ptrScanZoomBar->setHighlighted(active);
-}
-
-void LayoutContainerViewData2D::enableAction()
-{
-    if (!hostedItem())
-        return;
-    // A repeated activation binds anew rather than twice.
-    deleteActionBindings();
-    try {
-        hmi::param::ParamLocker locker;
-        if (DataViewParams *params = hostedViewParams())
-            bindOptionActions(params);
-    } catch (const HException &exception) {
-        logException("enableAction", exception.message());
-    } catch (const std::exception &exception) {
-        logException("enableAction", QString::fromLocal8Bit(exception.what()));
-    }
-}
-
-void LayoutContainerViewData2D::bindOptionActions(DataViewParams *params)
-{
-    DataViewOptions *options = params->options();
-    for (const OptionBinding &binding : kOptionBindings) {
-        if (QAction *action = namedAction(binding.action))
-            bindActionToOption(options->child(QLatin1String(binding.option)), action);
-    }
 }
 
 void LayoutContainerViewData2D::zoomBySteps(int steps)

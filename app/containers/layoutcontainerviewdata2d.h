@@ -21,10 +21,9 @@ class ScanZoomBar;
 class UTChildSheet;
 
 // The frame of a pane that shows one 2D data view: while it is the active
-// frame of its sheet the window's option actions are bound to the view's
-// options and the view actions of its type are enabled; it holds the link
-// that a cursor of its view begins, offers the view's
-// context menu with the views that can be extracted from its cursors, zooms
+// frame of its sheet its item is the window's active view, which the
+// window's reactions follow; it holds the link that a cursor of its view
+// begins, offers the view's context menu with the views that can be extracted from its cursors, zooms
 // the view by steps, shows a replay bar under the view for each data
 // dimension the view reports and, when the view's options ask for it, the
 // scan zoom bar directly under the view. A view that others were extracted
@@ -38,9 +37,6 @@ public:
     // The name under which the container factory makes these frames.
     static QString typeName();
     static void registerContainerType();
-    // The window actions that an active container binds to its view's
-    // options; they are served by that binding, not by a reaction.
-    static QStringList optionActionNames();
 
     explicit LayoutContainerViewData2D(QWidget *parent = nullptr, WindowContext *context = nullptr);
     ~LayoutContainerViewData2D() override;
@@ -91,10 +87,6 @@ public slots:
     void slotCloseEvent(bool force = false) override;
 
 protected:
-    // Binds the seventeen option actions; a view that cannot be found is
-    // logged and leaves them unbound. Every other view command is a
-    // reaction, which follows the active view itself.
-    void enableAction() override;
     // The extraction menu where the view and the cursor under the mouse
     // allow one, then the cursor menu over a cursor of the view, else the
     // view menu; nothing when the frame shows no view.
@@ -122,7 +114,6 @@ private:
     // view that is not there throws the tree's missing-child exception.
     FileNode *hostedFile() const;
     DataViewParams *hostedViewParams() const;
-    void bindOptionActions(DataViewParams *params);
     // The zoom bar under the view, when its options show one.
     void addScanZoomBar();
     MenuContext menuContextAt(HView &view, const QPoint &globalPosition) const;

@@ -12,15 +12,14 @@
 LinkCursorReaction::LinkCursorReaction(QAction *action, hmi::gui::ActiveObjects &active)
     : Reaction(action, active)
 {
-    connect(&active, &hmi::gui::ActiveObjects::viewChanged, this, &LinkCursorReaction::updateEnableState);
     updateEnableState();
 }
 
 LinkCursorReaction::~LinkCursorReaction() = default;
 
-void LinkCursorReaction::updateEnableState()
+bool LinkCursorReaction::allowsCommand() const
 {
-    action()->setEnabled(hmi::gui::dataViewOf(activeObjects().activeView()) != nullptr);
+    return hmi::gui::dataViewOf(activeObjects().activeView()) != nullptr;
 }
 
 void LinkCursorReaction::onTriggered()

@@ -15,6 +15,6 @@ public:
     ~LinkCursorReaction() override;
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 };

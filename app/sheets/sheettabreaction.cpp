@@ -13,33 +13,27 @@ SheetTabReaction::SheetTabReaction(QAction *action, hmi::gui::ActiveObjects &act
     , m_command(command)
 {
     connect(&tabs, &MainTabWidget::signalSheetCountChanged, this, &SheetTabReaction::updateEnableState);
-    connect(&active, &hmi::gui::ActiveObjects::fileChanged, this, &SheetTabReaction::updateEnableState);
     updateEnableState();
 }
 
 SheetTabReaction::~SheetTabReaction() = default;
 
-void SheetTabReaction::updateEnableState()
+bool SheetTabReaction::allowsCommand() const
 {
     const int sheets = m_ptrTabs ? m_ptrTabs->count() : 0;
-    bool enabled = false;
     switch (m_command) {
     case Command::Add:
     case Command::Copy:
     case Command::Clear:
-        enabled = m_ptrTabs && sheets < MainTabWidget::maxSheets;
-        break;
+        return m_ptrTabs && sheets < MainTabWidget::maxSheets;
     case Command::Remove:
-        enabled = sheets > 1;
-        break;
+        return sheets > 1;
     case Command::Rename:
-        enabled = m_ptrTabs;
-        break;
+        return m_ptrTabs;
     case Command::Save:
-        enabled = m_ptrTabs && !activeObjects().activeFileId().isEmpty();
-        break;
+        return m_ptrTabs && !activeObjects().activeFileId().isEmpty();
     }
-    action()->setEnabled(enabled);
+    return false;
 }
 
 void SheetTabReaction::onTriggered()

@@ -29,7 +29,7 @@ public:
     ~SheetTabReaction() override;
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 
 private:

@@ -29,11 +29,11 @@ void SplitReaction::followSheet(QWidget *sheet)
     updateEnableState();
 }
 
-void SplitReaction::updateEnableState()
+bool SplitReaction::allowsCommand() const
 {
     const Sheet *sheet = activeSheet();
     const int panes = sheet ? sheet->leafCount() : 0;
-    action()->setEnabled(m_command == Command::DeleteArea ? panes > 1 : sheet && panes < Sheet::maxAreas);
+    return m_command == Command::DeleteArea ? panes > 1 : sheet && panes < Sheet::maxAreas;
 }
 
 void SplitReaction::onTriggered()

@@ -27,7 +27,7 @@ public:
     ~SplitReaction() override;
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 
 private:

@@ -13,15 +13,6 @@ class ActionsQLN : public Actions
     Q_OBJECT
 
 public:
-    // The conditions under which an action may be enabled, as bits of its
-    // flags; an action without any is always enabled.
-    enum Flag : unsigned {
-        NoFlags = 0,
-        NeedsFile = 1,
-        NeedsView = 2,
-        NeedsCursor = 4
-    };
-
     explicit ActionsQLN(QObject *parent = nullptr);
     ~ActionsQLN() override;
 };

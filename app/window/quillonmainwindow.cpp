@@ -1,7 +1,6 @@
 #include "app/window/quillonmainwindow.h"
 
 #include "app/containers/csvexportreaction.h"
-#include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/containers/linkcursorreaction.h"
 #include "app/files/fileopening.h"
 #include "app/sheets/maintabwidget.h"
@@ -12,6 +11,7 @@
 #include "app/window/quillonmainwindowcontainer.h"
 #include "app/window/windowfilereaction.h"
 
+#include "gui/actions/activeviewoptions.h"
 #include "gui/actions/addcursorreaction.h"
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/deletecursorreaction.h"
@@ -20,6 +20,7 @@
 #include "gui/actions/spinboxaction.h"
 #include "gui/actions/unlinkcursorreaction.h"
 #include "gui/actions/viewofferreaction.h"
+#include "gui/actions/viewoptionreaction.h"
 #include "gui/actions/zoomreaction.h"
 #include "gui/settings/appsettings.h"
 
@@ -60,8 +61,6 @@
 #include <exception>
 
 namespace {
-
-using hmi::gui::ActionsQLN;
 
 // How many entries each recent list shows.
 constexpr int recentActionCount = 10;
@@ -208,15 +207,14 @@ void QuillonMainWindow::createActions()
     setSubmenu(this, action("cursor_all"),
                {action("cursor_cartesian"), action("cursor_angular"), action("cursor_gate"), action("cursor_freehand"),
                 action("cursor_hyperbolic"), action("cursor_rectbox")});
-
-    m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
-    m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
-    m_actions.setEnabledByFlags(ActionsQLN::NeedsCursor, false);
 }
 
 void QuillonMainWindow::createReactions()
 {
     hmi::gui::ActiveObjects &active = m_context.activeObjects();
+    // Before the reactions that show the active view's options, so that it
+    // finds them first.
+    auto *options = new hmi::gui::ActiveViewOptions(active);
     using File = WindowFileReaction::Command;
     new WindowFileReaction(action("file_openFile"), active, *this, File::Open);
     new WindowFileReaction(action("file_closeFile"), active, *this, File::Close);
@@ -248,28 +246,16 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::UnlinkCursorReaction(action("cursor_unlink"), active);
     new LinkCursorReaction(action("cursor_link"), active);
     new CsvExportReaction(action("view_exportToCSV"), active);
-    using Offer = hmi::gui::ViewOfferReaction::Offer;
-    const struct
-    {
-        const char *name;
-        Offer offer;
-    } offered[] = {
-        {"view_rulers", Offer::EveryDataView},
-        {"cursor_all", Offer::EveryDataView},
-        {"view_overlay", Offer::ByViewType},
-        {"view_nbSkips", Offer::ByViewType},
-    };
-    for (const auto &entry : offered)
-        new hmi::gui::ViewOfferReaction(action(entry.name), active, QLatin1String(entry.name), entry.offer);
+    new hmi::gui::ViewOfferReaction(action("view_rulers"), active);
+    new hmi::gui::ViewOfferReaction(action("cursor_all"), active);
+    for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows())
+        new hmi::gui::ViewOptionReaction(action(row.action), active, *options, row);
     holdDisabledWithoutReaction();
 }
 
 void QuillonMainWindow::holdDisabledWithoutReaction()
 {
-    const QStringList boundToOptions = LayoutContainerViewData2D::optionActionNames();
     for (const QString &name : m_actions.names()) {
-        if (boundToOptions.contains(name))
-            continue;
         if (!action(name.toLatin1().constData())
                  ->findChild<hmi::gui::Reaction *>(QString(), Qt::FindDirectChildrenOnly))
             m_actions.holdDisabled(name);
@@ -507,7 +493,6 @@ void QuillonMainWindow::showFile(const QString &fileId)
 
 void QuillonMainWindow::createFileDocks(const QString &fileId)
 {
-    m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, true);
     {
         hmi::param::ParamLocker locker;
         if (FileNode *file = openFileNode(fileId))
@@ -557,9 +542,6 @@ void QuillonMainWindow::closeFileAndSheets()
                      + QStringLiteral(" exception: ") + QString::fromLocal8Bit(failure.what()));
         }
     }
-    m_actions.setEnabledByFlags(ActionsQLN::NeedsFile, false);
-    m_actions.setEnabledByFlags(ActionsQLN::NeedsView, false);
-    m_actions.setEnabledByFlags(ActionsQLN::NeedsCursor, false);
     m_context.activeObjects().setActiveFileId(QString());
     {
         hmi::param::ParamLocker locker;

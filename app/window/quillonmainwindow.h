@@ -105,8 +105,7 @@ private:
     // commands' work. After the tab widget.
     void createReactions();
     // An action that no reaction serves would do nothing when triggered: it
-    // stays disabled whatever enables it. The options' actions are served by
-    // the active container's binding instead.
+    // stays disabled whatever enables it.
     void holdDisabledWithoutReaction();
     void createRecentActions(QList<QAction *> &actions);
     void createToolBars();

@@ -13,15 +13,14 @@ WindowFileReaction::WindowFileReaction(QAction *action, hmi::gui::ActiveObjects 
     , m_window(window)
     , m_command(command)
 {
-    connect(&active, &hmi::gui::ActiveObjects::fileChanged, this, &WindowFileReaction::updateEnableState);
     updateEnableState();
 }
 
 WindowFileReaction::~WindowFileReaction() = default;
 
-void WindowFileReaction::updateEnableState()
+bool WindowFileReaction::allowsCommand() const
 {
-    action()->setEnabled(m_command != Command::Close || !activeObjects().activeFileId().isEmpty());
+    return m_command != Command::Close || !activeObjects().activeFileId().isEmpty();
 }
 
 void WindowFileReaction::onTriggered()

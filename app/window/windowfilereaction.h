@@ -23,7 +23,7 @@ public:
     ~WindowFileReaction() override;
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 
 private:

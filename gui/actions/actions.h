@@ -20,6 +20,16 @@ class Actions : public QObject
     Q_OBJECT
 
 public:
+    // The conditions under which an action may be enabled, as bits of its
+    // flags; an action without any is always enabled. The reaction of an
+    // action holds it disabled while a condition of its flags is not met.
+    enum Flag : unsigned {
+        NoFlags = 0,
+        NeedsFile = 1,
+        NeedsView = 2,
+        NeedsCursor = 4
+    };
+
     explicit Actions(QObject *parent = nullptr);
     ~Actions() override;
 

@@ -16,7 +16,6 @@ AddCursorReaction::AddCursorReaction(QAction *action, ActiveObjects &active, Cur
     : Reaction(action, active)
     , m_command(command)
 {
-    connect(&active, &ActiveObjects::viewChanged, this, &AddCursorReaction::updateEnableState);
     updateEnableState();
 }
 
@@ -27,10 +26,10 @@ bool AddCursorReaction::viewTypeOffers(int viewTypeId, CursorCommand command)
     return viewTypeOffersAction(viewTypeId, actionOfCursorCommand(command));
 }
 
-void AddCursorReaction::updateEnableState()
+bool AddCursorReaction::allowsCommand() const
 {
     const HView *view = dataViewOf(activeObjects().activeView());
-    action()->setEnabled(view && viewTypeOffers(view->viewTypeId(), m_command));
+    return view && viewTypeOffers(view->viewTypeId(), m_command);
 }
 
 void AddCursorReaction::onTriggered()

@@ -24,7 +24,7 @@ public:
     static bool viewTypeOffers(int viewTypeId, CursorCommand command);
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 
 private:

@@ -3,6 +3,8 @@
 #include "gui/actions/activedataview.h"
 #include "gui/actions/activeobjects.h"
 
+#include "layout/items/layoutitem.h"
+
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
 
@@ -16,26 +18,29 @@
 #include <QAction>
 
 #include <exception>
+#include <optional>
 
 namespace hmi {
 namespace gui {
 
 namespace {
 
-// Whether the cursor of the id is one of the file's annotations; false when
-// the file or the cursor is not there.
-bool isAnnotationOf(const QString &fileId, const QString &cursorId)
+// Whether the cursor of the id is one of the file's annotations; none when
+// the file is not there.
+std::optional<bool> isAnnotationOf(const QString &fileId, const QString &cursorId)
 {
     try {
         hmi::param::ParamLocker locker;
         FileList *files = fileList();
         if (!files || fileId.isEmpty() || !files->hasChild(fileId))
-            return false;
+            return std::nullopt;
         auto *file = dynamic_cast<FileNode *>(files->child(fileId));
-        return file && file->liveDataSource()->moreCursors()->hasChild(cursorId);
+        if (!file)
+            return std::nullopt;
+        return file->liveDataSource()->moreCursors()->hasChild(cursorId);
     } catch (const std::exception &) {
-        // A file that went while it was looked up holds no annotation.
-        return false;
+        // A file that went while it was looked up holds no cursor.
+        return std::nullopt;
     }
 }
 
@@ -45,25 +50,36 @@ DeleteCursorReaction::DeleteCursorReaction(QAction *action, ActiveObjects &activ
     : Reaction(action, active)
     , m_annotations(annotations)
 {
-    connect(&active, &ActiveObjects::viewChanged, this, &DeleteCursorReaction::updateEnableState);
+    connect(&active, &ActiveObjects::viewChanged, this, &DeleteCursorReaction::followView);
     connect(&active, &ActiveObjects::cursorChanged, this, &DeleteCursorReaction::followCursor);
     updateEnableState();
 }
 
 DeleteCursorReaction::~DeleteCursorReaction() = default;
 
-void DeleteCursorReaction::updateEnableState()
+bool DeleteCursorReaction::allowsCommand() const
 {
-    action()->setEnabled(dataViewOf(activeObjects().activeView()) != nullptr);
+    const LayoutItem *view = activeObjects().activeView();
+    if (m_focusedCursorId.isEmpty())
+        return dataViewOf(view) != nullptr;
+    const QString fileId = view ? view->fileId() : activeObjects().activeFileId();
+    const std::optional<bool> annotation = isAnnotationOf(fileId, m_focusedCursorId);
+    return annotation && *annotation == m_annotations;
+}
+
+void DeleteCursorReaction::followView()
+{
+    m_focusedCursorId.clear();
+    updateEnableState();
 }
 
 void DeleteCursorReaction::followCursor(const QString &cursorId)
 {
+    // A cursor that loses the focus leaves the kind of the last one.
     if (cursorId.isEmpty())
         return;
-    const LayoutItem *view = activeObjects().activeView();
-    const QString fileId = view ? view->fileId() : activeObjects().activeFileId();
-    action()->setEnabled(isAnnotationOf(fileId, cursorId) == m_annotations);
+    m_focusedCursorId = cursorId;
+    updateEnableState();
 }
 
 void DeleteCursorReaction::onTriggered()

@@ -2,6 +2,8 @@
 
 #include "gui/actions/reaction.h" // base class
 
+#include <QString>
+
 namespace hmi {
 namespace gui {
 
@@ -20,14 +22,19 @@ public:
     ~DeleteCursorReaction() override;
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 
 private:
-    // The focused cursor's kind decides.
+    // A view that becomes active decides until a cursor takes the focus;
+    // then the focused cursor's kind decides.
+    void followView();
     void followCursor(const QString &cursorId);
 
     bool m_annotations;
+    // The cursor that took the focus last since a view became active; empty
+    // for none.
+    QString m_focusedCursorId;
 };
 
 } // namespace gui

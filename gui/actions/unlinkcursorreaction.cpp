@@ -13,15 +13,14 @@ namespace gui {
 UnlinkCursorReaction::UnlinkCursorReaction(QAction *action, ActiveObjects &active)
     : Reaction(action, active)
 {
-    connect(&active, &ActiveObjects::viewChanged, this, &UnlinkCursorReaction::updateEnableState);
     updateEnableState();
 }
 
 UnlinkCursorReaction::~UnlinkCursorReaction() = default;
 
-void UnlinkCursorReaction::updateEnableState()
+bool UnlinkCursorReaction::allowsCommand() const
 {
-    action()->setEnabled(dataViewOf(activeObjects().activeView()) != nullptr);
+    return dataViewOf(activeObjects().activeView()) != nullptr;
 }
 
 void UnlinkCursorReaction::onTriggered()

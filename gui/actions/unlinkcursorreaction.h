@@ -17,7 +17,7 @@ public:
     ~UnlinkCursorReaction() override;
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 };
 

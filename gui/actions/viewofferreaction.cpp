@@ -2,42 +2,24 @@
 
 #include "gui/actions/activedataview.h"
 #include "gui/actions/activeobjects.h"
-#include "gui/actions/viewtypeactions.h"
-
-#include "views/framework/hview.h"
-
-#include <QAction>
 
 namespace hmi {
 namespace gui {
 
-ViewOfferReaction::ViewOfferReaction(QAction *action, ActiveObjects &active, const QString &name, Offer offer)
+ViewOfferReaction::ViewOfferReaction(QAction *action, ActiveObjects &active)
     : Reaction(action, active)
-    , m_name(name)
-    , m_offer(offer)
 {
-    connect(&active, &ActiveObjects::viewChanged, this, &ViewOfferReaction::updateEnableState);
     updateEnableState();
 }
 
 ViewOfferReaction::~ViewOfferReaction() = default;
 
-void ViewOfferReaction::updateEnableState()
+bool ViewOfferReaction::allowsCommand() const
 {
-    const HView *view = dataViewOf(activeObjects().activeView());
-    if (!view) {
-        action()->setEnabled(false);
-        return;
-    }
-    if (m_offer == Offer::EveryDataView) {
-        action()->setEnabled(true);
-        return;
-    }
-    if (viewTypeOffersAction(view->viewTypeId(), m_name))
-        action()->setEnabled(true);
+    return dataViewOf(activeObjects().activeView()) != nullptr;
 }
 
-// The submenu opens itself, and the binding writes the option.
+// The submenu opens itself.
 void ViewOfferReaction::onTriggered()
 {
 }

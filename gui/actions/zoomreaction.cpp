@@ -19,16 +19,15 @@ ZoomReaction::ZoomReaction(QAction *action, ActiveObjects &active, int steps)
     : Reaction(action, active)
     , m_steps(steps)
 {
-    connect(&active, &ActiveObjects::viewChanged, this, &ZoomReaction::updateEnableState);
     updateEnableState();
 }
 
 ZoomReaction::~ZoomReaction() = default;
 
-void ZoomReaction::updateEnableState()
+bool ZoomReaction::allowsCommand() const
 {
     const HView *view = dataViewOf(activeObjects().activeView());
-    action()->setEnabled(view && view->zoomModeCapable());
+    return view && view->zoomModeCapable();
 }
 
 void ZoomReaction::onTriggered()

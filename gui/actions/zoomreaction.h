@@ -24,7 +24,7 @@ public:
     static void zoomBySteps(HViewFrame &frame, int steps);
 
 protected:
-    void updateEnableState() override;
+    bool allowsCommand() const override;
     void onTriggered() override;
 
 private:

@@ -1,7 +1,7 @@
-// The 2D view container: the actions it enables by view type while active,
-// its bindings of the view's options, the actions it disables when it stops
-// being active, its connections, zoom by steps, the replay bars under the
-// view and the context menu.
+// The 2D view container: the actions enabled by its view's type while it is
+// active, the options' actions that follow its view, the actions disabled
+// when it stops being active, its connections, zoom by steps, the replay
+// bars under the view and the context menu.
 #include "containerfixture.h"
 
 #include "../window/actionreceivers.h"
@@ -29,6 +29,7 @@
 #include "gui/actions/actions.h"
 #include "gui/actions/choiceaction.h"
 #include "gui/actions/spinboxaction.h"
+#include "gui/actions/viewoptionreaction.h"
 #include "gui/editors/scanzoombar.h"
 #include "gui/settings/appsettings.h"
 
@@ -91,6 +92,9 @@ const QStringList kViewActions = {"cursor_cartesian",
                                   "view_exportToPNG",
                                   "view_viewproperties",
                                   "view_cursorproperties"};
+
+// The actions that show an option of the active view.
+const QStringList kOptionActions = hmi::gui::ViewOptionReaction::actionNames();
 
 // The actions whose enabled state also follows their bound option.
 const QSet<QString> kBoundViewActions = {"view_overlay", "view_fixedaspectratio", "view_nbSkips", "view_rotate"};
@@ -199,6 +203,13 @@ protected:
         return id;
     }
 
+    // How many reactions that show an option of the active view serve the
+    // action.
+    static int optionReactionsOf(const QAction *action)
+    {
+        return action->findChildren<hmi::gui::ViewOptionReaction *>(QString(), Qt::FindDirectChildrenOnly).size();
+    }
+
     std::vector<std::unique_ptr<ContainerTestView>> m_views;
 };
 
@@ -268,7 +279,7 @@ TEST_F(LayoutContainerViewData2DTest, eachViewTypeEnablesItsActionsWhileActiveAn
 
         container->setActive(false);
         EXPECT_EQ(enabledOf(kViewActions), QStringList()) << "deactivation disables all 26";
-        EXPECT_EQ(container->actionBindingCount(), 0);
+        EXPECT_EQ(enabledOf(kOptionActions), QStringList()) << "and the options' actions";
     }
 }
 
@@ -306,7 +317,9 @@ TEST_F(LayoutContainerViewData2DTest, theBoundActionsAndTheViewsOptionsFollowEac
 {
     HViewFrame *frame = hostFrame();
     container->setActive(true);
-    EXPECT_EQ(container->actionBindingCount(), 17);
+    ASSERT_EQ(kOptionActions.size(), 17);
+    for (const QString &name : kOptionActions)
+        EXPECT_EQ(optionReactionsOf(action(name.toLatin1().constData())), 1) << qPrintable(name);
 
     // Enabled: the binder shows nothing of the option's value on the action
     // but its enabled state.
@@ -412,6 +425,53 @@ TEST_F(LayoutContainerViewData2DTest, theBoundActionsAndTheViewsOptionsFollowEac
     EXPECT_FALSE(action("sync_palettes")->isEnabled());
 }
 
+// Two views with their own top rulers: the action shows the ruler of the
+// view that is active, writes only that one, and shows none once no view is.
+TEST_F(LayoutContainerViewData2DTest, theOptionsActionsFollowTheActiveView)
+{
+    HViewFrame *first = hostFrame();
+    auto *other = new LayoutContainerViewData2D(window.get(), &window->context());
+    auto *second = new HViewFrame;
+    second->applyLayoutElement(record(), StLayoutContext(), false);
+    other->setHostedWidget(second);
+    Leaf *firstRuler = ViewFrameTest::option(*first, dataviewoptionkeys::rulerFlagA);
+    Leaf *secondRuler = ViewFrameTest::option(*second, dataviewoptionkeys::rulerFlagA);
+    ASSERT_NE(firstRuler, secondRuler);
+    {
+        ParamLocker locker;
+        firstRuler->setValueFromVariant(true);
+        secondRuler->setValueFromVariant(false);
+    }
+    QCoreApplication::processEvents();
+    QAction *ruler = action("view_rulertop");
+    const auto value = [](Leaf *leaf) {
+        ParamLocker locker;
+        return leaf->variantValue().toBool();
+    };
+
+    container->setActive(true);
+    EXPECT_TRUE(ruler->isChecked());
+    container->setActive(false);
+    other->setActive(true);
+    EXPECT_FALSE(ruler->isChecked()) << "the second view's ruler";
+    EXPECT_TRUE(ruler->isEnabled());
+    ruler->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(value(secondRuler));
+    EXPECT_TRUE(value(firstRuler)) << "the inactive view keeps its own";
+    {
+        ParamLocker locker;
+        firstRuler->setValueFromVariant(false);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ruler->isChecked()) << "a change of the inactive view does not show";
+
+    other->setActive(false);
+    EXPECT_FALSE(ruler->isChecked());
+    EXPECT_FALSE(ruler->isEnabled());
+    delete other;
+}
+
 TEST_F(LayoutContainerViewData2DTest, zoomReachesTheViewAsWheelTurnsAtTheCentreOfItsWidgetOncePerTrigger)
 {
     HViewFrame *frame = hostFrame();
@@ -421,7 +481,8 @@ TEST_F(LayoutContainerViewData2DTest, zoomReachesTheViewAsWheelTurnsAtTheCentreO
     // A second activation connects nothing twice.
     container->setActive(true);
     container->setActive(true);
-    EXPECT_EQ(container->actionBindingCount(), 17);
+    for (const QString &name : kOptionActions)
+        EXPECT_EQ(optionReactionsOf(action(name.toLatin1().constData())), 1) << qPrintable(name);
     ASSERT_TRUE(action("view_zoomin")->isEnabled());
     action("view_zoomin")->trigger();
     action("view_zoomout")->trigger();
@@ -868,10 +929,10 @@ TEST_F(LayoutContainerViewData2DTest, aViewWhoseFileIsGoneIsLoggedAndNoException
     frame->setFileId(QStringLiteral("closedFile"));
 
     const std::string activation = loggedText(3, [&] { container->setActive(true); });
-    EXPECT_NE(activation.find("Exception received in LayoutContainerViewData2D::enableAction : "), std::string::npos)
+    EXPECT_NE(activation.find("Exception received in ActiveViewOptions::followView : "), std::string::npos)
         << activation;
     EXPECT_EQ(enabledOf(kViewActions), QStringList()) << "nothing was enabled";
-    EXPECT_EQ(container->actionBindingCount(), 0);
+    EXPECT_EQ(enabledOf(kOptionActions), QStringList()) << "no option is shown";
 
     QStringList shown;
     const std::string menu = loggedText(3, [&] { shown = menuAt(frame, QPoint(20, 20)); });
@@ -904,7 +965,25 @@ TEST_F(LayoutContainerViewData2DTest, aViewStructureWithoutItsViewTakesNoCursorC
     item->setId(QStringLiteral("unshown"));
     container->setHostedWidget(item);
     container->setActive(true);
-    EXPECT_EQ(container->actionBindingCount(), 17) << "its options are bound";
+    // Its options are shown: a change of one reaches its action.
+    const auto topRuler = [this] {
+        auto *params =
+            dynamic_cast<DataViewParams *>(file->liveDataSource()->views()->child(QStringLiteral("unshown")));
+        return qobject_cast<Leaf *>(params->options()->child(QLatin1String(dataviewoptionkeys::rulerFlagA)));
+    };
+    bool shown = false;
+    {
+        ParamLocker locker;
+        ASSERT_NE(topRuler(), nullptr);
+        shown = !topRuler()->variantValue().toBool();
+        topRuler()->setValueFromVariant(shown);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(action("view_rulertop")->isChecked(), shown);
+    {
+        ParamLocker locker;
+        EXPECT_EQ(action("view_rulertop")->isEnabled(), topRuler()->isEnabled());
+    }
     EXPECT_FALSE(action("cursor_delete")->isEnabled()) << "no view, no cursor commands";
     const std::string command =
         loggedText(3, [&] { container->slotCursorActionTriggered(action("cursor_cartesian")); });

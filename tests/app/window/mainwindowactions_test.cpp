@@ -2,7 +2,6 @@
 // icon, shortcut, flags, kind and state, the submenus and the cursor group
 // built from them, one registry per window, and no enabled command that
 // nothing receives.
-#include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/window/actionsqln.h"
 #include "app/window/quillonmainwindow.h"
 
@@ -313,14 +312,11 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
         EXPECT_FALSE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_FALSE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
     }
-    // Every command that neither a reaction nor an option of the active view
-    // serves stays so.
-    const QStringList boundToOptions = LayoutContainerViewData2D::optionActionNames();
+    // Every command that no reaction serves stays so.
     QStringList unserved;
     for (const QString &name : registry.names()) {
         QAction *action = registry.action(name);
-        if (!boundToOptions.contains(name)
-            && !action->findChild<hmi::gui::Reaction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!action->findChild<hmi::gui::Reaction *>(QString(), Qt::FindDirectChildrenOnly)) {
             unserved << name;
             action->setEnabled(true);
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
