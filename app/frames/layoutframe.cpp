@@ -103,9 +103,7 @@ void LayoutFrame::setActive(bool active)
     m_ptrMenuBar->setActive(active);
     for (AnalysisBar *bar : qAsConst(m_replayBars))
         bar->setFrameState(active);
-    if (active)
-        enableAction();
-    else
+    if (!active)
         disableAction();
     // The item of the active frame is its window's active view.
     if (m_ptrContext) {
@@ -173,10 +171,6 @@ void LayoutFrame::addReplayBar(AnalysisBar *bar)
 void LayoutFrame::slotCloseEvent(bool force)
 {
     emit signalCloseEvent(force);
-}
-
-void LayoutFrame::enableAction()
-{
 }
 
 void LayoutFrame::disableAction()

@@ -71,10 +71,7 @@ public slots:
     void slotCloseEvent(bool force = false) override;
 
 protected:
-    // Called when the frame becomes active and inactive: a container binds
-    // and connects its actions here. The frame itself has none to enable and
-    // drops its bindings.
-    virtual void enableAction();
+    // Called when the frame stops being active: its option bindings go.
     virtual void disableAction();
 
 private:
