@@ -102,7 +102,7 @@ public:
         createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
         file = fileList()->openFile(dataFile(frames, beams, samples));
         hmi::param::ParamLocker locker;
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquisitionMode::Acquiring));
+        file->configRoot()->analysisState()->setValue(AcquiringAnalysisState);
         fileKey = file->objectName();
         scanKey = file->configRoot()->scans()->childAt(0)->objectName();
     }

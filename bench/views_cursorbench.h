@@ -103,7 +103,7 @@ public:
         QString scanKey;
         {
             hmi::param::ParamLocker locker;
-            file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquisitionMode::Acquiring));
+            file->configRoot()->analysisState()->setValue(AcquiringAnalysisState);
             scanKey = file->configRoot()->scans()->childAt(0)->objectName();
         }
         view.reset(new HViewBravo(file->objectName(), scanKey));

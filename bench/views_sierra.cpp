@@ -115,7 +115,7 @@ public:
         QString scanKey;
         {
             ParamLocker locker;
-            file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquisitionMode::Acquiring));
+            file->configRoot()->analysisState()->setValue(AcquiringAnalysisState);
             auto *scan = static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0));
             scanKey = scan->objectName();
             tofd = dynamic_cast<TofdScanConfig *>(scan->scanParameters());

@@ -31,10 +31,10 @@ public:
 } // namespace
 
 AnalysisStateLeaf::AnalysisStateLeaf(hmi::param::Param *parent, const QString &name)
-    : EnumLeaf(parent, name, FourWayChoiceM(0))
+    : EnumLeaf(parent, name, StoppedAnalysisState)
 {
     hmi::param::ParamLocker locker;
-    applyValidationState(FourWayChoiceM(0));
+    applyValidationState(StoppedAnalysisState);
     // The state of the installation decides what a configuration may drive.
     try {
         watch(hmi::param::ParamSys::localDevice()->state());
@@ -49,7 +49,7 @@ void AnalysisStateLeaf::applyValidationState(FourWayChoiceM value)
     hmi::param::Param *root = parentParam();
     hmi::param::Param *file = root ? root->parentParam() : nullptr;
     if (file)
-        file->setSecondEditState(qint32(value) != 0 ? InheritValidation : DoNotValidate);
+        file->setSecondEditState(value != StoppedAnalysisState ? InheritValidation : DoNotValidate);
 }
 
 bool AnalysisStateLeaf::setValue(const FourWayChoiceM &value)
@@ -76,7 +76,7 @@ int AnalysisStateLeaf::preValidate(QString *message)
     if (g_analysisStateBeingChecked == this)
         return hmi::param::PreValidation::Valid;
     auto *root = dynamic_cast<ConfigRoot *>(parentParam());
-    if (qint32(value()) != 0 && root) {
+    if (value() != StoppedAnalysisState && root) {
         QString reason(QLatin1String(""));
         bool valid = false;
         {

@@ -3,9 +3,9 @@
 value of its family's enumeration, naming file and line of each:
 - an int constant named ...Kind or ...Mode in the interface's folders outside
   the headers that define the code families (a file-local copy of a code);
-- a number compared with scanKind(), viewTypeId(), renderMode(), a layout
-  mode, a path mode or a rectification mode, where the tree has named values
-  for them.
+- a number compared with scanKind() (or the kind its leaf or a scan
+  computes), viewTypeId() or viewType(), renderMode(), a layout mode, a path
+  mode or a rectification mode, where the tree has named values for them.
 It first proves itself on a planted tree with one file of each breach, so that
 a broken check cannot pass."""
 
@@ -28,8 +28,8 @@ FAMILY_HEADERS = {
     "param/enums/layerkind.h": "layer and cursor kind (LayerKind)",
     "views/framework/renderstagekind.h": "stage kind and render mode (RenderStageKind)",
     "views/framework/viewlayoutmode.h": "layout mode (ViewLayoutMode)",
-    "document/live/acquisitionmode.h": "file mode of a view (AcquisitionMode::Mode)",
-    "config/scan/scanpathmode.h": "path mode of a scan (ScanPathMode)",
+    "param/enums/analysisstate.h": "file mode of a view (FourWayChoiceM)",
+    "param/enums/scanpathmode.h": "path mode of a scan (FourWayChoiceF)",
     "views/framework/rectificationmode.h": "rectification mode of a view's samples (RectificationMode)",
     "views/rulers/rulermode.h": "orientation mode of a ruler (RulerMode)",
 }
@@ -43,7 +43,7 @@ CODE_CONSTANT = re.compile(r"\bconstexpr\s+(?:static\s+)?(?:int|qint32|quint32|u
                            r"(?!\s*[A-Z]\w*(?:LayerKind|ViewType)\s*;)")
 
 # A code read, optionally inside a cast such as quint32(...).
-_CODE = (r"(?:\bscanKind\(\)|\bviewTypeId\(\)|\brenderMode\(\)|\blayoutMode\b(?:\(\))?|\bpathMode\b(?:\(\))?"
+_CODE = (r"(?:\bscanKind\(\)(?:->currentKind\(\))?|\b(?:computedScanKind|currentKind)\(\)|\bviewType(?:Id)?\(\)|\brenderMode\(\)|\blayoutMode\b(?:\(\))?|\bpathMode\b(?:\(\))?"
          r"|\.rectified\b)\)?")
 _NUMBER = r"-?\b\d+\b"
 _COMPARISON = r"\s*(?:==|!=|<=|>=|<(?!<)|>(?!>))\s*"
@@ -80,6 +80,9 @@ PLANTED = {
                              "    static constexpr int copiedKind = GateLayerKind + 1;\n};\n"),
     "layout/mirrored.cpp": "constexpr quint32 mirroredMode = 1;\n",
     "views/kind.cpp": "bool tofd(const Scan *scan)\n{\n    return scan->scanKind() == 3;\n}\n",
+    "config/scan/leafkind.cpp": ("bool tofd(const Scan *scan)\n{\n    return scan->scanKind()->currentKind() == 3\n"
+                                 "        || scan->computedScanKind() != 4;\n}\n"),
+    "layout/viewtype.cpp": "bool top(const HView *view)\n{\n    return view->viewType() == 9;\n}\n",
     "layout/type.cpp": "bool scene(const HView &view)\n{\n    return 0 != view.viewTypeId();\n}\n",
     "views/mode.cpp": "bool across(const ViewGeometry &g)\n{\n    return quint32(g.layoutMode) <= 1;\n}\n",
     "views/lines.cpp": "bool lines(const HView &view)\n{\n    return view.renderMode() != 3;\n}\n",
@@ -104,7 +107,8 @@ def self_test():
                 f.write(text)
         found = sorted((path, line) for path, line, _ in breaches(planted))
         return found == sorted([("views/types/copied.cpp", 2), ("views/types/staged.h", 3), ("views/types/staged.h", 5), ("layout/mirrored.cpp", 1),
-                                ("views/kind.cpp", 3), ("layout/type.cpp", 3), ("views/mode.cpp", 3),
+                                ("views/kind.cpp", 3), ("config/scan/leafkind.cpp", 3),
+                                ("config/scan/leafkind.cpp", 4), ("layout/viewtype.cpp", 3), ("layout/type.cpp", 3), ("views/mode.cpp", 3),
                                 ("views/lines.cpp", 3), ("layout/paths.cpp", 4), ("views/signed.cpp", 3)])
 
 

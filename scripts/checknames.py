@@ -17,7 +17,8 @@ import tempfile
 from checkformat import sources
 import sourcecheck
 
-DROPPED_ERRORS = re.compile(r"^\s*takeLoggedErrors\(\);")
+# Also through an object, and behind a cast to void.
+DROPPED_ERRORS = re.compile(r"^\s*(?:\(void\)\s*|static_cast<void>\()?(?:[\w.]+(?:->|\.))?takeLoggedErrors\(\)\)?;")
 BREACHES = ((DROPPED_ERRORS, "drops the logged errors it takes; check them with tookLoggedError()"), )
 
 # A row's flags clause, which may run over the continued lines of its table,
@@ -62,7 +63,8 @@ def breaches(root):
 
 
 PLANTED = {
-    "tests/dropped_test.cpp": "TEST(A, b)\n{\n    run();\n    takeLoggedErrors();\n}\n",
+    "tests/dropped_test.cpp": ("TEST(A, b)\n{\n    run();\n    takeLoggedErrors();\n    fixture.takeLoggedErrors();\n"
+                               "    (void)takeLoggedErrors();\n    static_cast<void>(takeLoggedErrors());\n}\n"),
     "param/catalogue/decimalentries.h": ("#define ENTRIES(X) \\\n    X(Legend, FlagParent, QUILLON_LABEL(\"Legend\") \\\n"
                                          "          QUILLON_FLAGS(21) QUILLON_DESCRIPTION(\"Shows it\")) \\\n"
                                          "    X(Delay, FlagParent, QUILLON_FLAGS(0x15)) \\\n"
@@ -87,7 +89,8 @@ def self_test():
             with open(os.path.join(planted, name), "w", encoding="utf-8") as f:
                 f.write(text)
         found = sorted((path, line) for path, line, _ in breaches(planted))
-        return found == sorted([("tests/dropped_test.cpp", 4), ("param/catalogue/decimalentries.h", 3),
+        return found == sorted([("tests/dropped_test.cpp", 4), ("tests/dropped_test.cpp", 5),
+                                ("tests/dropped_test.cpp", 6), ("tests/dropped_test.cpp", 7), ("param/catalogue/decimalentries.h", 3),
                                 ("param/catalogue/decimalentries.h", 4), ("param/catalogue/decimalentries.h", 5),
                                 ("param/catalogue/decimalentries.h", 7)])
 

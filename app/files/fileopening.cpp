@@ -21,10 +21,6 @@
 
 namespace {
 
-// The file mode that puts a data file into analysis: its link drives no
-// instrument in that mode.
-const int kAnalysisMode = AcquisitionMode::Acquiring;
-
 QString loadErrorTitle()
 {
     return QCoreApplication::translate("QuillonMainWindow", "Error loading file");
@@ -213,7 +209,7 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, 
             if (file->hasAcquisitionData()) {
                 QString reason(QLatin1String(""));
                 if (config->isValid(&reason)) {
-                    config->analysisState()->setValue(FourWayChoiceM(kAnalysisMode));
+                    config->analysisState()->setValue(AcquiringAnalysisState);
                     mustConfirm = true;
                 } else {
                     outcome.configurationInvalid = true;
@@ -225,7 +221,7 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, 
         if (mustConfirm) {
             hmi::param::ParamLocker locker;
             ConfigRoot *config = fileList()->typedChild(fileId)->configRoot();
-            if (qint32(config->analysisState()->value()) != kAnalysisMode) {
+            if (config->analysisState()->value() != AcquiringAnalysisState) {
                 QString reason(QLatin1String(""));
                 config->isValid(&reason);
                 refused = true;

@@ -15,6 +15,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/enums/axisunitmode.h"
 #include "param/enums/gatesyncmode.h"
 
 #include "support/logging.h"
@@ -190,7 +191,7 @@ LayerProperties::ScanMode::~ScanMode() = default;
 bool LayerProperties::ScanMode::recompute()
 {
     if (m_layer->kindValue() == interfaceGateKind) {
-        setComputedValue(FourWayChoiceC(2));
+        setComputedValue(HalfPathTimeAxisMode);
         return true;
     }
     if (!m_source)

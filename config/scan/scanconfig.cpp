@@ -425,7 +425,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(dependentCount, {samplingRate, soundVelocity, m_rangePath, manualSampleCount});
     scanMemberDependOn(autoSubSamplingFactor, {dependentCount, m_rangePath, m_scanKind});
     auto *subSamplingSelector = add<VersionedChoiceLeaf>("subSamplingSelector", autoSubSamplingFactor);
-    subSamplingSelector->setInitialValue(NineWayChoice(m_scanKind->currentKind() == FmcScanKind ? 0 : 8));
+    subSamplingSelector->setInitialValue(m_scanKind->currentKind() == FmcScanKind ? EverySampleSubSampling
+                                                                                  : AutomaticSubSampling);
     scanMemberDependOn(subSamplingSelector, {m_scanKind, autoSubSamplingFactor});
     auto *effectiveSubSamplingFactor = add<ScanComputedIntParamG>("effectiveSubSamplingFactor", this);
     scanMemberDependOn(effectiveSubSamplingFactor, {subSamplingSelector, autoSubSamplingFactor});

@@ -10,6 +10,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/enumtypes.h"
 #include "param/enums/enumvaluename.h"
+#include "param/enums/subsamplingchoice.h"
 
 #include "support/hexception.h"
 
@@ -304,7 +305,7 @@ QDomElement ScanElementUpgrade::upgraded(KindTaggedNode *scan, const QDomElement
         if (scanUpgradeHoldsAcquisitionData(scan)
             && stored.attribute(kScanUpgradeDeviceAttr).contains(kScanUpgradeDeviceSeries)
             && scanUpgradeValue(copy, QStringLiteral("subSamplingSelector"))
-                == hmi::param::enumValueName<NineWayChoice>(0)
+                == hmi::param::enumValueName(EverySampleSubSampling)
             && scanUpgradeValue(copy, QStringLiteral("prfControl"))
                 == scanUpgradeSecondValueText(scan->findChild(QStringLiteral("prfControl")))) {
             QDomElement manual = copy.firstChildElement(QStringLiteral("manualPrf"));

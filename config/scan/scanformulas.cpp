@@ -14,6 +14,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
+#include "param/enums/subsamplingchoice.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/fuzzycompare.h"
@@ -37,8 +38,6 @@ constexpr double kFormulaTolerance = 1e-9;
 constexpr quint32 kBlockHeaderBytes = 256;
 constexpr quint32 kBlockBytesPerBeam = 16;
 constexpr quint32 kBlockBytesPerSample = 2;
-// The selector's value that stands for the automatic factor.
-constexpr int kAutomaticSelector = 8;
 constexpr int kSetChoiceCount = 6;
 // computedTextA's format: sign, difference, reference, marker.
 const char kGainTextFormat[] = "%1%2(%3)%4";
@@ -201,10 +200,10 @@ bool ScanComputedIntParamG::recompute()
 {
     hmi::param::ParamLocker locker;
     const int selector = integer(*scan(), "subSamplingSelector");
-    if (selector == kAutomaticSelector)
+    if (selector == AutomaticSubSampling)
         setComputedValue(integer(*scan(), "autoSubSamplingFactor"));
     else
-        setComputedValue(selector >= 0 && selector < kAutomaticSelector ? 1 << selector : 0);
+        setComputedValue(selector >= EverySampleSubSampling && selector < AutomaticSubSampling ? 1 << selector : 0);
     return true;
 }
 

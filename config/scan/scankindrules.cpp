@@ -4,13 +4,15 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
-#include "config/scan/scanpathmode.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
 #include "param/enums/enumvaluename.h"
 #include "param/enums/propagationmode.h"
 #include "param/enums/scankind.h"
+#include "param/enums/scanpathmode.h"
+#include "param/enums/subsamplingchoice.h"
+#include "param/enums/thresholdside.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/prevalidation.h"
 
@@ -35,8 +37,7 @@ KindBoundChoiceParam::KindBoundChoiceParam(hmi::param::Param *parent, const QStr
 {
     hmi::param::ParamLocker locker;
     const int kind = kindRuleKind(scan);
-    const auto initial =
-        static_cast<FourWayChoiceF>(kind == TfmScanKind || kind == FmcScanKind ? HalfPathLength : FullPathLength);
+    const FourWayChoiceF initial = kind == TfmScanKind || kind == FmcScanKind ? HalfPathLength : FullPathLength;
     if (initial != value())
         setValue(initial);
 }
@@ -47,14 +48,13 @@ bool KindBoundChoiceParam::accept(const FourWayChoiceF &value) const
 {
     if (!EnumLeaf::accept(value))
         return false;
-    const int n = static_cast<int>(value);
-    return kindRuleKind(m_scan) != TfmScanKind || n == HalfPathLength || n == HalfPathTime;
+    return kindRuleKind(m_scan) != TfmScanKind || value == HalfPathLength || value == HalfPathTime;
 }
 
 int KindBoundChoiceParam::preValidate(QString *message)
 {
     hmi::param::ParamLocker locker;
-    const int n = static_cast<int>(value());
+    const FourWayChoiceF n = value();
     if (kindRuleKind(m_scan) == TfmScanKind && (n == FullPathLength || n == FullPathTime)) {
         if (message && !message->isNull())
             message->append(QCoreApplication::translate("KindBoundChoiceParam",
@@ -83,7 +83,8 @@ bool KindDependentFlagParam::recompute()
 {
     hmi::param::ParamLocker locker;
     const int kind = kindRuleKind(m_scan);
-    setComputedValue(kind == FmcScanKind || (kind == TfmScanKind && m_subSamplingSelector->integerValue() == 0));
+    setComputedValue(kind == FmcScanKind
+                     || (kind == TfmScanKind && m_subSamplingSelector->integerValue() == EverySampleSubSampling));
     return true;
 }
 
@@ -132,9 +133,9 @@ bool ThresholdChoiceParam::recompute()
 {
     hmi::param::ParamLocker locker;
     if (kindRuleKind(m_scan) != TofdScanKind && m_modeChoice->integerValue() == 0)
-        setComputedValue(ThreeWayChoiceI(0));
+        setComputedValue(NoThresholdSide);
     else
-        setComputedValue(ThreeWayChoiceI(m_threshold->variantValue().toDouble() < 0.0 ? 2 : 1));
+        setComputedValue(m_threshold->variantValue().toDouble() < 0.0 ? ThresholdBelowZero : ThresholdAtOrAboveZero);
     return true;
 }
 

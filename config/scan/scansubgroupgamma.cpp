@@ -20,6 +20,7 @@
 #include "param/core/pathwatchregistry.h"
 #include "param/core/trigger.h"
 #include "param/enums/scankind.h"
+#include "param/enums/wedgecontact.h"
 #include "param/values/doubleleafiota.h"
 #include "param/values/doubleleafphi.h"
 #include "param/values/parentorthrow.h"
@@ -49,12 +50,6 @@ hmi::param::AmplitudeRangeChoice *amplitudeRange()
                  : nullptr;
 }
 
-// The contact types, as the wedge types go.
-enum ContactType {
-    FlatContact = 0,
-    CurvedContact = 1,
-    ThirdContact = 2
-};
 // The part-dependent state that a change of contact takes back.
 constexpr int kStaleDependentState = 3;
 constexpr int kRecheckedDependentState = 2;
@@ -93,8 +88,8 @@ ThreeWayChoiceR ScanSubgroupGamma::FocusMode::defaultValue() const
     hmi::param::ParamLocker locker;
     ScanConfig *scan = owningScanOfMember(this);
     if (curvedContactScan(scan))
-        return ThreeWayChoiceR(CurvedContact);
-    return ThreeWayChoiceR(scan && scan->scanKind()->currentKind() == ScanTypeOmegaKind ? FlatContact : ThirdContact);
+        return CurvedPartWedgeContact;
+    return scan && scan->scanKind()->currentKind() == ScanTypeOmegaKind ? FlatPartWedgeContact : ThirdWedgeClassContact;
 }
 
 bool ScanSubgroupGamma::FocusMode::accept(const ThreeWayChoiceR &value) const
@@ -105,9 +100,9 @@ bool ScanSubgroupGamma::FocusMode::accept(const ThreeWayChoiceR &value) const
     ScanConfig *scan = owningScanOfMember(this);
     const int kind = scan ? scan->scanKind()->currentKind() : -1;
     if (kind == ScanTypeOmegaKind)
-        return int(value) == FlatContact;
+        return value == FlatPartWedgeContact;
     if (kind == FmcScanKind)
-        return int(value) == FlatContact || int(value) == ThirdContact;
+        return value == FlatPartWedgeContact || value == ThirdWedgeClassContact;
     return true;
 }
 
@@ -116,12 +111,12 @@ bool ScanSubgroupGamma::FocusMode::isValid(QString *message)
     hmi::param::ParamLocker locker;
     ScanConfig *scan = owningScanOfMember(this);
     const char *reason = nullptr;
-    switch (int(value())) {
-    case FlatContact:
+    switch (value()) {
+    case FlatPartWedgeContact:
         if (curvedFirstWedge(scan))
             reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "The flat contact needs a flat first wedge");
         break;
-    case CurvedContact:
+    case CurvedPartWedgeContact:
         if (!curvedFirstWedge(scan))
             reason = QT_TRANSLATE_NOOP("ScanSubgroupGamma::FocusMode", "The curved contact needs a curved first wedge");
         break;
@@ -325,7 +320,7 @@ bool ScanSubgroupGamma::SubgroupIndexedValue::thicknessBound(double *thickness) 
 {
     hmi::param::ParamLocker locker;
     const auto *group = dynamic_cast<const ScanSubgroupGamma *>(parentParam());
-    if (!group || !group->focusMode() || int(group->focusMode()->value()) != ThirdContact)
+    if (!group || !group->focusMode() || group->focusMode()->value() != ThirdWedgeClassContact)
         return false;
     ScanConfig *scan = group->owningScan();
     PartConfig *part = scan ? scan->part() : nullptr;

@@ -24,7 +24,7 @@ QString VersionedChoiceLeaf::automaticText() const
 QString VersionedChoiceLeaf::valueText() const
 {
     hmi::param::ParamLocker locker;
-    if (m_automaticFactor && static_cast<int>(value()) == automaticValue)
+    if (m_automaticFactor && value() == AutomaticSubSampling)
         return automaticText();
     return FileBoundLeaf::valueText();
 }
@@ -33,7 +33,7 @@ hmi::param::NamedValueList VersionedChoiceLeaf::allowedValues(bool filter) const
 {
     hmi::param::ParamLocker locker;
     hmi::param::NamedValueList values = hmi::param::NamedValueList::deepCopy(FileBoundLeaf::allowedValues(filter));
-    if (m_automaticFactor && static_cast<int>(value()) == automaticValue && !values.isEmpty())
+    if (m_automaticFactor && value() == AutomaticSubSampling && !values.isEmpty())
         values.last().first = automaticText();
     return values;
 }
@@ -53,6 +53,6 @@ void VersionedChoiceLeaf::readXml(const QDomElement &element)
     const QString valueAttribute = QStringLiteral("value");
     QDomElement copy = element.cloneNode(true).toElement();
     if (stored <= 1 && element.attribute(valueAttribute) == obsoleteName())
-        copy.setAttribute(valueAttribute, hmi::param::enumValueName<NineWayChoice>(automaticValue));
+        copy.setAttribute(valueAttribute, hmi::param::enumValueName(AutomaticSubSampling));
     FileBoundLeaf::readXml(copy);
 }

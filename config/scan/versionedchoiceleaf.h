@@ -2,7 +2,7 @@
 
 #include "param/core/typepath.h"
 #include "param/enums/enumleaf.h"
-#include "param/enums/enumtypes.h"
+#include "param/enums/subsamplingchoice.h"
 #include "param/values/fileboundleaf.h"
 
 namespace hmi {
@@ -39,8 +39,6 @@ public:
     static QString obsoleteName();
 
 private:
-    static constexpr int automaticValue = 8;
-
     QString automaticText() const;
 
     const hmi::param::Leaf *m_automaticFactor = nullptr;

@@ -119,10 +119,10 @@ void scanTypesSetIntMember(KindTaggedNode *element, const char *key, int value)
     hmi::param::typedChild<hmi::param::ValueLeaf<hmi::param::IntKindA>>(element, QLatin1String(key))->setValue(value);
 }
 
-void scanTypesSetSubSampling(ScanConfig &scan, int value)
+void scanTypesSetSubSampling(ScanConfig &scan, NineWayChoice value)
 {
     hmi::param::typedChild<VersionedChoiceLeaf>(scan.element(), QLatin1String(kScanTypesSubSampling))
-        ->setInitialValue(NineWayChoice(value));
+        ->setInitialValue(value);
 }
 
 void scanTypesSetAcquisitionMode(KindTaggedNode *element, int value)
@@ -527,7 +527,7 @@ FmcScan::FmcScan(hmi::param::Param *parent, const QString &name)
     }
     scanTypesSetAcquisitionMode(this, 1);
     scanTypesSetAcquisitionOption(this, 0);
-    scanTypesSetSubSampling(scan, 0);
+    scanTypesSetSubSampling(scan, EverySampleSubSampling);
     scanTypesSetKindMode(this, 1);
     scan.normalisationExponent()->setValue(SevenWayChoiceB(initialNormalisation));
     scan.iftActive()->setInitialValue(false);

@@ -261,7 +261,7 @@ void AcquisitionLink::requestRecordingCheck()
 void AcquisitionLink::checkRecordingPossible()
 {
     hmi::param::ParamLocker locker;
-    if (AcquisitionMode::modeOf(*config()) != AcquisitionMode::Recording
+    if (AcquisitionMode::modeOf(*config()) != RecordingAnalysisState
         || config()->inspection()->secondaryProfileFlag()->value())
         return;
     setRecording(false);
@@ -331,7 +331,7 @@ void AcquisitionLink::waitUntilIdle()
     }
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!isIdle() || (AcquisitionMode::modeOf(*config()) == AcquisitionMode::Stopped && isRecorderWriting())) {
+    while (!isIdle() || (AcquisitionMode::modeOf(*config()) == StoppedAnalysisState && isRecorderWriting())) {
         if (elapsed.elapsed() > kLinkIdleTimeoutMs) {
             logWarning(QStringLiteral("The instrument of %1 did not become idle in time:\n%2")
                            .arg(file()->objectName(), stackTrace(kLinkStackDepth).join(QLatin1Char('\n'))));
@@ -347,7 +347,7 @@ void AcquisitionLink::shutDown(bool disable)
 {
     {
         hmi::param::ParamLocker locker;
-        AcquisitionMode::setMode(*config(), AcquisitionMode::Stopped);
+        AcquisitionMode::setMode(*config(), StoppedAnalysisState);
         hmi::param::ParamSys::commitOrRejectPending();
     }
     waitUntilIdle();
@@ -360,7 +360,7 @@ void AcquisitionLink::shutDown(bool disable)
 
 void AcquisitionLink::stopAndWait()
 {
-    if (isIdle() && (AcquisitionMode::modeOf(*config()) != AcquisitionMode::Stopped || !isRecorderWriting()))
+    if (isIdle() && (AcquisitionMode::modeOf(*config()) != StoppedAnalysisState || !isRecorderWriting()))
         return;
     {
         const QScopedValueRollback<bool> shuttingDown(m_state->shuttingDown, true);

@@ -195,7 +195,7 @@ void AcquisitionLink::attachInstrument(hmi::param::Param *node)
 void AcquisitionLink::updatePassive(int mode)
 {
     AcquisitionState &state = *m_state;
-    if (mode != AcquisitionMode::Stopped && !state.shuttingDown && !state.started) {
+    if (mode != StoppedAnalysisState && !state.shuttingDown && !state.started) {
         state.started = true;
         acknowledge(Role::ReconfigureTrigger);
         EncodersConfig *encoders = config()->encoders();
@@ -203,7 +203,7 @@ void AcquisitionLink::updatePassive(int mode)
         encoders->indexAxis()->positionLatched()->setValue(true);
         pushPositions();
         emit configured();
-    } else if (mode == AcquisitionMode::Stopped || state.shuttingDown) {
+    } else if (mode == StoppedAnalysisState || state.shuttingDown) {
         state.started = false;
     }
     acknowledge(Role::ReconfigureTrigger);
@@ -217,10 +217,10 @@ void AcquisitionLink::updateActive(int mode)
     const int runState = instrument->runState();
     if (runState == HclInstrument::Busy)
         return;
-    if (mode == AcquisitionMode::Stopped || state.shuttingDown) {
+    if (mode == StoppedAnalysisState || state.shuttingDown) {
         if (runState == HclInstrument::Acquiring) {
             instrument->stop(runState);
-            if (mode == AcquisitionMode::Stopped)
+            if (mode == StoppedAnalysisState)
                 disconnectRecordingCheck();
             state.trigger(Role::ScanAcquisitionTrigger)->invalidate();
             state.trigger(Role::ScanOptionTrigger)->invalidate();
@@ -250,7 +250,7 @@ void AcquisitionLink::fullPush(int mode)
     acknowledge(Role::ReconfigureTrigger);
     state.releasedFrameNumber = 0;
     instrument->applyConfiguration();
-    if (mode == AcquisitionMode::ShowingLast)
+    if (mode == ShowingLastAnalysisState)
         instrument->startWithOutputs(HclInstrument::Idle);
     else
         instrument->start(HclInstrument::Idle);
@@ -268,7 +268,7 @@ void AcquisitionLink::partialPush(int mode)
 {
     AcquisitionState &state = *m_state;
     HclInstrument *instrument = state.instrument;
-    if (mode == AcquisitionMode::ShowingLast || state.trigger(Role::FirstOutputTrigger)->isFired()
+    if (mode == ShowingLastAnalysisState || state.trigger(Role::FirstOutputTrigger)->isFired()
         || state.trigger(Role::SecondOutputTrigger)->isFired())
         instrument->startWithOutputs(HclInstrument::Acquiring);
     else
@@ -330,7 +330,7 @@ void AcquisitionLink::pushEncoders()
 void AcquisitionLink::sendEncodedFlag()
 {
     hmi::param::ParamLocker locker;
-    if (!m_state->instrument || AcquisitionMode::modeOf(*config()) != AcquisitionMode::Stopped)
+    if (!m_state->instrument || AcquisitionMode::modeOf(*config()) != StoppedAnalysisState)
         return;
     m_state->instrument->setEncoders(EncodersRecord::encodedFlagRecord(config()->encoders()->isEncoded()));
 }

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "param/enums/analysisstate.h" // the modes, the values of the state
+
 class ConfigRoot;
 
-// What a file's acquisition mode asks of its instrument. The configuration
-// root keeps it in its analysis state: any mode but Stopped also turns the
-// validation of the file's changes on.
+// A file's acquisition mode, kept in its configuration root's analysis state
+// (FourWayChoiceM).
 namespace AcquisitionMode {
-
-enum Mode : int {
-    Stopped = 0,
-    Acquiring = 1,
-    // Acquiring, the instrument's outputs driven; views opened meanwhile show
-    // the last frame.
-    ShowingLast = 2,
-    Recording = 3
-};
 
 // Under the lock.
 int modeOf(const ConfigRoot &config);

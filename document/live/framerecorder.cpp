@@ -147,7 +147,7 @@ void FrameRecorder::start()
         ConfigRoot *config = file->configRoot();
         AnalysisStateLeaf *mode = config->analysisState();
         disconnect(mode, SIGNAL(affected()), this, SLOT(start()));
-        if (AcquisitionMode::modeOf(*config) != AcquisitionMode::Recording) {
+        if (AcquisitionMode::modeOf(*config) != RecordingAnalysisState) {
             mode->connectAffected(this, SLOT(start()));
             return;
         }

@@ -2,8 +2,8 @@
 // transforms from the view and its file, the position markers on them, and
 // the view's grid lines taken from their ticks.
 #include "config/layers/axiskindid.h"
-#include "config/scan/scanpathmode.h"
 #include "layout/viewframe/hviewframe.h"
+#include "param/enums/scanpathmode.h"
 #include "views/rulers/rulermode.h"
 
 #include "layout/viewframe/pointframe.h"
@@ -149,7 +149,7 @@ enum MarkerSource : int {
     partSource = 1,
 };
 
-// How the scan measures its sound paths (ScanPathMode).
+// How the scan measures its sound paths (FourWayChoiceF).
 const char kPathModeMember[] = "choiceSettingB";
 // The sound velocity that turns a path length into a time.
 const char kConversionMember[] = "soundVelocity";

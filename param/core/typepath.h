@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/enums/valuekind.h"     // the kinds the thin classes report
 #include "support/demangledtypename.h" // the templates below need it
 
 #include <QString>
@@ -28,22 +29,6 @@ const QString &typePath()
     return path;
 }
 
-// The value kinds that leaves report (Param::typeCategory), named in the
-// six-valued kind enumeration SixWayChoiceD. The rejection of a transaction,
-// the tree's choice of editor and the value classes' type texts read them.
-enum ValueKindCode {
-    LeafValueKind = 0,     // the leaf classes themselves
-    ThinLeafValueKind = 1, // the thin classes that give a leaf class its own identity
-    // A leaf whose value the tree edits as a measure, as it does the computed
-    // leaves and the kinds below.
-    MeasureLeafValueKind = 2,
-    ComputedLeafValueKind = 3, // computed leaves: a refused transaction restores them last
-    // A measure that, like the computed leaves, a new wedge does not reset.
-    HeldMeasureValueKind = 5,
-    // Beyond the six named kinds; the tree still edits it as a measure.
-    ExtraMeasureValueKind = 6,
-};
-
 } // namespace param
 } // namespace hmi
 
@@ -69,7 +54,7 @@ private:
 public:                                                                                                                \
     int typeCategory() const override                                                                                  \
     {                                                                                                                  \
-        return ::hmi::param::ThinLeafValueKind;                                                                        \
+        return ThinLeafValueKind;                                                                                      \
     }                                                                                                                  \
                                                                                                                        \
 private:

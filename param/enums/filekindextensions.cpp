@@ -1,7 +1,7 @@
 #include "param/enums/filekindextensions.h"
 
 #include "param/enums/enumleaf.h"
-#include "param/enums/enumtypes.h"
+#include "param/enums/filekind.h"
 
 #include <QHash>
 
@@ -12,7 +12,7 @@ namespace {
 
 // Extensions without the dot, in lower case; the first entry of each list
 // is the kind's preferred extension.
-const QStringList &extensionsOfKind(int kind)
+const QStringList &extensionsOfKind(qint32 kind)
 {
     static const QString data = QStringLiteral("utdata"), config = QStringLiteral("utcfg"),
                          session = QStringLiteral("utsession"), probe = QStringLiteral("utprobe"),
@@ -24,23 +24,23 @@ const QStringList &extensionsOfKind(int kind)
     static const QStringList singles[] = {{data}, {config}, {session}, {probe}, {wedge}, {png}, {pdf}};
     static const QStringList none;
     switch (kind) {
-    case 0:
+    case AnyFileKind:
         return all;
-    case 1:
+    case DataFileKind:
         return singles[0];
-    case 2:
+    case ConfigurationFileKind:
         return singles[1];
-    case 3:
+    case SessionFileKind:
         return singles[2];
-    case 4:
+    case ProbeFileKind:
         return singles[3];
-    case 5:
+    case WedgeFileKind:
         return singles[4];
-    case 6:
+    case PngImageFileKind:
         return singles[5];
-    case 7:
+    case ImageFileKind:
         return images;
-    case 8:
+    case PdfFileKind:
         return singles[6];
     default:
         return none;
@@ -53,7 +53,7 @@ QStringList lookupInStaticNameTable(const QString &kindName)
 {
     static const QHash<QString, qint32> valuesByName =
         enumleaf::nameTable(qMetaTypeId<ThirteenWayChoice>(), EnumValueCount<ThirteenWayChoice>::value);
-    return extensionsOfKind(valuesByName.value(kindName, 0));
+    return extensionsOfKind(valuesByName.value(kindName, AnyFileKind));
 }
 
 } // namespace param

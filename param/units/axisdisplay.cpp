@@ -2,6 +2,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/typednodebypath.h"
+#include "param/enums/axisunitmode.h"
 #include "param/units/displayadaptor.h"
 #include "param/units/displayconversions.h"
 #include "param/units/unitsystem.h"
@@ -53,20 +54,20 @@ double soundVelocity(const DisplayAdaptor &adaptor)
     return soundVelocityLeaf(adaptor.shownLeaf())->value();
 }
 
-// Modes are tested as unsigned numbers, so a negative mode is in neither set.
+// A mode outside the enumeration is in none of the sets.
 bool isLengthMode(int mode)
 {
-    return unsigned(mode) < 2u;
+    return mode == HalfPathLengthAxisMode || mode == FullPathLengthAxisMode;
 }
 
 bool isTimeMode(int mode)
 {
-    return unsigned(mode) - 2u < 2u;
+    return mode == HalfPathTimeAxisMode || mode == FullPathTimeAxisMode;
 }
 
 bool isDoubledMode(int mode)
 {
-    return mode == 0 || mode == 2;
+    return mode == HalfPathLengthAxisMode || mode == HalfPathTimeAxisMode;
 }
 
 // Runs the operation under the lock; a failed lookup becomes one log line

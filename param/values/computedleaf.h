@@ -207,7 +207,7 @@ public:
         return this->writeXmlElement(snapshot);
     }
 
-    int typeCategory() const override { return ::hmi::param::ComputedLeafValueKind; }
+    int typeCategory() const override { return ComputedLeafValueKind; }
 
     bool isDirty() const { return m_dirty; }
     Trigger *trigger() { return &m_trigger; }

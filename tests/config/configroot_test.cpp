@@ -28,6 +28,7 @@
 #include "param/devices/devicerecord.h"
 #include "param/devices/devicestategroup.h"
 #include "param/devices/deviceworkerthread.h"
+#include "param/enums/analysisstate.h"
 #include "param/enums/contactsurface.h"
 #include "param/enums/partgeometry.h"
 #include "param/values/boolvalueleaf.h"
@@ -197,7 +198,7 @@ TEST_F(ConfigRootTest, anInvalidConfigurationRefusesAnalysisAndKeepsValidationOf
     ConfigRoot *config = makeRoot(QStringLiteral("Unprofiled"));
     {
         ParamLocker locker;
-        config->analysisState()->setValue(FourWayChoiceM(1));
+        config->analysisState()->setValue(AcquiringAnalysisState);
         QString message(QLatin1String(""));
         EXPECT_FALSE(config->analysisState()->isValid(&message));
         EXPECT_EQ(message, QStringLiteral("The configuration is not valid: The product Unprofiled has no profile."));

@@ -19,6 +19,7 @@
 #include "param/devices/devicelist.h"
 #include "param/devices/devicerecord.h"
 #include "param/devices/deviceworkerthread.h"
+#include "param/enums/analysisstate.h"
 #include "param/model/paramtreerole.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/boolvalueleaf.h"
@@ -297,7 +298,7 @@ TEST_F(ConfigTreeModelTest, theAllowedValuesAreFilteredWhileTheFileIsStopped)
     EXPECT_EQ(offered(), accepted);
     {
         ParamLocker locker;
-        config()->analysisState()->setValue(FourWayChoiceM(1));
+        config()->analysisState()->setValue(AcquiringAnalysisState);
     }
     EXPECT_EQ(offered(), all);
     model->setConfigRoot(nullptr);

@@ -120,7 +120,7 @@ bool ViewDataFileTest::enterAnalysisMode()
 {
     hmi::param::ParamLocker locker;
     AnalysisStateLeaf *mode = file->configRoot()->analysisState();
-    const FourWayChoiceM analysis = FourWayChoiceM(AcquisitionMode::Acquiring);
+    const FourWayChoiceM analysis = AcquiringAnalysisState;
     return mode->value() == analysis || mode->setValue(analysis);
 }
 

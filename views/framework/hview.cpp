@@ -631,7 +631,7 @@ void HView::handOverLastFrame()
 {
     ParamLocker locker;
     FileNode *file = fileNode();
-    if (file->configRoot()->analysisState()->integerValue() != AcquisitionMode::ShowingLast)
+    if (file->configRoot()->analysisState()->integerValue() != ShowingLastAnalysisState)
         return;
     const SharedFrameBuffer frame = file->liveDataSource()->lastFrame();
     HViewWorker *worker = m_ptrRenderThread.get();

@@ -83,7 +83,7 @@ constexpr int horizontalDirection = 1;
 
 void HView::paint(QPainter *painter)
 {
-    if (m_fileMode == AcquisitionMode::Stopped)
+    if (m_fileMode == StoppedAnalysisState)
         return;
     HViewLock lock(this);
     beforePaint();
@@ -106,7 +106,7 @@ void HView::resize(int width, int height, QWidget *widget)
     m_pixelSize = QPoint(width, height);
     if (width <= 1 || height <= 1)
         return;
-    if (m_fileMode == AcquisitionMode::Stopped || (widget && !widget->updatesEnabled())) {
+    if (m_fileMode == StoppedAnalysisState || (widget && !widget->updatesEnabled())) {
         m_layoutPending = true;
         return;
     }
@@ -140,7 +140,7 @@ void HView::resize(int width, int height, QWidget *widget)
     if ((source == 0 || source == 1 || source == 5 || source == 6)
         && (m_viewTypeId == SceneViewType || m_viewTypeId == SceneRequestAViewType))
         overlayModeChanged();
-    if (m_hasAcquisitionData || m_fileMode == AcquisitionMode::ShowingLast)
+    if (m_hasAcquisitionData || m_fileMode == ShowingLastAnalysisState)
         update();
     m_layoutPending = false;
 }
@@ -159,7 +159,7 @@ void HView::update()
 
 void HView::readFileMode()
 {
-    int mode = AcquisitionMode::Stopped;
+    int mode = StoppedAnalysisState;
     {
         ParamLocker locker;
         mode = fileNode()->configRoot()->analysisState()->integerValue();
@@ -173,15 +173,15 @@ void HView::setFileMode(int mode)
         return;
     m_fileMode = mode;
     switch (mode) {
-    case AcquisitionMode::Acquiring:
+    case AcquiringAnalysisState:
         if (m_changeCallback)
             m_changeCallback(m_changeCallbackContext, 0, analysisModeEntered, 0);
         break;
-    case AcquisitionMode::ShowingLast:
+    case ShowingLastAnalysisState:
         update();
         break;
-    case AcquisitionMode::Stopped:
-    case AcquisitionMode::Recording:
+    case StoppedAnalysisState:
+    case RecordingAnalysisState:
         break;
     default:
         logErrorPrintf("[%s] %s: view %s of file %s has the unknown file mode %d\n", currentThreadLogName(),
@@ -190,7 +190,7 @@ void HView::setFileMode(int mode)
     }
     // A size that arrived while nothing was shown takes effect now, on the
     // widget that makes the canvas.
-    if (mode != AcquisitionMode::Stopped && m_ptrWidget)
+    if (mode != StoppedAnalysisState && m_ptrWidget)
         reapplyResize();
 }
 
@@ -358,7 +358,7 @@ void HView::mousePressed(QWidget *widget, QMouseEvent *event)
 void HView::mouseMoved(QWidget *widget, QMouseEvent *event)
 {
     HViewLock lock(this);
-    if (m_fileMode != AcquisitionMode::Stopped && m_interactionMode != viewDrag)
+    if (m_fileMode != StoppedAnalysisState && m_interactionMode != viewDrag)
         m_cursorManager.mouseMove(widget, event);
 }
 
@@ -415,7 +415,7 @@ void HView::beginRenderBusy()
 void HView::endRenderBusy()
 {
     m_renderState->renderBusy = false;
-    if (m_fileMode != AcquisitionMode::Acquiring && m_fileMode != AcquisitionMode::Recording && !m_updatesSuppressed)
+    if (m_fileMode != AcquiringAnalysisState && m_fileMode != RecordingAnalysisState && !m_updatesSuppressed)
         update();
 }
 

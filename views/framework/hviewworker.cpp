@@ -367,8 +367,7 @@ bool HViewWorker::renderInto(HView &view, RenderInput &input)
     if (input.kind == RenderInput::Reset) {
         canvas->clear();
     } else {
-        if ((view.fileMode() == AcquisitionMode::ShowingLast && view.postConstructFlag() == 1)
-            || view.updatesSuppressed())
+        if ((view.fileMode() == ShowingLastAnalysisState && view.postConstructFlag() == 1) || view.updatesSuppressed())
             return false;
         input.generation = m_settingsGeneration;
         if (input.generation != view.renderGeneration()) {

@@ -1,6 +1,6 @@
 #include "views/framework/optionapplicability.h"
 
-#include "config/scan/scanpathmode.h"
+#include "param/enums/scanpathmode.h"
 #include "views/framework/paletteregistry.h"
 
 #include "config/configroot.h"
@@ -43,7 +43,7 @@ const char *const kIndexScale = keys::auxValueB;
 const char *const kInterfaceCulling = keys::iftCulling;
 const char *const kExtractionResolution = keys::extractionResolution;
 
-// The scan's member that tells how its paths are measured (ScanPathMode).
+// The scan's member that tells how its paths are measured (FourWayChoiceF).
 const char kPathModeMember[] = "choiceSettingB";
 // The current line's colour while the scan gives no minimum, maximum or
 // average lines.

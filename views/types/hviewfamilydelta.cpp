@@ -20,6 +20,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/enums/analysisstate.h"
 
 #include "support/logging.h"
 
@@ -287,7 +288,7 @@ void HViewFamilyDelta::mousePressed(QWidget *widget, QMouseEvent *event)
 
 void HViewFamilyDelta::mouseMoved(QWidget *widget, QMouseEvent *event)
 {
-    if (fileMode() == 0)
+    if (fileMode() == StoppedAnalysisState)
         return;
     HView::mouseMoved(widget, event);
     if (interactionMode() != viewDrag || !m_panning || !hasAcquisitionData())

@@ -49,7 +49,7 @@ void HViewFamilyGolf::subscribeFixedZoomParameters()
 void HViewFamilyGolf::fileModeChanged()
 {
     readFileMode();
-    if (fileMode() != AcquisitionMode::Recording)
+    if (fileMode() != RecordingAnalysisState)
         return;
     {
         HViewLock lock(this);

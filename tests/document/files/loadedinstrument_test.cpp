@@ -208,7 +208,7 @@ TEST_F(LoadedInstrumentTest, theLinkOfADataFileResetsItsPositionsOncePerStartAnd
     }
     QSignalSpy configured(link, &AcquisitionLink::configured);
     QSignalSpy errors(link, &AcquisitionLink::errorOccurred);
-    for (int mode : {AcquisitionMode::Acquiring, AcquisitionMode::ShowingLast}) {
+    for (int mode : {AcquiringAnalysisState, ShowingLastAnalysisState}) {
         {
             ParamLocker locker;
             AcquisitionMode::setMode(*file->configRoot(), mode);

@@ -281,7 +281,7 @@ protected:
         {
             ParamLocker locker;
             file->setFilePath(folder.filePath(QStringLiteral("scan.utcfg")));
-            AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::Recording);
+            AcquisitionMode::setMode(*file->configRoot(), RecordingAnalysisState);
         }
         emit link->configured();
         ASSERT_TRUE(waitUntil([this] { return link->recorder()->isWriting(); }));
@@ -326,7 +326,7 @@ TEST_F(AcquisitionLinkShutDownTest, shutDownStopsAcquisitionAndWaitsUntilTheReco
     link->shutDown(true);
     EXPECT_FALSE(link->recorder()->isWriting());
     ParamLocker locker;
-    EXPECT_EQ(AcquisitionMode::modeOf(*file->configRoot()), AcquisitionMode::Stopped);
+    EXPECT_EQ(AcquisitionMode::modeOf(*file->configRoot()), StoppedAnalysisState);
     EXPECT_FALSE(link->enabledLeaf()->value());
 }
 
@@ -338,7 +338,7 @@ TEST_F(AcquisitionLinkShutDownTest, stopAndWaitWaitsOnlyForAStoppedRecording)
 
     {
         ParamLocker locker;
-        AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::Stopped);
+        AcquisitionMode::setMode(*file->configRoot(), StoppedAnalysisState);
     }
     endRecordingSoon();
     link->stopAndWait();

@@ -98,7 +98,7 @@ protected:
 
     void startRecording()
     {
-        setMode(AcquisitionMode::Recording);
+        setMode(RecordingAnalysisState);
         emit link->configured();
         ASSERT_TRUE(waitUntil([this] { return recorder->isWriting(); }));
         ParamLocker locker;
@@ -214,18 +214,18 @@ TEST_F(FrameRecorderTest, encodedFramesAreKeyedByTheirGridPosition)
                 numberedFrame(entry.second, positionUnits(c.positions[entry.second - 1]));
         }
         EXPECT_EQ(recorded(), expected);
-        setMode(AcquisitionMode::Stopped);
+        setMode(StoppedAnalysisState);
     }
 }
 
 TEST_F(FrameRecorderTest, aRecorderStartedOutsideModeThreeStartsWhenTheModeBecomesThree)
 {
-    setMode(AcquisitionMode::Acquiring);
+    setMode(AcquiringAnalysisState);
     emit link->configured();
     QThread::msleep(50);
     QCoreApplication::processEvents();
     EXPECT_FALSE(recorder->isWriting());
-    setMode(AcquisitionMode::Recording);
+    setMode(RecordingAnalysisState);
     EXPECT_TRUE(waitUntil([this] { return recorder->isWriting(); }));
     produce({numberedFrame(1), QByteArray()});
     EXPECT_TRUE(waitUntil([this] { return !recorder->isWriting(); }));

@@ -145,7 +145,7 @@ protected:
 
     void startAcquiring()
     {
-        setMode(AcquisitionMode::Acquiring);
+        setMode(AcquiringAnalysisState);
         ASSERT_EQ(instrument->runState(), HclInstrument::Acquiring);
         instrument->takeCalls();
     }
@@ -173,7 +173,7 @@ TEST_F(LinkInstrumentTest, aStartAttachesTheInstrumentAndPushesTheWholeConfigura
 {
     QSignalSpy configured(link, &AcquisitionLink::configured);
     QSignalSpy errors(link, &AcquisitionLink::errorOccurred);
-    setMode(AcquisitionMode::Acquiring);
+    setMode(AcquiringAnalysisState);
     const QStringList expected{QStringLiteral("attachFile ") + file->objectName(),
                                QStringLiteral("prepareConfiguration"),
                                QStringLiteral("setEncoders"),
@@ -188,9 +188,9 @@ TEST_F(LinkInstrumentTest, aStartAttachesTheInstrumentAndPushesTheWholeConfigura
     EXPECT_EQ(instrument->encoders(), QByteArray(EncodersRecord::kSize, '\0')) << "no encoders";
 
     // Showing the last frame starts the instrument with its outputs.
-    setMode(AcquisitionMode::Stopped);
+    setMode(StoppedAnalysisState);
     instrument->takeCalls();
-    setMode(AcquisitionMode::ShowingLast);
+    setMode(ShowingLastAnalysisState);
     EXPECT_TRUE(instrument->calls().contains(QStringLiteral("startWithOutputs 0")));
     EXPECT_EQ(configured.count(), 2);
 }
@@ -363,7 +363,7 @@ TEST_F(LinkInstrumentTest, whileAcquiringOnlyTheFiredPartsArePushed)
          12.5,
          -3.0},
         {"the last frame shown",
-         [this] { AcquisitionMode::setMode(*file->configRoot(), AcquisitionMode::ShowingLast); },
+         [this] { AcquisitionMode::setMode(*file->configRoot(), ShowingLastAnalysisState); },
          {QStringLiteral("startWithOutputs 1")},
          12.5,
          -3.0},
@@ -390,7 +390,7 @@ TEST_F(LinkInstrumentTest, whatAFullPushSendsIsRefusedWhileTheInstrumentAcquires
         encoders()->setup()->setValue(OneAxisEncoderSetup);
     }
     EXPECT_EQ(encoders()->setupValue(), 0) << "refused while acquiring";
-    setMode(AcquisitionMode::Stopped);
+    setMode(StoppedAnalysisState);
     EXPECT_TRUE(link->isIdle());
     {
         ParamLocker locker;
@@ -409,7 +409,7 @@ TEST_F(LinkInstrumentTest, stoppingStopsTheInstrumentAndThenNoLongerFetches)
     FrameTaker taker;
     ASSERT_TRUE(link->addFrameReceiver(&taker, SLOT(take(SharedFrameBuffer))));
     startAcquiring();
-    setMode(AcquisitionMode::Stopped);
+    setMode(StoppedAnalysisState);
     EXPECT_TRUE(instrument->calls().contains(QStringLiteral("stop 1")));
     EXPECT_TRUE(link->isIdle());
     produceInThread([this] { instrument->produce({positionedFrame(1, 0, 1)}); });
@@ -458,7 +458,7 @@ TEST_F(LinkInstrumentTest, aConfigurationChangeSwitchesTheInstrumentsRecordingOf
 
 TEST_F(LinkInstrumentTest, aRecordingWithoutFolderIsSwitchedOff)
 {
-    setMode(AcquisitionMode::Recording);
+    setMode(RecordingAnalysisState);
     instrument->takeCalls();
     // The recording is open in the folder before the folder goes.
     ASSERT_TRUE(waitUntil([this] { return link->recorder()->isWriting(); }));

@@ -80,8 +80,8 @@ TEST_F(ComputedLeafMembersTest, everyInstanceAnswersTheComputedValueKind)
         new Constant<DoubleLeafTheta>(root(), QStringLiteral("theta")),
     };
     for (const Param *leaf : leaves)
-        EXPECT_EQ(leaf->typeCategory(), hmi::param::ComputedLeafValueKind) << leaf->objectName().toStdString();
-    EXPECT_EQ(input->typeCategory(), hmi::param::LeafValueKind) << "a stored leaf keeps the base's kind";
+        EXPECT_EQ(leaf->typeCategory(), ComputedLeafValueKind) << leaf->objectName().toStdString();
+    EXPECT_EQ(input->typeCategory(), LeafValueKind) << "a stored leaf keeps the base's kind";
 }
 
 TEST_F(ComputedLeafMembersTest, onlyTheFullDumpWritesTheValue)

@@ -39,7 +39,7 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
     using namespace Parameter;
     const QVariant on(true);
     // The options over the thin leaf classes name their kind.
-    const int thin = hmi::param::ThinLeafValueKind;
+    const int thin = ThinLeafValueKind;
     const std::vector<rowsDataViewOption::Record> rows = {
         record<EntryB001>({"Parameter::EntryB001",
                            nullptr,

@@ -1,10 +1,13 @@
 #include "common/qtprinters.h"
 
 #include "param/enums/enumtyperegistry.h"
-#include "param/enums/enumtypes.h"
+#include "param/enums/filekind.h"
 #include "param/enums/filekindextensions.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace hmi::param;
 
@@ -22,6 +25,24 @@ TEST(FileKindExtensionsTest, kindsGiveTheirExtensionsPreferredFirst)
     EXPECT_EQ(lookupInStaticNameTable(kindName(7)).first(), QStringLiteral("png"));
     EXPECT_EQ(lookupInStaticNameTable(kindName(0)).size(), 10);
     EXPECT_TRUE(lookupInStaticNameTable(kindName(12)).isEmpty());
+}
+
+TEST(FileKindExtensionsTest, eachNamedKindSelectsItsOwnList)
+{
+    const std::vector<std::pair<ThirteenWayChoice, QStringList>> kinds = {
+        {DataFileKind, {"utdata"}},
+        {ConfigurationFileKind, {"utcfg"}},
+        {SessionFileKind, {"utsession"}},
+        {ProbeFileKind, {"utprobe"}},
+        {WedgeFileKind, {"utwedge"}},
+        {PngImageFileKind, {"png"}},
+        {ImageFileKind, {"png", "jpg", "jpeg", "bmp", "tif"}},
+        {PdfFileKind, {"pdf"}},
+    };
+    for (const auto &kind : kinds)
+        EXPECT_EQ(lookupInStaticNameTable(kindName(kind.first)), kind.second) << kind.first;
+    for (int value = PdfFileKind + 1; value < EnumValueCount<ThirteenWayChoice>::value; ++value)
+        EXPECT_TRUE(lookupInStaticNameTable(kindName(value)).isEmpty()) << value;
 }
 
 TEST(FileKindExtensionsTest, unknownNamesCountAsTheFirstKind)

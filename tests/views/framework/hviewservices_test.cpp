@@ -31,6 +31,7 @@
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/leaf.h"
+#include "param/enums/analysisstate.h"
 #include "param/units/unitsystem.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/boolleaf.h"
@@ -373,7 +374,7 @@ TEST_F(HViewServicesTest, theFileModeTakesEffectWhenItChangesAndAnUnknownModeIsL
     view->setChangeCallback(&Recorder::call, &codes);
     {
         ParamLocker locker;
-        file->configRoot()->analysisState()->setValue(FourWayChoiceM(1));
+        file->configRoot()->analysisState()->setValue(AcquiringAnalysisState);
     }
     view->readFileMode();
     EXPECT_EQ(view->fileMode(), 1);

@@ -21,6 +21,8 @@
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
+#include "param/enums/analysisstate.h"
+
 #include "support/widgets/fileexportwidget.h"
 
 #include "common/loggederrors.h"
@@ -150,7 +152,7 @@ TEST_F(AScanOptionsTest, theInterfaceGateExistsWhileTheScanSynchronisesAndTheVie
         {
             // The scan's switch is set while the file is not analysed.
             hmi::param::ParamLocker locker;
-            file->configRoot()->analysisState()->setValue(FourWayChoiceM(0));
+            file->configRoot()->analysisState()->setValue(StoppedAnalysisState);
             active->setValueFromVariant(c.active);
             optionOf(dataviewoptionkeys::iftCulling)->setValueFromVariant(c.culling);
         }

@@ -20,6 +20,7 @@
 #include "config/views/dataviewparams.h"
 
 #include "param/core/computedparam.h"
+#include "param/enums/analysisstate.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -244,7 +245,7 @@ protected:
         view.reset();
         {
             hmi::param::ParamLocker locker;
-            file->configRoot()->analysisState()->setValue(FourWayChoiceM(0));
+            file->configRoot()->analysisState()->setValue(StoppedAnalysisState);
             PartConfig *part = file->configRoot()->part();
             part->partGeometry()->setValue(ThreeWayChoiceE(geometry));
             part->thickness()->setValueFromVariant(thickness);

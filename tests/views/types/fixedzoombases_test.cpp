@@ -75,13 +75,13 @@ TEST_F(FixedZoomDepthTest, theSampleImageHoldsEveryShownFramesSamplesUntilFileMo
     }
     {
         ParamLocker locker;
-        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquisitionMode::Recording)));
+        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(RecordingAnalysisState));
     }
     // The renderings that the change asks for may fill the image again:
     // the clearing is looked at before the render thread can.
     HViewLock lock(view.get());
     view->fileModeChanged();
-    EXPECT_EQ(view->fileMode(), AcquisitionMode::Recording);
+    EXPECT_EQ(view->fileMode(), RecordingAnalysisState);
     EXPECT_EQ(view->sampleImage().size(), kSamples * kFramesPerLine);
     EXPECT_TRUE(allZero(view->sampleImage()));
 }
@@ -94,7 +94,7 @@ TEST_F(FixedZoomDepthTest, noShownFrameMakesAnImageOfNoSamplesThatClearingLeaves
     EXPECT_TRUE(view->sampleImage().isEmpty());
     {
         ParamLocker locker;
-        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquisitionMode::Recording)));
+        ASSERT_TRUE(file->configRoot()->analysisState()->setValue(RecordingAnalysisState));
     }
     view->fileModeChanged();
     EXPECT_TRUE(view->sampleImage().isEmpty());
