@@ -4,9 +4,11 @@
 #include <QTemporaryDir>
 
 // The folders of a user of its own for the programs a benchmark starts: a
-// home, a private runtime folder (where the single-instance lock and socket
-// go) and a settings folder, below one temporary folder removed at the end;
-// its data and cache folders are those below the home.
+// home and a settings folder below one temporary folder, and a private
+// runtime folder (where the single-instance lock and socket go) in memory, as
+// a user's /run/user/<uid> is: a lock taken on a disk folder waits for its
+// sync to the disk, which no user pays. All are removed at the end; its data
+// and cache folders are those below the home.
 // Kept across a benchmark's rounds, as a user's folders are across starts.
 class UserFolders
 {
@@ -19,4 +21,5 @@ public:
 
 private:
     QTemporaryDir m_root;
+    QTemporaryDir m_runtime;
 };

@@ -8,12 +8,27 @@
 #include <QFont>
 #include <QFontDatabase>
 
-QList<int> loadApplicationFonts()
+namespace {
+
+bool isOfFaces(const QString &fileName, BundledFaces faces)
+{
+    if (faces == BundledFaces::All)
+        return true;
+    const bool firstWindow =
+        fileName == QLatin1String("DejaVuSans.ttf") || fileName == QLatin1String("DejaVuSans-Bold.ttf");
+    return firstWindow == (faces == BundledFaces::FirstWindow);
+}
+
+} // namespace
+
+QList<int> loadApplicationFonts(BundledFaces faces)
 {
     QList<int> ids;
     QDirIterator fonts(QStringLiteral(":/fonts/"), {QStringLiteral("*.ttf")}, QDir::Files);
     while (fonts.hasNext()) {
         const QString file = fonts.next();
+        if (!isOfFaces(fonts.fileName(), faces))
+            continue;
         const int id = QFontDatabase::addApplicationFont(file);
         if (id < 0)
             logWarning(QCoreApplication::translate("Startup", "The font %1 could not be loaded.").arg(file));

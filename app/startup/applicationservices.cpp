@@ -99,16 +99,27 @@ void loadStoredPreferences()
 
 void initApplicationServices(const HclDeviceCreator &createDevice)
 {
+    initWindowServices();
+    initModelServices(createDevice);
+}
+
+void initWindowServices()
+{
     setupLogging();
     logInfoPrintf("thread:\"%s\" - \n\n\nSTARTING INIT...", currentThreadLogName());
     loadProductColorScheme();
-    loadApplicationFonts();
+    loadApplicationFonts(BundledFaces::FirstWindow);
     useBundledApplicationFont();
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
+    installTranslators();
+}
+
+void initModelServices(const HclDeviceCreator &createDevice)
+{
+    loadApplicationFonts(BundledFaces::AfterFirstWindow);
     createUserPaletteFolder();
     loadPaletteFiles(QStringLiteral(":/palettes"), true);
     loadPaletteFiles(myFilesPath() + QDir::separator() + QStringLiteral("db/palettes"), false);
-    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
-    installTranslators();
     logInfoPrintf("thread:\"%s\" - HCL INIT...", currentThreadLogName());
     hclInit(deviceCreatorOrNone(createDevice));
     logInfoPrintf("thread:\"%s\" - STEP 2 ParamSys init", currentThreadLogName());

@@ -15,11 +15,17 @@ int quillonRunAsRunningInstance(SingleInstanceApplication &application, const Co
 {
     installWidgetMessagePresenter();
     setApplicationIdentity(application);
+    initWindowServices();
+    // Painted before the model is built; nothing before it posts a message,
+    // which its wait would show.
+    mainWindowContainer().setMessageSource(&application);
+    QuillonMainWindow *window = mainWindowContainer().showFirstMainWindow();
+    // Looked for from the start folder, before the user files folder becomes
+    // the current one.
     registerHelpResource();
     setUpUserFilesFolder(application);
-    initApplicationServices();
-    mainWindowContainer().setMessageSource(&application);
-    QuillonMainWindow *window = mainWindowContainer().createMainWindow(commandLine.file);
+    initModelServices();
+    window->finishStart(commandLine.file);
     QObject::connect(&application, &SingleInstanceApplication::messageReceived, window,
                      &QuillonMainWindow::handleMessageReceived, Qt::UniqueConnection);
     window->setLayoutDirection(Qt::LeftToRight);

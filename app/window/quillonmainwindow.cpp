@@ -48,6 +48,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -55,6 +56,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -66,6 +68,32 @@ namespace {
 constexpr int recentActionCount = 10;
 
 const char sessionSuffix[] = ".utsession";
+
+// How long a window shown before its model is waited for: a window manager
+// may hold it back.
+constexpr int firstPaintWaitMs = 1000;
+
+// Ends the loop at the window's first paint; the paint's flush to the screen
+// ends before the loop does.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget *window, QEventLoop &loop)
+        : m_loop(loop)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_loop.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop &m_loop;
+};
 
 // The tool button of the action opens the action's menu at once on press.
 void addInstantPopupAction(QToolBar *toolBar, QAction *action)
@@ -114,6 +142,12 @@ void openRequestedPath(QuillonMainWindow *window, const QString &path)
 } // namespace
 
 QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath)
+    : QuillonMainWindow(parent, objectName)
+{
+    finishStart(filePath);
+}
+
+QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName)
     : QMainWindow(parent)
     , m_context(m_actions)
 {
@@ -130,9 +164,33 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName,
     createToolBars();
     createStatusBar();
     createMenus();
-    m_ptrTabWidget->slotAddTab();
     setDockOptions(AnimatedDocks | AllowTabbedDocks | VerticalTabs);
+    slotRefreshWindowTitle();
+}
+
+void QuillonMainWindow::showBeforeItsModel()
+{
+    adjustSize();
+    const QSize ownSize = size();
+    QEventLoop loop;
+    const FirstPaintWatch watch(this, loop);
+    QTimer::singleShot(firstPaintWaitMs, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // Its layout, active once shown, keeps it at least at its minimum; any
+    // other size was given (the command line's -geometry gives the first
+    // window its own).
+    m_sizedByItsFrame = size() == ownSize.expandedTo(minimumSize());
+}
+
+void QuillonMainWindow::finishStart(const QString &filePath)
+{
+    // The parameter system's messages may come from any thread.
+    hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
+    m_ptrTabWidget->slotAddTab();
     handleMessageReceived(filePath);
+    if (m_sizedByItsFrame && isVisible())
+        adjustSize();
     const QString myFiles = myFilesPath();
     if (!myFiles.isEmpty() && !QDir(myFiles).exists())
         QDir().mkpath(myFiles);
@@ -323,8 +381,6 @@ void QuillonMainWindow::createStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("status_bar"));
     statusBar()->showMessage(tr("Ready"));
-    // The parameter system's messages may come from any thread.
-    hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
 }
 
 void QuillonMainWindow::createMenus()

@@ -23,9 +23,24 @@ class QuillonMainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Builds the actions, tool bars, status bar and menus; the path is opened
-    // as a file handed over by a second instance would be.
+    // Builds the actions, tool bars, status bar and menus, then finishes the
+    // start with the path.
     QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath);
+    // The window before the model is built: its actions, tool bars, status
+    // bar and menus without a sheet. It can be shown and painted at once;
+    // finishStart adds the rest once the model is there.
+    QuillonMainWindow(QWidget *parent, const QString &objectName);
+    // Shows the window made without the model and comes back once it has
+    // painted (at most a second later). Until then only the window system's
+    // events are handled: no click, no further start and no posted message
+    // reaches a program without its model, and the caller posts nothing
+    // before.
+    void showBeforeItsModel();
+    // Needs the model: the tree's messages in the status bar, the first
+    // sheet, and the path opened as a file handed over by a second instance
+    // would be. A window shown before its model at the size of what it held
+    // then takes the size of what it now holds. Once per window.
+    void finishStart(const QString &filePath);
     ~QuillonMainWindow() override;
 
     hmi::gui::ActionsQLN &actions() { return m_actions; }
@@ -129,6 +144,8 @@ private:
     QList<QAction *> m_recentSessionActions;
     QString m_currentSessionPath;
     QString m_currentViewId;
+    // Shown before its model at the size of what it held then.
+    bool m_sizedByItsFrame = false;
     hmi::gui::ActionsQLN m_actions;
     // After the registry, which it refers to.
     WindowContext m_context;

@@ -44,6 +44,15 @@ QuillonMainWindow *QuillonMainWindowContainer::createMainWindow(const QString &f
     return window;
 }
 
+QuillonMainWindow *QuillonMainWindowContainer::showFirstMainWindow()
+{
+    auto *window = new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_%1").arg(m_mainWindows.size()));
+    m_mainWindows.append(window);
+    QApplication::setActiveWindow(window);
+    window->showBeforeItsModel();
+    return window;
+}
+
 bool QuillonMainWindowContainer::isLastWindow() const
 {
     return m_mainWindows.size() == 1;

@@ -22,6 +22,11 @@ public:
     // open, registered, made the active window and shown. It is not made the
     // message's receiver: main connects the first window itself.
     QuillonMainWindow *createMainWindow(const QString &filePath);
+    // The first window of the process, before the model is built: made
+    // without its sheet, registered, made the active window and shown
+    // (showBeforeItsModel). The caller finishes its start once the model is
+    // there.
+    QuillonMainWindow *showFirstMainWindow();
     // True when exactly one window is registered.
     bool isLastWindow() const;
     const QList<QuillonMainWindow *> &mainWindows() const { return m_mainWindows; }

@@ -149,6 +149,40 @@ TEST(ApplicationResourcesTest, everyResourceFontLoadsIntoTheFontDatabase)
     EXPECT_TRUE(families.contains(QStringLiteral("DejaVu Sans")));
 }
 
+// The start adds the first window's faces before it shows the window and
+// the rest after: together every resource font, each once; the first
+// window's are the two sans-serif faces it draws with.
+TEST(ApplicationResourcesTest, theFirstWindowsFacesAndTheOthersAreEveryResourceFontOnce)
+{
+    int fileCount = 0;
+    for (QDirIterator it(QStringLiteral(":/fonts/"), {QStringLiteral("*.ttf")}, QDir::Files); it.hasNext(); it.next())
+        ++fileCount;
+    const QString sans = QStringLiteral("DejaVu Sans");
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    const struct
+    {
+        BundledFaces faces;
+        QStringList families;
+    } halves[] = {
+        {BundledFaces::FirstWindow, {sans, sans}},
+        {BundledFaces::AfterFirstWindow, {sans, sans, mono, mono, mono, mono}},
+    };
+    int loaded = 0;
+    for (const auto &half : halves) {
+        const QList<int> ids = loadApplicationFonts(half.faces);
+        QStringList families;
+        for (int id : ids) {
+            EXPECT_GE(id, 0);
+            families << QFontDatabase::applicationFontFamilies(id);
+            QFontDatabase::removeApplicationFont(id);
+        }
+        families.sort();
+        EXPECT_EQ(families, half.families);
+        loaded += ids.size();
+    }
+    EXPECT_EQ(loaded, fileCount);
+}
+
 // A face the resources lack would be taken from the machine, or slanted
 // from the upright one where the machine has none.
 TEST(ApplicationResourcesTest, theResourceFontsHoldEveryFaceOfTheSansAndMonospacedFamilies)

@@ -1,0 +1,87 @@
+// The program's first window on the X server: shown and painted before the
+// model exists, then given its sheet and the size of what it holds.
+#include "../startup/startedservicesfixture.h"
+
+#include "app/sheets/maintabwidget.h"
+#include "app/window/quillonmainwindow.h"
+
+#include "param/core/paramsys.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The program's first window: made and shown before the model exists (a
+// part of it that reached for the tree would fail here), then given its
+// sheet and the size of what it holds once the services are up.
+class QuillonMainWindowStartWindowTest : public StartedServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(hmi::param::ParamSys::hasRoot());
+        first.reset(new QuillonMainWindow(nullptr, QStringLiteral("MainWindow_0")));
+        const PaintCounter paints(first.get());
+        QElapsedTimer clock;
+        clock.start();
+        first->showBeforeItsModel();
+        waitedMs = clock.elapsed();
+        paintsBeforeModel = paints.count;
+        sheetsBeforeModel = first->tabWidget()->count();
+        sizeBeforeModel = first->size();
+        treeBeforeModel = hmi::param::ParamSys::hasRoot();
+        StartedServicesFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        first.reset();
+        StartedServicesFixture::TearDown();
+    }
+
+    std::unique_ptr<QuillonMainWindow> first;
+    qint64 waitedMs = 0;
+    int paintsBeforeModel = 0;
+    int sheetsBeforeModel = -1;
+    QSize sizeBeforeModel;
+    bool treeBeforeModel = true;
+};
+
+TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindowMadeWithIt)
+{
+    EXPECT_GT(paintsBeforeModel, 0) << "painted before showBeforeItsModel came back";
+    EXPECT_LT(waitedMs, 1000) << "the paint, not the bound, ended the wait";
+    EXPECT_EQ(sheetsBeforeModel, 0);
+    EXPECT_FALSE(treeBeforeModel);
+    EXPECT_TRUE(first->isVisible());
+
+    first->finishStart(QString());
+    EXPECT_EQ(first->tabWidget()->count(), 1);
+    // The window made with its model at once, and shown.
+    QuillonMainWindow complete(nullptr, QStringLiteral("MainWindow_1"), QString());
+    complete.show();
+    EXPECT_EQ(first->size(), complete.size());
+    EXPECT_GT(first->height(), sizeBeforeModel.height()) << "it grew by its sheet";
+}
+
+} // namespace
