@@ -17,11 +17,11 @@
 #include "config/probe/probelist.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
-#include "document/filenodelookup.h"
-#include "param/values/blobnode.h"
 #include "document/filenode.h"
+#include "document/filenodelookup.h"
 #include "gui/settings/userfilespath.h"
 #include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -96,8 +96,7 @@ QString ConfigTreeItem::draggedItemTypeOf(int code)
     }
 }
 
-StLayoutContext ConfigTreeItem::layoutRequest(const QString &fileId, const QString &scanName,
-                                              const QString &probeName)
+StLayoutContext ConfigTreeItem::layoutRequest(const QString &fileId, const QString &scanName, const QString &probeName)
 {
     StLayoutContext request;
     request.fileId = fileId;
@@ -225,8 +224,9 @@ void ConfigTreeItem::slotScanListChanged()
         // A group whose scan has gone goes with it.
         for (int i = m_scanItems.size() - 1; i >= 0; --i) {
             const QString name = m_scanItems.at(i)->text(NameColumn);
-            const bool present = std::any_of(scans.cbegin(), scans.cend(),
-                                             [&name](const KindTaggedNode *scan) { return scan->objectName() == name; });
+            const bool present = std::any_of(scans.cbegin(), scans.cend(), [&name](const KindTaggedNode *scan) {
+                return scan->objectName() == name;
+            });
             if (!present)
                 delete m_scanItems.takeAt(i);
         }
@@ -251,8 +251,8 @@ void ConfigTreeItem::slotScanListChanged()
                     group->setText(TextColumn, scan->displayText());
                     deleteChildren(group);
                 } else {
-                    group = new QTreeWidgetItem(QStringList{scan->displayText(), m_fileId, scan->objectName()},
-                                                PlainItem);
+                    group =
+                        new QTreeWidgetItem(QStringList{scan->displayText(), m_fileId, scan->objectName()}, PlainItem);
                     QTreeWidgetItem *after = m_scanItems.isEmpty() ? m_ptrMultiScanItem : m_scanItems.last();
                     m_ptrRootItem->insertChild(m_ptrRootItem->indexOfChild(after) + 1, group);
                     // A scan's layouts are what the page is opened for.
@@ -303,14 +303,15 @@ void ConfigTreeItem::addLayoutList(QTreeWidgetItem *group, const QString &header
     const FileNode *file = openFileNodeOf(m_fileId);
     const ConfigRoot *config = file ? file->configRoot() : nullptr;
     for (const LayoutContext &layout : catalogue.matchingLayouts()) {
-        auto *item = new QTreeWidgetItem(QStringList{layout.layoutName, m_fileId, scanName, layout.path},
-                                         LayoutFileItem);
+        auto *item =
+            new QTreeWidgetItem(QStringList{layout.layoutName, m_fileId, scanName, layout.path}, LayoutFileItem);
         item->setToolTip(TextColumn, layout.layoutDescription);
         const QStringList missing = layoutViewsMissing(layout, layoutRequest(m_fileId, scanName));
         if (!missing.isEmpty()) {
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsDragEnabled));
-            item->setToolTip(TextColumn, tr("%1\nNot available: this program cannot show %2 yet.")
-                                             .arg(layout.layoutDescription, missing.join(QStringLiteral(", "))));
+            item->setToolTip(TextColumn,
+                             tr("%1\nNot available: this program cannot show %2 yet.")
+                                 .arg(layout.layoutDescription, missing.join(QStringLiteral(", "))));
         }
         QPixmap icon(kTreeIconSize, kTreeIconSize);
         renderLayoutPreview(layout, config, icon, itemPalette(ItemTheme::Light, false),

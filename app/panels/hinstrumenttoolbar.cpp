@@ -3,8 +3,8 @@
 #include "app/frames/windowcontext.h"
 #include "app/panels/hinstrumenttoolbarwidget.h"
 
-#include "document/filenodelookup.h"
 #include "document/filenode.h"
+#include "document/filenodelookup.h"
 #include "param/core/paramlocker.h"
 
 #include <QAction>
@@ -29,8 +29,7 @@ HInstrumentToolbar::HInstrumentToolbar(WindowContext &context, const QString &fi
     }
     slotFileNameChanged();
     connect(this, &QDockWidget::visibilityChanged, this, &HInstrumentToolbar::slotSelected);
-    connect(m_ptrToolBox, &HInstrumentToolbarWidget::layoutFilesChanged, this,
-            &HInstrumentToolbar::layoutFilesChanged);
+    connect(m_ptrToolBox, &HInstrumentToolbarWidget::layoutFilesChanged, this, &HInstrumentToolbar::layoutFilesChanged);
     connect(this, &HInstrumentToolbar::refreshLayoutList, m_ptrToolBox, &HInstrumentToolbarWidget::refreshLayoutList);
 }
 

@@ -14,8 +14,7 @@ class HInstrumentToolbarWidget : public QToolBox
     Q_OBJECT
 
 public:
-    HInstrumentToolbarWidget(WindowContext &context, const QString &fileId, QWidget *parent,
-                             const QString &objectName);
+    HInstrumentToolbarWidget(WindowContext &context, const QString &fileId, QWidget *parent, const QString &objectName);
     ~HInstrumentToolbarWidget() override;
 
     QString fileId() const { return m_fileId; }

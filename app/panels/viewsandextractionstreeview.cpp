@@ -10,9 +10,10 @@
 #include "layout/records/layoutcontext.h"
 
 #include "config/configroot.h"
-#include "document/filenodelookup.h"
 #include "document/filenode.h"
+#include "document/filenodelookup.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/view3dkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -41,21 +42,21 @@ int threeDViewCode(int type)
 {
     switch (type) {
     case ConfigTreeItem::WedgeItem:
-        return 0;
+        return Wedge3DView;
     case ConfigTreeItem::ProbeItem:
-        return 1;
+        return Probe3DView;
     case ConfigTreeItem::PlanItem:
-        return 2;
+        return Plan3DView;
     case ConfigTreeItem::ScanItem:
-        return 3;
+        return Scan3DView;
     case ConfigTreeItem::PartItem:
-        return 4;
+        return Part3DView;
     case ConfigTreeItem::GeometryItem:
-        return 5;
+        return Geometry3DView;
     case ConfigTreeItem::OverallItem:
-        return 6;
+        return Overall3DView;
     default:
-        return -1;
+        return Unoffered3DView;
     }
 }
 
@@ -67,8 +68,8 @@ bool isLayoutEntry(const QTreeWidgetItem *item)
 
 } // namespace
 
-ViewsAndExtractionsTreeView::ViewsAndExtractionsTreeView(WindowContext &context, const QString &fileId,
-                                                         QWidget *parent, const QString &objectName)
+ViewsAndExtractionsTreeView::ViewsAndExtractionsTreeView(WindowContext &context, const QString &fileId, QWidget *parent,
+                                                         const QString &objectName)
     : QTreeWidget(parent)
     , m_context(context)
     , m_fileId(fileId)
@@ -114,8 +115,7 @@ void ViewsAndExtractionsTreeView::slotItemClicked(QTreeWidgetItem *item, int)
 
 QStringList ViewsAndExtractionsTreeView::mimeTypes() const
 {
-    return {PanePayload::mimeType(PanePayload::Format::NewLayout),
-            PanePayload::mimeType(PanePayload::Format::NewItem)};
+    return {PanePayload::mimeType(PanePayload::Format::NewLayout), PanePayload::mimeType(PanePayload::Format::NewItem)};
 }
 
 QMimeData *ViewsAndExtractionsTreeView::mimeData(const QList<QTreeWidgetItem *> items) const

@@ -516,6 +516,11 @@ void QuillonMainWindow::createFileDocks(const QString &fileId)
     }
     slotRefreshWindowTitle();
     deleteFileDocks();
+    {
+        hmi::param::ParamLocker locker;
+        if (!openFileNode(fileId))
+            return;
+    }
     m_ptrInstrumentDock = new HInstrumentToolbar(m_context, fileId, this, QStringLiteral("HInstrumentToolbar"));
     addDockWidget(Qt::LeftDockWidgetArea, m_ptrInstrumentDock);
     // A change of the layout files seen by one file's tree reaches the trees

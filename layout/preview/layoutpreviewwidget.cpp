@@ -5,6 +5,7 @@
 #include "config/configroot.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
+#include "param/enums/view3dkind.h"
 #include "param/enums/viewtype.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,6 @@ constexpr double kPlacement = 0.5;
 constexpr int kPenWidth = 1;
 constexpr int kLargestPointSize = 12;
 constexpr int kSmallestPointSize = 2;
-constexpr int kPlanKind = 2;
 
 // The item types whose panes are named by their type rather than by the
 // view they show.
@@ -251,7 +251,7 @@ QString LayoutPreviewWidget::labelOf(int leafId) const
     const LayoutDocItem &item = *found;
     const auto typeLabel = itemTypeLabels().constFind(item.itemType);
     if (typeLabel != itemTypeLabels().cend()) {
-        if (item.itemType == QLatin1String("LayoutItemModel3D") && item.subtype == kPlanKind)
+        if (item.itemType == QLatin1String("LayoutItemModel3D") && item.subtype == Plan3DView)
             return QCoreApplication::translate(kPreviewContext, "Plan");
         return QCoreApplication::translate(kPreviewContext, typeLabel.value());
     }

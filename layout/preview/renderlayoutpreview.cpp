@@ -4,8 +4,8 @@
 
 #include <QPixmap>
 
-void renderLayoutPreview(const LayoutContext &layout, const ConfigRoot *file, QPixmap &target,
-                         const QPalette &palette, int labelMode)
+void renderLayoutPreview(const LayoutContext &layout, const ConfigRoot *file, QPixmap &target, const QPalette &palette,
+                         int labelMode)
 {
     LayoutPreviewWidget widget;
     widget.setPalette(palette);

@@ -22,7 +22,8 @@ QStringList layoutViewsMissing(const LayoutContext &layout, const StLayoutContex
         } else if (item.itemType == QLatin1String("HViewFrame")) {
             const int viewType = viewtypetranslation::translateViewType(item.subtype, request);
             if (!ViewTypeRegistry::creator(viewType))
-                text = QCoreApplication::translate("LayoutViewsMissing", "view type %1").arg(viewtypes::describe(viewType));
+                text = QCoreApplication::translate("LayoutViewsMissing", "view type %1")
+                           .arg(viewtypes::describe(viewType));
         }
         if (!text.isEmpty() && !missing.contains(text))
             missing << text;

@@ -181,6 +181,18 @@ protected:
         return -1;
     }
 
+    // The first column of the sheets, right of the file's dock: where the
+    // first pane's title bar begins.
+    static int sheetLeft(const QImage &image)
+    {
+        const int row = paneTitleRow(image);
+        for (int x = 0; row >= 0 && x < image.width(); ++x) {
+            if (QColor(image.pixel(x, row)).saturation() > 40)
+                return x;
+        }
+        return 0;
+    }
+
     // The program's log: each of the views ended its first rendering, and
     // none of them says that it was not painted after that.
     static void expectEveryViewPainted(ProgramProcess &program, int views)
@@ -515,12 +527,13 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
         }
         const QImage image = screenshot(QLatin1String(step.name));
         ASSERT_EQ(image.size(), step.size);
-        const int half = image.width() / 2;
+        const int left = sheetLeft(image);
+        const int half = (left + image.width()) / 2;
         if (step.swapped) {
-            expectTheCScanCells(image, kThinRun, half);
+            expectTheCScanCells(image, left + kThinRun, half);
             expectTheAScanPeak(image, half, image.width());
         } else {
-            expectTheAScanPeak(image, 0, half);
+            expectTheAScanPeak(image, left, half);
             expectTheCScanCells(image, half + kThinRun, image.width());
         }
     }
@@ -538,7 +551,7 @@ TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOw
     if (HasFatalFailure())
         return;
     const QImage image = screenshot(QStringLiteral("cScanOfNewOptions"));
-    expectTheCScanCells(image, image.width() / 2 + kThinRun, image.width());
+    expectTheCScanCells(image, (sheetLeft(image) + image.width()) / 2 + kThinRun, image.width());
     closeDiscardingChanges(program);
 }
 
@@ -565,19 +578,20 @@ TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColour
     if (HasFatalFailure())
         return;
     const QImage image = screenshot(QStringLiteral("topAndEndViews"));
-    const int pane = image.width() / 4;
+    const int left = sheetLeft(image);
+    const int pane = (image.width() - left) / 4;
     QMap<qint16, QRgb> colourOfLevel;
-    expectTheCScanCells(image, pane + kThinRun, 2 * pane, &colourOfLevel);
+    expectTheCScanCells(image, left + pane + kThinRun, left + 2 * pane, &colourOfLevel);
     if (HasFatalFailure())
         return;
     ASSERT_FALSE(colourOfLevel.isEmpty());
     {
         SCOPED_TRACE("top view");
-        expectTheFramesPeaks(image, 2 * pane + kThinRun, 3 * pane, colourOfLevel);
+        expectTheFramesPeaks(image, left + 2 * pane + kThinRun, left + 3 * pane, colourOfLevel);
     }
     {
         SCOPED_TRACE("end view");
-        expectTheFramesPeaks(image, 3 * pane + kThinRun, image.width(), colourOfLevel);
+        expectTheFramesPeaks(image, left + 3 * pane + kThinRun, image.width(), colourOfLevel);
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program, 4);

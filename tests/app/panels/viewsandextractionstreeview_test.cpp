@@ -5,12 +5,12 @@
 #include "app/frames/windowcontext.h"
 #include "app/panels/configtreeitem.h"
 #include "app/panels/hinstrumenttoolbar.h"
+#include "app/panels/viewsandextractionstreeview.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
 #include "app/sheets/utchildsheet.h"
 #include "app/window/quillonmainwindow.h"
 #include "layout/sheet/layouttree.h"
-#include "app/panels/viewsandextractionstreeview.h"
 
 #include "gui/actions/actions.h"
 #include "param/enums/viewtype.h"
@@ -72,8 +72,8 @@ protected:
     void SetUp() override
     {
         StartedServicesFixture::SetUp();
-        recordeddatafile::write(pathOf(kFileName), recordeddatafile::sheetOf(QStringLiteral("Stored"),
-                                                                             {{AScanViewType}}));
+        recordeddatafile::write(pathOf(kFileName),
+                                recordeddatafile::sheetOf(QStringLiteral("Stored"), {{AScanViewType}}));
         FileNode *file = openFile(kFileName);
         ASSERT_TRUE(file);
         m_fileId = file->objectName();
@@ -110,9 +110,9 @@ TEST_F(ViewsAndExtractionsTreeViewTest, aFileOfOneScanListsItsEntriesAndTheLayou
 {
     const QString scanText = m_scanGroup->text(ConfigTreeItem::TextColumn);
     // The file was written without an acquisition layout.
-    EXPECT_EQ(childTexts(m_tree->invisibleRootItem()),
-              (QStringList{QStringLiteral("Summary"), QStringLiteral("Measurement"), QStringLiteral("3D Views"),
-                           scanText}));
+    EXPECT_EQ(
+        childTexts(m_tree->invisibleRootItem()),
+        (QStringList{QStringLiteral("Summary"), QStringLiteral("Measurement"), QStringLiteral("3D Views"), scanText}));
     EXPECT_TRUE(m_scanGroup->isExpanded());
     EXPECT_TRUE(m_tree->configTreeItem()->multiScanItem()->isHidden());
     // The recorded file is encoded on two axes: the merged views are

@@ -100,11 +100,15 @@ TEST_F(StandardLayoutsTest, eachLayoutIsOfferedToTheListsItSuitsInNameOrder)
         {"a plain scan", scanList(PlainScanKind), 0, {abc, ac, sectorial, topEnd}},
         {"a TOFD scan", scanList(TofdScanKind), 0, {abc, ac, sectorial, tofd, topEnd}},
         {"a full-matrix capture, which has no C-scan", scanList(FmcScanKind), 0, {sectorial, topEnd}},
-        {"a scan encoded on two axes", scanList(BeamScanKind, TwoAxisEncoderSetup), TwoAxisEncoderSetup,
+        {"a scan encoded on two axes",
+         scanList(BeamScanKind, TwoAxisEncoderSetup),
+         TwoAxisEncoderSetup,
          {abc, ac, QStringLiteral("Merged views"), sectorial, topEnd}},
         {"two scans", multiScanList({BeamScanKind, PlainScanKind}), 0, {QStringLiteral("Two scans")}},
-        {"two scans encoded on two axes", multiScanList({BeamScanKind, BeamScanKind}, TwoAxisEncoderSetup),
-         TwoAxisEncoderSetup, {QStringLiteral("Two scans")}},
+        {"two scans encoded on two axes",
+         multiScanList({BeamScanKind, BeamScanKind}, TwoAxisEncoderSetup),
+         TwoAxisEncoderSetup,
+         {QStringLiteral("Two scans")}},
         {"three scans", multiScanList({BeamScanKind, BeamScanKind, TofdScanKind}), 0, {}},
     };
     for (const OfferCase &row : cases) {

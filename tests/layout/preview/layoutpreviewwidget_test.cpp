@@ -166,8 +166,8 @@ TEST(LayoutPreviewWidgetTest, labelsAreDrawnInsideTheirPanesOnlyInLabelMode)
 TEST(LayoutPreviewWidgetTest, aPaneTallerThanWideIsLabelledInAColumn)
 {
     // 150 x 100, side by side 1 : 9: the first pane is 14 wide and 99 high.
-    const QImage image = rendered(twoPanes(LayoutDocSplit::SideBySide, 1, 9), QSize(150, 100),
-                                  LayoutPreviewWidget::WithLabels);
+    const QImage image =
+        rendered(twoPanes(LayoutDocSplit::SideBySide, 1, 9), QSize(150, 100), LayoutPreviewWidget::WithLabels);
     const QRect ink = inkInside(image, QRect(QPoint(0, 0), QPoint(14, 98)));
     ASSERT_FALSE(ink.isNull());
     EXPECT_GT(ink.height(), 2 * ink.width());
@@ -189,8 +189,8 @@ TEST(LayoutPreviewWidgetTest, panesBelowAPixelAndTinyTargetsAreDrawnWithoutLabel
     // 16 x 16: a rectangle 23 wide from x -4; the first pane of 0 : 1 has
     // no width, and the 1 : 400 pane is below a pixel.
     for (int first : {0, 1}) {
-        const QImage image = rendered(twoPanes(LayoutDocSplit::SideBySide, first, 400), QSize(16, 16),
-                                      LayoutPreviewWidget::WithLabels);
+        const QImage image =
+            rendered(twoPanes(LayoutDocSplit::SideBySide, first, 400), QSize(16, 16), LayoutPreviewWidget::WithLabels);
         EXPECT_EQ(image.size(), QSize(16, 16));
     }
     QPixmap none;
