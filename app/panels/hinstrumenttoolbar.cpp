@@ -19,6 +19,7 @@ HInstrumentToolbar::HInstrumentToolbar(WindowContext &context, const QString &fi
     setObjectName(namePrefix + QLatin1Char('_') + fileId);
     m_ptrToolBox = new HInstrumentToolbarWidget(context, fileId, this, QStringLiteral("pwMainWidget"));
     m_ptrToolBox->setVisible(true);
+    connect(m_ptrToolBox, &HInstrumentToolbarWidget::signalHelpWanted, this, &HInstrumentToolbar::signalHelpWanted);
     setWidget(m_ptrToolBox);
     setFocusPolicy(Qt::StrongFocus);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);

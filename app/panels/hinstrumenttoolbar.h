@@ -22,6 +22,7 @@ public:
     HInstrumentToolbarWidget *toolBox() const { return m_ptrToolBox; }
 
 signals:
+    void signalHelpWanted(const QString &helpText);
     void refreshLayoutList();
     void layoutFilesChanged();
 

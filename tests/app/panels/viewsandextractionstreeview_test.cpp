@@ -5,6 +5,7 @@
 #include "app/frames/windowcontext.h"
 #include "app/panels/configtreeitem.h"
 #include "app/panels/hinstrumenttoolbar.h"
+#include "app/panels/hinstrumenttoolbarwidget.h"
 #include "app/panels/viewsandextractionstreeview.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
@@ -13,6 +14,7 @@
 #include "layout/sheet/layouttree.h"
 
 #include "gui/actions/actions.h"
+#include "gui/editors/paramtreeview.h"
 #include "param/enums/viewtype.h"
 
 #include "../recordeddatafile.h"
@@ -282,5 +284,50 @@ TEST_F(ViewsPageDropTest, aLayoutDroppedFromTheViewsPageFillsTheSheetWithTheFile
     EXPECT_EQ(viewTypes, (QList<int>{AScanViewType, CScanViewType}));
     window.closeFileAndSheets();
     EXPECT_FALSE(window.findChild<HInstrumentToolbar *>());
+    takeUnexpectedQtWarnings();
+}
+
+// The dock's tool box: the pages built so far in their order, with their
+// titles and names, the editors showing the rows of their sections; the
+// dock's title follows the file.
+TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
+{
+    recordeddatafile::write(pathOf(kFileName), LayoutContext());
+    FileNode *file = openFile(kFileName);
+    ASSERT_TRUE(file);
+    const QString fileId = file->objectName();
+    QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+    window.showFile(fileId);
+    auto *dock = window.findChild<HInstrumentToolbar *>();
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->objectName(), QStringLiteral("HInstrumentToolbar_") + fileId);
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    HInstrumentToolbarWidget *box = dock->toolBox();
+    EXPECT_EQ(box->objectName(), QStringLiteral("pwMainWidget"));
+    const QStringList titles{QStringLiteral("Views"), QStringLiteral("Inspection"), QStringLiteral("Part"),
+                             QStringLiteral("Geometry"), QStringLiteral("Encoder")};
+    const QStringList names{QString(), QStringLiteral("pwMainWidget_inspection_tab"),
+                            QStringLiteral("pwMainWidget_part_tab"), QStringLiteral("pwMainWidget_geo_tab"),
+                            QStringLiteral("pwMainWidget_encoder_tab")};
+    ASSERT_EQ(box->count(), titles.size());
+    for (int i = 0; i < box->count(); ++i) {
+        EXPECT_EQ(box->itemText(i), titles.at(i));
+        EXPECT_FALSE(box->itemIcon(i).isNull()) << i;
+        EXPECT_EQ(box->widget(i)->objectName(), names.at(i));
+        // An editor without rows for the file is not offered; the recorded
+        // file's part section names nothing it holds.
+        if (auto *editor = qobject_cast<hmi::gui::ParamTreeView *>(box->widget(i))) {
+            EXPECT_EQ(editor->hasRows(), titles.at(i) != QStringLiteral("Part")) << qPrintable(titles.at(i));
+            EXPECT_EQ(box->isItemEnabled(i), editor->hasRows()) << qPrintable(titles.at(i));
+        }
+    }
+    EXPECT_EQ(box->widget(0), box->viewsTree());
+    {
+        hmi::param::ParamLocker locker;
+        ASSERT_TRUE(file->setFilePath(QString()));
+    }
+    dock->slotFileNameChanged();
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("New File"));
+    window.closeFileAndSheets();
     takeUnexpectedQtWarnings();
 }
