@@ -19,13 +19,16 @@
 
 #include "../recordeddatafile.h"
 #include "../startup/startedservicesfixture.h"
+#include "common/loggederrors.h"
 #include "common/offscreenwarnings.h"
 #include "common/waituntil.h"
 
+#include <QAction>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -329,5 +332,28 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
     dock->slotFileNameChanged();
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("New File"));
     window.closeFileAndSheets();
+    takeUnexpectedQtWarnings();
+}
+
+// Closing the dock asks the window to close the file, after the close has
+// returned; the dock stays until the file's close removes it. An id that
+// names no open file titles it "None".
+TEST_F(ViewsAndExtractionsTreeViewTest, closingTheDockTriggersTheFilesCloseLaterAndKeepsTheDock)
+{
+    auto *close = new QAction(&m_registry);
+    m_registry.registerAction(QStringLiteral("file_closeFile"), close, 0);
+    QSignalSpy triggered(close, &QAction::triggered);
+    HInstrumentToolbar dock(m_context, m_fileId, nullptr, QStringLiteral("HInstrumentToolbar"));
+    dock.show();
+    EXPECT_EQ(dock.windowTitle(), kFileName);
+    EXPECT_FALSE(dock.close());
+    EXPECT_EQ(triggered.count(), 0);
+    EXPECT_TRUE(dock.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_TRUE(dock.isVisible());
+    HInstrumentToolbar orphan(m_context, QStringLiteral("NoSuchFile"), nullptr, QStringLiteral("HInstrumentToolbar"));
+    EXPECT_EQ(orphan.windowTitle(), QStringLiteral("None"));
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("Config not found in TreeConfigItem")));
     takeUnexpectedQtWarnings();
 }
