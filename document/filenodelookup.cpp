@@ -27,6 +27,15 @@ FileNode *findFileNode(hmi::param::Param *node)
     return const_cast<FileNode *>(findFileNode(static_cast<const hmi::param::Param *>(node)));
 }
 
+FileNode *openFileNodeOf(const QString &fileId)
+{
+    FileList *files = fileList();
+    if (!files || fileId.isEmpty() || !files->hasChild(fileId))
+        return nullptr;
+    auto *file = qobject_cast<FileNode *>(files->child(fileId));
+    return file && file->configRoot() ? file : nullptr;
+}
+
 FileNode *firstFileNode()
 {
     hmi::param::ParamLocker locker;

@@ -1,6 +1,7 @@
 #pragma once
 
 class FileNode;
+class QString;
 
 namespace hmi {
 namespace param {
@@ -13,6 +14,11 @@ class Param;
 // file encloses it.
 FileNode *findFileNode(hmi::param::Param *node);
 const FileNode *findFileNode(const hmi::param::Param *node);
+
+// The open file of the id (its node's name under "files") that holds a
+// configuration; null for an empty id or one that names none. The caller
+// holds the lock.
+FileNode *openFileNodeOf(const QString &fileId);
 
 // Under the lock, the first open file. Throws HException (code 5) when the
 // tree has no root or no file is open.

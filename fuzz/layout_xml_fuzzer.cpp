@@ -6,9 +6,14 @@
 // its split trees, made binary, nest deeper than any reader opens. The id
 // counter starts at 0 for every input, so that a reproducer behaves as it did
 // in the run. The bytes written are those of the document the writer builds.
+// Every layout read is drawn as the layout lists draw it, with and without
+// labels, into pictures of their two sizes.
 #include "fuzzenvironment.h"
+#include "widgetfuzzenvironment.h"
 
 #include "config/layers/layerproperties.h"
+#include "layout/preview/layoutpreviewwidget.h"
+#include "layout/preview/renderlayoutpreview.h"
 #include "layout/records/catalogentry.h"
 #include "layout/records/layoutcontext.h"
 #include "layout/records/layoutfitsfile.h"
@@ -17,6 +22,8 @@
 #include "support/hexception.h"
 
 #include <QHash>
+#include <QPalette>
+#include <QPixmap>
 #include <QTextStream>
 
 #include <algorithm>
@@ -199,12 +206,22 @@ void matchAgainstFiles(const LayoutContext &context)
     }
 }
 
+void drawPreviews(const LayoutContext &context)
+{
+    for (const QSize &size : {QSize(16, 16), QSize(150, 100)}) {
+        for (int mode : {LayoutPreviewWidget::RectanglesOnly, LayoutPreviewWidget::WithLabels}) {
+            QPixmap target(size);
+            renderLayoutPreview(context, nullptr, target, QPalette(), mode);
+        }
+    }
+}
+
 } // namespace layoutxmlfuzzer
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace layoutxmlfuzzer;
-    setUpFuzzEnvironment();
+    setUpWidgetFuzzEnvironment();
     LayerProperties::layerIdCounter() = 0;
     LayoutContext first;
     try {
@@ -213,6 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     matchAgainstFiles(first);
+    drawPreviews(first);
     giveFileIds(first);
     QByteArray written;
     try {

@@ -544,7 +544,9 @@ void Sheet::slotLoadLayout(ChildSheet *inBaseChild, const QString &inLayoutFile,
             if (!file)
                 throw HException(QStringLiteral("The file %1 is not open.").arg(context.fileId),
                                  HException::MissingObject);
-            set.loadFromXmlText(file->sessionLayout()->data());
+            // An empty path is the layout the file was recorded with, as
+            // the views tree lists and pictures it.
+            set.loadFromXmlText(file->firstAuxiliary()->data());
         }
     } catch (const HException &error) {
         logCritical(QStringLiteral("The layout is malformed in Sheet::slotLoadLayout: ") + error.message());

@@ -3,6 +3,7 @@
 #include "app/containers/csvexportreaction.h"
 #include "app/containers/linkcursorreaction.h"
 #include "app/files/fileopening.h"
+#include "app/panels/hinstrumenttoolbar.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheettabreaction.h"
 #include "app/sheets/splitreaction.h"
@@ -555,6 +556,31 @@ void QuillonMainWindow::createFileDocks(const QString &fileId)
             file->connectAffected(this, SLOT(slotRefreshWindowTitle()));
     }
     slotRefreshWindowTitle();
+    deleteFileDocks();
+    {
+        hmi::param::ParamLocker locker;
+        if (!openFileNode(fileId))
+            return;
+    }
+    m_ptrInstrumentDock = new HInstrumentToolbar(m_context, fileId, this, QStringLiteral("HInstrumentToolbar"));
+    addDockWidget(Qt::LeftDockWidgetArea, m_ptrInstrumentDock);
+    // A change of the layout files seen by one file's tree reaches the trees
+    // of every open file.
+    connect(m_ptrInstrumentDock, &HInstrumentToolbar::layoutFilesChanged, this,
+            &QuillonMainWindow::refreshAllLayoutLists);
+    connect(this, &QuillonMainWindow::refreshAllLayoutLists, m_ptrInstrumentDock,
+            &HInstrumentToolbar::refreshLayoutList);
+    m_ptrInstrumentDock->show();
+    m_ptrInstrumentDock->raise();
+    m_ptrInstrumentDock->setFocus(Qt::OtherFocusReason);
+}
+
+void QuillonMainWindow::deleteFileDocks()
+{
+    if (!m_ptrInstrumentDock)
+        return;
+    removeDockWidget(m_ptrInstrumentDock);
+    delete m_ptrInstrumentDock;
 }
 
 void QuillonMainWindow::restoreSessionLayout(const QByteArray &xmlText, const QString &path)
@@ -589,6 +615,7 @@ void QuillonMainWindow::closeFileAndSheets()
                     file->configRoot()->analysisState()->setEditState(hmi::param::Param::UnlockedEdit);
             }
             emit signalFileAboutToBeClosed(currentFileId());
+            deleteFileDocks();
             hmi::param::ParamLocker locker;
             // The list has the node prepare its removal as it takes it out.
             if ((file = openFileNode(currentFileId())))

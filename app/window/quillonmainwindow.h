@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class HInstrumentToolbar;
 class MainTabWidget;
 class QImage;
 class QMenu;
@@ -127,10 +128,13 @@ private:
     void createStatusBar();
     void createMenus();
     void createFileDocks(const QString &fileId);
+    void deleteFileDocks();
     QAction *action(const char *name) const;
 
     // The central widget, which setCentralWidget would delete.
     QPointer<MainTabWidget> m_ptrTabWidget;
+    // The dock of the file shown; none without a file.
+    QPointer<HInstrumentToolbar> m_ptrInstrumentDock;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_layoutMenu = nullptr;

@@ -33,3 +33,8 @@ LayoutItem *LayoutItemFactory::create(const QString &typeName)
 {
     return itemRegistry().create(typeName);
 }
+
+bool LayoutItemFactory::isRegistered(const QString &typeName)
+{
+    return itemRegistry().contains(typeName);
+}

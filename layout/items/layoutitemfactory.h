@@ -26,6 +26,9 @@ public:
     {
         registerCreator(typeName, []() -> LayoutItem * { return new Item; });
     }
+    // Whether a creator is registered under the name; false outside init and
+    // release.
+    static bool isRegistered(const QString &typeName);
     // A new item without parent, which the caller owns.
     static LayoutItem *create(const QString &typeName);
 };

@@ -57,6 +57,15 @@ public:
         m_table->insert(typeName, creator);
     }
 
+    // False outside init and release.
+    bool contains(const QString &typeName) const
+    {
+        if (!m_lock || !m_table)
+            return false;
+        QMutexLocker locker(m_lock.get());
+        return m_table->contains(typeName);
+    }
+
     // HException Internal for a name that is not registered, and outside
     // init and release.
     Product *create(const QString &typeName) const

@@ -8,18 +8,15 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
-#include "document/filelist.h"
+#include "document/filenodelookup.h"
 #include "param/core/paramlocker.h"
 
 void buildFileScanSignature(FileScanSignature &signature, const QString &fileKey)
 {
     hmi::param::ParamLocker locker;
     signature = FileScanSignature();
-    FileList *files = fileList();
-    FileNode *file = files && !fileKey.isEmpty() && files->hasChild(fileKey)
-        ? qobject_cast<FileNode *>(files->child(fileKey))
-        : nullptr;
-    if (!file || !file->configRoot())
+    FileNode *file = openFileNodeOf(fileKey);
+    if (!file)
         return;
     ConfigRoot &config = *file->configRoot();
     signature.acquisitionData = file->hasAcquisitionData();
@@ -33,4 +30,26 @@ void buildFileScanSignature(FileScanSignature &signature, const QString &fileKey
         signature.scanKinds << computedScanKind(*scan);
         signature.zeroReference = signature.zeroReference || scanHasZeroReference(*scan);
     }
+}
+
+void buildScanLayoutSignature(FileScanSignature &signature, const QString &fileKey, int scanIndex)
+{
+    hmi::param::ParamLocker locker;
+    signature = FileScanSignature();
+    FileNode *file = openFileNodeOf(fileKey);
+    if (!file)
+        return;
+    ConfigRoot &config = *file->configRoot();
+    const QList<KindTaggedNode *> scans = config.scans()->childListOf();
+    if (scanIndex < 0 || scanIndex >= scans.size())
+        return;
+    KindTaggedNode &scan = *scans.at(scanIndex);
+    signature.kind = FileScanSignature::OneScan;
+    signature.valid = true;
+    signature.twoAxis = true;
+    signature.scanCount = 1;
+    signature.acquisitionData = true;
+    signature.encoderSetup = config.encoders()->setupValue();
+    signature.scanKinds << computedScanKind(scan);
+    signature.zeroReference = scanHasZeroReference(scan);
 }

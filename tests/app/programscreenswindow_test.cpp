@@ -29,19 +29,32 @@ using Columns = QPair<int, int>;
 
 // The rows that rule the window across, as the menu bar's and the tool bars'
 // lower edges do: one colour all along, set apart from the window's background.
-QList<int> ruleRows(const QImage &image)
+QList<int> ruleRows(const QImage &image, int left = 0)
 {
     const int background = qGray(image.pixel(0, 0));
     QList<int> rows;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         bool uniform = true;
-        for (int x = 1; x < image.width() && uniform; ++x)
-            uniform = line[x] == line[0];
-        if (uniform && qAbs(qGray(line[0]) - background) > 16)
+        for (int x = left + 1; x < image.width() && uniform; ++x)
+            uniform = line[x] == line[left];
+        if (uniform && qAbs(qGray(line[left]) - background) > 16)
             rows << y;
     }
     return rows;
+}
+
+// The rules across the sheets: a file's dock at the left stands beside the
+// sheets and breaks their bottom rule. The sheets begin at the first column
+// from which three rules run through to the right edge.
+QList<int> ruleRowsOfTheSheets(const QImage &image)
+{
+    for (int left = 0; left < image.width() / 2; ++left) {
+        const QList<int> rows = ruleRows(image, left);
+        if (rows.size() >= 3)
+            return rows;
+    }
+    return ruleRows(image);
 }
 
 // The spans of columns between the rows (top included, bottom not) that hold
@@ -150,7 +163,7 @@ TEST_F(ProgramScreensWindowTest, theWindowShowsItsMenusToolBarsAndStatusWithoutA
         ASSERT_FALSE(image.isNull());
 
         // Menu bar, tool bars, the sheets, then the status bar.
-        const QList<int> rules = ruleRows(image);
+        const QList<int> rules = ruleRowsOfTheSheets(image);
         ASSERT_EQ(rules.size(), 3);
         const int menuBottom = rules.at(0);
         const int toolBarsBottom = rules.at(1);

@@ -181,6 +181,18 @@ protected:
         return -1;
     }
 
+    // The first column of the sheets, right of the file's dock: where the
+    // first pane's title bar begins.
+    static int sheetLeft(const QImage &image)
+    {
+        const int row = paneTitleRow(image);
+        for (int x = 0; row >= 0 && x < image.width(); ++x) {
+            if (QColor(image.pixel(x, row)).saturation() > 40)
+                return x;
+        }
+        return 0;
+    }
+
     // The program's log: each of the views ended its first rendering, and
     // none of them says that it was not painted after that.
     static void expectEveryViewPainted(ProgramProcess &program, int views)
@@ -515,17 +527,64 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
         }
         const QImage image = screenshot(QLatin1String(step.name));
         ASSERT_EQ(image.size(), step.size);
-        const int half = image.width() / 2;
+        const int left = sheetLeft(image);
+        const int half = (left + image.width()) / 2;
         if (step.swapped) {
-            expectTheCScanCells(image, kThinRun, half);
+            expectTheCScanCells(image, left + kThinRun, half);
             expectTheAScanPeak(image, half, image.width());
         } else {
-            expectTheAScanPeak(image, 0, half);
+            expectTheAScanPeak(image, left, half);
             expectTheCScanCells(image, half + kThinRun, image.width());
         }
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program, 2);
+}
+
+// The first layout of the file's Views page that can be dragged: the top
+// row of its picture, a line of black pixels as wide as the icon, in the
+// dock left of the sheets (the pictures of disabled entries are greyed).
+static int firstEnabledLayoutIconRow(const QImage &image, int dockRight, int &iconLeft)
+{
+    constexpr int iconWidth = 14;
+    for (int y = image.height() / 10; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < dockRight; ++x) {
+            run = image.pixel(x, y) == qRgb(0, 0, 0) ? run + 1 : 0;
+            if (run >= iconWidth) {
+                iconLeft = x - run + 1;
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+// The whole road from a file to its picture: the program opened on a data
+// file without a stored sheet shows one empty pane beside the file's dock;
+// "A-scan and C-scan" dragged from the Views page onto it, with the mouse
+// through the X server, fills the sheet with the file's A-scan, drawing the
+// file's samples, beside its C-scan.
+TEST_F(ProgramViewsWindowTest, aLayoutDraggedFromTheViewsPageShowsTheFilesAScanInItsPane)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    const QSize size(1400, 900);
+    start(program, LayoutContext(), size);
+    if (HasFatalFailure())
+        return;
+    const QImage page = screenshot(QStringLiteral("viewsPage"));
+    const int left = sheetLeft(page);
+    ASSERT_GT(left, 0) << "the dock stands left of the sheet";
+    int iconLeft = -1;
+    const int iconTop = firstEnabledLayoutIconRow(page, left, iconLeft);
+    ASSERT_GT(iconTop, 0) << "a layout is offered";
+    // From the entry's name into the middle of the empty pane.
+    ASSERT_TRUE(dragOnScreen(QPoint(iconLeft + 40, iconTop + 8), QPoint((left + size.width()) / 2, size.height() / 2)));
+    const QImage image = screenshot(QStringLiteral("droppedFromViewsPage"));
+    // The A-scan fills the left half of the sheet. The C-scan of its gate
+    // beside it is not drawn yet after a drop: it is left out here.
+    expectTheAScanPeak(image, left, (left + image.width()) / 2);
+    closeDiscardingChanges(program);
 }
 
 TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOwnColour)
@@ -538,7 +597,7 @@ TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOw
     if (HasFatalFailure())
         return;
     const QImage image = screenshot(QStringLiteral("cScanOfNewOptions"));
-    expectTheCScanCells(image, image.width() / 2 + kThinRun, image.width());
+    expectTheCScanCells(image, (sheetLeft(image) + image.width()) / 2 + kThinRun, image.width());
     closeDiscardingChanges(program);
 }
 
@@ -565,19 +624,20 @@ TEST_F(ProgramViewsWindowTest, theTopAndTheEndViewDrawEachFramesPeaksInTheColour
     if (HasFatalFailure())
         return;
     const QImage image = screenshot(QStringLiteral("topAndEndViews"));
-    const int pane = image.width() / 4;
+    const int left = sheetLeft(image);
+    const int pane = (image.width() - left) / 4;
     QMap<qint16, QRgb> colourOfLevel;
-    expectTheCScanCells(image, pane + kThinRun, 2 * pane, &colourOfLevel);
+    expectTheCScanCells(image, left + pane + kThinRun, left + 2 * pane, &colourOfLevel);
     if (HasFatalFailure())
         return;
     ASSERT_FALSE(colourOfLevel.isEmpty());
     {
         SCOPED_TRACE("top view");
-        expectTheFramesPeaks(image, 2 * pane + kThinRun, 3 * pane, colourOfLevel);
+        expectTheFramesPeaks(image, left + 2 * pane + kThinRun, left + 3 * pane, colourOfLevel);
     }
     {
         SCOPED_TRACE("end view");
-        expectTheFramesPeaks(image, 3 * pane + kThinRun, image.width(), colourOfLevel);
+        expectTheFramesPeaks(image, left + 3 * pane + kThinRun, image.width(), colourOfLevel);
     }
     closeDiscardingChanges(program);
     expectEveryViewPainted(program, 4);

@@ -3,6 +3,7 @@
 #include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
+#include "app/panels/hinstrumenttoolbar.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
 
@@ -90,6 +91,10 @@ protected:
         writeValidFile(QStringLiteral("shown.utcfg"));
         fileId = openedFileId(QStringLiteral("shown.utcfg"));
         window->showFile(fileId);
+        // The sheets' pictures are of a window as wide as the sheets: the
+        // file's dock stays closed.
+        if (auto *dock = window->findChild<HInstrumentToolbar *>())
+            dock->hide();
         tabs = window->tabWidget();
     }
 

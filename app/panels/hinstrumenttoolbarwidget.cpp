@@ -1,0 +1,81 @@
+#include "app/panels/hinstrumenttoolbarwidget.h"
+
+#include "app/panels/viewsandextractionstreeview.h"
+
+#include "gui/editors/paramtreeview.h"
+#include "gui/menudefinition/applicationmenudefinition.h"
+#include "gui/menudefinition/ensureparamlistentry.h"
+#include "param/core/paramlocker.h"
+#include "support/hexception.h"
+#include "support/logging.h"
+
+#include <QIcon>
+
+#include <exception>
+
+namespace {
+
+// The tool box keeps a sliver when the dock is made narrow.
+constexpr int kMinimumWidth = 20;
+
+} // namespace
+
+HInstrumentToolbarWidget::HInstrumentToolbarWidget(WindowContext &context, const QString &fileId, QWidget *parent,
+                                                   const QString &objectName)
+    : QToolBox(parent)
+    , m_fileId(fileId)
+{
+    setObjectName(objectName);
+    m_ptrViewsTree = new ViewsAndExtractionsTreeView(context, fileId, this, QString());
+    m_ptrViewsTree->setHeaderHidden(true);
+    m_ptrViewsTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ptrViewsTree->setDragEnabled(true);
+    m_ptrViewsTree->viewport()->setAcceptDrops(false);
+    m_ptrViewsTree->setDragDropMode(QAbstractItemView::DragOnly);
+    connect(m_ptrViewsTree, &ViewsAndExtractionsTreeView::layoutFilesChanged, this,
+            &HInstrumentToolbarWidget::layoutFilesChanged);
+    connect(this, &HInstrumentToolbarWidget::refreshLayoutList, m_ptrViewsTree,
+            &ViewsAndExtractionsTreeView::refreshLayoutList);
+    addItem(m_ptrViewsTree, QIcon(QStringLiteral(":/icons/tabs/view.png")), tr("Views"));
+    addEditorPage("inspection", "_inspection_tab", "inspection", tr("Inspection"));
+    addEditorPage("part", "_part_tab", "part", tr("Part"));
+    addEditorPage("geometry", "_geo_tab", "geometry", tr("Geometry"));
+    addEditorPage("encoders", "_encoder_tab", "encode", tr("Encoder"));
+    setMinimumWidth(kMinimumWidth);
+}
+
+void HInstrumentToolbarWidget::addEditorPage(const char *section, const char *nameSuffix, const char *icon,
+                                             const QString &title)
+{
+    const QString name = objectName() + QLatin1String(nameSuffix);
+    auto *page = new hmi::gui::ParamTreeView(this, name);
+    page->setObjectName(name);
+    connect(page, &hmi::gui::ParamTreeView::signalHelpWanted, this, &HInstrumentToolbarWidget::signalHelpWanted);
+    try {
+        hmi::param::ParamLocker locker;
+        const QString filePath = QStringLiteral("files/") + m_fileId;
+        const QStringList rows =
+            hmi::gui::menuSectionParamPaths(QLatin1String(section), filePath, QString(), QString());
+        // The groups of the section keep their expanded state in the file's
+        // list of group entries.
+        const QString groupPrefix = filePath + QStringLiteral("/misc/");
+        for (const QString &row : rows) {
+            if (row.startsWith(groupPrefix)) {
+                const QString group = row.mid(groupPrefix.size()).section(QLatin1Char('/'), 0, 0);
+                hmi::gui::ensureParamListEntry(m_fileId, group, group, true);
+            }
+        }
+        page->setFileId(m_fileId);
+        page->setParamPaths(rows);
+    } catch (const std::exception &error) {
+        // The page stays, empty and unbound.
+        const auto *own = dynamic_cast<const HException *>(&error);
+        logWarning(QStringLiteral("The %1 page of the file %2 shows nothing: %3")
+                       .arg(title, m_fileId, own ? own->message() : QString::fromLocal8Bit(error.what())));
+    }
+    const int index = addItem(page, QIcon(QStringLiteral(":/icons/tabs/%1.png").arg(QLatin1String(icon))), title);
+    // A page of no rows for the file is not offered.
+    setItemEnabled(index, page->hasRows());
+}
+
+HInstrumentToolbarWidget::~HInstrumentToolbarWidget() = default;

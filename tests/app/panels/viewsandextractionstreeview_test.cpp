@@ -1,0 +1,359 @@
+// The views tree of an open data file: the entries it lists, which of them
+// are disabled, what a drag of each carries, and the picture that follows
+// the pointer over a layout.
+#include "app/frames/panepayload.h"
+#include "app/frames/windowcontext.h"
+#include "app/panels/configtreeitem.h"
+#include "app/panels/hinstrumenttoolbar.h"
+#include "app/panels/hinstrumenttoolbarwidget.h"
+#include "app/panels/viewsandextractionstreeview.h"
+#include "app/sheets/maintabwidget.h"
+#include "app/sheets/sheet.h"
+#include "app/sheets/utchildsheet.h"
+#include "app/window/quillonmainwindow.h"
+#include "layout/sheet/layouttree.h"
+
+#include "gui/actions/actions.h"
+#include "gui/editors/paramtreeview.h"
+#include "param/enums/viewtype.h"
+
+#include "../recordeddatafile.h"
+#include "../startup/startedservicesfixture.h"
+#include "common/loggederrors.h"
+#include "common/offscreenwarnings.h"
+#include "common/waituntil.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFileName = QStringLiteral("recorded.utdata");
+
+QStringList childTexts(const QTreeWidgetItem *item, bool shownOnly = true)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (!shownOnly || !item->child(i)->isHidden())
+            texts << item->child(i)->text(ConfigTreeItem::TextColumn);
+    }
+    return texts;
+}
+
+QTreeWidgetItem *childNamed(const QTreeWidgetItem *item, const QString &text)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (item->child(i)->text(ConfigTreeItem::TextColumn) == text)
+            return item->child(i);
+    }
+    return nullptr;
+}
+
+bool enabled(const QTreeWidgetItem *item)
+{
+    return item->flags() & Qt::ItemIsEnabled;
+}
+
+// Exposes the drag data that a drag of the items starts with.
+class TreeUnderTest : public ViewsAndExtractionsTreeView
+{
+public:
+    using ViewsAndExtractionsTreeView::ViewsAndExtractionsTreeView;
+    QMimeData *dragDataOf(QTreeWidgetItem *item) const { return mimeData({item}); }
+};
+
+} // namespace
+
+class ViewsAndExtractionsTreeViewTest : public StartedServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartedServicesFixture::SetUp();
+        recordeddatafile::write(pathOf(kFileName),
+                                recordeddatafile::sheetOf(QStringLiteral("Stored"), {{AScanViewType}}));
+        FileNode *file = openFile(kFileName);
+        ASSERT_TRUE(file);
+        m_fileId = file->objectName();
+        m_context.activeObjects().setActiveFileId(m_fileId);
+        m_tree.reset(new TreeUnderTest(m_context, m_fileId, nullptr, QStringLiteral("views")));
+        m_tree->setHeaderHidden(true);
+        m_tree->resize(300, 700);
+        m_tree->show();
+        ASSERT_EQ(m_tree->configTreeItem()->scanItems().size(), 1);
+        m_scanGroup = m_tree->configTreeItem()->scanItems().front();
+    }
+    void TearDown() override
+    {
+        m_tree.reset();
+        StartedServicesFixture::TearDown();
+    }
+
+    void moveTo(const QPoint &position)
+    {
+        QMouseEvent move(QEvent::MouseMove, position, m_tree->viewport()->mapToGlobal(position), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_tree->viewport(), &move);
+    }
+    QPoint centreOf(QTreeWidgetItem *item) const { return m_tree->visualItemRect(item).center(); }
+
+    hmi::gui::Actions m_registry;
+    WindowContext m_context{m_registry};
+    QString m_fileId;
+    std::unique_ptr<TreeUnderTest> m_tree;
+    QTreeWidgetItem *m_scanGroup = nullptr;
+};
+
+TEST_F(ViewsAndExtractionsTreeViewTest, aFileOfOneScanListsItsEntriesAndTheLayoutsOfItsScan)
+{
+    const QString scanText = m_scanGroup->text(ConfigTreeItem::TextColumn);
+    // The file was written without an acquisition layout.
+    EXPECT_EQ(
+        childTexts(m_tree->invisibleRootItem()),
+        (QStringList{QStringLiteral("Summary"), QStringLiteral("Measurement"), QStringLiteral("3D Views"), scanText}));
+    EXPECT_TRUE(m_scanGroup->isExpanded());
+    EXPECT_TRUE(m_tree->configTreeItem()->multiScanItem()->isHidden());
+    // The recorded file is encoded on two axes: the merged views are
+    // offered. No user layout fits: only the standard ones, under their header.
+    EXPECT_EQ(childTexts(m_scanGroup),
+              (QStringList{QStringLiteral("Standard Layouts"), QStringLiteral("A-, B- and C-scan"),
+                           QStringLiteral("A-scan and C-scan"), QStringLiteral("Merged views"),
+                           QStringLiteral("Sectorial and A-scan"), QStringLiteral("Top and end views")}));
+    EXPECT_EQ(m_scanGroup->child(0)->flags(), Qt::ItemIsEnabled);
+    for (int i = 1; i < m_scanGroup->childCount(); ++i) {
+        QTreeWidgetItem *layout = m_scanGroup->child(i);
+        EXPECT_EQ(layout->type(), ConfigTreeItem::LayoutFileItem);
+        EXPECT_EQ(layout->text(ConfigTreeItem::NameColumn), m_scanGroup->text(ConfigTreeItem::NameColumn));
+        EXPECT_TRUE(layout->text(ConfigTreeItem::LayoutPathColumn).startsWith(QStringLiteral(":/layouts/")));
+        EXPECT_FALSE(layout->icon(ConfigTreeItem::TextColumn).isNull());
+    }
+}
+
+TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAndStartNoDrag)
+{
+    // The B-scan and the sectorial view have no view class yet; the item
+    // layouts and the 3D views have no item type.
+    for (const char *name : {"A-, B- and C-scan", "Sectorial and A-scan"}) {
+        QTreeWidgetItem *layout = childNamed(m_scanGroup, QLatin1String(name));
+        ASSERT_TRUE(layout) << name;
+        EXPECT_FALSE(enabled(layout)) << name;
+        EXPECT_TRUE(layout->toolTip(0).contains(QStringLiteral("Not available"))) << name;
+        std::unique_ptr<QMimeData> data(m_tree->dragDataOf(layout));
+        EXPECT_TRUE(data->formats().isEmpty()) << name;
+    }
+    for (const char *name : {"A-scan and C-scan", "Top and end views"})
+        EXPECT_TRUE(enabled(childNamed(m_scanGroup, QLatin1String(name)))) << name;
+    QTreeWidgetItem *root = m_tree->invisibleRootItem();
+    EXPECT_FALSE(enabled(childNamed(root, QStringLiteral("Summary"))));
+    EXPECT_FALSE(enabled(childNamed(root, QStringLiteral("Measurement"))));
+    QTreeWidgetItem *views3D = childNamed(root, QStringLiteral("3D Views"));
+    ASSERT_TRUE(views3D);
+    ASSERT_GE(views3D->childCount(), 4);
+    for (int i = 0; i < views3D->childCount(); ++i)
+        EXPECT_FALSE(enabled(views3D->child(i))) << views3D->child(i)->text(0).toStdString();
+}
+
+TEST_F(ViewsAndExtractionsTreeViewTest, aLayoutDragCarriesItsFileItsPathAndItsScan)
+{
+    QTreeWidgetItem *layout = childNamed(m_scanGroup, QStringLiteral("A-scan and C-scan"));
+    ASSERT_TRUE(layout);
+    std::unique_ptr<QMimeData> data(m_tree->dragDataOf(layout));
+    EXPECT_EQ(data->formats(), QStringList{QStringLiteral("application/x-layout-new")});
+    const PanePayload payload = PanePayload::fromMimeData(*data);
+    ASSERT_EQ(payload.format, PanePayload::Format::NewLayout);
+    EXPECT_EQ(payload.sourceFileId, m_fileId);
+    EXPECT_EQ(payload.layoutPath, QStringLiteral(":/layouts/ascan_cscan.xml"));
+    EXPECT_EQ(payload.context.fileId, m_fileId);
+    EXPECT_EQ(payload.context.scanName, m_scanGroup->text(ConfigTreeItem::NameColumn));
+    EXPECT_TRUE(payload.context.probeName.isEmpty());
+    EXPECT_FALSE(payload.context.configOnly);
+    // The bytes in the stream order of the format: the source file id, the
+    // path, then the context.
+    PanePayload expected;
+    expected.format = PanePayload::Format::NewLayout;
+    expected.sourceFileId = m_fileId;
+    expected.layoutPath = payload.layoutPath;
+    expected.context = ConfigTreeItem::layoutRequest(m_fileId, payload.context.scanName);
+    EXPECT_EQ(data->data(QStringLiteral("application/x-layout-new")), expected.toBytes());
+}
+
+TEST_F(ViewsAndExtractionsTreeViewTest, headerRowsAndGroupsStartNoDrag)
+{
+    for (QTreeWidgetItem *item : {m_scanGroup, m_scanGroup->child(0), m_tree->configTreeItem()->threeDViewsItem()}) {
+        std::unique_ptr<QMimeData> data(m_tree->dragDataOf(item));
+        EXPECT_TRUE(data->formats().isEmpty()) << item->text(0).toStdString();
+    }
+}
+
+TEST_F(ViewsAndExtractionsTreeViewTest, theHoverPictureIsDrawnOncePerLayoutAndHiddenElsewhere)
+{
+    m_tree->expandAll();
+    QTreeWidgetItem *first = childNamed(m_scanGroup, QStringLiteral("A-scan and C-scan"));
+    QTreeWidgetItem *second = childNamed(m_scanGroup, QStringLiteral("Top and end views"));
+    ASSERT_TRUE(first && second);
+    moveTo(centreOf(first));
+    EXPECT_TRUE(m_tree->previewLabel()->isVisible());
+    EXPECT_EQ(m_tree->previewLabel()->pixmap(Qt::ReturnByValue).size(), QSize(150, 100));
+    moveTo(centreOf(first) + QPoint(3, 0));
+    moveTo(centreOf(first) + QPoint(6, 1));
+    EXPECT_EQ(m_tree->previewRenderCount(), 1);
+    moveTo(centreOf(second));
+    EXPECT_EQ(m_tree->previewRenderCount(), 2);
+    moveTo(centreOf(m_scanGroup->child(0)));
+    EXPECT_FALSE(m_tree->previewLabel()->isVisible());
+    moveTo(centreOf(second));
+    EXPECT_EQ(m_tree->previewRenderCount(), 3);
+    // The offscreen platform cannot raise the picture's window.
+    EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
+}
+
+struct PlaceCase
+{
+    const char *what;
+    QPoint pointer;
+    QPoint expected;
+};
+
+TEST(ViewsAndExtractionsTreeViewPlaceTest, thePictureFlipsLeftOrAboveNearTheEdgesOfTheArea)
+{
+    // An available area of 1000 x 800 at (0, 0).
+    const QRect area(0, 0, 1000, 800);
+    const PlaceCase cases[] = {
+        {"room below and right", QPoint(100, 100), QPoint(140, 120)},
+        {"the last place with room on the right", QPoint(810, 100), QPoint(850, 120)},
+        {"one pixel further", QPoint(811, 100), QPoint(621, 120)},
+        {"the last place with room below", QPoint(100, 680), QPoint(140, 700)},
+        {"one pixel further down", QPoint(100, 681), QPoint(140, 561)},
+        {"the corner", QPoint(990, 790), QPoint(800, 670)},
+    };
+    for (const PlaceCase &row : cases) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(ViewsAndExtractionsTreeView::previewPosition(row.pointer, area), row.expected);
+    }
+}
+
+class ViewsPageDropTest : public StartedServicesFixture
+{
+};
+
+// The whole road inside one process: the window shows the file with its
+// dock, the tree's drag data of "A-scan and C-scan" dropped on the sheet's
+// pane fill the sheet with the file's A-scan beside its C-scan.
+TEST_F(ViewsPageDropTest, aLayoutDroppedFromTheViewsPageFillsTheSheetWithTheFilesViews)
+{
+    recordeddatafile::write(pathOf(kFileName), LayoutContext());
+    FileNode *file = openFile(kFileName);
+    ASSERT_TRUE(file);
+    const QString fileId = file->objectName();
+    QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+    window.showFile(fileId);
+    auto *dock = window.findChild<HInstrumentToolbar *>(QStringLiteral("HInstrumentToolbar_") + fileId);
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->windowTitle(), kFileName);
+    EXPECT_EQ(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    auto *views = dock->findChild<ViewsAndExtractionsTreeView *>();
+    ASSERT_TRUE(views);
+    QTreeWidgetItem *group = views->configTreeItem()->scanItems().value(0);
+    ASSERT_TRUE(group);
+    QTreeWidgetItem *layout = childNamed(group, QStringLiteral("A-scan and C-scan"));
+    ASSERT_TRUE(layout);
+    // What the tree's drag starts with.
+    const QModelIndex groupIndex = views->model()->index(views->invisibleRootItem()->indexOfChild(group), 0);
+    std::unique_ptr<QMimeData> data(
+        views->model()->mimeData({views->model()->index(group->indexOfChild(layout), 0, groupIndex)}));
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->formats(), QStringList{QStringLiteral("application/x-layout-new")});
+    Sheet *sheet = window.tabWidget()->currentSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->leafCount(), 1);
+    UTChildSheet *pane = LayoutTree<UTChildSheet>::LeafIterator(sheet->tree()).current();
+    // The pane's drop, which asks the sheet to load the layout.
+    EXPECT_TRUE(pane->handleDrop(data.get()));
+    waitUntil([&] { return sheet->leafCount() == 2; }, 5000);
+    ASSERT_EQ(sheet->leafCount(), 2);
+    QList<int> viewTypes;
+    for (const LayoutDocItem &item : sheet->layoutDoc().items) {
+        EXPECT_EQ(item.itemType, QStringLiteral("HViewFrame"));
+        EXPECT_EQ(item.scanId, 0);
+        viewTypes << item.subtype;
+    }
+    EXPECT_EQ(viewTypes, (QList<int>{AScanViewType, CScanViewType}));
+    window.closeFileAndSheets();
+    EXPECT_FALSE(window.findChild<HInstrumentToolbar *>());
+    takeUnexpectedQtWarnings();
+}
+
+// The dock's tool box: the pages built so far in their order, with their
+// titles and names, the editors showing the rows of their sections; the
+// dock's title follows the file.
+TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
+{
+    recordeddatafile::write(pathOf(kFileName), LayoutContext());
+    FileNode *file = openFile(kFileName);
+    ASSERT_TRUE(file);
+    const QString fileId = file->objectName();
+    QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+    window.showFile(fileId);
+    auto *dock = window.findChild<HInstrumentToolbar *>();
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->objectName(), QStringLiteral("HInstrumentToolbar_") + fileId);
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    HInstrumentToolbarWidget *box = dock->toolBox();
+    EXPECT_EQ(box->objectName(), QStringLiteral("pwMainWidget"));
+    const QStringList titles{QStringLiteral("Views"), QStringLiteral("Inspection"), QStringLiteral("Part"),
+                             QStringLiteral("Geometry"), QStringLiteral("Encoder")};
+    const QStringList names{QString(), QStringLiteral("pwMainWidget_inspection_tab"),
+                            QStringLiteral("pwMainWidget_part_tab"), QStringLiteral("pwMainWidget_geo_tab"),
+                            QStringLiteral("pwMainWidget_encoder_tab")};
+    ASSERT_EQ(box->count(), titles.size());
+    for (int i = 0; i < box->count(); ++i) {
+        EXPECT_EQ(box->itemText(i), titles.at(i));
+        EXPECT_FALSE(box->itemIcon(i).isNull()) << i;
+        EXPECT_EQ(box->widget(i)->objectName(), names.at(i));
+        // An editor without rows for the file is not offered; the recorded
+        // file's part section names nothing it holds.
+        if (auto *editor = qobject_cast<hmi::gui::ParamTreeView *>(box->widget(i))) {
+            EXPECT_EQ(editor->hasRows(), titles.at(i) != QStringLiteral("Part")) << qPrintable(titles.at(i));
+            EXPECT_EQ(box->isItemEnabled(i), editor->hasRows()) << qPrintable(titles.at(i));
+        }
+    }
+    EXPECT_EQ(box->widget(0), box->viewsTree());
+    {
+        hmi::param::ParamLocker locker;
+        ASSERT_TRUE(file->setFilePath(QString()));
+    }
+    dock->slotFileNameChanged();
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("New File"));
+    window.closeFileAndSheets();
+    takeUnexpectedQtWarnings();
+}
+
+// Closing the dock asks the window to close the file, after the close has
+// returned; the dock stays until the file's close removes it. An id that
+// names no open file titles it "None".
+TEST_F(ViewsAndExtractionsTreeViewTest, closingTheDockTriggersTheFilesCloseLaterAndKeepsTheDock)
+{
+    auto *close = new QAction(&m_registry);
+    m_registry.registerAction(QStringLiteral("file_closeFile"), close, 0);
+    QSignalSpy triggered(close, &QAction::triggered);
+    HInstrumentToolbar dock(m_context, m_fileId, nullptr, QStringLiteral("HInstrumentToolbar"));
+    dock.show();
+    EXPECT_EQ(dock.windowTitle(), kFileName);
+    EXPECT_FALSE(dock.close());
+    EXPECT_EQ(triggered.count(), 0);
+    EXPECT_TRUE(dock.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_TRUE(dock.isVisible());
+    HInstrumentToolbar orphan(m_context, QStringLiteral("NoSuchFile"), nullptr, QStringLiteral("HInstrumentToolbar"));
+    EXPECT_EQ(orphan.windowTitle(), QStringLiteral("None"));
+    EXPECT_TRUE(tookLoggedError(QStringLiteral("Config not found in TreeConfigItem")));
+    takeUnexpectedQtWarnings();
+}
