@@ -189,9 +189,11 @@ void QuillonMainWindow::finishStart(const QString &filePath)
     // The parameter system's messages may come from any thread.
     hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
     m_ptrTabWidget->slotAddTab();
-    handleMessageReceived(filePath);
+    // The sheet sets the window's size; the file's dock then takes its room
+    // from the sheet, as when a file is opened later.
     if (m_sizedByItsFrame && isVisible())
         adjustSize();
+    handleMessageReceived(filePath);
     const QString myFiles = myFilesPath();
     if (!myFiles.isEmpty() && !QDir(myFiles).exists())
         QDir().mkpath(myFiles);
