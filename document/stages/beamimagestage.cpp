@@ -9,7 +9,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 void BeamImageStage::pixelPass(int first, int last, const SampleBlock &source, const QVector<qint32> &shifts,
                                quint32 beamLength, qint16 *values, qint32 *sources) const
@@ -25,14 +27,17 @@ void BeamImageStage::pixelPass(int first, int last, const SampleBlock &source, c
 
 void BeamImageStage::slotFrame(const FrameRecord &frame)
 {
+    emit signalBlockReady(pixelsOf(frame));
+}
+
+SampleBlock BeamImageStage::pixelsOf(const FrameRecord &frame) const
+{
     const FrameDecoder &settings = decoder();
     const GroupHeader group = frame.isNull() || settings.pixelSources.isEmpty() || isGroupOutOfRange(frame)
         ? GroupHeader()
         : frame.findGroup(quint32(settings.groupNumber));
-    if (group.isNull()) {
-        emit signalBlockReady(SampleBlock());
-        return;
-    }
+    if (group.isNull())
+        return SampleBlock();
     const int pixels = settings.pixelSources.size();
     SampleBlock output = zerosFor(frame, quint32(pixels));
     QVector<qint32> sourceIndices(pixels, 0);
@@ -65,18 +70,34 @@ void BeamImageStage::slotFrame(const FrameRecord &frame)
         const SampleBlock source = runOf(frame, group, 0, std::min<qint64>(claimed, qint64(available)));
         const quint32 beamLength = settings.fixedLayout ? quint32(std::max(settings.fixedSamplesPerBeam, 0)) : perBeam;
         const int split = (pixels + 1) / 2;
-        QSemaphore done;
         // A task waited for from a pool thread while the pool is full would
         // never start: it starts only on a free thread, else the calling
-        // thread does both halves.
-        const bool pooled = split < pixels && QThreadPool::globalInstance()->tryStart([&] {
-            pixelPass(split, pixels, source, shifts, beamLength, values, sources);
-            done.release();
-        });
+        // thread does both halves. A task that has not begun when the
+        // calling thread is done with its own half is not waited for
+        // either: whichever thread claims the second half first computes
+        // it, and a task that comes late touches nothing but its claim.
+        struct SecondHalf
+        {
+            std::atomic<bool> claimed{false};
+            QSemaphore done;
+        };
+        const auto second = std::make_shared<SecondHalf>();
+        const bool pooled = split < pixels
+            && QThreadPool::globalInstance()->tryStart(
+                [this, second, source, shifts, beamLength, values, sources, split, pixels] {
+                    if (second->claimed.exchange(true))
+                        return;
+                    pixelPass(split, pixels, source, shifts, beamLength, values, sources);
+                    second->done.release();
+                });
         pixelPass(0, pooled ? split : pixels, source, shifts, beamLength, values, sources);
-        if (pooled)
-            done.acquire();
+        if (pooled) {
+            if (!second->claimed.exchange(true))
+                pixelPass(split, pixels, source, shifts, beamLength, values, sources);
+            else
+                second->done.acquire();
+        }
     }
     output.setSourceIndices(std::move(sourceIndices));
-    emit signalBlockReady(output);
+    return output;
 }

@@ -21,6 +21,11 @@ public:
 public slots:
     void slotFrame(const FrameRecord &frame) override;
 
+protected:
+    // The pixels of the frame, as slotFrame emits them: a null block for no
+    // frame, no pixel lists or no such group.
+    SampleBlock pixelsOf(const FrameRecord &frame) const;
+
 private:
     // Pixels [first, last) of the output, from the source block.
     void pixelPass(int first, int last, const SampleBlock &source, const QVector<qint32> &shifts, quint32 beamLength,
