@@ -71,8 +71,8 @@ TEST(GroupImageStageTest, eachLayoutGivesItsImageAndWhatTheGroupDoesNotHoldIsZer
             d.selectedBeamCount = rows;
         };
     };
-    const auto selected = [](std::initializer_list<int> bits, qint32 first, qint32 rows, qint32 extra) {
-        return [=](FrameDecoder &d) {
+    const auto selected = [](std::initializer_list<int> list, qint32 first, qint32 rows, qint32 extra) {
+        return [bits = std::vector<int>(list), first, rows, extra](FrameDecoder &d) {
             d.multiplexed = true;
             d.selectBeams = true;
             d.firstSelectionBit = first;
