@@ -65,9 +65,13 @@ SampleBlock GroupImageStage::multiplexedImage(const FrameRecord &frame, const Gr
 {
     const FrameDecoder &settings = decoder();
     const qint64 rows = settings.selectedBeamCount;
+    const qint64 perBeam = group.samplesPerBeam();
+    // A group without A-scans has no image to rebuild, however many rows
+    // the settings ask for.
+    if (group.beamCount() == 0 || perBeam == 0)
+        return SampleBlock();
     // A row a beam of the selection: more rows than it has bits cannot be
     // asked for.
-    const qint64 perBeam = group.samplesPerBeam();
     if (rows <= 0 || rows > FrameDecoder::kSelectionBits || rows * perBeam > qint64(UINT32_MAX))
         return SampleBlock();
     SampleBlock image = zerosFor(frame, quint32(rows * perBeam));

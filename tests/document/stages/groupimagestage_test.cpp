@@ -112,6 +112,7 @@ TEST(GroupImageStageTest, eachLayoutGivesItsImageAndWhatTheGroupDoesNotHoldIsZer
          rowsOf({0, -1, 3}), false},
         {"selected with more A-scans a beam than recorded", 12, selected({2, 4}, 2, 3, 20), false, rowsOf({0, -1, -1}),
          false},
+        {"multiplexed over a group without A-scans", 0, multiplexed(3), true, {}, false},
         {"selected past bit 4095", 12, selected({4095}, 4094, 3, 0), true, {}, false},
         {"multiplexed with fewer samples than expected is still rebuilt", 12,
          [&](FrameDecoder &d) {
