@@ -13,12 +13,12 @@
 #include "views/framework/hviewworker.h"
 #include "views/framework/renderstepcolour.h"
 #include "views/types/hviewbravo.h"
-#include "views/types/hviewbravostage.h"
 
 #include "document/stages/framedecoder.h"
 #include "document/stages/framereader.h"
 #include "document/stages/framereaderset.h"
 #include "document/stages/frameselection.h"
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
 #include "config/layers/cursormeasurements.h"
@@ -87,7 +87,7 @@ void BM_BeamSectionReplayBesideTheBareChainAndTheImageStep(benchmark::State &sta
 
     FrameReaderSet chain;
     chain.append(new FrameReader);
-    chain.append(new HViewBravoStage);
+    chain.append(new GroupImageStage);
     chain.append(new HoldLatestStage);
     chain.chainReaders();
     QVector<quint32> keys;

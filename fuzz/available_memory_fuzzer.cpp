@@ -3,7 +3,7 @@
 // no figure or a whole number of kilobytes in bytes.
 #include "fuzzenvironment.h"
 
-#include "compute/tfm/tfmmemoryestimate.h"
+#include "support/availablememory.h"
 
 #include <QByteArray>
 

@@ -4,7 +4,6 @@
 #include "config/tfm/transmitreceivepairs.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 
 #include <limits>
@@ -39,30 +38,4 @@ quint64 tfmJobMemoryEstimate(const TfmTableShape &shape, const TfmJobSize &size)
     const quint64 samples = times(size.aScans, size.samples);
     bytes = plus(bytes, times(samples, sizeof(qint16) + 2 * sizeof(float)));
     return plus(bytes, times(image, quint64(qMax(size.threads, 1))));
-}
-
-std::optional<quint64> memAvailableBytes(const QByteArray &meminfo)
-{
-    for (const QByteArray &line : meminfo.split('\n')) {
-        if (!line.startsWith("MemAvailable:"))
-            continue;
-        const QList<QByteArray> fields = line.mid(13).simplified().split(' ');
-        if (fields.size() != 2 || fields.at(1) != "kB")
-            return std::nullopt;
-        bool number = false;
-        const quint64 kilobytes = fields.at(0).toULongLong(&number);
-        if (!number || kilobytes > kLargest / 1024)
-            return std::nullopt;
-        return kilobytes * 1024;
-    }
-    return std::nullopt;
-}
-
-std::optional<quint64> availableMemoryBytes()
-{
-    QFile file(QStringLiteral("/proc/meminfo"));
-    // A file of the kernel's with no size: read until it ends.
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return memAvailableBytes(file.readAll());
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "support/availablememory.h" // the reading the estimate is weighed against
+
 #include <QtGlobal>
 
-#include <optional>
-
-class QByteArray;
 class TfmSetup;
 
 // What a TFM job would hold at its peak, weighed before anything large is
@@ -45,10 +44,3 @@ TfmTableShape tfmTableShapeOf(const TfmSetup &setup);
 // (2 bytes each), their analytic signals (8 bytes each) and an image per
 // thread. Held at the largest quint64 rather than wrapping.
 quint64 tfmJobMemoryEstimate(const TfmTableShape &shape, const TfmJobSize &size);
-
-// The MemAvailable line of a /proc/meminfo text, in bytes; none when the
-// text has no such line with a number of kB.
-std::optional<quint64> memAvailableBytes(const QByteArray &meminfo);
-// The memory the system reports available now; none when /proc/meminfo
-// cannot be read or holds no figure.
-std::optional<quint64> availableMemoryBytes();

@@ -27,11 +27,12 @@ SamplePeak FrameSampleList::peak(const SampleBlock &block) const
     SamplePeak result;
     qint16 best = 0;
     const quint32 count = block.count();
+    const qint16 *samples = block.samples();
     for (const auto &entry : m_positions) {
         const quint32 position = quint32(entry.first);
         if (position >= count)
             continue;
-        if (takeStronger(result, best, block.sample(position), entry.first))
+        if (takeStronger(result, best, samples[position], entry.first))
             break;
     }
     return result;
@@ -45,6 +46,7 @@ SamplePeak FrameSampleList::peakWithOffsets(const SampleBlock &block, const QVec
         return result;
     qint16 best = 0;
     const quint32 count = block.count();
+    const qint16 *samples = block.samples();
     for (const auto &entry : m_positions) {
         const quint32 position = quint32(entry.first);
         const quint32 beam = position / samplesPerBeam;
@@ -52,7 +54,7 @@ SamplePeak FrameSampleList::peakWithOffsets(const SampleBlock &block, const QVec
         // Unsigned: a shift before the block's start wraps far beyond it.
         if (shifted >= samplesPerBeam * (quint64(beam) + 1) || shifted >= count)
             continue;
-        if (takeStronger(result, best, block.sample(shifted), entry.first))
+        if (takeStronger(result, best, samples[shifted], entry.first))
             break;
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 SampleBlockData::SampleBlockData(const SampleBlockData &other)
     : QSharedData()
@@ -77,6 +78,16 @@ SampleBlock SampleBlock::pointingInto(const char *bytes, quint32 count, qint32 s
         if (count > 0)
             std::memcpy(block.d->ownedSamples.data(), bytes, 2 * std::size_t(count));
     }
+    return block;
+}
+
+SampleBlock SampleBlock::pointingIntoRecord(const char *bytes, quint32 count, quint32 trailingBytes,
+                                            qint32 scanPosition, qint32 indexPosition)
+{
+    SampleBlock block = pointingInto(bytes, count, scanPosition, indexPosition);
+    if (!block.d->ownsSamples)
+        block.d->byteSize =
+            quint32(std::min<quint64>(2 * quint64(count) + trailingBytes, std::numeric_limits<quint32>::max()));
     return block;
 }
 
@@ -177,6 +188,27 @@ void SampleBlock::setGateBIndices(QVector<qint32> indices)
     SampleBlockData &data = privateData();
     indices.resize(int(data.count));
     data.gateBIndices = std::move(indices);
+}
+
+void SampleBlock::setSourceIndices(QVector<qint32> indices)
+{
+    SampleBlockData &data = privateData();
+    indices.resize(int(data.count));
+    data.sourceIndices = std::move(indices);
+}
+
+void SampleBlock::setGateAIndices(QVector<qint32> indices)
+{
+    SampleBlockData &data = privateData();
+    indices.resize(int(data.count));
+    data.gateAIndices = std::move(indices);
+}
+
+void SampleBlock::setSourcePairs(QVector<QPair<qint32, qint32>> pairs)
+{
+    SampleBlockData &data = privateData();
+    pairs.resize(int(data.count));
+    data.sourcePairs = std::move(pairs);
 }
 
 void SampleBlock::setDecodeInfo(const std::array<qint32, 6> &info, bool flag)

@@ -21,6 +21,11 @@ public:
     // Samples at an odd address are copied, so that they are read as
     // samples.
     static SampleBlock pointingInto(const char *bytes, quint32 count, qint32 scanPosition, qint32 indexPosition);
+    // The same over a group's samples whose record goes on for
+    // `trailingBytes` more: they count in the byte size, not in the samples
+    // (a copy keeps only the samples).
+    static SampleBlock pointingIntoRecord(const char *bytes, quint32 count, quint32 trailingBytes, qint32 scanPosition,
+                                          qint32 indexPosition);
     // A block of `count` samples of its own, all `fill`.
     static SampleBlock owning(quint32 count, qint16 fill, qint32 scanPosition, qint32 indexPosition);
 
@@ -61,6 +66,11 @@ public:
     // The whole gate-B table at once: entries beyond the samples are
     // dropped, missing ones are 0.
     void setGateBIndices(QVector<qint32> indices);
+    // The whole source, gate-A and source-pair tables at once, by the same
+    // rule.
+    void setSourceIndices(QVector<qint32> indices);
+    void setGateAIndices(QVector<qint32> indices);
+    void setSourcePairs(QVector<QPair<qint32, qint32>> pairs);
 
     std::array<qint32, 6> decodeInfo() const { return d ? d->decodeInfo : std::array<qint32, 6>{}; }
     bool decodeFlag() const { return d ? d->decodeFlag : true; }

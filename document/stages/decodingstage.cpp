@@ -71,6 +71,42 @@ SampleBlock DecodingStage::groupSamples(const GroupHeader &group)
     return SampleBlock::pointingInto(group.sampleArea(), quint32(samples), group.scanPosition(), group.indexPosition());
 }
 
+SampleBlock DecodingStage::runOf(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count)
+{
+    const quint64 available = quint64(group.beamCount()) * group.samplesPerBeam();
+    if (start < 0 || count < 0 || quint64(start) > available || quint64(count) > available - quint64(start))
+        return SampleBlock();
+    const GroupHeader first = GroupHeader::at(frame.data(), frame.size());
+    return SampleBlock::pointingInto(group.sampleArea() + 2 * quint64(start), quint32(count), first.scanPosition(),
+                                     first.indexPosition());
+}
+
+SampleBlock DecodingStage::aScanOf(const FrameRecord &frame, const GroupHeader &group, qint64 aScan)
+{
+    if (aScan < 0 || quint64(aScan) >= group.beamCount())
+        return SampleBlock();
+    const qint64 perBeam = group.samplesPerBeam();
+    return runOf(frame, group, aScan * perBeam, perBeam);
+}
+
+SampleBlock DecodingStage::zerosFor(const FrameRecord &frame, quint32 count)
+{
+    const GroupHeader first = GroupHeader::at(frame.data(), frame.size());
+    return SampleBlock::owning(count, 0, first.isNull() ? 0 : first.scanPosition(),
+                               first.isNull() ? 0 : first.indexPosition());
+}
+
+qint32 DecodingStage::selectionRank(qint64 bit) const
+{
+    constexpr qint64 bits = FrameDecoder::kSelectionBits;
+    const qint64 first = m_decoder.firstSelectionBit;
+    if (bit < 0 || bit >= bits || first < 0 || first > bit)
+        return -1;
+    // Shifting the set left by (bits - n) keeps exactly its bits below n.
+    const auto below = [this](qint64 n) { return qint32((m_decoder.beamSelection << size_t(bits - n)).count()); };
+    return below(bit) - below(first);
+}
+
 QVector<qint32> DecodingStage::detectOnBeams(const GroupHeader &group, const GateSettings &gate,
                                              const QVector<qint32> *starts, const QVector<qint32> *ends,
                                              const QVector<qint32> &offsets) const

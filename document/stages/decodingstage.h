@@ -64,6 +64,22 @@ protected:
     // The group's samples, beam after beam, readable as samples (copied
     // when the group lies at an odd address).
     static SampleBlock groupSamples(const GroupHeader &group);
+    // The run of `count` samples that starts `start` samples into the
+    // group's sample area, pointing into it, with the positions of the
+    // frame's first group record; a null block when the run does not lie
+    // wholly inside the group's samples, whatever the settings claim.
+    static SampleBlock runOf(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count);
+    // A-scan `aScan` of the group's sample area, runs of the group's samples
+    // per beam (a multiplexed recording holds several a beam); a null block
+    // when the group holds no such A-scan.
+    static SampleBlock aScanOf(const FrameRecord &frame, const GroupHeader &group, qint64 aScan);
+    // An owning block of `count` zeros with the positions of the frame's
+    // first group record.
+    static SampleBlock zerosFor(const FrameRecord &frame, quint32 count);
+    // How many beams of the selection are recorded before `bit`, counted
+    // from the first selection bit; -1 when `bit` or the first selection
+    // bit lies outside the selection.
+    qint32 selectionRank(qint64 bit) const;
 
 private:
     // Beam `beam` of the group's samples.

@@ -21,15 +21,19 @@ namespace {
 // Frame records as the system's own writer makes them, behind the decode
 // parameters the target reads first: one group with echoes, several groups
 // with trailing bytes and a gap in their numbers, a short-form beam count
-// with sub-sampling.
-QByteArray frameRecordParameters(qint16 start, qint16 end, qint16 threshold, qint16 delay, qint16 beam, uint8_t modes)
+// with sub-sampling, and a multiplexed group read by selected beams and as
+// a fixed layout (the flags choose the layouts and the sync gate; the gain
+// byte is also the grid's first index offset).
+QByteArray frameRecordParameters(qint16 start, qint16 end, qint16 threshold, qint16 delay, qint16 beam, uint8_t modes,
+                                 uint8_t flags = 0x02, qint8 gain = 0)
 {
     QByteArray parameters(16, '\0');
     const qint16 words[] = {start, end, threshold, delay, 0, beam};
     for (int i = 0; i < 6; ++i)
         qToLittleEndian<qint16>(words[i], parameters.data() + 2 * i);
     parameters[12] = char(modes);
-    parameters[15] = char(0x02);
+    parameters[14] = char(gain);
+    parameters[15] = char(flags);
     return parameters;
 }
 
@@ -63,6 +67,10 @@ void writeFrameRecordSeeds()
     putSeedWord(shortForm, 20, (1u << 7) | 1u);
     GroupRecordWriter::setPointCount(shortForm.data(), 64);
     writeSeed(target, QStringLiteral("short_form"), frameRecordParameters(5, 30, 300, 0, 7, 0x11) + shortForm);
+    writeSeed(target, QStringLiteral("multiplexed_selected"),
+              frameRecordParameters(3, 2, 80, 4, 2, 0x09, 0x18, 4) + echoGroups(1, 12, 16));
+    writeSeed(target, QStringLiteral("fixed_layout"),
+              frameRecordParameters(4, 16, 120, 8, 1, 0x05, 0x07, 2) + echoGroups(1, 4, 64));
 }
 
 void writeAScanFrameSamplesSeeds()

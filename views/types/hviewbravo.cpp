@@ -9,13 +9,13 @@
 #include "views/framework/viewgeometry.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/changeflaglowering.h"
-#include "views/types/hviewbravostage.h"
 #include "views/types/viewdataexport.h"
 
 #include "document/filenode.h"
 #include "document/frames/gatesettings.h"
 #include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
 #include "config/configroot.h"
@@ -98,7 +98,7 @@ HViewBravo::~HViewBravo()
 
 const HView::StageList &HViewBravo::stages()
 {
-    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<GroupImageStage, DecoderStageKind> decoder;
     static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;

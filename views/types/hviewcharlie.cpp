@@ -6,8 +6,8 @@
 #include "views/framework/renderstagekind.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/changeflaglowering.h"
-#include "views/types/hviewbravostage.h"
 
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
 #include "param/core/paramlocker.h"
@@ -40,7 +40,7 @@ HViewCharlie::~HViewCharlie()
 
 const HView::StageList &HViewCharlie::stages()
 {
-    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<GroupImageStage, DecoderStageKind> decoder;
     static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;

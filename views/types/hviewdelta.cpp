@@ -11,9 +11,9 @@
 #include "views/framework/viewgeometry.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/changeflaglowering.h"
-#include "views/types/hviewbravostage.h"
 #include "views/types/linetables.h"
 
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
 #include "param/core/paramlocker.h"
@@ -47,7 +47,7 @@ HViewDelta::~HViewDelta()
 
 const HView::StageList &HViewDelta::stages()
 {
-    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<GroupImageStage, DecoderStageKind> decoder;
     static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;

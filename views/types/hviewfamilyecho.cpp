@@ -4,10 +4,10 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/renderstagekind.h"
 #include "views/framework/viewcontentdescriptor.h"
-#include "views/types/hviewbravostage.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
 #include "config/configroot.h"
@@ -75,7 +75,7 @@ HViewFamilyEcho::~HViewFamilyEcho()
 
 const HView::StageList &HViewFamilyEcho::stages()
 {
-    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<GroupImageStage, DecoderStageKind> decoder;
     static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;

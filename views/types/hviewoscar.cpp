@@ -6,11 +6,11 @@
 #include "views/framework/renderstagekind.h"
 #include "views/types/beamsectionpicture.h"
 #include "views/types/hitrecords.h"
-#include "views/types/hviewbravostage.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
 #include "document/stages/frameselection.h"
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
 #include "config/configroot.h"
@@ -70,7 +70,7 @@ HViewOscar::~HViewOscar()
 
 const HView::StageList &HViewOscar::stages()
 {
-    static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+    static const HViewStage<GroupImageStage, DecoderStageKind> decoder;
     static const HViewStage<HoldLatestStage, HeldStageKind> held;
     static const StageList list{&decoder, &held};
     return list;

@@ -4,8 +4,6 @@
 
 #include "document/frames/framerecord.h"
 #include "document/frames/framesamplelist.h"
-#include "document/frames/groupheader.h"
-#include "document/frames/samplepeak.h"
 
 namespace {
 
@@ -21,23 +19,19 @@ void TopViewLineStage::slotFrame(const FrameRecord &frame)
         return;
     }
     const QList<FrameSampleList> &lines = decoder().pixelSources;
-    const GroupHeader group =
-        isGroupOutOfRange(frame) ? GroupHeader() : frame.findGroup(quint32(decoder().groupNumber));
-    const qint32 scan = group.isNull() ? 0 : group.scanPosition();
-    const qint32 index = group.isNull() ? 0 : group.indexPosition();
-    SampleBlock values = SampleBlock::owning(quint32(lines.size()), qint16(imageconstants::firstCode), scan, index);
-    if (!group.isNull()) {
-        const SampleBlock samples = groupSamples(group);
-        qint16 *out = values.mutableSamples();
-        QVector<qint32> positions(lines.size(), noPosition);
-        for (int line = 0; line < lines.size(); ++line) {
-            if (lines.at(line).positions().isEmpty())
-                continue;
-            const SamplePeak peak = lines.at(line).peak(samples);
-            out[line] = peak.value;
-            positions[line] = peak.index;
-        }
-        values.setGateBIndices(std::move(positions));
+    SampleBlock values = pixelsOf(frame);
+    if (values.isNull()) {
+        emit signalBlockReady(SampleBlock::owning(quint32(lines.size()), qint16(imageconstants::firstCode), 0, 0));
+        return;
     }
+    QVector<qint32> positions = values.sourceIndices();
+    qint16 *out = values.mutableSamples();
+    for (int line = 0; line < lines.size(); ++line) {
+        if (!lines.at(line).positions().isEmpty())
+            continue;
+        out[line] = qint16(imageconstants::firstCode);
+        positions[line] = noPosition;
+    }
+    values.setGateBIndices(std::move(positions));
     emit signalBlockReady(values);
 }

@@ -2,7 +2,12 @@
 #include "document/stages/blockrecorder.h"
 
 #include "document/stages/ascanextractstage.h"
+#include "document/stages/beamascanstage.h"
+#include "document/stages/beamimagestage.h"
+#include "document/stages/blockbatchstage.h"
 #include "document/stages/blockcollectorstage.h"
+#include "document/stages/cscanstage.h"
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 #include "document/stages/lateralwaveremovalstage.h"
 #include "document/stages/rectifystage.h"
@@ -172,9 +177,11 @@ TEST(HoldLatestStage, keepsTheLatestBlockAsACopyOfItsOwn)
 TEST(StageCreator, makesStagesOfItsClassWithTheParent)
 {
     QObject parent;
-    const std::unique_ptr<AbstractStageCreator> creators[] = {std::make_unique<StageCreator<RectifyStage>>(),
-                                                              std::make_unique<StageCreator<AScanExtractStage>>(),
-                                                              std::make_unique<StageCreator<BlockCollectorStage>>()};
+    const std::unique_ptr<AbstractStageCreator> creators[] = {
+        std::make_unique<StageCreator<RectifyStage>>(),        std::make_unique<StageCreator<AScanExtractStage>>(),
+        std::make_unique<StageCreator<BlockCollectorStage>>(), std::make_unique<StageCreator<BeamAScanStage>>(),
+        std::make_unique<StageCreator<GroupImageStage>>(),     std::make_unique<StageCreator<BeamImageStage>>(),
+        std::make_unique<StageCreator<CScanStage>>(),          std::make_unique<StageCreator<BlockBatchStage>>()};
     for (const auto &creator : creators) {
         SampleStage *stage = creator->create(&parent);
         EXPECT_EQ(stage->parent(), &parent);
@@ -182,6 +189,14 @@ TEST(StageCreator, makesStagesOfItsClassWithTheParent)
     EXPECT_TRUE(qobject_cast<RectifyStage *>(parent.children().at(0)));
     EXPECT_TRUE(qobject_cast<AScanExtractStage *>(parent.children().at(1)));
     EXPECT_TRUE(qobject_cast<BlockCollectorStage *>(parent.children().at(2)));
+    EXPECT_TRUE(qobject_cast<BeamAScanStage *>(parent.children().at(3)));
+    EXPECT_TRUE(qobject_cast<GroupImageStage *>(parent.children().at(4)));
+    EXPECT_TRUE(qobject_cast<BeamImageStage *>(parent.children().at(5)));
+    EXPECT_TRUE(qobject_cast<CScanStage *>(parent.children().at(6)));
+    EXPECT_TRUE(qobject_cast<BlockBatchStage *>(parent.children().at(7)));
+    // The gathering stages hand on lists, the decoding ones blocks.
+    for (int i : {6, 7})
+        EXPECT_EQ(qobject_cast<SampleStage *>(parent.children().at(i))->outputKind(), SampleStage::BlockListOutput);
 }
 
 TEST(SampleStage, settingsOfAnotherKindOfStageAreRefused)

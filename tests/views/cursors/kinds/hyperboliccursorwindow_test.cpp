@@ -21,10 +21,10 @@
 #include "views/framework/renderreadout.h"
 #include "views/framework/viewappearance.h"
 #include "views/framework/viewcontentdescriptor.h"
-#include "views/types/hviewbravostage.h"
 
 #include "document/filenode.h"
 #include "document/stages/frameselection.h"
+#include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
 #include "config/layers/boundedcursorparams.h"
@@ -89,7 +89,7 @@ public:
 
     static const StageList &stages()
     {
-        static const HViewStage<HViewBravoStage, DecoderStageKind> decoder;
+        static const HViewStage<GroupImageStage, DecoderStageKind> decoder;
         static const HViewStage<HoldLatestStage, HeldStageKind> held;
         static const StageList list{&decoder, &held};
         return list;

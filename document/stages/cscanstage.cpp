@@ -1,0 +1,194 @@
+#include "document/stages/cscanstage.h"
+
+#include "document/live/instrumentunits.h"
+
+#include "support/availablememory.h"
+#include "support/logging.h"
+
+#include <cmath>
+#include <limits>
+
+namespace cscanstage {
+
+constexpr quint64 kMegabyte = 1024 * 1024;
+
+bool isUsableDivisor(double value)
+{
+    return std::isfinite(value) && value != 0.0;
+}
+
+// The whole number a rounded position gives, if it is one a cell can have.
+bool isCellNumber(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < double(std::numeric_limits<qint32>::max());
+}
+
+} // namespace cscanstage
+
+int CScanStage::outputKind() const
+{
+    return BlockListOutput;
+}
+
+const char *CScanStage::outputSignal() const
+{
+    return SIGNAL(signalBlockListReady(QList<SampleBlock>));
+}
+
+void CScanStage::setSettings(const StageSettings &settings)
+{
+    GridStage::setSettings(settings);
+    m_refused = false;
+}
+
+void CScanStage::clearBuffer()
+{
+    GridStage::clearBuffer();
+    m_lastCount = 0;
+    m_outsideCount = 0;
+}
+
+void CScanStage::refuse(const QString &why)
+{
+    if (!m_refused)
+        logWarning(tr("The C-scan grid is not built: %1.").arg(why));
+    m_refused = true;
+}
+
+bool CScanStage::buildGrid()
+{
+    using namespace cscanstage;
+    const GridSettings &s = gridSettings();
+    if (m_refused || !(s.rowWidth >= 1.0))
+        return false;
+    if (s.maxRow < 0 || !std::isfinite(s.scanStart) || !std::isfinite(s.indexStart) || !isUsableDivisor(s.scanStep)
+        || !isUsableDivisor(s.indexStep) || !isUsableDivisor(s.indexOffsetA + s.indexOffsetB)
+        || (s.wrapScan && !isUsableDivisor(s.wrapLength)) || s.rowWidth >= double(std::numeric_limits<qint32>::max())) {
+        refuse(tr("its scan step %1, index step %2, index offsets %3 and %4, row width %5 or last row %6 give no "
+                  "finite cell")
+                   .arg(s.scanStep)
+                   .arg(s.indexStep)
+                   .arg(s.indexOffsetA)
+                   .arg(s.indexOffsetB)
+                   .arg(s.rowWidth)
+                   .arg(s.maxRow));
+        return false;
+    }
+    const quint64 width = quint64(s.rowWidth);
+    const quint64 rows = quint64(s.maxRow) + 1;
+    // In floating point: the product of two settings may pass 64 bits.
+    const double bytes = double(rows) * (double(width) * kBytesPerCell + sizeof(SampleBlock));
+    const std::optional<quint64> available = availableMemoryBytes();
+    if (available && bytes > double(*available)) {
+        refuse(tr("%1 rows of %2 cells need %3 MB, more than the %4 MB the system has available")
+                   .arg(rows)
+                   .arg(width)
+                   .arg(bytes / double(kMegabyte), 0, 'f', 0)
+                   .arg(*available / kMegabyte));
+        return false;
+    }
+    SampleBlock blank = SampleBlock::owning(quint32(width), kNoData, 0, 0);
+    blank.setSourceIndex(0, 0);
+    blank.setGateIndices(0, 0, 0);
+    m_buffer.reserve(int(rows));
+    for (quint64 r = 0; r < rows; ++r)
+        m_buffer.append(blank);
+    return true;
+}
+
+void CScanStage::slotBlock(const SampleBlock &block)
+{
+    if (m_buffer.isEmpty() && !buildGrid())
+        return;
+    if (block.count() > 0)
+        place(block);
+    ++m_inputCount;
+    m_lastCount = m_inputCount;
+    const GridSettings &s = gridSettings();
+    if (m_inputCount >= m_refreshFrom) {
+        flush();
+    } else if (s.maxRow == 0 || m_inputCount % s.maxRow == 0) {
+        emit signalProgress(m_inputCount);
+        if (s.active)
+            flush();
+    }
+}
+
+void CScanStage::place(const SampleBlock &line)
+{
+    using namespace cscanstage;
+    const GridSettings &s = gridSettings();
+    double p = line.scanPosition() / InstrumentUnits::kPositionUnitFactor;
+    if (s.wrapScan)
+        p = std::fmod(p, s.wrapLength);
+    const double row = std::ceil((p - s.scanStart) / s.scanStep + kRowRounding) - 1;
+    // A row before the first or after the last is no row of the grid.
+    if (!isCellNumber(row) || row < 0 || row > s.maxRow) {
+        ++m_outsideCount;
+        return;
+    }
+    const double q = line.indexPosition() / InstrumentUnits::kPositionUnitFactor;
+    const double cell = std::trunc(std::ceil((q - s.indexStart) / s.indexStep - kIndexRounding));
+    const double first =
+        std::trunc(std::ceil(cell * s.indexStep / (s.indexOffsetA + s.indexOffsetB) * s.rowWidth - kColumnRounding));
+    if (!isCellNumber(first))
+        return;
+    const qint64 c0 = qint64(first);
+    const qint32 r = qint32(row);
+    SampleBlock &target = m_buffer[r];
+    const qint64 width = target.count();
+    const qint64 n = line.count();
+    // Columns below 0 are skipped, not written before the row.
+    const qint64 from = std::max<qint64>(0, -c0);
+    const qint64 to = std::min(n, width - c0);
+    if (from >= to)
+        return;
+    // The row's tables are changed in copies of their own and put back
+    // whole: one copy a line rather than one look-up a cell.
+    qint16 *cells = target.mutableSamples();
+    QVector<qint32> sources = target.sourceIndices();
+    QVector<qint32> gateA = target.gateAIndices();
+    QVector<qint32> gateB = target.gateBIndices();
+    QVector<QPair<qint32, qint32>> pairs = target.sourcePairs();
+    sources.resize(int(width));
+    gateA.resize(int(width));
+    gateB.resize(int(width));
+    pairs.resize(int(width));
+    const QVector<qint32> &inSources = line.sourceIndices();
+    const QVector<qint32> &inGateA = line.gateAIndices();
+    const QVector<qint32> &inGateB = line.gateBIndices();
+    const QVector<QPair<qint32, qint32>> &inPairs = line.sourcePairs();
+    const bool merge = s.mergeByIndex;
+    const qint16 *values = line.samples();
+    for (qint64 u = from; u < to; ++u) {
+        const int c = int(c0 + u);
+        const int k = int(u);
+        const qint16 value = values[k];
+        const qint16 current = cells[c];
+        if (!merge) {
+            if (value > kHighestAmplitude)
+                continue;
+            if (current != kNoData && GateSearch::magnitude(value) <= GateSearch::magnitude(current))
+                continue;
+        } else if (current != kNoData) {
+            // The earliest positive gate-B detection stays; 0 (or none) is
+            // no detection.
+            const qint32 x = k < inGateB.size() ? inGateB.at(k) : 0;
+            const qint32 y = gateB.at(c);
+            if (!(x > 0 && (y <= 0 || x < y)))
+                continue;
+        }
+        cells[c] = value;
+        pairs[c] = k < inPairs.size() ? inPairs.at(k) : qMakePair(r, qint32(c));
+        if (k < inSources.size())
+            sources[c] = inSources.at(k);
+        if (k < inGateA.size())
+            gateA[c] = inGateA.at(k);
+        if (k < inGateB.size())
+            gateB[c] = inGateB.at(k);
+    }
+    target.setSourceIndices(std::move(sources));
+    target.setGateAIndices(std::move(gateA));
+    target.setGateBIndices(std::move(gateB));
+    target.setSourcePairs(std::move(pairs));
+}
