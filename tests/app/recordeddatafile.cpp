@@ -16,6 +16,7 @@
 #include "config/inspection/focallawfilenameparam.h"
 #include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/scan/kindtaggednode.h"
