@@ -82,9 +82,9 @@ protected:
         const int previous = logLevel();
         setLogLevel(2);
         testing::internal::CaptureStdout();
-        const bool invoked = QMetaObject::invokeMethod(sheet, "slotLoadLayout", Qt::DirectConnection,
-                                                       Q_ARG(ChildSheet *, pane), Q_ARG(QString, layout),
-                                                       Q_ARG(StLayoutContext, context), Q_ARG(int, 0));
+        const bool invoked =
+            QMetaObject::invokeMethod(sheet, "slotLoadLayout", Qt::DirectConnection, Q_ARG(ChildSheet *, pane),
+                                      Q_ARG(QString, layout), Q_ARG(StLayoutContext, context), Q_ARG(int, 0));
         const std::string said = testing::internal::GetCapturedStdout();
         setLogLevel(previous);
         EXPECT_TRUE(invoked);
