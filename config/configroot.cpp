@@ -23,6 +23,7 @@
 #include "param/core/findconfigroot.h"
 #include "param/core/paramexception.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/scankind.h"
 
 #include "support/productprofile.h"
 
@@ -219,6 +220,16 @@ bool ConfigRoot::stateIsNotOne(const hmi::param::Param *node)
 bool ConfigRoot::stateIsNotTwo(const hmi::param::Param *node)
 {
     return configurationModeOf(node) != ConventionalOnlyConfigMode;
+}
+
+bool ConfigRoot::anyScanSatisfies() const
+{
+    hmi::param::ParamLocker locker;
+    if (!m_scans)
+        return false;
+    const QList<KindTaggedNode *> scans = m_scans->childListOf();
+    return std::any_of(scans.cbegin(), scans.cend(),
+                       [](const KindTaggedNode *scan) { return scan->scanKind() == FmcScanKind; });
 }
 
 bool ConfigRoot::anyScanKindTest(const ConfigRoot &root)

@@ -81,6 +81,9 @@ public:
     // Under the lock: whether some scan of the root's scan list focuses
     // with the fourth focalisation; false without scans.
     static bool anyScanKindTest(const ConfigRoot &root);
+    // Under the lock: whether some scan of the scan list is a full-matrix
+    // capture; false without scans.
+    bool anyScanSatisfies() const;
 
     AcquisitionDataFlag *acquisitionDataFlag() const { return m_acquisitionData; }
     LoaderFlag *loaderFlag() const { return m_loaderFlag; }

@@ -2,6 +2,8 @@
 
 #include "hcl/hclobject.h" // base class
 
+#include <utility>
+
 class QByteArray;
 
 // An object of the hardware layer that acquires frames for one open file at
@@ -61,6 +63,11 @@ public:
     virtual void releaseFrame(quint64 number) = 0;
     // What the link's rate estimate is scaled by.
     virtual double frameRateScale() const = 0;
+
+    // The lower and the upper gain limit, in gain steps, that the
+    // instrument allows a beam set to the gain of the steps; phasedArray
+    // tells the channels of a scan that is neither plain nor TOFD.
+    virtual std::pair<int, int> gainLimits(bool phasedArray, int steps) const = 0;
 
 signals:
     void stateChanged();

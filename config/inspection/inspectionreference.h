@@ -9,5 +9,6 @@ class Param;
 // The hardware profile of the configuration that encloses the node: the
 // target of its inspection section's profile reference. Throws as the
 // configuration root's lookup does, and as the reference's lookup does
-// when the name designates no profile. The caller holds the lock.
+// when the name designates no profile, and HException code 3 for a
+// configuration without its inspection section. The caller holds the lock.
 hmi::param::Param *resolveInspectionReference(const hmi::param::Param *node);

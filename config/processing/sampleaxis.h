@@ -55,10 +55,18 @@ public:
     int indexOf(double position) const;
     double positionOf(int index) const;
 
-    // The gain range of a beam relative to the scan's gain: from minus the
-    // gain up to the headroom below the gain's maximum. Writes nothing when
-    // the axis has no node.
+    // The gain range of a beam relative to the scan's gain. Without an
+    // instrument for the file's hardware profile: from minus the gain up to
+    // the headroom below the gain's maximum. With one: the limits that the
+    // instrument gives for the gain plus the beam's own sensitivity offset
+    // (an extended scan's, by magnitude in whole gain steps), neither above
+    // the headroom. Writes nothing when the axis has no node.
     void gainRange(int beam, double *lower, double *upper) const;
+    // The setting of the instrument's register table whose key is the
+    // scan's sampling rate: the phased-array channels' table for a scan
+    // that is neither plain nor TOFD, else the conventional channels'. 0
+    // without such an entry, or when the profile does not resolve.
+    unsigned instrumentTableValue() const;
 
     hmi::param::Param *node() const { return m_node.data(); }
     // The scan element that holds the node; throws HException code 3 when
@@ -79,7 +87,8 @@ private:
 
 // The nearest sample index of x on an axis of n samples from start to end:
 // int((x - start) × (n - 1) / (end - start) + 1/2), truncated toward zero.
-// A result outside the range of int, or of a degenerate axis, saturates.
+// A result outside the range of int saturates; on an axis of fewer than two
+// samples or without length every position is index 0.
 int sampleIndexOf(double x, double start, double end, unsigned n);
 
 // The smallest gap between two curve points, in samples, on an axis of n

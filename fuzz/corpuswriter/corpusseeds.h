@@ -15,6 +15,7 @@ void writeInspectionSeeds();
 void writeHardwareEntrySeeds();
 void writeLeafSetterSeeds();
 void writeCurveSeeds();
+void writePointPairRecordSeeds();
 void writePreferencesSeeds();
 void writeProductProfileSeeds();
 void writeDragDataSeeds();

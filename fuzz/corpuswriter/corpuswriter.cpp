@@ -29,6 +29,7 @@ int main(int argc, char **argv)
     corpuswriter::writeHardwareEntrySeeds();
     corpuswriter::writeLeafSetterSeeds();
     corpuswriter::writeCurveSeeds();
+    corpuswriter::writePointPairRecordSeeds();
     corpuswriter::writePreferencesSeeds();
     corpuswriter::writeProductProfileSeeds();
     corpuswriter::writeDragDataSeeds();

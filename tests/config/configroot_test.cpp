@@ -344,6 +344,24 @@ TEST_F(ConfigRootTest, theFirstTfmScanAndEveryScansPlaceInTheList)
     EXPECT_EQ(config->scanIndex(first), 1) << "after the first scan is removed";
 }
 
+// The export and the computation set-up ask whether any scan is a
+// full-matrix capture, wherever it stands in the list.
+TEST_F(ConfigRootTest, anyScanSatisfiesTellsWhetherSomeScanIsAFullMatrixCapture)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("P1"));
+    ParamLocker locker;
+    EXPECT_FALSE(config->anyScanSatisfies()) << "a beam scan only";
+    Param *tfm = config->scans()->append(TfmScan::typeName());
+    EXPECT_FALSE(config->anyScanSatisfies()) << "a TFM scan is of another kind";
+    Param *fmc = config->scans()->append(FmcScan::typeName());
+    EXPECT_TRUE(config->anyScanSatisfies()) << "the last scan";
+    config->scans()->remove(tfm);
+    config->scans()->append(TfmScan::typeName());
+    EXPECT_TRUE(config->anyScanSatisfies()) << "a scan between others";
+    config->scans()->remove(fmc);
+    EXPECT_FALSE(config->anyScanSatisfies()) << "once it is removed";
+}
+
 // The recorded data of a file whose scans focus on the part's curvature
 // hold the part's diameter: it cannot be edited then.
 TEST_F(ConfigRootTest, aScanFocusingOnTheCurvatureOfRecordedDataHoldsTheDiameter)

@@ -51,12 +51,45 @@ TEST_F(ProcessingScanTest, positionsAndIndexesConvertAsTheAxisLies)
         EXPECT_EQ(axis->indexOf(c.position), c.index) << c.position;
 }
 
+// Scans of one sample exist: on an axis of fewer than two samples or
+// without length every index lies at the start and every position at 0.
+TEST_F(ProcessingScanTest, anAxisOfFewerThanTwoSamplesOrWithoutLengthConvertsToItsStart)
+{
+    const struct
+    {
+        const char *what;
+        int samples;
+        double start;
+        double end;
+    } cases[] = {
+        {"no sample", 0, 10.0, 100.0},
+        {"one sample", 1, 10.0, 100.0},
+        {"start and end equal", 101, 10.0, 10.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            scan->samples->setValue(c.samples);
+            scan->start->setValue(c.start);
+            scan->end->setValue(c.end);
+        }
+        for (int index : {0, 1, 50, -3, INT_MAX}) {
+            const double position = axis->positionOf(index);
+            EXPECT_TRUE(std::isfinite(position)) << index;
+            EXPECT_EQ(position, c.start) << index;
+        }
+        for (double position : {c.start, c.end, 55.0, -1e300, 1e300})
+            EXPECT_EQ(axis->indexOf(position), 0) << position;
+    }
+}
+
 TEST(SampleIndexOf, positionsThatNoIntHoldsSaturate)
 {
     EXPECT_EQ(sampleIndexOf(1e300, 0.0, 1.0, 10), INT_MAX);
     EXPECT_EQ(sampleIndexOf(-1e300, 0.0, 1.0, 10), INT_MIN);
     EXPECT_EQ(sampleIndexOf(std::nan(""), 0.0, 1.0, 10), 0);
-    EXPECT_EQ(sampleIndexOf(1.0, 5.0, 5.0, 10), INT_MIN);
+    EXPECT_EQ(sampleIndexOf(1.0, 5.0, 5.0, 10), 0) << "an axis without length";
     EXPECT_EQ(sampleIndexOf(2.5, 0.0, 10.0, 11), 3);
 }
 

@@ -138,6 +138,16 @@ public:
         m_released.append(number);
     }
     double frameRateScale() const override { return 0.5; }
+    // Limits of lowerBelow steps below and upperAbove above the steps asked
+    // about, which the calls note.
+    std::pair<int, int> gainLimits(bool phasedArray, int steps) const override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_calls << QStringLiteral("gainLimits %1 %2").arg(phasedArray ? 1 : 0).arg(steps);
+        return {steps - lowerBelow, steps + upperAbove};
+    }
+    int lowerBelow = 0;
+    int upperAbove = 0;
 
     void axisPositions(int *first, int *second) const override
     {
@@ -163,7 +173,7 @@ private:
     }
 
     mutable QMutex m_mutex;
-    QStringList m_calls;
+    mutable QStringList m_calls;
     QList<quint64> m_released;
     QByteArray m_encoders;
     QMap<quint64, QByteArray> m_frames;

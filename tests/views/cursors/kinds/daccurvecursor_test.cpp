@@ -29,6 +29,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/boolvalueleaf.h"
+#include "param/values/doubleleafphi.h"
 
 #include "support/usermessage.h"
 #include "support/usermessages.h"
@@ -134,6 +135,36 @@ protected:
         return dac.processingNode()->editableResult(beam)->curvePoints();
     }
 
+    // Split steps on a straight curve of two nodes of kStepLevel around the
+    // sample, at the reference gain: the curve is below the step threshold
+    // from its first node on, and the gain's headroom allows one step of
+    // 6 dB but not two.
+    void oneSplitStepBefore(DacCurveCursor &dac, int beam, int sample)
+    {
+        constexpr double kStepLevel = 10.0;
+        // Farther apart than the curve's least gap between nodes, from each
+        // other and from the sample.
+        constexpr int kBefore = 18;
+        constexpr int kAfter = 20;
+        ParamLocker locker;
+        auto *dacSection = dynamic_cast<ScanConfigMemberAlpha *>(scan()->child(QStringLiteral("dacParams")));
+        dacSection->split()->setValue(true);
+        dacSection->linear()->setValue(true);
+        auto *gain = dynamic_cast<DoubleLeafPhi *>(scanLeaf("gain"));
+        ASSERT_TRUE(gain);
+        ASSERT_TRUE(gain->setValue(gain->maximum() - 9.0));
+        scanLeaf("gainRef")->setVariant(gain->value());
+        // The node takes the new gain before it holds the nodes, which it
+        // would otherwise shift by the change.
+        dac.processingNode()->ensureUpdated();
+        QSharedPointer<ProcessingResult> result = dac.processingNode()->editableResult(beam);
+        ASSERT_TRUE(result);
+        const auto &axis = *result->curve()->sampleAxis();
+        for (int at : {sample - kBefore, sample + kAfter})
+            result->addPoint(axis.positionOf(at), at, kStepLevel);
+        ASSERT_EQ(result->curvePoints().size(), 2);
+    }
+
     void setCurveEdit(bool on)
     {
         ParamLocker locker;
@@ -191,7 +222,11 @@ TEST_F(DacCurveCursorTest, theNodeLiesAtTheGatesPeakWithItsMagnitudeOverTheSplit
         const char *what;
         // Written over the measured amplitude: a signed peak of unrectified data.
         bool negative;
-    } cases[] = {{"a positive peak", false}, {"a negative peak", true}};
+        // Split steps on, over a curve low enough for one step before the
+        // peak and a headroom of one step.
+        bool split;
+    } cases[] = {
+        {"a positive peak", false, false}, {"a negative peak", true, false}, {"past a split step", false, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         DacCurveCursor *dac = addDac();
@@ -209,16 +244,13 @@ TEST_F(DacCurveCursorTest, theNodeLiesAtTheGatesPeakWithItsMagnitudeOverTheSplit
                 peakOf(*gate)->amplitude()->setValue(-amplitude);
             beam = peakOf(*gate)->beamIndex()->value();
         }
+        // 6 dB a step: the amplification in force at the peak.
+        const double split = c.split ? std::pow(10.0, 6.0 / 20.0) : 1.0;
+        if (c.split) {
+            ASSERT_NO_FATAL_FAILURE(oneSplitStepBefore(*dac, beam, kPeak));
+        }
         dac->addPointFromGate();
         EXPECT_TRUE(takePendingUserMessages().isEmpty());
-        double split = 0.0;
-        {
-            ParamLocker locker;
-            auto *curve = dynamic_cast<FittedCurve *>(dac->processingNode()->result(beam)->curve().data());
-            ASSERT_TRUE(curve);
-            split = curve->stepFactorAt(kPeak);
-        }
-        ASSERT_GE(split, 1.0);
         bool found = false;
         for (const CurvePoint &node : nodesOf(*dac, beam)) {
             if (node.sampleIndex == kPeak) {
