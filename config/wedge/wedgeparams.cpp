@@ -7,6 +7,7 @@
 #include "config/wedge/wedgevariantbeta.h"
 #include "config/wedge/wedgexmlupgrade.h"
 
+#include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/contactsurface.h"
 #include "param/enums/partgeometry.h"
@@ -18,7 +19,9 @@
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/intersections.h"
+#include "support/logging.h"
 #include "support/rounding.h"
+#include "support/stacktrace.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -30,6 +33,8 @@ namespace {
 
 constexpr double kWedgeDegreesPerRadian = 180.0 / M_PI;
 const char *const kWedgeContext = "WedgeParams";
+// The calls a refused type change shows.
+constexpr int kTypeTraceDepth = 10;
 
 // The member that owns a member of the wedge.
 WedgeParams *owningWedge(const hmi::param::Param *member)
@@ -140,6 +145,34 @@ QString WedgeParams::typeNameForValue(int kind)
 }
 
 // --- type -------------------------------------------------------------------
+
+int WedgeParams::contactSurfaceForGeometry(int geometry)
+{
+    return geometry == FlatPartGeometry           ? FlatContactSurface
+        : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
+                                               : OuterAlongLengthContactSurface;
+}
+
+bool WedgeParams::setType(int kind)
+{
+    hmi::param::ParamLocker locker;
+    if (m_type->isLockedByOtherTransaction())
+        return false;
+    if (isBeingDestroyed()) {
+        logWarning(QStringLiteral("%1: the type %2 is not set on a wedge being destroyed\n%3")
+                       .arg(path())
+                       .arg(kind)
+                       .arg(stackTrace(kTypeTraceDepth).join(QLatin1Char('\n'))));
+        return false;
+    }
+    if (kind == int(m_type->value()))
+        return true;
+    auto *list = dynamic_cast<hmi::param::ParamList *>(parentParam());
+    if (!list)
+        return false;
+    list->replace(this, typeNameForValue(kind));
+    return true;
+}
 
 QString WedgeParams::WedgeType::displayName() const
 {
@@ -671,10 +704,8 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_contactSurface = new ContactSurface(this, QStringLiteral("contactSurface"));
     try {
         // Flat, or curved along the length on the outer or the inner surface.
-        const int geometry = wedgesurroundings::partGeometry(this);
-        m_contactSurface->setValue(geometry == FlatPartGeometry               ? FlatContactSurface
-                                       : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
-                                                                              : OuterAlongLengthContactSurface);
+        m_contactSurface->setValue(
+            static_cast<FiveWayChoiceG>(contactSurfaceForGeometry(wedgesurroundings::partGeometry(this))));
     } catch (const HException &) {
         // Outside a configuration the face starts flat.
     }

@@ -93,6 +93,10 @@ public:
     // The type name of the wedge class of a kind: 0 none, 1 angled, 2 the
     // second kind. Throws HException (code 5) for any other value.
     static QString typeNameForValue(int kind);
+    // The contact face that fits a part geometry: flat, or curved along the
+    // length on the outer surface (the first curved geometry) or on the
+    // inner one (the second).
+    static int contactSurfaceForGeometry(int geometry);
 
     class WedgeType : public hmi::param::ComputedLeaf<ThreeWayChoiceP>
     {
@@ -384,6 +388,11 @@ public:
     // 0 no wedge, 1 an angled wedge, 2 a wedge of the second kind; the value
     // of `type`. The variants answer their own.
     virtual int wedgeKind() const { return AngledWedgeType; }
+
+    // Replaces the wedge in its list by one of the class of the kind when
+    // the kind differs; false when the type is locked by another transaction
+    // or the wedge is being destroyed.
+    bool setType(int kind);
 
     bool computedKindIsFirst() { return refreshedType() == AngledWedgeType; }
     bool computedKindIsSecond() { return refreshedType() == SecondWedgeType; }

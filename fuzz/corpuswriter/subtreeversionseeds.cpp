@@ -11,6 +11,7 @@
 #include "config/wedge/wedgepositionparams.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
+#include "tests/common/probewedge.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -214,7 +215,7 @@ void writeOlderProbeSeeds(Param *tree)
 {
     auto *probes = dynamic_cast<ProbeList *>(tree->child(QStringLiteral("probes")));
     if (auto *conventional = probes ? dynamic_cast<ProbeConfig *>(probes->childAt(1)) : nullptr)
-        conventional->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(conventional, WedgeParams::typeName());
     QDomDocument document;
     document.setContent(XmlSnapshot(tree, XmlIdentity).bytes());
     QDomElement list = document.elementsByTagName(QStringLiteral("probes")).at(0).toElement();

@@ -27,6 +27,7 @@
 #include "common/testleaves.h"
 
 #include "scanfixture.h"
+#include "common/probewedge.h"
 
 #include <QDomDocument>
 #include <QVariant>
@@ -301,8 +302,7 @@ TEST_F(ScanSubgroupMembersTest, theContactTypeIsValidOnlyWhereTheFirstWedgeAgree
     ParamLocker locker;
     auto *probe = static_cast<ProbeConfig *>(probeA);
     const auto useWedge = [&](const QString &type) {
-        probe->wedgeList()->clear();
-        probe->wedgeList()->append(type);
+        setProbeWedgeClass(probe, type);
     };
     const struct
     {

@@ -25,6 +25,7 @@
 #include "compute/laws/civalawtext.h"
 #include "config/scan/fixedbeamssolver.h"
 #include "config/scanfixture.h"
+#include "common/probewedge.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
         for (Param *probe : {probeA, probeB}) {
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
-            static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
         }
     }
 

@@ -28,6 +28,7 @@
 
 #include "fakereconstructionlibrary.h"
 #include "fmcscanfixture.h"
+#include "common/probewedge.h"
 
 #include <cmath>
 #include <functional>
@@ -77,7 +78,7 @@ protected:
     void addWedge()
     {
         ParamLocker locker;
-        static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(static_cast<ProbeConfig *>(probeA), WedgeParams::typeName());
     }
 
     FakeReconstructionLibrary library;

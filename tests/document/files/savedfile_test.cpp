@@ -26,6 +26,7 @@
 #include "param/values/boolleaf.h"
 #include "param/values/datetimeleaf.h"
 #include "param/values/stringleaf.h"
+#include "common/probewedge.h"
 
 #include <QDomDocument>
 
@@ -100,7 +101,7 @@ TEST_F(SavedFileTest, scansProbesAndWedgesOfSeveralTypesOpenAsTheTypesSavedWithT
         config->encoders()->setup()->setValue(OneAxisEncoderSetup);
         config->encoders()->scanAxis()->step()->setValue(2.0);
         auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
-        probe->wedgeList()->append(WedgeVariantAlpha::typeName());
+        setProbeWedgeClass(probe, WedgeVariantAlpha::typeName());
         probe->wedge()->height()->setValue(31.0);
         // The configuration's own first scan is a sector scan.
         auto *second = dynamic_cast<KindTaggedNode *>(config->scans()->append(SettingsGroupBeta::typeName()));

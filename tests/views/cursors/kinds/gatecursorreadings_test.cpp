@@ -36,6 +36,7 @@
 #include "param/values/twosourcereadingleaf.h"
 
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 
 namespace gatecursorreadingstest {
 
@@ -331,7 +332,7 @@ public:
                 config->probes()->remove(first);
             }
             probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
-            probe->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(probe, WedgeParams::typeName());
             Param *beams = config->scans()->childAt(0);
             for (const QString &type : scanTypes)
                 config->scans()->append(type);
