@@ -8,7 +8,6 @@
 
 #include "param/core/findconfigroot.h"
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
 #include "param/enums/partgeometry.h"
 
 const QString &PartGeometryBoundList::wedgeKey()
@@ -73,8 +72,12 @@ void PartGeometryBoundList::watchedParamChanged(hmi::param::Param *source)
         return;
     const int geometry = int(m_ptrGeometry->value());
     if (!typeFitsGeometry(int(wedge->type()->value()), geometry)) {
-        wedge->setType(AngledWedgeType);
-        wedge = dynamic_cast<WedgeParams *>(childAt(0));
+        // A fresh angled wedge: the contact wedge's flat, zero geometry
+        // would make a wedge that places nothing.
+        if (wedge->isLockedByOtherTransaction())
+            return;
+        remove(wedge);
+        wedge = dynamic_cast<WedgeParams *>(createElement(wedgeKey(), WedgeParams::typeNameForValue(AngledWedgeType)));
     } else if (wedge->contactSurface()->isValid()) {
         return;
     }

@@ -25,9 +25,15 @@ void SingleWedgeList::readXml(const QDomElement &element)
             ParamList::readXml(element);
         return;
     }
-    for (QDomElement further = first.nextSiblingElement(); !further.isNull(); further = further.nextSiblingElement()) {
-        logWarning(QStringLiteral("%1: the stored element <%2> is left; the list holds one, read from <%3>")
-                       .arg(parentParam() ? parentParam()->path() : path(), further.tagName(), first.tagName()));
+    // One line for all of them: a damaged file may hold thousands.
+    int further = 0;
+    for (QDomElement e = first.nextSiblingElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++further;
+    if (further > 0) {
+        logWarning(QStringLiteral("%1: %2 further stored elements are left; the list holds one, read from <%3>")
+                       .arg(parentParam() ? parentParam()->path() : path())
+                       .arg(further)
+                       .arg(first.tagName()));
     }
     QDomElement copy = element.cloneNode(false).toElement();
     QDomElement wedge = first.cloneNode(true).toElement();

@@ -16,7 +16,7 @@ public:
     ~SingleWedgeList() override;
 
     QString elementTypeName() const override { return typeName(); }
-    // The first stored element is read into the current element; a further
-    // one is left, with a warning naming the list's owner.
+    // The first stored element is read into the current element; further
+    // ones are left, with one warning naming the list's owner.
     void readXml(const QDomElement &element) override;
 };

@@ -308,8 +308,7 @@ bool BeamRecordTable::checkValid(QString *message)
                 record = ScanRecord();
             }
         }
-        const QString fillFailure =
-            m_statusCode == kScanRecordUnavailable ? m_scan->fillFailureText() : QString();
+        const QString fillFailure = m_statusCode == kScanRecordUnavailable ? m_scan->fillFailureText() : QString();
         if (!fillFailure.isEmpty()) {
             *message = fillFailure;
             return false;

@@ -66,8 +66,7 @@ bool PlainScanConfig::fillProbeGeometry(ScanRecord &record)
             return false;
         const double incidence = qDegreesToRadians(wedge->cutAngle()->value());
         // Snell's law from the wedge into the part.
-        const double sine =
-            velocity->variantValue().toDouble() * std::sin(incidence) / wedge->lwVelocity()->value();
+        const double sine = velocity->variantValue().toDouble() * std::sin(incidence) / wedge->lwVelocity()->value();
         if (!(std::abs(sine) <= 1.0)) {
             m_fillFailure = QCoreApplication::translate("PlainScanConfig",
                                                         "The wedge %1 of the probe %2 is cut at %3 degrees, beyond "

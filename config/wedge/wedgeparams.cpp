@@ -7,7 +7,6 @@
 #include "config/wedge/wedgevariantbeta.h"
 #include "config/wedge/wedgexmlupgrade.h"
 
-#include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/contactsurface.h"
 #include "param/enums/partgeometry.h"
@@ -19,9 +18,7 @@
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/intersections.h"
-#include "support/logging.h"
 #include "support/rounding.h"
-#include "support/stacktrace.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -33,8 +30,6 @@ namespace {
 
 constexpr double kWedgeDegreesPerRadian = 180.0 / M_PI;
 const char *const kWedgeContext = "WedgeParams";
-// The calls a refused type change shows.
-constexpr int kTypeTraceDepth = 10;
 
 // The member that owns a member of the wedge.
 WedgeParams *owningWedge(const hmi::param::Param *member)
@@ -148,30 +143,9 @@ QString WedgeParams::typeNameForValue(int kind)
 
 int WedgeParams::contactSurfaceForGeometry(int geometry)
 {
-    return geometry == FlatPartGeometry           ? FlatContactSurface
+    return geometry == FlatPartGeometry        ? FlatContactSurface
         : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
                                                : OuterAlongLengthContactSurface;
-}
-
-bool WedgeParams::setType(int kind)
-{
-    hmi::param::ParamLocker locker;
-    if (m_type->isLockedByOtherTransaction())
-        return false;
-    if (isBeingDestroyed()) {
-        logWarning(QStringLiteral("%1: the type %2 is not set on a wedge being destroyed\n%3")
-                       .arg(path())
-                       .arg(kind)
-                       .arg(stackTrace(kTypeTraceDepth).join(QLatin1Char('\n'))));
-        return false;
-    }
-    if (kind == int(m_type->value()))
-        return true;
-    auto *list = dynamic_cast<hmi::param::ParamList *>(parentParam());
-    if (!list)
-        return false;
-    list->replace(this, typeNameForValue(kind));
-    return true;
 }
 
 QString WedgeParams::WedgeType::displayName() const

@@ -389,11 +389,6 @@ public:
     // of `type`. The variants answer their own.
     virtual int wedgeKind() const { return AngledWedgeType; }
 
-    // Replaces the wedge in its list by one of the class of the kind when
-    // the kind differs; false when the type is locked by another transaction
-    // or the wedge is being destroyed.
-    bool setType(int kind);
-
     bool computedKindIsFirst() { return refreshedType() == AngledWedgeType; }
     bool computedKindIsSecond() { return refreshedType() == SecondWedgeType; }
 

@@ -30,7 +30,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
-#include "common/probewedge.h"
+#include "tests/common/probewedge.h"
 
 #include <QDomDocument>
 

@@ -35,7 +35,7 @@
 #include "param/devices/hardwareentrygroup.h"
 
 #include "support/hexception.h"
-#include "common/probewedge.h"
+#include "tests/common/probewedge.h"
 
 #include <algorithm>
 #include <iterator>

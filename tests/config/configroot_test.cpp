@@ -34,8 +34,8 @@
 
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
-#include "common/temporaryprofilefolder.h"
 #include "common/probewedge.h"
+#include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
 

@@ -26,8 +26,8 @@
 
 #include "common/testleaves.h"
 
-#include "scanfixture.h"
 #include "common/probewedge.h"
+#include "scanfixture.h"
 
 #include <QDomDocument>
 #include <QVariant>
@@ -301,9 +301,7 @@ TEST_F(ScanSubgroupMembersTest, theContactTypeIsValidOnlyWhereTheFirstWedgeAgree
 {
     ParamLocker locker;
     auto *probe = static_cast<ProbeConfig *>(probeA);
-    const auto useWedge = [&](const QString &type) {
-        setProbeWedgeClass(probe, type);
-    };
+    const auto useWedge = [&](const QString &type) { setProbeWedgeClass(probe, type); };
     const struct
     {
         QString wedge;

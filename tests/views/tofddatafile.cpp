@@ -5,7 +5,7 @@
 #include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/leaf.h"
-#include "common/probewedge.h"
+#include "tests/common/probewedge.h"
 
 void TofdDataFileTest::configureWrittenScan(ConfigRoot *config, KindTaggedNode *scan)
 {

@@ -22,10 +22,10 @@
 #include "param/values/valueleaf.h"
 
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 #include "compute/laws/civalawtext.h"
 #include "config/scan/fixedbeamssolver.h"
 #include "config/scanfixture.h"
-#include "common/probewedge.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "param/values/blobnode.h"
 #include "param/values/valueleaf.h"
 
-#include "config/scanfixture.h"
 #include "common/probewedge.h"
+#include "config/scanfixture.h"
 
 namespace {
 

@@ -27,10 +27,10 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
 
+#include "common/probewedge.h"
 #include "common/sectorwedgeprobe.h"
 #include "config/scan/fixedbeamssolver.h"
 #include "config/scanfixture.h"
-#include "common/probewedge.h"
 
 #include <gtest/gtest.h>
 

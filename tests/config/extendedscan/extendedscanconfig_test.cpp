@@ -24,8 +24,8 @@
 #include "param/enums/enumvaluename.h"
 
 #include "../scanfixture.h"
-#include "extendedscanelement.h"
 #include "common/probewedge.h"
+#include "extendedscanelement.h"
 
 #include <QDomDocument>
 

@@ -26,9 +26,9 @@
 #include "common/loggederrors.h"
 #include "common/testconfigroot.h"
 
+#include "common/probewedge.h"
 #include "fakereconstructionlibrary.h"
 #include "fmcscanfixture.h"
-#include "common/probewedge.h"
 
 #include <cmath>
 #include <functional>

@@ -126,10 +126,16 @@ TEST_F(PartGeometryBoundListTest, aGeometryChangeRetypesOnlyAWedgeThatNoLongerFi
         ProbeConfig *probe = newProbe();
         ASSERT_TRUE(probe);
         setProbeWedgeClass(probe, WedgeParams::typeNameForValue(c.wedgeType));
-        Param *before = probe->wedge();
+        const QString before = probe->wedge()->elementTypeName();
+        const double length = probe->wedge()->length()->value();
         setGeometry(c.to);
         ASSERT_EQ(probe->wedgeList()->count(), 1);
-        EXPECT_EQ(probe->wedge() != before, c.replaced);
+        EXPECT_EQ(probe->wedge()->elementTypeName() != before, c.replaced);
+        if (c.replaced) {
+            EXPECT_GT(probe->wedge()->height()->value(), 0.0) << "a fresh wedge, not the contact wedge's zeros";
+        } else {
+            EXPECT_EQ(probe->wedge()->length()->value(), length);
+        }
         EXPECT_EQ(int(probe->wedge()->type()->value()), c.type);
         EXPECT_EQ(int(probe->wedge()->contactSurface()->value()), c.contactSurface);
         EXPECT_TRUE(probe->wedge()->contactSurface()->isValid());
@@ -162,6 +168,10 @@ TEST_F(PartGeometryBoundListTest, aStoredWedgeUnderAnyKeyFillsTheProbesWedge)
 {
     ParamLocker locker;
     ProbeConfig *source = newProbe();
+    // A damaged file's thousand wedges: one is read, none is built.
+    QStringList thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand << QStringLiteral("w%1").arg(i);
     setProbeWedgeClass(source, WedgeParams::typeNameForValue(AngledWedgeType));
     source->wedge()->length()->setValue(33.0);
     const struct
@@ -174,9 +184,13 @@ TEST_F(PartGeometryBoundListTest, aStoredWedgeUnderAnyKeyFillsTheProbesWedge)
     } cases[] = {
         {"under the list's own key", {PartGeometryBoundList::wedgeKey()}, AngledWedgeType, 33.0, false},
         {"under another key", {QStringLiteral("WedgeVariantBeta_001")}, AngledWedgeType, 33.0, false},
-        {"two stored wedges: the first is read", {QStringLiteral("a"), QStringLiteral("b")}, AngledWedgeType, 33.0,
+        {"two stored wedges: the first is read",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         AngledWedgeType,
+         33.0,
          true},
         {"no stored wedge: the contact wedge stays", {}, NoWedgeType, 40.0, false},
+        {"a thousand stored wedges", thousand, AngledWedgeType, 33.0, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +207,9 @@ TEST_F(PartGeometryBoundListTest, aStoredWedgeUnderAnyKeyFillsTheProbesWedge)
         } else {
             EXPECT_DOUBLE_EQ(reader->wedge()->length()->value(), c.length);
         }
-        EXPECT_EQ(log.find("<b> is left") != std::string::npos, c.warned) << log;
+        EXPECT_EQ(log.find("1 further stored elements are left") != std::string::npos, c.warned) << log;
+        EXPECT_EQ(log.find("999 further stored elements are left") != std::string::npos, c.tags.size() == 1000)
+            << "one line for all";
         configuration->probes()->remove(reader);
     }
     EXPECT_EQ(takeLoggedErrors(), QStringList());
@@ -209,8 +225,9 @@ TEST_F(PartGeometryBoundListTest, anOlderFileWithoutAWedgeOpensAsAContactProbeAn
     document.appendChild(
         document.importNode(XmlSnapshot(configuration, hmi::param::XmlIdentity).documentElement(), true));
     QDomElement stored = document.documentElement();
-    QDomElement wedges = stored.firstChildElement(QStringLiteral("probes")).firstChildElement().firstChildElement(
-        QStringLiteral("wedges"));
+    QDomElement wedges = stored.firstChildElement(QStringLiteral("probes"))
+                             .firstChildElement()
+                             .firstChildElement(QStringLiteral("wedges"));
     ASSERT_FALSE(wedges.isNull());
     while (!wedges.firstChildElement().isNull())
         wedges.removeChild(wedges.firstChildElement());

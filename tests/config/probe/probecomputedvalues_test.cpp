@@ -25,8 +25,8 @@
 #include "param/values/raypathworkspace.h"
 
 #include "common/paramtreefixture.h"
-#include "common/temporaryprofilefolder.h"
 #include "common/probewedge.h"
+#include "common/temporaryprofilefolder.h"
 
 #include <QDomElement>
 #include <QLocale>

@@ -26,8 +26,8 @@
 #include "../entryrow.h"
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
-#include "common/temporaryprofilefolder.h"
 #include "common/probewedge.h"
+#include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
 

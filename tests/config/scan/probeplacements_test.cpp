@@ -24,8 +24,8 @@
 
 #include "common/configfilefixture.h"
 
-#include "fixedbeamssolver.h"
 #include "common/probewedge.h"
+#include "fixedbeamssolver.h"
 
 #include <QPointer>
 

@@ -34,10 +34,10 @@
 
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/testfilenode.h"
 #include "common/testleaves.h"
-#include "common/probewedge.h"
 
 #include <QDomDocument>
 #include <QTextStream>

@@ -28,9 +28,9 @@
 #include "support/hexception.h"
 
 #include "common/configfilefixture.h"
+#include "common/probewedge.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/testconfigroot.h"
-#include "common/probewedge.h"
 
 #include <QPointer>
 

@@ -28,8 +28,8 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/receptionaperture.h"
 
-#include "scantypefixture.h"
 #include "common/probewedge.h"
+#include "scantypefixture.h"
 
 #include <cmath>
 #include <memory>

@@ -173,11 +173,8 @@ TEST_F(RefCountedPairNodeTest, theKeyRangeSpansTheNonZeroKeys)
         double minimum;
         double maximum;
     } cases[] = {
-        {{0.0, 2.0, 5.0}, 2.0, 5.0},
-        {{0.0, 5.0}, 5.0, 5.0},
-        {{-3.0, 4.0}, -3.0, 4.0},
-        {{0.0}, 0.0, 0.0},
-        {{}, 0.0, 0.0},
+        {{0.0, 2.0, 5.0}, 2.0, 5.0}, {{0.0, 5.0}, 5.0, 5.0}, {{-3.0, 4.0}, -3.0, 4.0},
+        {{0.0}, 0.0, 0.0},           {{}, 0.0, 0.0},
     };
     ParamLocker locker;
     for (const auto &c : cases) {

@@ -14,8 +14,8 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
 
-#include "viewcollectionfixture.h"
 #include "common/probewedge.h"
+#include "viewcollectionfixture.h"
 
 #include <QDomDocument>
 

@@ -26,8 +26,8 @@
 #include "param/units/unitsystemleaf.h"
 
 #include "common/configtreefixture.h"
-#include "common/testfilenode.h"
 #include "common/probewedge.h"
+#include "common/testfilenode.h"
 
 #include <cmath>
 

@@ -23,8 +23,8 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
-#include "common/testleaves.h"
 #include "common/probewedge.h"
+#include "common/testleaves.h"
 
 #include <QDomDocument>
 

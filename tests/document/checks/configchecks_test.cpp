@@ -38,8 +38,8 @@
 #include "param/units/unitsystem.h"
 #include "param/units/unitsystemleaf.h"
 
-#include "config/scan/fixedbeamssolver.h"
 #include "common/probewedge.h"
+#include "config/scan/fixedbeamssolver.h"
 
 #include <functional>
 

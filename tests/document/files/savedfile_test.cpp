@@ -19,6 +19,7 @@
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 
+#include "common/probewedge.h"
 #include "hcl/hcllayer.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/encodersetup.h"
@@ -26,7 +27,6 @@
 #include "param/values/boolleaf.h"
 #include "param/values/datetimeleaf.h"
 #include "param/values/stringleaf.h"
-#include "common/probewedge.h"
 
 #include <QDomDocument>
 

@@ -33,8 +33,8 @@
 #include "document/testlocaldevice.h"
 #include "menurowtexts.h"
 
-#include "shippedmenutable.h"
 #include "common/probewedge.h"
+#include "shippedmenutable.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -10,7 +10,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
-#include "common/probewedge.h"
+#include "tests/common/probewedge.h"
 
 // False when the scan has no receiving probe.
 inline bool putReceivingProbeOnAWedge(KindTaggedNode *scan)

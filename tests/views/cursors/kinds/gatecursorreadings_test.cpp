@@ -338,6 +338,10 @@ public:
                 config->scans()->append(type);
             config->scans()->remove(beams);
             scanKey = config->scans()->childAt(0)->objectName();
+            // The wedge's shear wave: in the longitudinal mode a plain scan
+            // finds the wedge cut beyond the critical angle.
+            if (scanTypes.contains(SettingsGroupBeta::typeName()))
+                config->scans()->childAt(0)->child(QStringLiteral("waveMode"))->setValueFromVariant(1u);
         }
         view.reset(new HViewAlpha(file->objectName(), scanKey));
         view->postConstruct();

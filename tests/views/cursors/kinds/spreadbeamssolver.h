@@ -13,7 +13,7 @@
 
 #include "param/core/computedparam.h"
 #include "param/core/paramlocker.h"
-#include "common/probewedge.h"
+#include "tests/common/probewedge.h"
 
 #include "config/scan/fixedbeamssolver.h" // the scoped solver it installs
 
