@@ -218,7 +218,9 @@ const int fileSectionBeams = 4;
 Param *makeFileWithScan(Param *tree, const QString &name)
 {
     auto *file = new FileSectionRoot(tree, name);
-    new PartConfig(file, QStringLiteral("part"));
+    auto *part = new PartConfig(file, QStringLiteral("part"));
+    for (Param *weld : part->weldList()->children())
+        numberElement(part->weldList(), weld);
     appendElement(new ProbeList(file, QStringLiteral("probes")), ProbeConfig::typeName());
     auto *scans = new ScanList(file, QStringLiteral("scans"));
     const ScopedBeamCountSolver solver(fileSectionBeams);
