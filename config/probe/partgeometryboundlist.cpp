@@ -60,6 +60,15 @@ void PartGeometryBoundList::createFirstWedge()
     createElement(wedgeKey(), curved ? curvedPartWedge : contactWedge);
 }
 
+void PartGeometryBoundList::readWithoutElement()
+{
+    auto *wedge = dynamic_cast<WedgeParams *>(childAt(0));
+    if (!wedge || int(wedge->type()->value()) == NoWedgeType || wedge->isLockedByOtherTransaction())
+        return;
+    remove(wedge);
+    createElement(wedgeKey(), WedgeParams::typeNameForValue(NoWedgeType));
+}
+
 void PartGeometryBoundList::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;

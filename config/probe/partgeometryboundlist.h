@@ -35,6 +35,10 @@ public:
     // wedge's flat face fits a flat part only.
     static bool typeFitsGeometry(int type, int geometry);
 
+protected:
+    // A probe stored without a wedge is a contact probe, whatever the part.
+    void readWithoutElement() override;
+
 private:
     // The part's geometry leaf, or null outside a configuration.
     PartGeometryLeaf *partGeometryLeaf() const;

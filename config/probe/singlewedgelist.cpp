@@ -23,6 +23,8 @@ void SingleWedgeList::readXml(const QDomElement &element)
         // probe without one: the element stays what the owner made.
         if (childCount() == 0)
             ParamList::readXml(element);
+        else
+            readWithoutElement();
         return;
     }
     // One line for all of them: a damaged file may hold thousands.

@@ -19,4 +19,9 @@ public:
     // The first stored element is read into the current element; further
     // ones are left, with one warning naming the list's owner.
     void readXml(const QDomElement &element) override;
+
+protected:
+    // What a stored list without an element stands for; the element stays
+    // as it is.
+    virtual void readWithoutElement() {}
 };

@@ -216,37 +216,42 @@ TEST_F(PartGeometryBoundListTest, aStoredWedgeUnderAnyKeyFillsTheProbesWedge)
 }
 
 // A configuration of the tree's older form, its contact probe without a
-// wedge, opens as a contact probe and is written with its wedge.
+// wedge, opens as a contact probe, on a curved part too, and is written with
+// its wedge.
 TEST_F(PartGeometryBoundListTest, anOlderFileWithoutAWedgeOpensAsAContactProbeAndSavesItsWedge)
 {
-    ParamLocker locker;
-    ASSERT_GE(configuration->probes()->count(), 1) << "the configuration's own probe";
-    QDomDocument document;
-    document.appendChild(
-        document.importNode(XmlSnapshot(configuration, hmi::param::XmlIdentity).documentElement(), true));
-    QDomElement stored = document.documentElement();
-    QDomElement wedges = stored.firstChildElement(QStringLiteral("probes"))
-                             .firstChildElement()
-                             .firstChildElement(QStringLiteral("wedges"));
-    ASSERT_FALSE(wedges.isNull());
-    while (!wedges.firstChildElement().isNull())
-        wedges.removeChild(wedges.firstChildElement());
+    for (const int geometry : {FlatPartGeometry, FirstCurvedPartGeometry}) {
+        SCOPED_TRACE(geometry);
+        ParamLocker locker;
+        setGeometry(geometry);
+        ASSERT_GE(configuration->probes()->count(), 1) << "the configuration's own probe";
+        QDomDocument document;
+        document.appendChild(
+            document.importNode(XmlSnapshot(configuration, hmi::param::XmlIdentity).documentElement(), true));
+        QDomElement stored = document.documentElement();
+        QDomElement wedges = stored.firstChildElement(QStringLiteral("probes"))
+                                 .firstChildElement()
+                                 .firstChildElement(QStringLiteral("wedges"));
+        ASSERT_FALSE(wedges.isNull());
+        while (!wedges.firstChildElement().isNull())
+            wedges.removeChild(wedges.firstChildElement());
 
-    auto *other = new Param(root(), QStringLiteral("other"));
-    auto *opened = new ConfigRoot(other, QStringLiteral("config"), QStringLiteral("P1"));
-    opened->readXml(stored);
-    ASSERT_EQ(opened->probes()->count(), configuration->probes()->count());
-    auto *probe = dynamic_cast<ProbeConfig *>(opened->probes()->childAt(0));
-    ASSERT_TRUE(probe);
-    EXPECT_FALSE(probe->hasWedge());
-    const QDomElement saved = XmlSnapshot(opened, hmi::param::XmlIdentity).documentElement();
-    const QDomElement savedWedge = saved.firstChildElement(QStringLiteral("probes"))
-                                       .firstChildElement()
-                                       .firstChildElement(QStringLiteral("wedges"))
-                                       .firstChildElement();
-    EXPECT_EQ(savedWedge.tagName(), PartGeometryBoundList::wedgeKey());
-    EXPECT_EQ(savedWedge.attribute(QStringLiteral("class")), WedgeParams::typeNameForValue(NoWedgeType));
-    delete other;
+        auto *other = new Param(root(), QStringLiteral("other"));
+        auto *opened = new ConfigRoot(other, QStringLiteral("config"), QStringLiteral("P1"));
+        opened->readXml(stored);
+        ASSERT_EQ(opened->probes()->count(), configuration->probes()->count());
+        auto *probe = dynamic_cast<ProbeConfig *>(opened->probes()->childAt(0));
+        ASSERT_TRUE(probe);
+        EXPECT_FALSE(probe->hasWedge());
+        const QDomElement saved = XmlSnapshot(opened, hmi::param::XmlIdentity).documentElement();
+        const QDomElement savedWedge = saved.firstChildElement(QStringLiteral("probes"))
+                                           .firstChildElement()
+                                           .firstChildElement(QStringLiteral("wedges"))
+                                           .firstChildElement();
+        EXPECT_EQ(savedWedge.tagName(), PartGeometryBoundList::wedgeKey());
+        EXPECT_EQ(savedWedge.attribute(QStringLiteral("class")), WedgeParams::typeNameForValue(NoWedgeType));
+        delete other;
+    }
     EXPECT_EQ(takeLoggedErrors(), QStringList());
 }
 
