@@ -21,6 +21,7 @@
 #include "bench/gui_benchapplication.h"
 #include "bench/support_interleaved.h"
 #include "document_benchfiles.h"
+#include "tests/common/probewedge.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ const MenuBenchSetup &menuBenchSetup()
         auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         ConfigRoot *config = file->configRoot();
         auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         made.fileReplacement = file->path();
         const QString stands[][2] = {
             {QStringLiteral("%PART%"), config->part()->path()},

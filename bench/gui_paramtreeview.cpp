@@ -26,6 +26,7 @@
 #include "bench/gui_benchapplication.h"
 #include "bench/support_interleaved.h"
 #include "document_benchfiles.h"
+#include "tests/common/probewedge.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -100,7 +101,7 @@ const TreeBenchSetup &treeBenchSetup()
             while (config->scans()->childCount() < kScanCount)
                 config->scans()->append(scanType);
             auto *probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
-            probe->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(probe, WedgeParams::typeName());
             made.fileId = file->objectName();
             filePath = file->path();
             lastScan = config->scans()->childAt(kScanCount - 1)->path();

@@ -1,5 +1,6 @@
 #include "config/registeredtypes.h"
 
+#include "config/probe/probeidentityleaves.h"
 #include "config/probe/probevariantdelta.h"
 #include "config/wedge/wedgevariantbeta.h"
 
@@ -13,6 +14,13 @@
 #include "param/core/typednodebypath.h"
 
 namespace {
+
+// A variant's kind differs from its base's: the kind member computes it anew.
+void markKindForRecompute(ProbeConfig *probe)
+{
+    probe->kindMember()->invalidate();
+    probe->markChanged(false);
+}
 
 // Sets a member of a freshly built probe to the variant's value.
 template <typename Member, typename Value>
@@ -29,6 +37,7 @@ ProbeVariantAlpha::ProbeVariantAlpha(hmi::param::Param *parent, const QString &n
     hmi::param::ParamLocker locker;
     setProbeMember<UnsignedLeaf>(this, "nbElementsDim2", 1u);
     setProbeMember<LengthLeaf>(this, "elementPitchDim2", 0.0);
+    markKindForRecompute(this);
 }
 
 ProbeVariantBeta::ProbeVariantBeta(hmi::param::Param *parent, const QString &name)
@@ -36,21 +45,45 @@ ProbeVariantBeta::ProbeVariantBeta(hmi::param::Param *parent, const QString &nam
 {
     hmi::param::ParamLocker locker;
     setProbeMember<UnsignedLeaf>(this, "nbElementsDim2", 2u);
+    markKindForRecompute(this);
 }
 
 ProbeVariantGamma::ProbeVariantGamma(hmi::param::Param *parent, const QString &name)
     : ProbeVariantAlpha(parent, name, true)
 {
     hmi::param::ParamLocker locker;
+    // The display text names the user type.
+    watch(userTypeMember());
     setProbeMember<UnsignedLeaf>(this, "nbElementsDim1", 1u);
     setProbeMember<LengthLeaf>(this, "elementPitchDim1", 0.0);
     setProbeMember<hmi::param::IntValueLeafBravo>(this, "firstElement", 0u);
+    markKindForRecompute(this);
+}
+
+const QString &ProbeVariantGamma::displayTextSeparator()
+{
+    static const QString separator = QStringLiteral(" - ");
+    return separator;
+}
+
+void ProbeVariantGamma::watchedParamChanged(hmi::param::Param *source)
+{
+    if (source == userTypeMember())
+        notifyChanged();
+}
+
+QString ProbeVariantGamma::displayText() const
+{
+    hmi::param::ParamLocker locker;
+    // The user type's own label: its allowed values carry the catalogue's.
+    return computedLabel() + displayTextSeparator() + userTypeMember()->displayText();
 }
 ProbeVariantAlpha::~ProbeVariantAlpha() = default;
 ProbeVariantBeta::~ProbeVariantBeta() = default;
 ProbeVariantGamma::~ProbeVariantGamma() = default;
 
 const char *const kProbeVariantGammaKey = "MatrixProbe";
+const char *const kProbeVariantDeltaKey = "DualModeProbe";
 const char *const kTfmScanKey = "TfmScanV1";
 const char *const kBeamScanKey = "SectorScan";
 
@@ -74,6 +107,7 @@ hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<ProbeVariantGamma>(*made);
         registerConfigurationType<ProbeVariantDelta>(*made);
         made->registerCreator(QLatin1String(kProbeVariantGammaKey), &hmi::param::createParam<ProbeVariantGamma>);
+        made->registerCreator(QLatin1String(kProbeVariantDeltaKey), &hmi::param::createParam<ProbeVariantDelta>);
         registerConfigurationType<WedgeVariantBeta>(*made);
         // Documents name the inclined wedge by the wedge structure's own type.
         made->registerCreator(WedgeParams::typeName(), &hmi::param::createParam<WedgeVariantBeta>);

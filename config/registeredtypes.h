@@ -48,6 +48,12 @@ public:
     QString elementTypeName() const override { return typeName(); }
     int probeKind() const override { return GammaProbeKind; }
     bool usesWedgePlacement() const override { return true; }
+    // The probe's label and the label of its user type.
+    QString displayText() const override;
+    // A change of the user type changes the display text.
+    void watchedParamChanged(hmi::param::Param *source) override;
+    // The separator between the two.
+    static const QString &displayTextSeparator();
     // A constant of the variant whose consumer lies in the probe schema.
     virtual int variantLevel() const { return 1; }
 };
@@ -57,5 +63,6 @@ public:
 // fixed key, so that documents written under it still read.
 hmi::param::ParamFactory &configurationTypes();
 extern const char *const kProbeVariantGammaKey;
+extern const char *const kProbeVariantDeltaKey;
 extern const char *const kTfmScanKey;
 extern const char *const kBeamScanKey;

@@ -43,6 +43,8 @@
 #include "param/values/registeredelementlist.h"
 #include "param/values/stringleaf.h"
 
+#include "tests/common/probewedge.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -180,7 +182,7 @@ void makeProbes(Param *tree)
     for (const QString &type : {ProbeVariantBeta::typeName(), ProbeVariantGamma::typeName()})
         appendElement(probes, type);
     // The first probe's wedge, read with its upgrades from older versions.
-    appendElement(static_cast<ProbeConfig *>(probes->childAt(0))->wedgeList(), WedgeParams::typeName());
+    setProbeWedgeClass(probes->childAt(0), WedgeParams::typeName());
 }
 
 // A file's view collection: the layer lists, then the view list with one
@@ -210,10 +212,15 @@ public:
 
 const int fileSectionBeams = 4;
 
-// A file's configuration root with a probe and one scan of four beams.
+// A file's configuration root with a part, a probe and one scan of four
+// beams. The part gives the laws of the probe's contact wedge their
+// velocities.
 Param *makeFileWithScan(Param *tree, const QString &name)
 {
     auto *file = new FileSectionRoot(tree, name);
+    auto *part = new PartConfig(file, QStringLiteral("part"));
+    for (Param *weld : part->weldList()->children())
+        numberElement(part->weldList(), weld);
     appendElement(new ProbeList(file, QStringLiteral("probes")), ProbeConfig::typeName());
     auto *scans = new ScanList(file, QStringLiteral("scans"));
     const ScopedBeamCountSolver solver(fileSectionBeams);

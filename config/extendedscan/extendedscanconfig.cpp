@@ -47,7 +47,8 @@ constexpr double kExtendedRoofTolerance = 1e-9;
 WedgeParams *extendedWedgeOf(const ProbeParamRef *reference)
 {
     try {
-        return reference->target()->wedge();
+        ProbeConfig *probe = reference->target();
+        return probe->hasWedge() ? probe->wedge() : nullptr;
     } catch (const HException &) {
         return nullptr;
     }
@@ -370,6 +371,9 @@ bool ExtendedScanConfig::wedgeMeasurementInputs(WedgeMeasurementInputs *inputs) 
     };
     try {
         ProbeConfig *probe = probeNameTx()->target();
+        // A contact probe has no wedge to measure.
+        if (!probe->hasWedge())
+            return false;
         WedgeParams *wedge = probe->wedge();
         inputs->firstElement = int(number(element(), "firstActiveElementTx"));
         inputs->sampleCount = int(number(element(), "computedIntH"));

@@ -5,13 +5,19 @@
 #include "config/extendedscan/gatecurves.h"
 #include "config/extendedscan/gatefirstbeam.h"
 #include "config/extendedscan/gaterequestedvalue.h"
+#include "config/invalidvalueexception.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include "support/logging.h"
+
 #include <cmath>
 
 namespace {
+
+// The fewest points that outline an area.
+constexpr int kOutlineMinimumPoints = 3;
 
 bool gateOutlinePointsCoincide(const QPointF &a, const QPointF &b)
 {
@@ -44,7 +50,14 @@ GateOutline::~GateOutline() = default;
 
 bool GateOutline::compute()
 {
-    m_current = computeOutline();
+    try {
+        m_current = computeOutline();
+    } catch (const InvalidValueException &error) {
+        // One or two points outline nothing the views could draw.
+        logWarning(QStringLiteral("%1: the gate has no outline: ").arg(path()) + error.message());
+        m_points.clear();
+        m_current = false;
+    }
     return true;
 }
 
@@ -136,7 +149,10 @@ bool GateOutline::computeOutline()
         if (!dropped.at(i))
             m_points.append(farPoints.at(i));
     }
-    if (!m_points.isEmpty())
-        m_points.append(m_points.first());
+    if (m_points.isEmpty())
+        return true;
+    if (m_points.size() < kOutlineMinimumPoints)
+        throw InvalidValueException(InvalidValueException::TooFewPointsReason, QString());
+    m_points.append(m_points.first());
     return true;
 }

@@ -17,8 +17,7 @@ bool fillFmcProbeRecord(FmcProbeRecord &record, ProbeConfig *probe, const PartCo
 {
     hmi::param::ParamLocker locker;
     record = FmcProbeRecord();
-    PartGeometryBoundList *wedges = probe->wedgeList();
-    auto *wedge = wedges->childCount() > 0 ? dynamic_cast<WedgeParams *>(wedges->childAt(0)) : nullptr;
+    WedgeParams *wedge = probe->hasWedge() ? probe->wedge() : nullptr;
     if (wedge) {
         if (!wedge->fillGeometryRecord(record.wedge))
             return false;

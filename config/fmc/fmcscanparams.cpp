@@ -430,7 +430,9 @@ bool FmcScanParams::fillScanRecord(ScanRecord &record)
     // a wedge sends through none.
     try {
         WedgeGeometryRecord wedge;
-        if (probeNameTx()->target()->wedge()->fillGeometryRecord(wedge))
+        ProbeConfig *probe = probeNameTx()->target();
+        record.wedgeVelocity = 0.0;
+        if (probe->hasWedge() && probe->wedge()->fillGeometryRecord(wedge))
             record.wedgeVelocity = wedge.velocity;
     } catch (const HException &) {
         record.wedgeVelocity = 0.0;

@@ -56,7 +56,7 @@ bool WindowOutline::compute()
     try {
         auto *probe = dynamic_cast<ProbeConfig *>(m_scan->probeNameTx()->target());
         position = probe ? dynamic_cast<WedgePositionParams *>(probe->findChild(QStringLiteral("wedgePos"))) : nullptr;
-        wedge = probe && probe->wedgeList()->count() > 0 ? probe->wedge() : nullptr;
+        wedge = probe && probe->hasWedge() ? probe->wedge() : nullptr;
     } catch (const std::exception &) {
         // A reference that designates no probe: nothing to outline.
     }

@@ -83,8 +83,8 @@ bool ElementGeometryNode::compute()
     }
 
     hmi::param::RayPathWorkspace placed;
-    PartGeometryBoundList *wedges = m_probe->wedgeList();
-    auto *wedge = wedges->childCount() > 0 ? dynamic_cast<WedgeParams *>(wedges->childAt(0)) : nullptr;
+    // A contact probe's elements lie where the probe places them.
+    WedgeParams *wedge = m_probe->hasWedge() ? m_probe->wedge() : nullptr;
     if (wedge) {
         // A change of the probe's place in the wedge moves the elements.
         WedgeParams::ProbeFrame *frame = wedge->probeFrame();

@@ -156,6 +156,8 @@ ProbeConfig::ProbeConfig(hmi::param::Param *parent, const QString &name, bool co
     m_elementGeometry->addInput(m_wedges);
     m_wedgePosition->followWedges(m_wedges);
     watch(m_name);
+    // The wedge reads the probe's members, so it comes after them.
+    m_wedges->createFirstWedge();
     m_wedgePosition->rotationZ()->setValue(m_wedgePosition->defaultOffsetForMode());
     m_type->invalidate();
     markChanged(false);
@@ -230,8 +232,17 @@ WedgeParams *ProbeConfig::wedge() const
     return first;
 }
 
+bool ProbeConfig::hasWedge() const
+{
+    hmi::param::ParamLocker locker;
+    auto *first = m_wedges && m_wedges->childCount() > 0 ? dynamic_cast<WedgeParams *>(m_wedges->childAt(0)) : nullptr;
+    return first && first->type()->value() != NoWedgeType;
+}
+
 hmi::param::FrameChain ProbeConfig::wedgeFrameChain(void *context) const
 {
+    if (!hasWedge())
+        return hmi::param::FrameChain::identity();
     try {
         return hmi::param::FrameChain(wedge()->probeFrame(), context);
     } catch (const HException &e) {

@@ -63,8 +63,12 @@ public:
     // the first invalid member's message stays in the message.
     bool validateDetails(QString *message) override;
 
-    // The first wedge; throws HException code 4 naming the probe when it has none.
+    // The probe's wedge, which exists from construction on; throws
+    // HException code 4 naming the probe should the list have lost it.
     WedgeParams *wedge() const;
+    // Whether the probe stands on a wedge: its wedge is not the contact
+    // wedge of type 0.
+    bool hasWedge() const;
     PartGeometryBoundList *wedgeList() const { return m_wedges; }
     ElementGeometryNode *elementGeometry() const { return m_elementGeometry; }
     ElementStateNode *elementStates() const { return m_elementStates; }

@@ -304,8 +304,7 @@ bool DgsReferenceBlockLeaf::isEnabled(const hmi::param::Param *askingChild) cons
             return false;
         // A probe without a wedge has no reference block to choose.
         hmi::param::ParamLocker locker;
-        const auto *wedges = probe->wedgeList();
-        auto *wedge = wedges && wedges->childCount() > 0 ? dynamic_cast<WedgeParams *>(wedges->childAt(0)) : nullptr;
+        WedgeParams *wedge = probe->hasWedge() ? probe->wedge() : nullptr;
         if (!wedge || !wedge->computedKindIsFirst())
             return false;
     }

@@ -308,6 +308,11 @@ bool BeamRecordTable::checkValid(QString *message)
                 record = ScanRecord();
             }
         }
+        const QString fillFailure = m_statusCode == kScanRecordUnavailable ? m_scan->fillFailureText() : QString();
+        if (!fillFailure.isEmpty()) {
+            *message = fillFailure;
+            return false;
+        }
         const RayPathStatus status{m_statusCode, m_statusDetail, m_statusExtra};
         *message = QCoreApplication::translate("BeamRecordTable", "The beams of the scan %1 cannot be computed: %2.")
                        .arg(m_scan->element()->objectName(), rayPathStatusText(status, record));

@@ -196,6 +196,9 @@ hmi::param::FrameChain KindTaggedNode::coordinateFrame(void *context)
         ProbeConfig *probe = kindTaggedProbe(scanParameters()->probeNameRx());
         if (!probe)
             throw HException(path() + QLatin1String(": the receiving probe is no probe"), HException::MissingElement);
+        // A contact probe's frame is the part's.
+        if (!probe->hasWedge())
+            return hmi::param::FrameChain::identity();
         return hmi::param::FrameChain(probe->wedge()->wedgeFrame(), context);
     } catch (const HException &e) {
         logWarning(QStringLiteral("The scan's frame is the identity: ") + e.message());

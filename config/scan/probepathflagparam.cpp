@@ -18,7 +18,7 @@ namespace {
 // Whether the probe's first wedge has a curved face; false without one.
 bool probePathFlagCurvedWedge(ProbeConfig *probe)
 {
-    if (!probe || probe->wedgeList()->childCount() == 0)
+    if (!probe || !probe->hasWedge())
         return false;
     return probe->wedge()->contactSurface()->value() != FlatContactSurface;
 }

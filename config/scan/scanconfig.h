@@ -88,6 +88,9 @@ public:
     // with part of it written, while a member it reads or a probe reference
     // is invalid.
     virtual bool fillScanRecord(ScanRecord &record);
+    // Why the last fill failed, for a failure the members' own validity does
+    // not tell; empty otherwise.
+    virtual QString fillFailureText() const { return QString(); }
     // The same, then each probe's element block into the record's buffer
     // (the transmitting probe's first) and each probe's record with its
     // wedge's part; false as soon as one of them cannot be filled, a probe

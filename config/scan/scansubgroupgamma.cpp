@@ -67,7 +67,7 @@ bool curvedFirstWedge(ScanConfig *scan)
 {
     try {
         ProbeConfig *probe = scan ? scan->probeNameTx()->target() : nullptr;
-        if (!probe || probe->wedgeList()->childCount() == 0)
+        if (!probe || !probe->hasWedge())
             return false;
         return probe->wedge()->computedKindIsFirst();
     } catch (const HException &) {

@@ -22,12 +22,12 @@ namespace {
 constexpr double kWaveModeAngleTolerance = 1e-9;
 
 // The first wedge of the probe the reference designates; null for a probe
-// that cannot be found or has no wedge, which the rules let pass.
+// that cannot be found or stands on no wedge, which the rules let pass.
 WedgeParams *firstWedgeOf(hmi::param::ParamRef *reference)
 {
     try {
         auto *probe = dynamic_cast<ProbeConfig *>(reference->target());
-        return probe && probe->wedgeList()->childCount() > 0 ? probe->wedge() : nullptr;
+        return probe && probe->hasWedge() ? probe->wedge() : nullptr;
     } catch (const HException &) {
         return nullptr;
     }

@@ -13,6 +13,7 @@
 
 #include "support/hexception.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 #include <cmath>
@@ -22,8 +23,15 @@ PlainScanConfig::PlainScanConfig(KindTaggedNode *element)
 {
 }
 
+bool PlainScanConfig::fillScanRecord(ScanRecord &record)
+{
+    return fillProbeGeometry(record);
+}
+
 Point3D PlainScanConfig::wedgeReferencePoint(ProbeConfig *probe)
 {
+    if (!probe->hasWedge())
+        return hmi::param::CoordinateFrame::mapPoint(probe->wedgePosition()->frameChain(), zeroPoint3D);
     WedgeParams *wedge = probe->wedge();
     const Point3D inWedge = hmi::param::CoordinateFrame::mapPoint(wedge->frameChain(), wedge->exitPoint()->point());
     return hmi::param::CoordinateFrame::mapPoint(probe->wedgePosition()->frameChain(), inWedge);
@@ -32,7 +40,8 @@ Point3D PlainScanConfig::wedgeReferencePoint(ProbeConfig *probe)
 bool PlainScanConfig::fillProbeGeometry(ScanRecord &record)
 {
     hmi::param::ParamLocker locker;
-    if (!fillScanRecord(record))
+    m_fillFailure.clear();
+    if (!ScanConfig::fillScanRecord(record))
         return false;
     try {
         ProbeConfig *transmitter = probeNameTx()->target();
@@ -44,15 +53,28 @@ bool PlainScanConfig::fillProbeGeometry(ScanRecord &record)
             distance = separationShare * (wedgeReferencePoint(receiver) - wedgeReferencePoint(transmitter)).norm();
         record.probeDistanceTx = distance;
         record.probeDistanceRx = distance;
+        if (!receiver->hasWedge()) {
+            // No wedge to refract from: a contact probe's beam enters along
+            // the normal of its face.
+            record.refractionAngleTx = 0.0;
+            record.refractionAngleRx = 0.0;
+            return true;
+        }
         WedgeParams *wedge = receiver->wedge();
         auto *velocity = static_cast<hmi::param::Leaf *>(element()->child(QStringLiteral("soundVelocity")));
         if (!wedge->cutAngle()->isValid() || !velocity->isValid() || !wedge->lwVelocity()->isValid())
             return false;
+        const double incidence = qDegreesToRadians(wedge->cutAngle()->value());
         // Snell's law from the wedge into the part.
-        const double sine = velocity->variantValue().toDouble()
-            * std::sin(qDegreesToRadians(wedge->cutAngle()->value())) / wedge->lwVelocity()->value();
-        if (!(std::abs(sine) <= 1.0))
+        const double sine = velocity->variantValue().toDouble() * std::sin(incidence) / wedge->lwVelocity()->value();
+        if (!(std::abs(sine) <= 1.0)) {
+            m_fillFailure = QCoreApplication::translate("PlainScanConfig",
+                                                        "The wedge %1 of the probe %2 is cut at %3 degrees, beyond "
+                                                        "the critical angle: its sound does not enter the part.")
+                                .arg(wedge->path(), receiver->objectName())
+                                .arg(wedge->cutAngle()->value());
             return false;
+        }
         record.refractionAngleTx = std::asin(sine);
         record.refractionAngleRx = record.refractionAngleTx;
         return true;

@@ -20,16 +20,25 @@ public:
 
     explicit PlainScanConfig(KindTaggedNode *element);
 
+    // The scan's fill: the plain structure's, then the probe geometry.
+    bool fillScanRecord(ScanRecord &record) override;
+    using ScanConfig::fillScanRecord;
+    QString fillFailureText() const override { return m_fillFailure; }
+
     // The probe distances and both refraction angles of the record, by
     // Snell's law from the receiving wedge's cut angle and velocity and the
-    // scan's sound velocity, after the scan's fill; false, with part of the
-    // record written, while the fill fails, one of those is invalid, a probe
-    // or its wedge cannot be found, or the wedge refracts beyond the
-    // critical angle.
+    // scan's sound velocity, after the plain structure's fill; a contact
+    // probe sends its beam into the part unrefracted. False, with part of
+    // the record written, while the fill fails, one of those is invalid, a
+    // probe cannot be found, or the wedge refracts beyond the critical
+    // angle (fillFailureText() then names the wedge).
     virtual bool fillProbeGeometry(ScanRecord &record);
 
-    // Where the probe's wedge sends its sound into the part: the wedge's exit
-    // point, through the wedge's frame and the probe's position. Throws
-    // HException while the probe has no wedge.
+    // Where the probe sends its sound into the part: the wedge's exit point,
+    // through the wedge's frame and the probe's position; the probe's
+    // position for a contact probe.
     static Point3D wedgeReferencePoint(ProbeConfig *probe);
+
+private:
+    QString m_fillFailure;
 };

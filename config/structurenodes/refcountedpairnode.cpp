@@ -1,12 +1,26 @@
 #include "config/structurenodes/refcountedpairnode.h"
 
+#include "param/catalogue/catalogueparents.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
+#include "support/fuzzycompare.h"
+#include "support/hexception.h"
+#include "support/logging.h"
+#include "support/stacktrace.h"
 #include "support/xmlvalueserializer.h"
 
 #include <QDomElement>
+
+#include <algorithm>
+
+namespace {
+
+// The calls a store into a family being destroyed shows.
+constexpr int kDestroyedTraceDepth = 10;
+
+} // namespace
 
 RefCountedPairNode::RefCountedPairNode(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)
@@ -38,10 +52,66 @@ bool RefCountedPairNode::setValue(const DoubleListValueMap &family)
     hmi::param::ParamLocker locker;
     if (isLockedByOtherTransaction() || m_current == family)
         return false;
+    if (!parentParam()) {
+        throw HException(QStringLiteral("%1: the curve family %2 has no parent to tell whether it holds curves")
+                             .arg(path(), objectName()),
+                         HException::MissingElement);
+    }
+    if (isBeingDestroyed()) {
+        logWarning(QStringLiteral("A curve family is set while it is destroyed: %1\n").arg(path())
+                   + stackTrace(kDestroyedTraceDepth).join(QLatin1Char('\n')));
+    }
     m_current = family;
     setStamp(hmi::param::ParamSys::nextStamp());
     markChanged(false);
+    updateKeyRange();
+    updateParentFlag();
     return true;
+}
+
+void RefCountedPairNode::reset()
+{
+    setValue(DoubleListValueMap());
+}
+
+double RefCountedPairNode::minimumKey() const
+{
+    hmi::param::ParamLocker locker;
+    return m_minimumKey;
+}
+
+double RefCountedPairNode::maximumKey() const
+{
+    hmi::param::ParamLocker locker;
+    return m_maximumKey;
+}
+
+void RefCountedPairNode::updateKeyRange()
+{
+    bool found = false;
+    m_minimumKey = 0.0;
+    m_maximumKey = 0.0;
+    for (auto it = m_current.keyBegin(); it != m_current.keyEnd(); ++it) {
+        const double key = *it;
+        if (isNearZero(key, zeroKeyTolerance))
+            continue;
+        m_minimumKey = found ? std::min(m_minimumKey, key) : key;
+        m_maximumKey = found ? std::max(m_maximumKey, key) : key;
+        found = true;
+    }
+}
+
+void RefCountedPairNode::updateParentFlag()
+{
+    auto *flag = dynamic_cast<FlagLeaf *>(parentParam()->childAt(0));
+    if (!flag || flag == static_cast<hmi::param::Param *>(this))
+        return;
+    // The flag is the family's to set: locked to everyone else.
+    flag->setEditState(UnlockedEdit);
+    const bool holds = !m_current.isEmpty();
+    if (!flag->isLockedByOtherTransaction() && flag->value() != holds)
+        flag->setValue(holds);
+    flag->setEditState(LockedEdit);
 }
 
 QDomElement RefCountedPairNode::writeXml(hmi::param::XmlSnapshot &snapshot)
@@ -75,6 +145,7 @@ void RefCountedPairNode::reject()
     if (isChanged() && !m_current.isSharedWith(m_committed)) {
         m_current = m_committed;
         setStamp(hmi::param::ParamSys::nextStamp());
+        updateKeyRange();
     }
     clearChanged();
 }

@@ -116,7 +116,7 @@ bool FmcAcquisitionGroup::compute()
             QCoreApplication::translate(kAcquisitionContext, "%1: the scan has no receiving probe").arg(path());
         return false;
     }
-    const bool inWedge = probe->wedgeList()->childCount() > 0;
+    const bool inWedge = probe->hasWedge();
     const hmi::param::RayPathWorkspace &workspace =
         inWedge ? probe->elementGeometry()->wedgeElements() : probe->elementGeometry()->probeElements();
     const int first = int(tfmsurroundings::scanValue(m_owner, "firstActiveElementTx", 0.0));

@@ -141,6 +141,13 @@ QString WedgeParams::typeNameForValue(int kind)
 
 // --- type -------------------------------------------------------------------
 
+int WedgeParams::contactSurfaceForGeometry(int geometry)
+{
+    return geometry == FlatPartGeometry        ? FlatContactSurface
+        : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
+                                               : OuterAlongLengthContactSurface;
+}
+
 QString WedgeParams::WedgeType::displayName() const
 {
     return QCoreApplication::translate(kWedgeContext, "Wedge type");
@@ -671,10 +678,8 @@ WedgeParams::WedgeParams(hmi::param::Param *parent, const QString &name, int fla
     m_contactSurface = new ContactSurface(this, QStringLiteral("contactSurface"));
     try {
         // Flat, or curved along the length on the outer or the inner surface.
-        const int geometry = wedgesurroundings::partGeometry(this);
-        m_contactSurface->setValue(geometry == FlatPartGeometry               ? FlatContactSurface
-                                       : geometry == SecondCurvedPartGeometry ? InnerAlongLengthContactSurface
-                                                                              : OuterAlongLengthContactSurface);
+        m_contactSurface->setValue(
+            static_cast<FiveWayChoiceG>(contactSurfaceForGeometry(wedgesurroundings::partGeometry(this))));
     } catch (const HException &) {
         // Outside a configuration the face starts flat.
     }

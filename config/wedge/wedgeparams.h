@@ -93,6 +93,10 @@ public:
     // The type name of the wedge class of a kind: 0 none, 1 angled, 2 the
     // second kind. Throws HException (code 5) for any other value.
     static QString typeNameForValue(int kind);
+    // The contact face that fits a part geometry: flat, or curved along the
+    // length on the outer surface (the first curved geometry) or on the
+    // inner one (the second).
+    static int contactSurfaceForGeometry(int geometry);
 
     class WedgeType : public hmi::param::ComputedLeaf<ThreeWayChoiceP>
     {

@@ -758,7 +758,7 @@ void WedgePositionParams::watchAllSurroundings()
         if (!wedgePositionInConfiguration(this))
             return;
         m_indexOffset->watchIfNotWatched(configurationPart()->radius());
-        if (m_wedgeList && m_wedgeList->childCount() > 0) {
+        if (m_probe && m_probe->hasWedge()) {
             m_indexOffset->watchIfNotWatched(wedge()->length());
             m_indexOffset->watchIfNotWatched(wedge()->contactSurface());
         }
@@ -838,7 +838,7 @@ void WedgePositionParams::watchSurroundings(Param *member, bool withLength)
         add(part->thickness());
         if (Param *weld = part->firstWeld())
             add(weld->findChild(QString::fromLatin1(kWeldOrientationKey)));
-        if (!m_wedgeList || m_wedgeList->childCount() == 0)
+        if (!m_probe || !m_probe->hasWedge())
             return;
         WedgeParams *wedgeNode = wedge();
         add(wedgeNode->contactSurface());

@@ -50,7 +50,8 @@ hmi::param::Param *member(hmi::param::Param *node, const char *name)
 WedgeParams *wedgeOf(const ProbeConfig &probe)
 {
     try {
-        return probe.wedge();
+        // A contact probe stands on no wedge.
+        return probe.hasWedge() ? probe.wedge() : nullptr;
     } catch (const HException &) {
         return nullptr;
     }

@@ -33,6 +33,7 @@
 #include "param/enums/hardwareentrykind.h"
 #include "param/values/stringleaf.h"
 #include "support/productprofile.h"
+#include "tests/common/probewedge.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -170,7 +171,7 @@ void writeTypedElementSeeds(const QString &target, const QString &folder, FileNo
 {
     ConfigRoot *config = file.configRoot();
     auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
-    probe->wedgeList()->append(WedgeVariantAlpha::typeName());
+    setProbeWedgeClass(probe, WedgeVariantAlpha::typeName());
     config->scans()->append(BeamScan::typeName());
     config->scans()->append(SettingsGroupBeta::typeName());
     addReferenceAScan(config->referenceAScans(), QStringLiteral("weld.csv"), {-3, 0, 7});

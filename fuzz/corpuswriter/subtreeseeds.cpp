@@ -108,6 +108,7 @@ void writeSubtreeSeeds()
     writeProcessingCurvesSeed(current);
     writeFilterSelectionSeeds(current);
     writeLayerPointSeeds(current);
+    writeWedgeListAndKeyedTableSeeds(tree);
     writeOlderProbeSeeds(tree);
     delete tree;
 }

@@ -30,6 +30,8 @@ void writeOlderReferenceAScanSeed(const QByteArray &current);
 void writeOlderChoiceSeeds(const QByteArray &current);
 void writeFilterSelectionSeeds(const QByteArray &current);
 void writeOlderProbeSeeds(hmi::param::Param *tree);
+// A probe's keyed table, its wedges under other keys, and a probe without one.
+void writeWedgeListAndKeyedTableSeeds(hmi::param::Param *tree);
 
 // Documents a reader refuses in part or whole.
 void writeBeamIndexPastScanSeed(hmi::param::Param *tree, const QByteArray &current);

@@ -6,11 +6,13 @@
 
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probelist.h"
+#include "config/structurenodes/refcountedpairnode.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 #include "config/wedge/wedgepositionparams.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
+#include "tests/common/probewedge.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -214,7 +216,7 @@ void writeOlderProbeSeeds(Param *tree)
 {
     auto *probes = dynamic_cast<ProbeList *>(tree->child(QStringLiteral("probes")));
     if (auto *conventional = probes ? dynamic_cast<ProbeConfig *>(probes->childAt(1)) : nullptr)
-        conventional->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(conventional, WedgeParams::typeName());
     QDomDocument document;
     document.setContent(XmlSnapshot(tree, XmlIdentity).bytes());
     QDomElement list = document.elementsByTagName(QStringLiteral("probes")).at(0).toElement();
@@ -237,6 +239,42 @@ void writeOlderProbeSeeds(Param *tree)
         }
         writeTreeSeed(QStringLiteral("tree_probes_version_%1.xml").arg(listVersion), document.toByteArray());
     }
+}
+
+void writeWedgeListAndKeyedTableSeeds(Param *tree)
+{
+    auto *probes = dynamic_cast<ProbeList *>(tree->child(QStringLiteral("probes")));
+    auto *probe = probes ? dynamic_cast<ProbeConfig *>(probes->childAt(0)) : nullptr;
+    if (!probe)
+        return;
+    // The probe's own diagram: keys on both sides of 0, and 0 itself.
+    DoubleListValueMap table;
+    for (double key : {0.0, -3.0, 4.0}) {
+        DoubleListValue curve(key);
+        curve.append(Point2D(1.0, -2.0 * (key + 1.0)));
+        curve.append(Point2D(5.0, -8.5));
+        table.insert(key, curve);
+    }
+    probe->dgsData()->setValue(table);
+    QDomDocument document;
+    document.setContent(XmlSnapshot(tree, XmlIdentity).bytes());
+    writeTreeSeed(QStringLiteral("tree_probe_keyed_table.xml"), document.toByteArray());
+    // The later seeds keep the probe as it was.
+    probe->dgsData()->reset();
+    // Wedges stored under other keys, and more of them than a probe holds.
+    QDomElement wedges = document.elementsByTagName(QStringLiteral("wedges")).at(0).toElement();
+    const QDomElement wedge = wedges.firstChildElement();
+    for (const char *key : {"WedgeVariantBeta_001", "second", "third"}) {
+        QDomElement copy = wedge.cloneNode(true).toElement();
+        copy.setTagName(QLatin1String(key));
+        wedges.appendChild(copy);
+    }
+    wedges.removeChild(wedge);
+    writeTreeSeed(QStringLiteral("tree_probe_wedges_under_other_keys.xml"), document.toByteArray());
+    // The tree's older form: a contact probe without its wedge.
+    while (!wedges.firstChildElement().isNull())
+        wedges.removeChild(wedges.firstChildElement());
+    writeTreeSeed(QStringLiteral("tree_probe_without_wedge.xml"), document.toByteArray());
 }
 
 } // namespace corpuswriter

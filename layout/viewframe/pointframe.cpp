@@ -31,7 +31,7 @@ QVector3D PointFrame::probeOriginAt(hmi::param::CoordinateFrame *position, const
 hmi::param::FrameChain PointFrame::probeChain(const ProbeConfig &probe, void *context)
 {
     hmi::param::ParamLocker locker;
-    if (probe.wedgeList()->childCount() == 0)
+    if (!probe.hasWedge())
         return hmi::param::FrameChain();
     return probe.wedgeFrameChain(context);
 }

@@ -31,6 +31,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/blobnode.h"
+#include "tests/common/probewedge.h"
 
 #include <QDomDocument>
 
@@ -112,7 +113,7 @@ void write(const QString &path, const LayoutContext &sheets, int frames)
     setMember(probe, "nbElementsDim2", 1u);
     // Laws are placed on the probe through its wedge; a flat one, so that
     // the laws' points lie straight under the elements.
-    hmi::param::Param *wedge = static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+    hmi::param::Param *wedge = setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
     setMember(wedge, "customizeWedge", true);
     setMember(wedge, "cutAngle", 0.0);
     setMember(wedge, "height", kWedgeHeight);

@@ -35,6 +35,7 @@
 #include "param/devices/hardwareentrygroup.h"
 
 #include "support/hexception.h"
+#include "tests/common/probewedge.h"
 
 #include <algorithm>
 #include <iterator>
@@ -104,7 +105,7 @@ FileNode *appendFile(int first, int count)
     setMember(probe, "nbElementsDim2", 1u);
     setMember(probe, "elementPitchDim1", kPitch);
     // A wedge of the program's own defaults but for what the scan names.
-    hmi::param::Param *wedge = static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+    hmi::param::Param *wedge = setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
     setMember(wedge, "customizeWedge", true);
     setMember(wedge, "cutAngle", kWedgeAngle);
     setMember(wedge, "lwVelocity", kWedgeVelocity);

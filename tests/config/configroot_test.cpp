@@ -35,6 +35,7 @@
 
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 #include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
@@ -380,7 +381,7 @@ TEST_F(ConfigRootTest, aScanFocusingOnTheCurvatureOfRecordedDataHoldsTheDiameter
     ASSERT_EQ(scan->scanParameters()->probeNameTx()->target(), probe);
     ASSERT_EQ(scan->scanParameters()->probeNameRx()->target(), probe);
     config->part()->partGeometry()->setValue(FirstCurvedPartGeometry);
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     probe->wedge()->contactSurface()->setValue(OuterAlongLengthContactSurface);
     ASSERT_TRUE(scan->scanParameters()->probePathFlag()->value());
     ASSERT_TRUE(focalisation->setValueFromVariant(uint(4)))

@@ -1,3 +1,4 @@
+#include "config/currenttheme.h"
 #include "config/preferences.h"
 #include "config/preferencesbrightnessleaf.h"
 
@@ -365,6 +366,26 @@ TEST_F(PreferencesTest, switchingTheUnitSystemChangesWhatIsShownOnceAndNeverWhat
     p->unitSystem()->setValue(MetricUnitSystem);
     EXPECT_EQ(observer.calls, 2);
     EXPECT_DOUBLE_EQ(shown->value(), 25.0);
+}
+
+TEST_F(PreferencesTest, theCurrentThemeColoursAreThePreferencesOrTheLightThemesWithoutThem)
+{
+    EXPECT_EQ(currentThemeBackgroundRgb(), 0xFFFFFFFFu) << "no preferences yet";
+    EXPECT_EQ(currentThemeForegroundRgb(), 0xFF000000u);
+    createPreferences(root(), QStringLiteral("prefs"));
+    Preferences *p = prefs();
+    const struct
+    {
+        int value;
+        quint32 background;
+        quint32 foreground;
+    } cases[] = {{0, 0xFFFFFFFFu, 0xFF000000u}, {1, 0xFF000000u, 0xFFFFFFFFu}, {2, 0u, 0u}};
+    hmi::param::ParamLocker locker;
+    for (const auto &c : cases) {
+        p->uiPalette()->setValue(TwoWayChoiceQ(c.value));
+        EXPECT_EQ(currentThemeBackgroundRgb(), c.background) << c.value;
+        EXPECT_EQ(currentThemeForegroundRgb(), c.foreground) << c.value;
+    }
 }
 
 TEST_F(PreferencesTest, themeColoursAndAmplitudeFactorFollowTheirValues)

@@ -26,6 +26,7 @@
 
 #include "common/testleaves.h"
 
+#include "common/probewedge.h"
 #include "scanfixture.h"
 
 #include <QDomDocument>
@@ -300,10 +301,7 @@ TEST_F(ScanSubgroupMembersTest, theContactTypeIsValidOnlyWhereTheFirstWedgeAgree
 {
     ParamLocker locker;
     auto *probe = static_cast<ProbeConfig *>(probeA);
-    const auto useWedge = [&](const QString &type) {
-        probe->wedgeList()->clear();
-        probe->wedgeList()->append(type);
-    };
+    const auto useWedge = [&](const QString &type) { setProbeWedgeClass(probe, type); };
     const struct
     {
         QString wedge;

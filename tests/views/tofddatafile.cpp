@@ -5,6 +5,7 @@
 #include "config/wedge/wedgepositionparams.h"
 
 #include "param/core/leaf.h"
+#include "tests/common/probewedge.h"
 
 void TofdDataFileTest::configureWrittenScan(ConfigRoot *config, KindTaggedNode *scan)
 {
@@ -15,9 +16,8 @@ void TofdDataFileTest::configureWrittenScan(ConfigRoot *config, KindTaggedNode *
         ->setValue(FiveWayChoiceD(kReceiverKind));
     // A probe of another kind is made anew under its name.
     auto *receiver = static_cast<ProbeConfig *>(config->probes()->child(receiving));
-    receiver->wedgeList()->append(WedgeParams::typeName());
-    if (transmitter->wedgeList()->count() == 0)
-        transmitter->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(receiver, WedgeParams::typeName());
+    setProbeWedgeClass(transmitter, WedgeParams::typeName());
     for (ProbeConfig *probe : {transmitter, receiver})
         probe->wedge()->cutAngle()->setValue(kCutAngle);
     receiver->wedgePosition()->child(QStringLiteral("scanOffset"))->setValueFromVariant(kSpacing);

@@ -9,6 +9,7 @@
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
+#include "config/currenttheme.h"
 #include "config/layers/axispair.h"
 #include "config/layers/sourcescan.h"
 #include "config/preferencesbase.h"
@@ -165,9 +166,7 @@ PreferencesBase *HView::globalPreferences()
 
 QRgb HView::themeFillColour()
 {
-    ParamLocker locker;
-    const PreferencesBase *preferences = globalPreferences();
-    return preferences ? preferences->uiPalette()->foregroundRgb() : 0;
+    return currentThemeForegroundRgb();
 }
 
 bool HView::readMappingSettings(bool &hookDue, ViewNodeOptions &options)

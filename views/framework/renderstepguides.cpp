@@ -8,10 +8,8 @@
 #include "views/framework/renderstepcurve.h"
 #include "views/framework/viewgeometry.h"
 
-#include "config/preferencesbase.h"
-#include "param/catalogue/preferenceleaves.h"
-#include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
+#include "config/currenttheme.h"
+
 #include "support/arcsandangles.h"
 
 #include <QtGlobal>
@@ -27,15 +25,10 @@ int boundedEntry(const QVector<qint32> &table, int index)
     return table.at(qBound(0, index, table.size() - 1));
 }
 
-// The theme's background colour; 0 without preferences.
+// The theme's background colour.
 QRgb themeBackground()
 {
-    hmi::param::ParamLocker locker;
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    const auto *preferences = root && root->hasChild(QStringLiteral("prefs"))
-        ? dynamic_cast<const PreferencesBase *>(root->child(QStringLiteral("prefs")))
-        : nullptr;
-    return preferences ? preferences->uiPalette()->backgroundRgb() : 0;
+    return currentThemeBackgroundRgb();
 }
 
 } // namespace renderstepguides

@@ -3,15 +3,14 @@
 #include "views/scene/beamlabelplacer.h"
 #include "views/scene/scenelabelitem.h"
 
+#include "config/currenttheme.h"
 #include "config/layers/sourcescan.h"
-#include "config/preferencesbase.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -26,11 +25,7 @@ namespace beamlabelgroupdetail {
 
 QRgb themeBackground()
 {
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    const auto *preferences = root && root->hasChild(QStringLiteral("prefs"))
-        ? dynamic_cast<const PreferencesBase *>(root->child(QStringLiteral("prefs")))
-        : nullptr;
-    return preferences ? preferences->uiPalette()->backgroundRgb() : 0;
+    return currentThemeBackgroundRgb();
 }
 
 // The beam whose angle lies nearest to the value (degrees); -1 without

@@ -22,6 +22,7 @@
 #include "param/values/valueleaf.h"
 
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 #include "compute/laws/civalawtext.h"
 #include "config/scan/fixedbeamssolver.h"
 #include "config/scanfixture.h"
@@ -76,7 +77,7 @@ protected:
         for (Param *probe : {probeA, probeB}) {
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
-            static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
         }
     }
 

@@ -16,6 +16,7 @@
 #include "param/values/blobnode.h"
 #include "param/values/valueleaf.h"
 
+#include "common/probewedge.h"
 #include "config/scanfixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(ImportedEsbtSequenceTest, everyBeamHasTheEntryAndReferencePointsOfItsLaw)
     } cases[] = {{"a long wedge", 40.0, 12.0}, {"a short one", 25.0, 8.0}};
     {
         ParamLocker locker;
-        static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(static_cast<ProbeConfig *>(probeA), WedgeParams::typeName());
     }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

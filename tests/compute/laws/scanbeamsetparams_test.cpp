@@ -27,6 +27,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
 
+#include "common/probewedge.h"
 #include "common/sectorwedgeprobe.h"
 #include "config/scan/fixedbeamssolver.h"
 #include "config/scanfixture.h"
@@ -320,7 +321,7 @@ TEST_F(ScanBeamSetParamsOfAScan, thePartAndTheWedgeVelocitiesArriveInOneUnit)
         auto *part = new PartConfig(list->parentParam(), QStringLiteral("part"));
         part->child(QStringLiteral("longWaveVelocity"))->setValueFromVariant(6.05);
         probe = static_cast<ProbeConfig *>(list->parentParam()->child(QStringLiteral("probes"))->childAt(0));
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         probe->wedge()->lwVelocity()->setValue(2.33);
     }
     ScanConfig *scan = appendScan<BeamScan>(list)->scanParameters();

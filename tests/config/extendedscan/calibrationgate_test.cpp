@@ -328,6 +328,19 @@ TEST_F(CalibrationGateTest, beamsWhoseNearAndFarPointsMeetDropOut)
     EXPECT_EQ(made.outline->points(), expected);
 }
 
+TEST_F(CalibrationGateTest, twoPointsLeftOutlineNothingAndTheOutlineIsNotCurrent)
+{
+    // The second beam runs along the depth line and drops out: one beam's
+    // near and far points remain.
+    scan->setBeams({fakeBeam(0, 1, 0, 20), fakeBeam(5, 1, 15, 1)});
+    CalibrationGate &made = makeGate(GateBeamPolicy::AnyBeam);
+    ParamLocker locker;
+    made.start->setValue(4.0);
+    made.range->setValue(2.0);
+    EXPECT_TRUE(made.outline->points().isEmpty());
+    EXPECT_FALSE(made.outline->isCurrent());
+}
+
 TEST_F(CalibrationGateTest, inSoundPathTheOutlineCutsEveryBeamAtTheSameFraction)
 {
     {

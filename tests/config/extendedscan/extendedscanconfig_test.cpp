@@ -24,6 +24,7 @@
 #include "param/enums/enumvaluename.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 #include "extendedscanelement.h"
 
 #include <QDomDocument>
@@ -207,8 +208,8 @@ TEST_F(ExtendedScanConfigTest, theProbePairRecordCarriesTheDualArrayModeAndNoCor
 {
     ExtendedScanConfig *scan = makeScan();
     ParamLocker locker;
-    static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
-    static_cast<ProbeConfig *>(probeB)->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(static_cast<ProbeConfig *>(probeA), WedgeParams::typeName());
+    setProbeWedgeClass(static_cast<ProbeConfig *>(probeB), WedgeParams::typeName());
     static_cast<ProbeConfig *>(probeA)->wedge()->roofAngle()->setValue(3.0);
     static_cast<ProbeConfig *>(probeB)->wedge()->roofAngle()->setValue(3.0);
     scan->separateRxProbe()->setValue(true);
@@ -296,8 +297,8 @@ TEST_F(ExtendedScanConfigTest, theDualArrayModeNeedsAPairOfRoofedWedges)
     ExtendedScanConfig *scan = makeScan();
     ParamLocker locker;
     auto *probe = static_cast<ProbeConfig *>(probeB);
-    probe->wedgeList()->append(WedgeParams::typeName());
-    static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
+    setProbeWedgeClass(static_cast<ProbeConfig *>(probeA), WedgeParams::typeName());
     scan->separateRxProbe()->setValue(true);
     scan->probeNameRx()->setValue(QStringLiteral("B"));
     EXPECT_FALSE(scan->dlaMode()->value()) << "flat wedges";

@@ -26,6 +26,7 @@
 #include "common/loggederrors.h"
 #include "common/testconfigroot.h"
 
+#include "common/probewedge.h"
 #include "fakereconstructionlibrary.h"
 #include "fmcscanfixture.h"
 
@@ -77,7 +78,7 @@ protected:
     void addWedge()
     {
         ParamLocker locker;
-        static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(static_cast<ProbeConfig *>(probeA), WedgeParams::typeName());
     }
 
     FakeReconstructionLibrary library;

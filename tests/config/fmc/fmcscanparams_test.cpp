@@ -37,6 +37,7 @@
 #include "common/paramtreefixture.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 #include <QDomDocument>
 
@@ -446,7 +447,7 @@ TEST_F(FmcScanRecordTest, theRecordFocusesEverywhereWithThePartAndTheTransmittin
     ASSERT_TRUE(fmc->fillScanRecord(record)) << "without a wedge";
     EXPECT_EQ(record.wedgeVelocity, 0.0);
     auto *probe = static_cast<ProbeConfig *>(probeA);
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     WedgeGeometryRecord wedge;
     ASSERT_TRUE(probe->wedge()->fillGeometryRecord(wedge));
     fmc->focalisation()->setValue(SixWayChoiceB(2));
@@ -707,7 +708,7 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
     WedgePositionParams *position = probe->wedgePosition();
     EXPECT_TRUE(fmc->windowOutline()->points().isEmpty()) << "no wedge, no outline";
     EXPECT_TRUE(fmc->windowOutline()->isValid());
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     position->rotationZ()->setValue(wedgeposition::kReferenceAngle);
     TfmConfig *settings = fmc->tfm();
     settings->roiMinIndex()->setValue(0.0);

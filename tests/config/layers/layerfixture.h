@@ -42,6 +42,7 @@
 #include "common/paramtreefixture.h"
 
 #include "../scan/fixedbeamssolver.h"
+#include "common/probewedge.h"
 
 // The members of a counted scan that differ from the plain scan's: the
 // range at its default, the beams those the installed solver gives and the
@@ -225,8 +226,7 @@ protected:
             probes->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
         // With its wedge: the probe coordinates of points read through it.
         auto *probe = static_cast<ProbeConfig *>(probes->childAt(0));
-        if (probe->wedgeList()->childCount() == 0)
-            probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         FixedBeamsSolver solver;
         solver.setBeamCount(kBeams);
         solver.prototype.receive.endPoint[0] = kBeamEnd[0];
@@ -310,7 +310,7 @@ protected:
             ->setValue(FiveWayChoiceD(kTofdReceiverKind));
         // A probe of another kind is made anew under its name.
         receiver = static_cast<ProbeConfig *>(config->probes()->child(receiving));
-        receiver->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(receiver, WedgeParams::typeName());
         for (ProbeConfig *probe : {transmitter, receiver})
             probe->wedge()->cutAngle()->setValue(kTofdCutAngle);
         setSpacing(kTofdSpacing);

@@ -25,6 +25,7 @@
 #include "param/values/raypathworkspace.h"
 
 #include "common/paramtreefixture.h"
+#include "common/probewedge.h"
 #include "common/temporaryprofilefolder.h"
 
 #include <QDomElement>
@@ -215,7 +216,7 @@ TEST_F(ProbeComputedValuesTest, theExitPointIsTheLastElementBroughtOntoThePartsR
     root->part()->partGeometry()->setValueFromVariant(1u);
     root->part()->firstWeld()->child(QStringLiteral("direction"))->setValueFromVariant(0u);
     auto *probe = dynamic_cast<ProbeConfig *>(root->probes()->append(ProbeVariantAlpha::typeName()));
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     probe->wedge()->length()->setValue(60.0);
     // A wedge fitted to the part, turned as the weld asks.
     probe->wedge()->child(QStringLiteral("diameter"))->setValueFromVariant(300.0);
@@ -255,7 +256,7 @@ TEST_F(ProbeComputedValuesTest, olderDocumentsOfConventionalProbesMoveTheOffsetI
         ParamLocker locker;
         ProbeList probes(file, QStringLiteral("probes"));
         auto *source = dynamic_cast<ProbeConfig *>(probes.append(c.type));
-        source->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(source, WedgeParams::typeName());
         hmi::param::XmlSnapshot written(source, hmi::param::XmlIdentity);
         QDomElement element = written.documentElement();
         element.setAttribute(hmi::param::StandardNames::ver(), QString::number(c.version));
@@ -269,7 +270,7 @@ TEST_F(ProbeComputedValuesTest, olderDocumentsOfConventionalProbesMoveTheOffsetI
         const QString before = written.toString();
 
         auto *probe = dynamic_cast<ProbeConfig *>(probes.append(c.type));
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         probe->readXml(element);
         EXPECT_EQ(written.toString(), before) << "the document itself is not changed";
         EXPECT_DOUBLE_EQ(number(probe, "elementOffsetDim1"), c.along);

@@ -26,6 +26,7 @@
 #include "../entryrow.h"
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 #include "common/temporaryprofilefolder.h"
 
 #include <QDomDocument>
@@ -313,8 +314,7 @@ TEST_F(ProbeConfigTest, readOnlyAndKindRulesDecideWhatIsEditableAndEnabled)
     for (const WedgeCase &w : wedges) {
         {
             ParamLocker locker;
-            conventional->wedgeList()->clear();
-            conventional->wedgeList()->append(w.type);
+            setProbeWedgeClass(conventional, w.type);
         }
         EXPECT_EQ(member(conventional, "ezDGSReferenceBlock")->isEnabled(), w.enables) << w.type.toStdString();
         EXPECT_EQ(member(conventional, "ezDGSDeltaVk")->isEnabled(), w.enables) << w.type.toStdString();
@@ -336,20 +336,26 @@ TEST_F(ProbeConfigTest, wedgeIsTheFirstOfTheListAndItsAbsenceIsReportedNotInvali
 {
     ProbeConfig *probe = add(ProbeVariantAlpha::typeName());
     EXPECT_EQ(probe->wedgeList(), probe->wedgeSlot());
-    try {
-        probe->wedge();
-        ADD_FAILURE() << "a probe without wedges has no wedge";
-    } catch (const HException &e) {
-        EXPECT_EQ(e.code(), HException::FileFormat);
-        EXPECT_TRUE(e.message().contains(probe->objectName())) << e.message().toStdString();
-    }
+    EXPECT_EQ(probe->wedge(), probe->wedgeList()->childAt(0)) << "the contact wedge it is made with";
+    EXPECT_FALSE(probe->hasWedge());
     QString message = QStringLiteral("");
     {
         ParamLocker locker;
         EXPECT_TRUE(probe->isValid(&message)) << message.toStdString();
-        probe->wedgeList()->append(WedgeVariantAlpha::typeName());
+        setProbeWedgeClass(probe, WedgeVariantAlpha::typeName());
     }
     EXPECT_EQ(probe->wedge(), probe->wedgeList()->childAt(0));
+    EXPECT_TRUE(probe->hasWedge());
+    ParamLocker locker;
+    probe->wedgeList()->remove(probe->wedge());
+    try {
+        probe->wedge();
+        ADD_FAILURE() << "a list that lost its wedge has none";
+    } catch (const HException &e) {
+        EXPECT_EQ(e.code(), HException::FileFormat);
+        EXPECT_TRUE(e.message().contains(probe->objectName())) << e.message().toStdString();
+    }
+    EXPECT_FALSE(probe->hasWedge());
 }
 
 TEST_F(ProbeConfigTest, frameChainStartsAtTheWedgeOrIsTheIdentity)
@@ -357,13 +363,11 @@ TEST_F(ProbeConfigTest, frameChainStartsAtTheWedgeOrIsTheIdentity)
     ProbeConfig *probe = add(ProbeVariantAlpha::typeName());
     int context = 0;
     const hmi::param::FrameChain without = probe->wedgeFrameChain(&context);
-    EXPECT_EQ(without.first, hmi::param::FrameChain::identity().first);
-    const QStringList logged = takeLoggedErrors();
-    ASSERT_EQ(logged.size(), 2);
-    EXPECT_TRUE(logged[0].contains(probe->path())) << logged[0].toStdString();
+    EXPECT_EQ(without.first, hmi::param::FrameChain::identity().first) << "a contact probe";
+    EXPECT_EQ(takeLoggedErrors(), QStringList());
     {
         ParamLocker locker;
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
     }
     const hmi::param::FrameChain chain = probe->wedgeFrameChain(&context);
     EXPECT_EQ(chain.first, probe->wedge()->probeFrame());
@@ -404,7 +408,7 @@ TEST_F(ProbeConfigTest, elementGeometryPlacesEveryElementOnTheArrayAndOnTheWedge
     member(probe, "nbElementsDim1")->setValueFromVariant(16u);
     EXPECT_EQ(geometry->probeElements().elementCount(), 32);
 
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     WedgeParams *wedge = probe->wedge();
     const hmi::param::RayPathWorkspace &placed = geometry->wedgeElements();
     ASSERT_EQ(placed.elementCount(), 32);

@@ -16,6 +16,7 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+#include "common/probewedge.h"
 
 #include <QDomDocument>
 
@@ -150,6 +151,8 @@ TEST_F(ProbeListTest, olderDocumentsNameTheirProbesByOlderTypes)
         {3, older.at(3), -1},
         {1, ProbeVariantBeta::typeName(), 2},
         {3, ProbeVariantDelta::typeName(), 4},
+        {3, QLatin1String(kProbeVariantGammaKey), 3},
+        {3, QLatin1String(kProbeVariantDeltaKey), 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + " " + c.type.toStdString());
@@ -187,7 +190,7 @@ TEST_F(ProbeListTest, aProbeReadWithoutWedgesKeepsItsWedges)
     ProbeList probes(root(), QStringLiteral("probes"));
     auto *probe = dynamic_cast<ProbeConfig *>(probes.append(ProbeVariantAlpha::typeName()));
     ASSERT_TRUE(probe);
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     probe->wedge()->length()->setValue(33.0);
 
     ProbeList files(root(), QStringLiteral("files"));
@@ -208,7 +211,8 @@ TEST_F(ProbeListTest, aProbeReadWithoutWedgesKeepsItsWedges)
     EXPECT_TRUE(withoutWedges.firstChildElement(QStringLiteral("wedges")).isNull()) << "the caller's element";
 
     probes.readElementXml(withWedges, probe);
-    EXPECT_EQ(probe->wedgeList()->count(), 0) << "the document's empty wedge list";
+    ASSERT_EQ(probe->wedgeList()->count(), 1);
+    EXPECT_EQ(probe->wedge()->type()->value(), NoWedgeType) << "the document's contact wedge";
 }
 
 } // namespace

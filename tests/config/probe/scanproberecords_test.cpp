@@ -12,6 +12,7 @@
 
 #include "../scanfixture.h"
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,7 +41,7 @@ TEST_F(ScanProbeRecordsTest, theBlocksAndRecordsOfBothProbesFollowTheTransmittin
     setCount(probeB, 8);
     asProbe(probeB)->elementStates()->setElement(3, false);
     for (hmi::param::Param *probe : {probeA, probeB})
-        asProbe(probe)->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(asProbe(probe), WedgeParams::typeName());
     asProbe(probeB)->wedge()->height()->setValue(17.0);
     scan->separateRxProbe()->setValue(true);
     scan->probeNameRx()->setValue(QStringLiteral("B"));
@@ -62,10 +63,11 @@ TEST_F(ScanProbeRecordsTest, theBlocksAndRecordsOfBothProbesFollowTheTransmittin
     EXPECT_EQ(receiver.wedge.height, 17.0);
     EXPECT_NE(transmitter.wedge.height, 17.0);
 
-    // Without a buffer, or with a receiver without its wedge, nothing more.
+    // Without a buffer, or with a receiver whose list has lost its wedge,
+    // nothing more.
     ScanRecord bufferless;
     EXPECT_FALSE(scan->fillScanRecord(bufferless, transmitter, receiver));
-    asProbe(probeB)->wedgeList()->remove(nullptr);
+    asProbe(probeB)->wedgeList()->remove(asProbe(probeB)->wedge());
     ProbeRecord untouched;
     untouched.elementsDim1 = -1;
     EXPECT_FALSE(scan->fillScanRecord(record, transmitter, untouched));

@@ -26,6 +26,7 @@
 #include "fixedbeamssolver.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 #include <cmath>
 #include <functional>
@@ -143,7 +144,7 @@ protected:
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim2")))->setValueFromVariant(1u);
             static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(elements);
             static_cast<Leaf *>(probe->child(QStringLiteral("elementPitchDim1")))->setValueFromVariant(0.6);
-            probe->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(probe, WedgeParams::typeName());
         }
         return appendScan<T>(list)->scanParameters();
     }
@@ -241,11 +242,13 @@ TEST_F(BeamGeometryTableTest, anFmcScanHasOneVerticalColumnPerColumnOfItsRegionO
 
 TEST_F(BeamGeometryTableTest, anFmcScanWhoseProbeHasNoWedgeIsMadeAndItsTableSaysWhy)
 {
-    // The fixture's probes have no wedge.
     ScanConfig *scan = appendScan<FmcScan>()->scanParameters();
     ProbeDependentArrayParam *table = tableOf(scan);
     ASSERT_TRUE(table);
     ParamLocker locker;
+    // A list that has lost the probe's wedge.
+    ProbeConfig *probe = scan->probeNameTx()->target();
+    probe->wedgeList()->remove(probe->wedge());
     table->updateIfNeeded();
     EXPECT_TRUE(table->isDirty());
     EXPECT_TRUE(table->errorText().contains(QLatin1String("The probe A has no wedge")))
@@ -367,8 +370,7 @@ TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheReceivingWedgeAndItsPosition
          [](double x) { return x + 4.0; }},
         {"replaced_wedge",
          [](ProbeConfig *probe) {
-             probe->wedgeList()->clear();
-             probe->wedgeList()->append(WedgeParams::typeName());
+             setProbeWedgeClass(probe, WedgeParams::typeName());
              return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset - 3.0);
          },
          [](double x) { return x - 3.0; }},
@@ -421,8 +423,7 @@ TEST_F(BeamGeometryTableTest, aRefusedChangeOfTheReceivingWedgeOrItsPositionRest
          [](ProbeConfig *probe) { return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 4.0); }},
         {"refused_replaced_wedge",
          [](ProbeConfig *probe) {
-             probe->wedgeList()->clear();
-             probe->wedgeList()->append(WedgeParams::typeName());
+             setProbeWedgeClass(probe, WedgeParams::typeName());
              return probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset - 3.0);
          }},
     };
@@ -460,8 +461,7 @@ TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheWedgeThatReplacedTheFirst)
     {
         ParamLocker locker;
         probe = scan->probeNameRx()->target();
-        probe->wedgeList()->clear();
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
     }
     const double x = profileOf(scan).first().nearPoint.x();
     {

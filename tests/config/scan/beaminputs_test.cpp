@@ -19,6 +19,7 @@
 #include "fixedbeamssolver.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 #include <functional>
 
@@ -100,7 +101,7 @@ TEST_F(BeamInputsTest, everyValueTheComputationReadsMovesTheBeamsOnce)
             transmitter = static_cast<ProbeConfig *>(probes->child(QStringLiteral("A")));
             receiver = static_cast<ProbeConfig *>(probes->child(QStringLiteral("B")));
             for (ProbeConfig *probe : {transmitter, receiver})
-                probe->wedgeList()->append(WedgeParams::typeName());
+                setProbeWedgeClass(probe, WedgeParams::typeName());
         }
         ScanConfig *scan = appendScan<BeamScan>(list)->scanParameters();
         auto *table = static_cast<BeamRecordTable *>(scan->beamRecords());

@@ -33,6 +33,7 @@
 #include "fixedlawbuilder.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -488,7 +489,7 @@ protected:
         ImportedSequenceTest::SetUp();
         ParamLocker locker;
         for (Param *probe : {probeA, probeB})
-            static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
     }
     // Another configuration whose probes have wedges too.
     ScanList *configurationWithWedges(const QString &name)

@@ -28,6 +28,7 @@
 #include "fixedbeamssolver.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 #include <cmath>
 #include <functional>
@@ -177,7 +178,7 @@ protected:
         part = new PartConfig(scans->parentParam(), QStringLiteral("part"));
         part->thickness()->setValue(10.0);
         for (hmi::param::Param *probe : {probeA, probeB})
-            static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
     }
 
     static RecordTableDerivedList *polylinesOf(ScanConfig *scan, const char *name)
@@ -237,7 +238,9 @@ TEST_F(PathPolylinesTest, aProbeWithoutAWedgeIsReportedToTheReader)
     RecordTableDerivedList *list = polylinesOf(scan, "pathPolylinesRx");
     ASSERT_TRUE(list);
     ParamLocker locker;
-    EXPECT_THROW(list->updateIfNeeded(), HException);
+    ProbeConfig *probe = scan->probeNameRx()->target();
+    probe->wedgeList()->remove(probe->wedge());
+    EXPECT_THROW(list->updateIfNeeded(), HException) << "a list that lost its wedge";
 }
 
 TEST_F(PathPolylinesTest, thePolylinesFollowAChangeOfThePart)

@@ -24,6 +24,7 @@
 
 #include "common/configfilefixture.h"
 
+#include "common/probewedge.h"
 #include "fixedbeamssolver.h"
 
 #include <QPointer>
@@ -53,7 +54,7 @@ protected:
     ProbeConfig *probeOf(const QString &name, const QString &type)
     {
         auto *probe = static_cast<ProbeConfig *>(config->probes()->createElement(name, type));
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         return probe;
     }
 
@@ -191,6 +192,12 @@ TEST_F(ProbePlacementsTest, onlyATandemPairOnACurvedPartCrossesItsFirstBeam)
     }
     ScanConfig *tandem = appendPair<SettingsGroupBeta>();
     setGeometry(1u, 2);
+    {
+        // The wedges' shear wave: in the longitudinal mode they are cut
+        // beyond the critical angle.
+        ParamLocker locker;
+        tandem->element()->child(QStringLiteral("waveMode"))->setValueFromVariant(1u);
+    }
     // A probe on a curved part stands along or across its axis.
     placed(transmitter, 0.0, 0.0, 0.0);
     placed(receiver, 0.0, 0.0, 0.0);

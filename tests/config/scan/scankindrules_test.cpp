@@ -20,6 +20,7 @@
 #include "config/scan/singleentrychoiceparam.h"
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
+#include "config/wedge/wedgevariantalpha.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -33,6 +34,7 @@
 
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/testfilenode.h"
 #include "common/testleaves.h"
@@ -424,7 +426,7 @@ TEST_F(ScanKindRulesTest, theWaveModeIsTheWedgesChoiceAndHearsOfTheFirstWedge)
     ASSERT_NE(scan, nullptr);
     ParamLocker locker;
     auto *probe = static_cast<ProbeConfig *>(root->probes()->childAt(0));
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     auto *waveMode = dynamic_cast<hmi::param::EnumParam<TwoWayChoiceX> *>(member(scan, "waveMode"));
     ASSERT_NE(waveMode, nullptr) << "the wedge's own two-valued choice";
     EXPECT_TRUE(ScanWaveModeParam::typePath().contains(QStringLiteral("EnumParam<TwoWayChoiceX>")));
@@ -433,8 +435,9 @@ TEST_F(ScanKindRulesTest, theWaveModeIsTheWedgesChoiceAndHearsOfTheFirstWedge)
     probe->wedge()->cutAngle()->setValueFromVariant(probe->wedge()->cutAngle()->value() + 5.0);
     EXPECT_GE(observer->calls, 1) << "a cut angle that may no longer suit the mode";
     const int calls = observer->calls;
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeVariantAlpha::typeName());
     EXPECT_GT(observer->calls, calls) << "the wedge list";
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     EXPECT_EQ(ScanWaveModeParam::wedgePaths().size(), 4);
     // A shear wave needs a cut wedge under the probe.
     const struct
@@ -461,7 +464,7 @@ TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngl
         ParamLocker locker;
         auto *probe = dynamic_cast<ProbeConfig *>(scan->probeNameTx()->target());
         ASSERT_NE(probe, nullptr);
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         WedgeParams *wedge = probe->wedge();
         // A shear-wave wedge, which may be cut beyond the first critical angle.
         static_cast<Leaf *>(wedge->child(QStringLiteral("type")))->setValueFromVariant(1u);

@@ -16,6 +16,7 @@
 #include "common/loggederrors.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     static void addWedge(Param *probe, const QString &type)
     {
         ParamLocker locker;
-        static_cast<ProbeConfig *>(probe)->wedgeList()->append(type);
+        setProbeWedgeClass(static_cast<ProbeConfig *>(probe), type);
     }
     // One scan of each kind 0 to 6, each in a configuration of its own, so
     // that the list rules keep none out.
@@ -112,7 +113,7 @@ TEST_F(ScanNodeTest, theTransmittersWedgeTellsItsKind)
         SCOPED_TRACE(c.wedge.toStdString());
         {
             ParamLocker locker;
-            static_cast<ProbeConfig *>(probeA)->wedgeList()->clear();
+            setProbeWedgeClass(probeA, WedgeParams::typeNameForValue(NoWedgeType));
         }
         if (!c.wedge.isEmpty())
             addWedge(probeA, c.wedge);

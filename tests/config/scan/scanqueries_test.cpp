@@ -28,6 +28,7 @@
 #include "support/hexception.h"
 
 #include "common/configfilefixture.h"
+#include "common/probewedge.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/testconfigroot.h"
 
@@ -221,9 +222,9 @@ TEST_F(ScanQueriesTest, theProbePairRecordTellsWhichProbesHaveAWedge)
     ParamLocker locker;
     auto *transmitter = static_cast<ProbeConfig *>(config->probes()->child(QStringLiteral("T1")));
     auto *receiver = static_cast<ProbeConfig *>(config->probes()->child(QStringLiteral("T2")));
-    transmitter->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(transmitter, WedgeParams::typeName());
     // A wedge of kind 0 is no wedge to the computations.
-    receiver->wedgeList()->append(WedgeVariantAlphaDerived::typeName());
+    setProbeWedgeClass(receiver, WedgeVariantAlphaDerived::typeName());
     transmitter->wedge()->lwVelocity()->setValue(2.5);
     receiver->wedge()->lwVelocity()->setValue(3.5);
 
@@ -265,7 +266,7 @@ TEST_F(ScanQueriesTest, followingTheInterfaceNeedsAReceivingProbeOnAWedge)
             auto *probe =
                 static_cast<ProbeConfig *>(config->probes()->createElement(receiver, ProbeVariantBeta::typeName()));
             if (c.wedgeType)
-                probe->wedgeList()->append(QString::fromLatin1(c.wedgeType));
+                setProbeWedgeClass(probe, QString::fromLatin1(c.wedgeType));
         }
         setProbes(scan, QStringLiteral("T1"), receiver);
         ParamLocker locker;
@@ -284,14 +285,10 @@ TEST_F(ScanQueriesTest, theProbePairRecordOfATfmScanSaysSoAndAProbeWithoutWedgeT
     ScanConfig *scan = tfm->scanParameters();
     ParamLocker locker;
     ProbePairRecord record;
-    try {
-        scan->fillProbePairRecord(record);
-        ADD_FAILURE() << "a probe without a wedge must throw";
-    } catch (const HException &e) {
-        EXPECT_EQ(e.code(), 4);
-    }
+    ASSERT_TRUE(scan->fillProbePairRecord(record)) << "contact probes";
+    EXPECT_FALSE(record.txHasWedge || record.rxHasWedge);
     for (Param *probe : config->probes()->children())
-        static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
     ASSERT_TRUE(scan->fillProbePairRecord(record));
     EXPECT_TRUE(record.isTfmScan);
     EXPECT_TRUE(record.txHasWedge && record.rxHasWedge);

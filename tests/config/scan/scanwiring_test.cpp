@@ -19,6 +19,7 @@
 #include "common/loggederrors.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         ParamLocker locker;
         auto *part = new PartConfig(scans->parentParam(), QStringLiteral("part"));
         for (Param *probe : {probeA, probeB})
-            static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
         return part;
     }
     static Param *member(ScanConfig *scan, const char *name)
@@ -74,7 +75,7 @@ TEST_F(ScanWiringTest, theBeamsFollowTheCurvatureWhileThePartAndBothWedgesAreCur
         EXPECT_EQ(scan->probePathFlag()->value(), c.flagged);
     }
     ParamLocker locker;
-    static_cast<ProbeConfig *>(probeB)->wedgeList()->clear();
+    setProbeWedgeClass(probeB, WedgeParams::typeNameForValue(NoWedgeType));
     EXPECT_FALSE(scan->probePathFlag()->value()) << "a receiver without a wedge";
     EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }

@@ -34,6 +34,7 @@
 
 #include "../scan/fixedbeamssolver.h"
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 #include <QDomElement>
 
@@ -224,8 +225,7 @@ protected:
         probeA = config->probes()->createElement(QStringLiteral("A"), ProbeConfig::typeName());
         probeB = config->probes()->createElement(QStringLiteral("B"), ProbeConfig::typeName());
         for (Param *probe : {probeA, probeB}) {
-            if (static_cast<ProbeConfig *>(probe)->wedgeList()->children().isEmpty())
-                static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeVariantAlpha::typeName());
+            setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeVariantAlpha::typeName());
         }
         ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
     }

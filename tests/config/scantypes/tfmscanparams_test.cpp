@@ -28,6 +28,7 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/receptionaperture.h"
 
+#include "common/probewedge.h"
 #include "scantypefixture.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ TEST_F(TfmScanParamsTest, theRecordCarriesTheFocusThePartTheKindFlagAndTheTransm
     ParamLocker locker;
     ASSERT_TRUE(config->part()->thickness()->setValue(37.5));
     auto *selector = static_cast<VersionedChoiceLeaf *>(scan->child(QStringLiteral("subSamplingSelector")));
-    params->probeNameTx()->target()->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(params->probeNameTx()->target(), WedgeParams::typeName());
     WedgeGeometryRecord wedge;
     ASSERT_TRUE(params->probeNameTx()->target()->wedge()->fillGeometryRecord(wedge));
     ASSERT_GT(wedge.velocity, 0.0);
@@ -209,7 +210,7 @@ TEST_F(TfmAutoFitTest, anAngledWedgeAddsItsCrossingsAndWidensTheExtentOverTheWel
     {
         ParamLocker locker;
         ProbeConfig *probe = params->probeNameTx()->target();
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         WedgeParams *wedge = probe->wedge();
         ASSERT_TRUE(wedge->computedKindIsFirst());
         wedge->lwVelocity()->setValue(3.0);

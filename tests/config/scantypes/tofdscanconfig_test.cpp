@@ -30,6 +30,7 @@
 #include "scantypefixture.h"
 
 #include "../scan/fixedbeamssolver.h"
+#include "common/probewedge.h"
 
 #include <QtMath>
 
@@ -63,14 +64,13 @@ protected:
     ProbeConfig *addReceiver(const char *name = "receiver")
     {
         ProbeConfig *first = params->probeNameTx()->target();
-        if (first->wedgeList()->childCount() == 0)
-            first->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(first, WedgeParams::typeName());
         auto *second =
             static_cast<ProbeConfig *>(config->probes()->createElement(QLatin1String(name), first->elementTypeName()));
         second->kindMember()->setValue(FiveWayChoiceD(2));
         // A probe of another kind is built anew under the same name.
         second = static_cast<ProbeConfig *>(config->probes()->child(QLatin1String(name)));
-        second->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(second, WedgeParams::typeName());
         // Below the critical angle of the scan's wave on either side.
         first->wedge()->cutAngle()->setValue(receiverCutAngle);
         second->wedge()->cutAngle()->setValue(receiverCutAngle);
@@ -190,11 +190,11 @@ TEST_F(TofdScanTest, aReceiverMovedAlongTheScanAxisSpacesTheProbesAndMovesTheMid
 {
     ParamLocker locker;
     ProbeConfig *first = params->probeNameTx()->target();
-    first->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(first, WedgeParams::typeName());
     auto *second =
         static_cast<ProbeConfig *>(config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
-    second->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(second, WedgeParams::typeName());
     params->separateRxProbe()->setValue(true);
     params->probeNameRx()->setValue(second->objectName());
     ASSERT_EQ(params->probeNameRx()->target(), second);
@@ -434,13 +434,13 @@ TEST_F(TofdScanTest, probesWhoseWedgesRefractApartMakeTheScanInvalidWithTheReaso
 {
     ParamLocker locker;
     ProbeConfig *first = params->probeNameTx()->target();
-    first->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(first, WedgeParams::typeName());
     QString message;
     ASSERT_TRUE(params->checkProbes(&message)) << message.toStdString();
     ProbeConfig *second =
         static_cast<ProbeConfig *>(config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
-    second->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(second, WedgeParams::typeName());
     const double angle = first->wedge()->refractedAngle()->value();
     second->wedge()->refractedAngle()->setValue(angle + 10.0);
     ASSERT_NE(second->wedge()->refractedAngle()->value(), angle);
@@ -485,11 +485,11 @@ TEST_F(TofdScanTest, aPlainScanFollowsTheWedgesOfItsProbesThroughBothReferences)
 {
     ParamLocker locker;
     ProbeConfig *first = params->probeNameTx()->target();
-    first->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(first, WedgeParams::typeName());
     auto *second =
         static_cast<ProbeConfig *>(config->probes()->createElement(QStringLiteral("second"), first->elementTypeName()));
     ASSERT_NE(second, nullptr);
-    second->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(second, WedgeParams::typeName());
     std::unique_ptr<SettingsGroupBeta> plain(
         dynamic_cast<SettingsGroupBeta *>(config->scans()->append(SettingsGroupBeta::typeName())));
     ASSERT_NE(plain, nullptr);

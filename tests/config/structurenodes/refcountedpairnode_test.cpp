@@ -1,12 +1,16 @@
 // The curve-family node: an equal family stores nothing, a differing one
-// notifies; a committed transaction keeps the family, a failed one restores
+// notifies and tells its owner's flag whether it holds curves; its non-zero
+// keys give a range; a committed transaction keeps the family, a failed one restores
 // it; the family survives its XML form, and an empty or damaged text reads
 // as no family.
 
 #include "config/structurenodes/refcountedpairnode.h"
 
+#include "param/catalogue/catalogueparents.h"
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
+
+#include "support/hexception.h"
 
 #include "common/paramtreefixture.h"
 #include "common/testleaves.h"
@@ -155,6 +159,70 @@ TEST_F(RefCountedPairNodeTest, theFamilySurvivesItsXmlFormAndAnEmptyOrDamagedTex
     hmi::param::XmlSnapshot snapshot(root());
     EXPECT_FALSE(snapshot.documentElement().firstChildElement(QStringLiteral("dgsData")).isNull())
         << "an empty family still writes its element";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RefCountedPairNodeTest, theKeyRangeSpansTheNonZeroKeys)
+{
+    const struct
+    {
+        std::initializer_list<double> keys;
+        double minimum;
+        double maximum;
+    } cases[] = {
+        {{0.0, 2.0, 5.0}, 2.0, 5.0}, {{0.0, 5.0}, 5.0, 5.0}, {{-3.0, 4.0}, -3.0, 4.0},
+        {{0.0}, 0.0, 0.0},           {{}, 0.0, 0.0},
+    };
+    ParamLocker locker;
+    for (const auto &c : cases) {
+        DoubleListValueMap keyed;
+        for (double key : c.keys)
+            keyed.insert(key, curve(key, {{1.0, -2.0}}));
+        node->setValue(keyed);
+        EXPECT_EQ(node->minimumKey(), c.minimum) << keyed.size();
+        EXPECT_EQ(node->maximumKey(), c.maximum) << keyed.size();
+        EXPECT_LE(node->minimumKey(), node->maximumKey());
+    }
+}
+
+// The family tells its parent's first member, a flag, whether it holds
+// curves, and leaves that flag locked to every other writer.
+TEST_F(RefCountedPairNodeTest, theParentsFlagTellsWhetherTheFamilyHoldsCurves)
+{
+    ParamLocker locker;
+    auto *owner = new Param(root(), QStringLiteral("owner"));
+    auto *flag = new FlagLeaf(owner, QStringLiteral("holdsCurves"));
+    flag->setEditState(Param::LockedEdit);
+    auto *owned = new RefCountedPairNode(owner, QStringLiteral("family"));
+    const struct
+    {
+        const char *what;
+        DoubleListValueMap value;
+        bool holds;
+    } cases[] = {
+        {"a family", diagram, true},
+        {"an empty one", DoubleListValueMap(), false},
+        {"a family again", diagram, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(owned->setValue(c.value));
+        EXPECT_EQ(owned->holdsNonZeroCount(), c.holds);
+        EXPECT_EQ(flag->value(), c.holds);
+        EXPECT_EQ(flag->editState(), Param::LockedEdit);
+    }
+    owned->readXml(hmi::param::XmlSnapshot(node).documentElement());
+    EXPECT_FALSE(flag->value()) << "an empty text reads as an empty family";
+    EXPECT_TRUE(owned->value().isEmpty());
+
+    RefCountedPairNode orphan(nullptr, QStringLiteral("orphan"));
+    EXPECT_THROW(orphan.setValue(diagram), HException);
+    EXPECT_TRUE(orphan.isEmpty());
+    EXPECT_FALSE(orphan.setValue(DoubleListValueMap())) << "an equal family needs no parent";
+    delete owner;
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "common/loggederrors.h"
 
 #include "../scanfixture.h"
+#include "common/probewedge.h"
 
 #include <cmath>
 #include <functional>
@@ -144,7 +145,7 @@ TEST_F(FmcAcquisitionGroupTest, theProbesGeometryFrequencyWedgeAndTheRangeMakeIt
     const std::function<void()> changes[] = {
         [&] { probe->child(QStringLiteral("elementPitchDim1"))->setValueFromVariant(0.7); },
         [&] { probe->child(QStringLiteral("frequency"))->setValueFromVariant(2.0e6); },
-        [&] { probe->wedgeList()->append(WedgeParams::typeName()); },
+        [&] { setProbeWedgeClass(probe, WedgeParams::typeName()); },
         [&] { fmc->element()->child(QStringLiteral("firstActiveElementTx"))->setValueFromVariant(1); },
         [&] { fmc->receptionAperture()->setValue(HalfAperture); },
     };
@@ -162,7 +163,7 @@ TEST_F(FmcAcquisitionGroupTest, elementsOnAWedgeLieAboveThePart)
     // The first half of the array, which the wedge holds above its face.
     setRange(0, 31);
     ParamLocker locker;
-    static_cast<ProbeConfig *>(probeA)->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(static_cast<ProbeConfig *>(probeA), WedgeParams::typeName());
     const TfmElementSet set = group->elementSet();
     ASSERT_EQ(set.size(), 32);
     for (const TfmElement &element : set.elements())

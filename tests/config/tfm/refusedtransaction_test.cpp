@@ -23,6 +23,7 @@
 
 #include "../fmc/fakereconstructionlibrary.h"
 #include "../fmc/fmcscanfixture.h"
+#include "common/probewedge.h"
 
 #include <functional>
 
@@ -59,7 +60,7 @@ protected:
     void addWedge()
     {
         auto *probe = static_cast<ProbeConfig *>(probeA);
-        probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         probe->wedgePosition()->rotationZ()->setValue(wedgeposition::kReferenceAngle);
     }
 

@@ -14,6 +14,7 @@
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
 
+#include "common/probewedge.h"
 #include "viewcollectionfixture.h"
 
 #include <QDomDocument>
@@ -142,7 +143,7 @@ protected:
              [this](const QString &name) -> Param * {
                  ParamLocker locker;
                  auto *probe = static_cast<ProbeConfig *>(probes->createElement(name, ProbeConfig::typeName()));
-                 return probe->wedgeList()->append(WedgeParams::typeName());
+                 return setProbeWedgeClass(probe, WedgeParams::typeName());
              },
              "width", QStringLiteral("30"), "serial", QStringLiteral("S-1"), "lwVelocity", QStringLiteral("50")},
             {"an FMC scan",

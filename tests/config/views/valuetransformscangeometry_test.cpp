@@ -26,6 +26,7 @@
 #include "param/units/unitsystemleaf.h"
 
 #include "common/configtreefixture.h"
+#include "common/probewedge.h"
 #include "common/testfilenode.h"
 
 #include <cmath>
@@ -61,10 +62,10 @@ protected:
         ASSERT_NE(tofd, nullptr);
 
         ProbeConfig *transmitter = tofd->probeNameTx()->target();
-        transmitter->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(transmitter, WedgeParams::typeName());
         auto *receiver = static_cast<ProbeConfig *>(
             config->probes()->createElement(QStringLiteral("receiver"), transmitter->elementTypeName()));
-        receiver->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(receiver, WedgeParams::typeName());
         tofd->separateRxProbe()->setValue(true);
         tofd->probeNameRx()->setValue(receiver->objectName());
         static_cast<Leaf *>(receiver->wedgePosition()->child(QStringLiteral("scanOffset")))

@@ -12,6 +12,7 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+#include "common/probewedge.h"
 
 #include <QVariant>
 
@@ -93,7 +94,7 @@ TEST_F(WedgeCentrePointTest, theCentreLiesMidFootprintOrMidWedgeAndFollowsTheInc
             probes->append(c.placing ? ProbeVariantGamma::typeName() : ProbeVariantAlpha::typeName()));
         ASSERT_NE(probe, nullptr);
         ASSERT_EQ(probe->usesWedgePlacement(), c.placing);
-        probe->wedgeList()->append(WedgeParams::typeNameForValue(c.type));
+        setProbeWedgeClass(probe, WedgeParams::typeNameForValue(c.type));
         WedgeParams *wedge = probe->wedge();
         if (c.type == 1) {
             wedge->cutAngle()->setValue(c.cutAngle);

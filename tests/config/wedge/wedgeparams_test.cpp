@@ -79,6 +79,8 @@ protected:
         probe->child(QStringLiteral("elementOffsetDim2"))->setValueFromVariant(0.0);
         readOnly = dynamic_cast<FlagLeaf *>(probe->child(QStringLiteral("readOnly")));
         wedges = probe->wedgeList();
+        // The wedge under test in place of the probe's own.
+        probe->wedgeList()->remove(probe->wedge());
         wedge = new WedgeParams(wedges, QStringLiteral("wedge0"));
     }
 

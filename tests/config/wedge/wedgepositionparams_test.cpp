@@ -23,6 +23,7 @@
 
 #include "common/loggederrors.h"
 #include "common/paramtreefixture.h"
+#include "common/probewedge.h"
 #include "common/testleaves.h"
 
 #include <QDomDocument>
@@ -63,8 +64,7 @@ protected:
             probes->append(ProbeConfig::typeName());
         for (int i = 0; i < 2; ++i) {
             auto *probe = static_cast<ProbeConfig *>(probes->childAt(i));
-            if (probe->wedgeList()->count() == 0)
-                probe->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(probe, WedgeParams::typeName());
             positions[i] = probe->wedgePosition();
         }
         master = positions[0];

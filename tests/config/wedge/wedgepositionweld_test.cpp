@@ -16,6 +16,7 @@
 #include "param/core/paramlocker.h"
 
 #include "common/configfilefixture.h"
+#include "common/probewedge.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ protected:
         if (probes->count() == 0)
             probes->append(ProbeConfig::typeName());
         auto *probe = static_cast<ProbeConfig *>(probes->childAt(0));
-        if (probe->wedgeList()->count() == 0)
-            probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         // A flat wedge: its probe may go half around the part.
         probe->wedge()->contactSurface()->setValueFromVariant(0u);
         position = probe->wedgePosition();

@@ -62,7 +62,7 @@ protected:
         PartGeometryBoundList *wedges = probe->wedgeList();
         while (wedges->count() > 0)
             wedges->remove(wedges->childAt(0));
-        wedges->append(WedgeParams::typeNameForValue(type));
+        wedges->createElement(PartGeometryBoundList::wedgeKey(), WedgeParams::typeNameForValue(type));
         return probe->wedge();
     }
 

@@ -38,6 +38,7 @@
 #include "param/units/unitsystem.h"
 #include "param/units/unitsystemleaf.h"
 
+#include "common/probewedge.h"
 #include "config/scan/fixedbeamssolver.h"
 
 #include <functional>
@@ -59,7 +60,7 @@ void lockFirstProbeWithLongVelocity(FileNode *file, double velocity)
 void wedgeUnderFirstProbe(FileNode *file, int waveKind)
 {
     auto *probe = static_cast<ProbeConfig *>(probeAt(file, 0));
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     probe->wedge()->waveMode()->setValue(TwoWayChoiceX(waveKind));
     ASSERT_EQ(int(probe->wedge()->waveMode()->value()), waveKind);
 }

@@ -138,10 +138,6 @@ TEST_F(BoundedListsTest, aListBeyondItsLimitIsRefusedBeforeItsElementsAreBuilt)
          {QStringLiteral("part"), QStringLiteral("weld")},
          2,
          QStringLiteral("the list \"part/weld\" holds 2 elements, more than the 1 it may hold")},
-        {"a second wedge",
-         {QStringLiteral("probes"), QStringLiteral("#0"), QStringLiteral("wedges")},
-         2,
-         QStringLiteral("/wedges\" holds 2 elements, more than the 1 it may hold")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 
+#include "common/probewedge.h"
 #include "hcl/hcllayer.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/encodersetup.h"
@@ -100,7 +101,7 @@ TEST_F(SavedFileTest, scansProbesAndWedgesOfSeveralTypesOpenAsTheTypesSavedWithT
         config->encoders()->setup()->setValue(OneAxisEncoderSetup);
         config->encoders()->scanAxis()->step()->setValue(2.0);
         auto *probe = static_cast<ProbeConfig *>(config->probes()->append(ProbeVariantBeta::typeName()));
-        probe->wedgeList()->append(WedgeVariantAlpha::typeName());
+        setProbeWedgeClass(probe, WedgeVariantAlpha::typeName());
         probe->wedge()->height()->setValue(31.0);
         // The configuration's own first scan is a sector scan.
         auto *second = dynamic_cast<KindTaggedNode *>(config->scans()->append(SettingsGroupBeta::typeName()));

@@ -33,6 +33,7 @@
 #include "document/testlocaldevice.h"
 #include "menurowtexts.h"
 
+#include "common/probewedge.h"
 #include "shippedmenutable.h"
 
 #include <QRegularExpression>
@@ -167,7 +168,7 @@ protected:
         ParamLocker locker;
         config->probes()->append(QString());
         for (Param *probe : config->probes()->children())
-            static_cast<ProbeConfig *>(probe)->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(static_cast<ProbeConfig *>(probe), WedgeParams::typeName());
         config->scans()->append(TfmScan::typeName());
         auto *view = static_cast<DataViewParams *>(
             file->liveDataSource()->views()->createElement(QStringLiteral("view2d"), DataViewParams::typeName()));

@@ -37,6 +37,7 @@
 #include <QtMath>
 
 #include "../../config/scan/fixedbeamssolver.h"
+#include "common/probewedge.h"
 
 using hmi::param::ParamLocker;
 namespace keys = dataviewoptionkeys;
@@ -475,8 +476,7 @@ protected:
         ParamLocker locker;
         auto *probe = dynamic_cast<ProbeConfig *>(scan()->scanParameters()->probeNameRx()->target());
         ASSERT_NE(probe, nullptr);
-        if (probe->wedgeList()->childCount() == 0)
-            probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         wedge = probe->wedge();
         wedge->cutAngle()->setValueFromVariant(0.0);
         wedge->roofAngle()->setValueFromVariant(0.0);
@@ -736,11 +736,10 @@ TEST_F(FrameRulersTest, stripChartsShowTheDepthOfTheirDiffractionScansThroughThe
         auto *tofd = dynamic_cast<TofdScanConfig *>(element->scanParameters());
         ASSERT_NE(tofd, nullptr);
         ProbeConfig *transmitter = tofd->probeNameTx()->target();
-        if (transmitter->wedgeList()->childCount() == 0)
-            transmitter->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(transmitter, WedgeParams::typeName());
         auto *receiver = static_cast<ProbeConfig *>(
             config->probes()->createElement(QStringLiteral("receiver"), transmitter->elementTypeName()));
-        receiver->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(receiver, WedgeParams::typeName());
         tofd->separateRxProbe()->setValue(true);
         tofd->probeNameRx()->setValue(receiver->objectName());
         static_cast<hmi::param::Leaf *>(receiver->wedgePosition()->child(QStringLiteral("scanOffset")))

@@ -11,6 +11,9 @@
 #include "document/filenode.h"
 
 #include "config/configroot.h"
+#include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
+#include "config/probe/probelist.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scan/scanlist.h"
@@ -180,6 +183,9 @@ TEST_F(BeamSampleToPixelTest, aProfileThatCannotBeComputedLogsItsReasonAndHasNoP
         hmi::param::Param *fmc = file->configRoot()->scans()->append(FmcScan::typeName());
         ASSERT_NE(fmc, nullptr);
         scene.mapping.scanKey = fmc->objectName();
+        // A probe list that has lost the probe's wedge.
+        auto *probe = static_cast<ProbeConfig *>(file->configRoot()->probes()->childAt(0));
+        probe->wedgeList()->remove(probe->wedge());
     }
     EXPECT_EQ(pixelOf(0, 0), none);
     const QStringList errors = takeLoggedErrors();

@@ -10,6 +10,7 @@
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/paramlocker.h"
+#include "tests/common/probewedge.h"
 
 // False when the scan has no receiving probe.
 inline bool putReceivingProbeOnAWedge(KindTaggedNode *scan)
@@ -18,6 +19,6 @@ inline bool putReceivingProbeOnAWedge(KindTaggedNode *scan)
     auto *probe = dynamic_cast<ProbeConfig *>(scan->scanParameters()->probeNameRx()->target());
     if (!probe)
         return false;
-    probe->wedgeList()->append(WedgeParams::typeName());
+    setProbeWedgeClass(probe, WedgeParams::typeName());
     return true;
 }

@@ -36,6 +36,7 @@
 #include "param/values/twosourcereadingleaf.h"
 
 #include "common/loggederrors.h"
+#include "common/probewedge.h"
 
 namespace gatecursorreadingstest {
 
@@ -331,12 +332,16 @@ public:
                 config->probes()->remove(first);
             }
             probe = static_cast<ProbeConfig *>(config->probes()->childAt(0));
-            probe->wedgeList()->append(WedgeParams::typeName());
+            setProbeWedgeClass(probe, WedgeParams::typeName());
             Param *beams = config->scans()->childAt(0);
             for (const QString &type : scanTypes)
                 config->scans()->append(type);
             config->scans()->remove(beams);
             scanKey = config->scans()->childAt(0)->objectName();
+            // The wedge's shear wave: in the longitudinal mode a plain scan
+            // finds the wedge cut beyond the critical angle.
+            if (scanTypes.contains(SettingsGroupBeta::typeName()))
+                config->scans()->childAt(0)->child(QStringLiteral("waveMode"))->setValueFromVariant(1u);
         }
         view.reset(new HViewAlpha(file->objectName(), scanKey));
         view->postConstruct();

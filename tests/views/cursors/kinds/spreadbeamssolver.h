@@ -13,6 +13,7 @@
 
 #include "param/core/computedparam.h"
 #include "param/core/paramlocker.h"
+#include "tests/common/probewedge.h"
 
 #include "config/scan/fixedbeamssolver.h" // the scoped solver it installs
 
@@ -58,8 +59,7 @@ public:
         if (config.probes()->childCount() == 0)
             config.probes()->createElement(QStringLiteral("probe"), ProbeConfig::typeName());
         auto *probe = static_cast<ProbeConfig *>(config.probes()->childAt(0));
-        if (probe->wedgeList()->childCount() == 0)
-            probe->wedgeList()->append(WedgeParams::typeName());
+        setProbeWedgeClass(probe, WedgeParams::typeName());
         SpreadBeamsSolver solver;
         solver.beams = beams;
         const ScopedRayPathSolver installed(&solver);
