@@ -5,10 +5,12 @@ diagram of a circular transducer, in normalised units.
 Distances are multiples A of the near-field length, reflector sizes
 fractions G of the effective transducer size. The on-axis pressure factor
 of a piston, 2 sin(u), is held at its first maximum (u capped at pi/2) so
-that the near field is smooth:
+that the near field is smooth; within the near field (A < 1) the
+transducer's pressure on a disc rises as 2 sin(pi A / 2), which meets the
+far-field branch at A = 1 with the same value and slope:
   back wall   V(A)    = 2 sin(min(pi / (4 A), pi / 2))
-  disc of G   V(A, G) = min(V_back(A), 2 sin(min(pi / (2 A), pi / 2))
-                                        * 2 sin(min(pi G^2 / (2 A), pi / 2)))
+  pressure    p(A)    = 2 sin(pi A / 2) for A < 1, 2 sin(pi / (2 A)) beyond
+  disc of G   V(A, G) = min(V_back(A), p(A) * 2 sin(min(pi G^2 / (2 A), pi / 2)))
 In the far field these are pi / (2 A) (20 dB per decade of distance) and
 pi^2 G^2 / A^2 (40 dB per decade of distance and of size). The gain is
 -20 log10(V): the decibels by which the echo lies below the transmitted
@@ -42,8 +44,12 @@ def back_wall(a):
     return piston(math.pi / (4.0 * a))
 
 
+def pressure(a):
+    return piston(math.pi * a / 2.0) if a < 1.0 else piston(math.pi / (2.0 * a))
+
+
 def disc(a, g):
-    return min(back_wall(a), piston(math.pi / (2.0 * a)) * piston(math.pi * g * g / (2.0 * a)))
+    return min(back_wall(a), pressure(a) * piston(math.pi * g * g / (2.0 * a)))
 
 
 def gain(i, a):

@@ -9,6 +9,7 @@
 #include "param/core/paramlocker.h"
 
 #include "support/fuzzycompare.h"
+#include "support/hexception.h"
 
 #include <cmath>
 
@@ -63,6 +64,13 @@ QVector<DgsPoint> DgsCurvePoints::mainCurvePoints() const
     const double gain = referenceGain + l + alpha * 2.0 * n;
     if (!std::isfinite(gain))
         throw InvalidValueException(dgs::kDegenerateCurve, QString());
+    // A gain the scan refuses would undo the whole change with the curve.
+    if (!evaluator->acceptsScanGain(gain))
+        throw HException(QStringLiteral("its gain of %1 dB lies outside the range of the scan's gain; the reference "
+                                        "gain of %2 dB is not set yet")
+                             .arg(gain, 0, 'f', 1)
+                             .arg(referenceGain, 0, 'f', 1),
+                         HException::TreeAccess);
     evaluator->setScanGain(gain);
     const QVector<DgsPoint> points = transformCurve(q, l + 2.0 * n * beta, alpha);
     if (points.size() <= 2)

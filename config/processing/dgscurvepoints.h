@@ -28,8 +28,9 @@ public:
     QVector<DgsPoint> transformCurve(double r, double s, double alpha) const;
     // Sets the scan's gain to the curve's; throws InvalidValueException
     // when the near field, the level's key index or the curve's minimum
-    // cannot be used (before the gain is written) and when the curve has
-    // two points or fewer.
+    // cannot be used, HException when the scan's gain cannot take the
+    // curve's (both before the gain is written), and InvalidValueException
+    // when the curve has two points or fewer.
     QVector<DgsPoint> mainCurvePoints() const;
     // The curve of a reflector size against the gain last applied; empty
     // when the near field or the size's key cannot be used.

@@ -7,6 +7,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/processingconfiggroup.h"
+#include "config/scan/scanconfig.h"
 #include "config/structurenodes/refcountedpairnode.h"
 
 #include "param/core/findconfigroot.h"
@@ -20,6 +21,8 @@
 #include "support/hexception.h"
 
 #include <QVariant>
+
+#include <cmath>
 
 namespace dgsevaluator {
 
@@ -163,6 +166,13 @@ void DgsEvaluator::setScanGain(double gain)
         && !fuzzyEqual(scanGainLeaf->variantValue().toDouble(), gain, kGainTolerance))
         scanGainLeaf->setVariant(gain);
     reference->setVariant(gain);
+}
+
+bool DgsEvaluator::acceptsScanGain(double gain) const
+{
+    ParamLocker locker;
+    const auto *leaf = dynamic_cast<const ScanConfig::ScanGainParam *>(leafOf(scanElement(), kGainKey));
+    return std::isfinite(gain) && (!leaf || (gain >= leaf->minimum() && gain <= leaf->maximum()));
 }
 
 ProbeConfig *DgsEvaluator::probe(const char *referenceKey) const

@@ -32,6 +32,8 @@ public:
     // reference gain, with the reference gain kept out of the DGS mode's
     // sources meanwhile.
     void setScanGain(double gain);
+    // Whether the scan's gain member takes the gain: within its range.
+    bool acceptsScanGain(double gain) const;
     double referenceGain() const;
     double appliedGain() const;
     double velocity() const;
