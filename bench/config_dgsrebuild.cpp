@@ -44,6 +44,11 @@ void BM_DgsRebuild(benchmark::State &state)
         probe->child(QStringLiteral("frequency"))->setValueFromVariant(5.0e6);
         probe->child(QStringLiteral("nearField"))->setValueFromVariant(5.0);
         Param *scan = configuration->scans()->append(BeamScan::typeName());
+        scan->child(QStringLiteral("probeNameTx"))->setValueFromVariant(QStringLiteral("A"));
+        scan->child(QStringLiteral("probeNameRx"))->setValueFromVariant(QStringLiteral("A"));
+        // A reference gain that puts the curve's gain within the scan's.
+        if (auto *group = dynamic_cast<ProcessingConfigGroup *>(scan->child(QStringLiteral("dgsParams"))))
+            group->ratio()->setValue(20.0);
         auto *node = dynamic_cast<DgsNode *>(scan->child(QStringLiteral("processingNodeE")));
         curve = node ? dynamic_cast<DgsCurve *>(node->editableResult(0)->curve().data()) : nullptr;
     }
@@ -53,6 +58,11 @@ void BM_DgsRebuild(benchmark::State &state)
         return;
     }
     const int points = curve->rebuild();
+    if (points == 0) {
+        state.SkipWithError("the DGS curve has no points");
+        ParamSys::destroyRoot();
+        return;
+    }
     volatile double sink = 0.0;
     const auto loop = [&] {
         using namespace generaldgstable;

@@ -91,15 +91,22 @@ void DgsCurve::updateChannel(int channel)
 
 int DgsCurve::rebuild()
 {
+    ParamLocker locker;
     try {
-        ParamLocker locker;
         clearPoints();
         const DgsDiagramContext context(evaluator());
+        // The points go in one by one, as additions do, and the fit and the
+        // listener follow once for all of them.
         for (const DgsPoint &p : DgsCurvePoints(context).mainCurvePoints())
-            addPoint(p.x, evaluator()->indexOf(p.x), amplitudeOf(p.y));
+            insertOrReplace(CurvePoint{p.x, evaluator()->indexOf(p.x), amplitudeOf(p.y)});
     } catch (const std::exception &error) {
+        clearPoints();
         logWarning(QStringLiteral("The DGS curve of beam %1 has no points: %2").arg(id()).arg(failureText(error)));
     }
+    refresh();
+    refreshChannels();
+    if (listener())
+        listener()->curveChanged(id());
     return pointCount();
 }
 
