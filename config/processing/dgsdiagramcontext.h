@@ -20,7 +20,6 @@ public:
     DgsDiagramContext(const QSharedPointer<DgsEvaluator> &evaluator, const DgsDiagram &diagram);
 
     DgsEvaluator *evaluator() const { return m_evaluator.data(); }
-    const DgsDiagram &diagram() const { return m_diagram; }
 
     // The key of the reference reflector by its kind: the back-wall marker,
     // the disc's size, or the disc that a side-drilled hole at the current

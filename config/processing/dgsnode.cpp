@@ -7,17 +7,11 @@
 #include "config/processing/processingresultcache.h"
 #include "config/scan/processingconfiggroup.h"
 
-#include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 
 #include "support/fuzzycompare.h"
 
-#include <QVariant>
-
 namespace dgsnode {
-
-// The DGS mode's value while the curve is active.
-constexpr int kActiveMode = 3;
 
 // The DGS settings' mode member is the settings parameter; without a parent
 // the base refuses the node.
@@ -93,22 +87,4 @@ void DgsNode::onParameterChanged(hmi::param::Param *source)
     if (source && source == m_velocity)
         rebuildAllCurves();
     ProcessingNodeWithResult::onParameterChanged(source);
-}
-
-bool DgsNode::isDgsActive() const
-{
-    ParamLocker locker;
-    return evaluator()->group()->partDependence()->variantValue().toInt() == dgsnode::kActiveMode;
-}
-
-hmi::param::Param *DgsNode::toleranceValueNode(int channel) const
-{
-    ParamLocker locker;
-    return evaluator()->group()->tolerances()->childAt(channel)->child(QStringLiteral("tol"));
-}
-
-int DgsNode::channelLimit() const
-{
-    ParamLocker locker;
-    return int(evaluator()->group()->subCurveCount()->maximum());
 }

@@ -30,10 +30,6 @@ public:
     void rebuildAllCurves();
 
     QSharedPointer<DgsEvaluator> evaluator() const;
-    // The DGS mode holds its active value.
-    bool isDgsActive() const;
-    hmi::param::Param *toleranceValueNode(int channel) const;
-    int channelLimit() const;
 
 private:
     hmi::param::Param *m_velocity = nullptr;
