@@ -35,6 +35,7 @@
 #include "views/cursors/kinds/cartesiancursor.h"
 #include "views/cursors/kinds/daccurvecursor.h"
 #include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/kinds/dgscurvecursor.h"
 #include "views/cursors/kinds/frameextractorcursor.h"
 #include "views/cursors/kinds/freehandcursor.h"
 #include "views/cursors/kinds/gatecursor.h"

@@ -39,7 +39,7 @@ public:
     // The fit, then every channel in use.
     void refreshAll();
     void clear();
-    void updateChannel(int channel);
+    virtual void updateChannel(int channel);
     void refreshChannels();
     // Empties the channels from the given one on and uses only those below.
     void truncateChannels(int first);
@@ -62,6 +62,10 @@ public:
 
     // The step factor: the linear factor of one step's gain.
     static double stepFactor();
+
+protected:
+    CurvePointList &mutableChannelPoints(int channel) { return m_channelPoints[channel & 0xff]; }
+    QVector<double> &mutableChannelValues(int channel) { return m_channelValues[channel & 0xff]; }
 
 private:
     void fitLinear(const CurvePointList &points, int n);

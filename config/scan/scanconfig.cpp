@@ -12,7 +12,7 @@
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/probe/proberecord.h"
-#include "config/processing/curvefactory.h"
+#include "config/processing/dgsnode.h"
 #include "config/processing/processingnodea.h"
 #include "config/processing/processingnodeb.h"
 #include "config/productprofilenode.h"
@@ -480,9 +480,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     add<ProcessingNodeA>("processingNodeD");
     auto *dgsParams = add<ProcessingConfigGroup>("dgsParams");
     dgsParams->followScan(this);
-    auto *processingNodeE =
-        add<ProcessingNodeWithResult>("processingNodeE", nullptr, QSharedPointer<SampleAxis>::create(m_element),
-                                      QSharedPointer<CurveFactory>::create());
+    auto *processingNodeE = add<DgsNode>("processingNodeE");
     auto *computedFlagC = add<ScanCorrectionFlag>("computedFlagC", this);
     scanMemberDependOn(computedFlagC,
                        {tcgGroup, tcgGroup->showPeaks(), dacParams, dacParams->mainFlag(), dacParams->linear(),

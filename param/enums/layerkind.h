@@ -23,7 +23,7 @@
     BUILT(11, DataPosition, DataPositionCursor, registerKind)                                                          \
     NOT_BUILT(12, TcgCurve, TcgCurveCursor, registerKind)                                                              \
     BUILT(13, DacCurve, DacCurveCursor, registerKind)                                                                  \
-    NOT_BUILT(14, DgsCurve, DgsCurveCursor, registerKind)                                                              \
+    BUILT(14, DgsCurve, DgsCurveCursor, registerKind)                                                                  \
     NOT_BUILT(15, InterfaceGate, IftGateCursor, registerKind)                                                          \
     BUILT(16, Hover, HoverCursor, registerKind)
 

@@ -4,6 +4,7 @@
 // come back whole when the scan is written and read again.
 
 #include "config/processing/dataprocessingnode.h"
+#include "config/processing/dgsnode.h"
 #include "config/processing/fittedcurve.h"
 #include "config/processing/processingnodea.h"
 #include "config/processing/processingnodeb.h"
@@ -36,7 +37,7 @@ TEST_F(ScanProcessingNodesTest, everyScanHoldsItsProcessingNodes)
                    {"processingNodeB", ProcessingNodeB::typeName()},
                    {"processingNodeC", ProcessingNodeA::typeName()},
                    {"processingNodeD", ProcessingNodeA::typeName()},
-                   {"processingNodeE", ProcessingNodeWithResult::typeName()}};
+                   {"processingNodeE", DgsNode::typeName()}};
     for (const auto &member : members) {
         auto *node = dynamic_cast<DataProcessingNode *>(scan->child(QLatin1String(member.key)));
         ASSERT_NE(node, nullptr) << member.key;
