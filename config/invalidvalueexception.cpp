@@ -16,7 +16,7 @@ QString textOfReason(quint32 reason)
     case InvalidValueException::MissingValueReason:
         return QCoreApplication::translate(kInvalidValueContext, "The value is missing.");
     case InvalidValueException::TooFewPointsReason:
-        return QCoreApplication::translate(kInvalidValueContext, "Fewer than three points make no outline.");
+        return QCoreApplication::translate(kInvalidValueContext, "Fewer than three points make no curve or outline.");
     default:
         return QCoreApplication::translate(kInvalidValueContext, "The value cannot be used.");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The fixed values of the DGS evaluation. Gains are in decibels; curve
 // amplitudes are percent of the screen height; lengths in millimetres,
 // velocities in millimetres per microsecond, frequencies in hertz.
@@ -31,9 +33,13 @@ constexpr double kDecibelFactor = 20.0;
 // The echo amplitudes that a calibration accepts.
 constexpr double kLowestCalibration = 10.0;
 constexpr double kHighestCalibration = 95.0;
+// The kinds of reference reflector, the DGS settings' "curveMode".
+enum ReferenceKind : qint32 {
+    BackWallReference = 0,
+    HoleReference = 1,
+    DiscReference = 2
+};
 // An echo's amplitude relative to the curve, in percent, as a ratio.
 constexpr double kPercentRatio = 0.01;
-// The value that the invalid-value exception of a degenerate curve carries.
-constexpr int kDegenerateCurve = 4;
 
 } // namespace dgs

@@ -22,7 +22,6 @@ namespace dgscurve {
 
 // The tolerances are lengths, reflector sizes, in this unit.
 constexpr int kLengthUnits = 2;
-constexpr int kBackWallReference = 0;
 
 QString failureText(const std::exception &error)
 {
@@ -136,7 +135,7 @@ DgsCurve::Calibration DgsCurve::calibrateFromPoint(int sampleIndex, double ampli
     // brings it there.
     double gain = source->scanGain() - context.gainAt(reference, d)
         - dgs::kDecibelFactor * std::log10(amplitude / dgs::kAmplitudeScale);
-    if (int(group->curveMode()->value()) == kBackWallReference)
+    if (int(group->curveMode()->value()) == dgs::BackWallReference)
         gain += group->reflectorSize()->value();
     if (!std::isfinite(gain)) {
         postUserMessage(UserMessage::Critical, QString::fromLatin1(undefinedReferenceText).arg(id()));

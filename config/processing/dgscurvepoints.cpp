@@ -1,9 +1,9 @@
 #include "config/processing/dgscurvepoints.h"
 
+#include "config/invalidvalueexception.h"
 #include "config/processing/dgsconstants.h"
 #include "config/processing/dgsdiagramcontext.h"
 #include "config/processing/dgsevaluator.h"
-#include "config/processing/invalidvalueexception.h"
 #include "config/scan/processingconfiggroup.h"
 
 #include "param/core/paramlocker.h"
@@ -60,10 +60,10 @@ QVector<DgsPoint> DgsCurvePoints::mainCurvePoints() const
     const double l = m_context.minimumAt(q);
     // A gain computed from an unusable value would be stored and saved.
     if (!usable(n) || !usable(q) || !usable(l))
-        throw InvalidValueException(dgs::kDegenerateCurve, QString());
+        throw InvalidValueException(InvalidValueException::NotANumberReason, QStringLiteral("DGS curve"));
     const double gain = referenceGain + l + alpha * 2.0 * n;
     if (!std::isfinite(gain))
-        throw InvalidValueException(dgs::kDegenerateCurve, QString());
+        throw InvalidValueException(InvalidValueException::NotANumberReason, QStringLiteral("DGS curve"));
     // A gain the scan refuses would undo the whole change with the curve.
     if (!evaluator->acceptsScanGain(gain))
         throw HException(QStringLiteral("its gain of %1 dB lies outside the range of the scan's gain; the reference "
@@ -74,7 +74,7 @@ QVector<DgsPoint> DgsCurvePoints::mainCurvePoints() const
     evaluator->setScanGain(gain);
     const QVector<DgsPoint> points = transformCurve(q, l + 2.0 * n * beta, alpha);
     if (points.size() <= 2)
-        throw InvalidValueException(dgs::kDegenerateCurve, QString());
+        throw InvalidValueException(InvalidValueException::TooFewPointsReason, QStringLiteral("DGS curve"));
     return points;
 }
 

@@ -15,11 +15,6 @@
 
 namespace dgsdiagramcontext {
 
-// The kinds of reference reflector.
-constexpr int kBackWallReference = 0;
-constexpr int kHoleReference = 1;
-constexpr int kDiscReference = 2;
-
 bool isInvalid(double value)
 {
     return fuzzyEqual(value, dgs::kInvalidValue, dgs::kTolerance);
@@ -62,11 +57,11 @@ double DgsDiagramContext::referenceKey() const
         return dgs::kInvalidValue;
     ProcessingConfigGroup *group = m_evaluator->group();
     switch (int(group->curveMode()->value())) {
-    case kBackWallReference:
+    case dgs::BackWallReference:
         return dgs::kBackWallMarker;
-    case kDiscReference:
+    case dgs::DiscReference:
         return group->gainOffset()->value();
-    case kHoleReference: {
+    case dgs::HoleReference: {
         const double wavelength = m_evaluator->velocity() * dgs::kHertzPerMegahertz / f;
         const double e = sdhEquivalentSize(wavelength, m_evaluator->currentDistance());
         if (isInvalid(e) || e < 0.0 || isNearZero(e, kTolerance) || !std::isfinite(e))

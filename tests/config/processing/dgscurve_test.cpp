@@ -220,7 +220,7 @@ TEST_F(DgsCurveTest, aDegenerateCurveOrAnUnusableNearFieldLeavesNoPoints)
     giveProbeItsOwnDiagram(2);
     text = loggedText(kWarningLevel, [&] { count = curve->rebuild(); });
     EXPECT_EQ(count, 0);
-    EXPECT_NE(text.find("The value 4 cannot be used"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fewer than three points make no curve or outline. (DGS curve)"), std::string::npos) << text;
 }
 
 TEST_F(DgsCurveTest, calibratesTheReferenceGainFromAnEcho)
