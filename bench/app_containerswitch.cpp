@@ -13,11 +13,11 @@
 #include "app/window/quillonmainwindow.h"
 
 #include "gui/actions/cursorpropertyactionbinder.h"
+#include "gui/actions/viewoptionreaction.h"
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
 
-#include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
@@ -36,29 +36,6 @@
 #include <vector>
 
 namespace container_switch_bench {
-
-namespace keys = dataviewoptionkeys;
-
-// The options of a view with the actions that show them.
-const std::pair<const char *, const char *> kBindings[] = {
-    {"view_rulertop", keys::rulerFlagA},
-    {"view_rulerbottom", keys::rulerFlagB},
-    {"view_rulerleft", keys::rulerFlagC},
-    {"view_rulerright", keys::rulerFlagD},
-    {"view_rulercircular", keys::circularRuler},
-    {"view_gridvertical", keys::gridFlagA},
-    {"view_griddots", keys::gridFlagC},
-    {"view_gridhorizontal", keys::gridFlagB},
-    {"view_tag", keys::viewTag},
-    {"view_depthAmpl", keys::depthAmplitude},
-    {"view_rotate", keys::orientation},
-    {"view_overlay", keys::partOverlay},
-    {"view_fixedaspectratio", keys::aspectRatioModeToggle},
-    {"view_nbSkips", keys::nbSkips},
-    {"view_palette", keys::palette},
-    {"sync_palettes", keys::palette},
-    {"view_paletteposition", keys::palettePos},
-};
 
 void BM_ContainerSwitchBesideBinders(benchmark::State &state)
 {
@@ -111,10 +88,10 @@ void BM_ContainerSwitchBesideBinders(benchmark::State &state)
                   std::vector<std::unique_ptr<hmi::gui::CursorPropertyActionBinder>> binders;
                   hmi::param::ParamLocker locker;
                   DataViewOptions *options = views[0]->options();
-                  for (const auto &binding : kBindings)
-                      binders.emplace_back(new hmi::gui::CursorPropertyActionBinder(
-                          options->child(QLatin1String(binding.second)),
-                          window.actions().action(QLatin1String(binding.first))));
+                  for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows())
+                      binders.emplace_back(
+                          new hmi::gui::CursorPropertyActionBinder(options->child(QLatin1String(row.option)),
+                                                                   window.actions().action(QLatin1String(row.action))));
               }}},
             bench_size::pick(500, 1));
         panes[active]->setActive(false);

@@ -1,6 +1,7 @@
 #include "config/processing/dgsevaluator.h"
 
 #include "config/configroot.h"
+#include "config/part/detachedsource.h"
 #include "config/part/partconfig.h"
 #include "config/part/partdependentparam.h"
 #include "config/probe/probeconfig.h"
@@ -51,33 +52,6 @@ double number(hmi::param::Param *parent, const char *key)
 {
     return leafOf(parent, key)->variantValue().toDouble();
 }
-
-// Keeps the reference gain out of the DGS mode's sources while the gain is
-// written; a source again afterwards only if it was one before.
-class DetachedSource
-{
-public:
-    DetachedSource(PartDependentParam *dependent, hmi::param::Param *source)
-        : m_dependent(dependent)
-        , m_source(source)
-        , m_attached(dependent && dependent->trigger()->watchedParams().contains(source))
-    {
-        if (m_attached)
-            m_dependent->removeSource(m_source);
-    }
-    ~DetachedSource()
-    {
-        if (m_attached)
-            m_dependent->addSource(m_source);
-    }
-    DetachedSource(const DetachedSource &) = delete;
-    DetachedSource &operator=(const DetachedSource &) = delete;
-
-private:
-    PartDependentParam *m_dependent;
-    hmi::param::Param *m_source;
-    bool m_attached;
-};
 
 } // namespace dgsevaluator
 

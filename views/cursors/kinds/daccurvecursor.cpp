@@ -10,6 +10,7 @@
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
+#include "config/part/detachedsource.h"
 #include "config/part/partdependentparam.h"
 #include "config/processing/curve.h"
 #include "config/processing/dataprocessingnode.h"
@@ -84,34 +85,6 @@ double amplitudeLimit()
         : nullptr;
     return fullScalePercent * (range ? range->selectedFactor() : hmi::param::AmplitudeRangeChoice::kNormalFactor);
 }
-
-// Keeps the reference gain out of the DAC section's sources while it is
-// written, so that the write does not send the section's results away; it
-// is a source again afterwards only if it was one before.
-class DetachedSource
-{
-public:
-    DetachedSource(PartDependentParam *dependent, hmi::param::Param *source)
-        : m_dependent(dependent)
-        , m_source(source)
-        , m_attached(dependent && dependent->trigger()->watchedParams().contains(source))
-    {
-        if (m_attached)
-            m_dependent->removeSource(m_source);
-    }
-    ~DetachedSource()
-    {
-        if (m_attached)
-            m_dependent->addSource(m_source);
-    }
-    DetachedSource(const DetachedSource &) = delete;
-    DetachedSource &operator=(const DetachedSource &) = delete;
-
-private:
-    PartDependentParam *m_dependent;
-    hmi::param::Param *m_source;
-    bool m_attached;
-};
 
 } // namespace
 
