@@ -541,50 +541,91 @@ TEST_F(ProgramViewsWindowTest, theAScanAndTheCScanOfItsGateDrawTheFilesSamplesAt
     expectEveryViewPainted(program, 2);
 }
 
-// The first layout of the file's Views page that can be dragged: the top
-// row of its picture, a line of black pixels as wide as the icon, in the
-// dock left of the sheets (the pictures of disabled entries are greyed).
-static int firstEnabledLayoutIconRow(const QImage &image, int dockRight, int &iconLeft)
+// The layouts of the file's Views page that can be dragged, in the order
+// listed: the left end of the top row of each one's picture, a line of black
+// pixels as wide as the icon, in the dock left of the sheets (the pictures
+// of disabled entries are greyed). The entries stand at the indent of the
+// first; the icons of the dock's other pages below them do not.
+static QList<QPoint> enabledLayoutIcons(const QImage &image, int dockRight)
 {
     constexpr int iconWidth = 14;
+    constexpr int iconHeight = 16;
+    QList<QPoint> icons;
     for (int y = image.height() / 10; y < image.height(); ++y) {
         int run = 0;
         for (int x = 0; x < dockRight; ++x) {
             run = image.pixel(x, y) == qRgb(0, 0, 0) ? run + 1 : 0;
             if (run >= iconWidth) {
-                iconLeft = x - run + 1;
-                return y;
+                if (icons.isEmpty() || icons.first().x() == x - run + 1)
+                    icons.append(QPoint(x - run + 1, y));
+                y += iconHeight;
+                break;
             }
         }
     }
-    return -1;
+    return icons;
 }
 
 // The whole road from a file to its picture: the program opened on a data
 // file without a stored sheet shows one empty pane beside the file's dock;
-// "A-scan and C-scan" dragged from the Views page onto it, with the mouse
-// through the X server, fills the sheet with the file's A-scan, drawing the
-// file's samples, beside its C-scan.
-TEST_F(ProgramViewsWindowTest, aLayoutDraggedFromTheViewsPageShowsTheFilesAScanInItsPane)
+// each standard layout that the Views page offers for the file, dragged from
+// it onto that pane with the mouse through the X server, fills the sheet
+// with views that all draw. "A-scan and C-scan" draws the file's samples in
+// its A-scan and the levels of the A-scan's gate in the C-scan beside it.
+TEST_F(ProgramViewsWindowTest, eachLayoutDraggedFromTheViewsPageDrawsAllItsViews)
 {
-    ProgramProcess program(user, QStringLiteral("xcb"));
     const QSize size(1400, 900);
-    start(program, LayoutContext(), size);
-    if (HasFatalFailure())
-        return;
-    const QImage page = screenshot(QStringLiteral("viewsPage"));
-    const int left = sheetLeft(page);
-    ASSERT_GT(left, 0) << "the dock stands left of the sheet";
-    int iconLeft = -1;
-    const int iconTop = firstEnabledLayoutIconRow(page, left, iconLeft);
-    ASSERT_GT(iconTop, 0) << "a layout is offered";
-    // From the entry's name into the middle of the empty pane.
-    ASSERT_TRUE(dragOnScreen(QPoint(iconLeft + 40, iconTop + 8), QPoint((left + size.width()) / 2, size.height() / 2)));
-    const QImage image = screenshot(QStringLiteral("droppedFromViewsPage"));
-    // The A-scan fills the left half of the sheet. The C-scan of its gate
-    // beside it is not drawn yet after a drop: it is left out here.
-    expectTheAScanPeak(image, left, (left + image.width()) / 2);
-    closeDiscardingChanges(program);
+    const struct
+    {
+        const char *name;
+        int views;
+        // The pixels of the views, for the sheet's left column. The rows
+        // stand in the order the page lists the layouts.
+        std::function<void(const QImage &, int)> expectPictures;
+    } layouts[] = {
+        {"A-scan and C-scan", 2,
+         [](const QImage &image, int left) {
+             const int half = (left + image.width()) / 2;
+             expectTheAScanPeak(image, left, half);
+             expectTheCScanCells(image, half + kThinRun, image.width());
+         }},
+        {"Merged views", 2,
+         [](const QImage &image, int left) {
+             const int half = (left + image.width()) / 2;
+             {
+                 SCOPED_TRACE("encoded view");
+                 expectTheCScanCells(image, left + kThinRun, half);
+             }
+             {
+                 SCOPED_TRACE("extraction view");
+                 expectTheCScanCells(image, half + kThinRun, image.width());
+             }
+         }},
+        {"Top and end views", 3, [](const QImage &image, int left) { expectTheAScanPeak(image, left, image.width()); }},
+    };
+    // Each layout on a program of its own: the failure of one leaves the
+    // others to be tried.
+    const auto dropEntry = [&](int entry) {
+        const auto &layout = layouts[entry];
+        ProgramProcess program(user, QStringLiteral("xcb"));
+        ASSERT_NO_FATAL_FAILURE(start(program, LayoutContext(), size));
+        const QImage page = screenshot(QStringLiteral("viewsPage"));
+        const int left = sheetLeft(page);
+        ASSERT_GT(left, 0) << "the dock stands left of the sheet";
+        const QList<QPoint> icons = enabledLayoutIcons(page, left);
+        ASSERT_EQ(icons.size(), int(std::size(layouts))) << "the layouts offered for the file";
+        // From the entry's name into the middle of the empty pane.
+        ASSERT_TRUE(
+            dragOnScreen(icons.at(entry) + QPoint(40, 8), QPoint((left + size.width()) / 2, size.height() / 2)));
+        const QImage image = screenshot(QStringLiteral("droppedFromViewsPage.") + QString::number(entry));
+        layout.expectPictures(image, left);
+        closeDiscardingChanges(program);
+        expectEveryViewPainted(program, layout.views);
+    };
+    for (int entry = 0; entry < int(std::size(layouts)); ++entry) {
+        SCOPED_TRACE(layouts[entry].name);
+        dropEntry(entry);
+    }
 }
 
 TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOwnColour)

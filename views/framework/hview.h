@@ -229,8 +229,8 @@ public:
     void setInResizeEvent(bool on) { m_inResizeEvent = on; }
 
     // Run by the view factory right after construction, while updates are
-    // suppressed: the view type's hook, the refresh slots, then the mark of
-    // the view types that draw nothing of a file in mode 2.
+    // suppressed: the file's mode, the view type's hook, the refresh slots,
+    // then the mark of the view types that draw nothing of a file in mode 2.
     void postConstruct();
     int postConstructFlag() const { return m_postConstructFlag; }
     // Paints the canvas, the cursors (the selected one last) and the

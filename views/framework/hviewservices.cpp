@@ -435,6 +435,9 @@ void HView::fitOwnSourceBox()
 
 void HView::postConstruct()
 {
+    // A view made while its file is already in a mode (one dropped onto a
+    // sheet of an open file) sees no change of mode to read it from.
+    readFileMode();
     postConstructHook();
     postConstructSlot1();
     postConstructSlot3();

@@ -295,7 +295,6 @@ void BeamSection::fillFrameDecoder(FrameDecoder &decoder)
 void BeamSection::subscribe(int beamGeometryFlag, const std::function<void()> &subscription)
 {
     applyOptionDefaults();
-    m_view.readFileMode();
     try {
         ParamLocker locker;
         subscription();

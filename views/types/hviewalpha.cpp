@@ -825,7 +825,6 @@ void HViewAlpha::renderPass3(RenderState *state)
 
 void HViewAlpha::postConstructHook()
 {
-    readFileMode();
     try {
         subscribeAScanParameters();
     } catch (const std::exception &error) {

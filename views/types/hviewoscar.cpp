@@ -238,7 +238,6 @@ void HViewOscar::renderPass2(RenderState *state)
 
 void HViewOscar::postConstructHook()
 {
-    readFileMode();
     ParamLocker locker;
     subscribeFixedZoomParameters();
     hmi::param::Param *geometryFlag = changeFlag(beamGeometryFlag);

@@ -116,7 +116,6 @@ void HViewTango::applyOptionDefaults()
 void HViewTango::postConstructHook()
 {
     applyOptionDefaults();
-    readFileMode();
     try {
         ParamLocker locker;
         subscribeScanAxisParameters();

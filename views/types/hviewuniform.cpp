@@ -185,7 +185,6 @@ void HViewUniform::displaySettingsChanged()
 
 void HViewUniform::postConstructHook()
 {
-    readFileMode();
     subscribeSources();
 }
 

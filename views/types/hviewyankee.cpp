@@ -285,7 +285,6 @@ void HViewYankee::renderPass0(RenderState *state)
 
 void HViewYankee::postConstructHook()
 {
-    readFileMode();
     ParamLocker locker;
     subscribeParameters();
     const int kind = currentScanKind();

@@ -22,9 +22,11 @@
 #include "document/stages/holdlateststage.h"
 #include "document/store/framestore.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/analysisstate.h"
 
 #include "support/productprofile.h"
 
@@ -76,7 +78,6 @@ public:
         , m_keys(keys)
     {
         geometry().layoutMode = layoutMode;
-        setFileMode(1);
     }
     ~PictureView() override { shutdown(); }
 
@@ -155,6 +156,8 @@ protected:
         store.reset(new FrameStore(name, FrameStore::OpenReadOnly));
         hmi::param::ParamLocker locker;
         file->configRoot()->acquisitionDataFlag()->setValue(true);
+        // The views take the file's mode as they are made.
+        file->configRoot()->analysisState()->setValue(FourWayChoiceM(AcquiringAnalysisState));
     }
 
     void TearDown() override

@@ -864,6 +864,15 @@ TEST_F(HViewServicesTest, postConstructionRunsTheHookAndSlotsInOrderAndMarksTheT
     EXPECT_EQ(
         journal,
         (QStringList{"postConstructHook", "slot 1", "slot 3", "resizeContentHook", "slot 4", "slot 5", "slot 9"}));
+    {
+        // A view made for a file already in a mode sees no change of it.
+        ParamLocker locker;
+        file->configRoot()->analysisState()->setValue(AcquiringAnalysisState);
+    }
+    std::unique_ptr<ServiceView> late = makeView();
+    EXPECT_EQ(late->fileMode(), StoppedAnalysisState);
+    late->postConstruct();
+    EXPECT_EQ(late->fileMode(), AcquiringAnalysisState) << "the file's mode is read as the view is made";
     const QList<int> silent{4, 5, 6, 11, 13, 14, 15, 17, 19, 21, 22};
     for (int type = 0; type <= 32; ++type) {
         SCOPED_TRACE(type);
