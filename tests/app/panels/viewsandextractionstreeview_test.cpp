@@ -121,11 +121,12 @@ TEST_F(ViewsAndExtractionsTreeViewTest, aFileOfOneScanListsItsEntriesAndTheLayou
     EXPECT_TRUE(m_scanGroup->isExpanded());
     EXPECT_TRUE(m_tree->configTreeItem()->multiScanItem()->isHidden());
     // The recorded file is encoded on two axes: the merged views are
-    // offered. No user layout fits: only the standard ones, under their header.
+    // offered; its first beam leaves from no zero, which the B-scans need.
+    // No user layout fits: only the standard ones, under their header.
     EXPECT_EQ(childTexts(m_scanGroup),
-              (QStringList{QStringLiteral("Standard Layouts"), QStringLiteral("A-, B- and C-scan"),
-                           QStringLiteral("A-scan and C-scan"), QStringLiteral("Merged views"),
-                           QStringLiteral("Sectorial and A-scan"), QStringLiteral("Top and end views")}));
+              (QStringList{QStringLiteral("Standard Layouts"), QStringLiteral("A-scan and C-scan"),
+                           QStringLiteral("Merged views"), QStringLiteral("Sectorial and A-scan"),
+                           QStringLiteral("Top and end views")}));
     EXPECT_EQ(m_scanGroup->child(0)->flags(), Qt::ItemIsEnabled);
     for (int i = 1; i < m_scanGroup->childCount(); ++i) {
         QTreeWidgetItem *layout = m_scanGroup->child(i);
@@ -138,9 +139,9 @@ TEST_F(ViewsAndExtractionsTreeViewTest, aFileOfOneScanListsItsEntriesAndTheLayou
 
 TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAndStartNoDrag)
 {
-    // The B-scan and the sectorial view have no view class yet; the item
-    // layouts and the 3D views have no item type.
-    for (const char *name : {"A-, B- and C-scan", "Sectorial and A-scan"}) {
+    // The sectorial view has no view class yet; the item layouts and the 3D
+    // views have no item type.
+    for (const char *name : {"Sectorial and A-scan"}) {
         QTreeWidgetItem *layout = childNamed(m_scanGroup, QLatin1String(name));
         ASSERT_TRUE(layout) << name;
         EXPECT_FALSE(enabled(layout)) << name;

@@ -34,6 +34,15 @@ FileScanSignature scanList(int scanKind, int encoderSetup = 0)
     return scan;
 }
 
+// The same, with its first beam leaving from the scan's zero: the B-scans
+// need it.
+FileScanSignature zeroReferencedScanList(int scanKind)
+{
+    FileScanSignature scan = scanList(scanKind);
+    scan.zeroReference = true;
+    return scan;
+}
+
 // The list of a file of several scans.
 FileScanSignature multiScanList(const QVector<int> &kinds, int encoderSetup = 0)
 {
@@ -90,20 +99,21 @@ TEST_F(StandardLayoutsTest, everyStandardLayoutReadsWithItsNameAndDescription)
 
 TEST_F(StandardLayoutsTest, eachLayoutIsOfferedToTheListsItSuitsInNameOrder)
 {
-    const QString abc = QStringLiteral("(A-, B- and C-scan)");
+    const QString abc = QStringLiteral("A-, B- and C-scan");
     const QString ac = QStringLiteral("A-scan and C-scan");
     const QString sectorial = QStringLiteral("(Sectorial and A-scan)");
     const QString tofd = QStringLiteral("TOFD");
     const QString topEnd = QStringLiteral("Top and end views");
     const OfferCase cases[] = {
-        {"a beam scan", scanList(BeamScanKind), 0, {abc, ac, sectorial, topEnd}},
-        {"a plain scan", scanList(PlainScanKind), 0, {abc, ac, sectorial, topEnd}},
-        {"a TOFD scan", scanList(TofdScanKind), 0, {abc, ac, sectorial, tofd, topEnd}},
+        {"a beam scan", scanList(BeamScanKind), 0, {ac, sectorial, topEnd}},
+        {"a beam scan from its zero", zeroReferencedScanList(BeamScanKind), 0, {abc, ac, sectorial, topEnd}},
+        {"a plain scan", scanList(PlainScanKind), 0, {ac, sectorial, topEnd}},
+        {"a TOFD scan", scanList(TofdScanKind), 0, {ac, sectorial, tofd, topEnd}},
         {"a full-matrix capture, which has no C-scan", scanList(FmcScanKind), 0, {sectorial, topEnd}},
         {"a scan encoded on two axes",
          scanList(BeamScanKind, TwoAxisEncoderSetup),
          TwoAxisEncoderSetup,
-         {abc, ac, QStringLiteral("Merged views"), sectorial, topEnd}},
+         {ac, QStringLiteral("Merged views"), sectorial, topEnd}},
         {"two scans", multiScanList({BeamScanKind, PlainScanKind}), 0, {QStringLiteral("Two scans")}},
         {"two scans encoded on two axes",
          multiScanList({BeamScanKind, BeamScanKind}, TwoAxisEncoderSetup),
