@@ -280,9 +280,9 @@ void HViewCursor::createPairMeasurements()
                 logError(QStringLiteral("Cursor %1 of file %2 cannot measure against the gate %3: %4")
                              .arg(m_id, m_ptrView->fileKey(), other->objectName(), error.message()));
             } catch (const std::exception &error) {
-                logError(QStringLiteral("Cursor %1 of file %2 cannot measure against the gate %3: %4")
-                             .arg(m_id, m_ptrView->fileKey(), other->objectName(),
-                                  QString::fromLocal8Bit(error.what())));
+                logError(
+                    QStringLiteral("Cursor %1 of file %2 cannot measure against the gate %3: %4")
+                        .arg(m_id, m_ptrView->fileKey(), other->objectName(), QString::fromLocal8Bit(error.what())));
             }
         }
         list->commitStructure();

@@ -350,7 +350,11 @@ public:
     bool sizeLineBuffer(LineBufferSizing sizing);
     int lineBufferWords() const { return m_previousLineBufferSize; }
     // The buffers whose size the limit bounds, each with its own cause.
-    enum class LineBufferUse { lineBuffer, valueBuffer, sampleImage };
+    enum class LineBufferUse {
+        lineBuffer,
+        valueBuffer,
+        sampleImage
+    };
     // Writes the error line of a buffer beyond the limit once for each
     // cause: again only when the line, which names the sizes, changes, or
     // after the buffer was sized within the limit (withinLineBufferLimit).

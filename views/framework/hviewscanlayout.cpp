@@ -415,7 +415,8 @@ void HView::relayout(bool byBeams, qint64 previousSize, bool copyLineCount)
     if (entries > maxLineBufferEntries) {
         logLineBufferLimit(
             LineBufferUse::valueBuffer,
-            hviewscanlayout::tr("View %1 of file %2 shows no data: a value buffer of %3 entries is beyond the limit of %4")
+            hviewscanlayout::tr(
+                "View %1 of file %2 shows no data: a value buffer of %3 entries is beyond the limit of %4")
                 .arg(m_viewKey, m_fileKey)
                 .arg(entries)
                 .arg(maxLineBufferEntries));

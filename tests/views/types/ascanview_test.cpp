@@ -9,9 +9,9 @@
 #include "document/stages/frameselection.h"
 
 #include "config/configroot.h"
-#include "config/layers/cursorreadings.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/cursorreadings.h"
 
 #include <algorithm>
 
