@@ -73,6 +73,30 @@ private:
     bool m_lifted;
 };
 
+// Keeps a layer's moved switch through a read: placing the points again
+// from what was saved is no move of the user's, and a cursor that was never
+// placed comes back unplaced.
+class LayerMovedKeep
+{
+public:
+    explicit LayerMovedKeep(hmi::param::BoolValueLeaf *moved)
+        : m_moved(moved)
+        , m_kept(moved->value())
+    {
+    }
+    ~LayerMovedKeep()
+    {
+        if (m_moved->value() != m_kept)
+            m_moved->setValue(m_kept);
+    }
+    LayerMovedKeep(const LayerMovedKeep &) = delete;
+    LayerMovedKeep &operator=(const LayerMovedKeep &) = delete;
+
+private:
+    hmi::param::BoolValueLeaf *m_moved;
+    bool m_kept;
+};
+
 // The layer that holds the point; null for a point outside every layer.
 LayerProperties *layerOf(const CursorMeasurements &point)
 {
@@ -128,6 +152,7 @@ void CursorMeasurements::readXml(const QDomElement &element)
         logError(QStringLiteral("The point %1 ignores the attributes that hold no finite number: %2")
                      .arg(path(), refused.join(QStringLiteral(", "))));
 
+    const cursorpointxml::LayerMovedKeep keep(layer->movedLeaf());
     const cursorpointxml::LayerLockLift lift(layer->locked());
     if (coordinates[0] && coordinates[1] && coordinates[2]) {
         try {

@@ -894,22 +894,31 @@ bool ProbeOffsetReading::setValue(const double &value)
 {
     ParamLocker locker;
     CursorMeasurements *at = point();
+    // The position setter lets a locked point follow its source view: a
+    // user's write must not move it.
+    if (!LayerProperties::isPointEditable(at))
+        return false;
+    if (!std::isfinite(value) || isLockedByOtherTransaction() || fuzzyEqual(value, this->value(), constants.tolerance))
+        return false;
     try {
         hmi::param::CoordinateFrame *probe = cursorreadings::probeFrameOf(*at);
         probe->updateIfNeeded();
         const QVector3D offset(float(m_indexAxis ? value : 0.0), float(m_indexAxis ? 0.0 : value), 0.0f);
         const QVector3D position = probe->matrix().inverted().map(offset);
-        const CursorPointRecord &record = at->record();
+        const CursorPointRecord before = at->record();
+        LayerEditScope scope(*LayerProperties::enclosing(at), LayerProperties::indexInLayer(at));
+        invalidate();
         if (m_indexAxis)
-            at->setPosition(double(position.x()), record.scanPosition);
+            at->setPosition(double(position.x()), before.scanPosition);
         else
-            at->setPosition(record.indexPosition, double(position.y()));
+            at->setPosition(before.indexPosition, double(position.y()));
+        const CursorPointRecord &after = at->record();
+        return after.indexPosition != before.indexPosition || after.scanPosition != before.scanPosition;
     } catch (const HException &e) {
         logError(
             QStringLiteral("Cannot move %1 to the probe offset %2: %3").arg(at->path()).arg(value).arg(e.message()));
         return false;
     }
-    return true;
 }
 
 ProbeIndexOffsetReading::ProbeIndexOffsetReading(CursorMeasurements *point, const QString &name)

@@ -371,8 +371,10 @@ public:
     QString labelText() const override;
     bool isEditable() const override;
     // Moves the point to the view position that the probe frame carries to
-    // the offset, bounded by the position's limits. False, with an error
-    // line, when the probe frame cannot be read.
+    // the offset, bounded by the position's limits. False, moving nothing,
+    // for a point of a locked layer, a value that is no finite number or
+    // equals the current one, and a move that leaves the positions as they
+    // were; false, with an error line, when the probe frame cannot be read.
     bool setValue(const double &value) override;
 
 protected:

@@ -11,10 +11,10 @@
 #include <QString>
 #include <QTimer> // member
 
+#include <exception>
 #include <memory>
 
 class DataViewParams;
-class HException;
 class HView;
 class HViewWidget;
 class QGridLayout;
@@ -227,7 +227,7 @@ private:
     // The saved cursors, then the annotation records, each record on its
     // own: a failure is logged and the next record goes on.
     void restoreLayers(const LayoutDocItem &element);
-    void logRestoreFailure(const LayoutDocLayer &record, const HException &exception) const;
+    void logRestoreFailure(const LayoutDocLayer &record, const std::exception &exception) const;
     // Under the lock, the layers of the view's file.
     QList<hmi::param::Param *> fileLayersWithId(int id) const;
     void handleRulerNotification();

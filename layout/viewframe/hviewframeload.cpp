@@ -367,7 +367,7 @@ void HViewFrame::restoreLayers(const LayoutDocItem &element)
     for (const LayoutDocLayer &record : element.cursors) {
         try {
             m_view->createCursorFromRecord(record.kind, record.content, record.id);
-        } catch (const HException &exception) {
+        } catch (const std::exception &exception) {
             logRestoreFailure(record, exception);
         }
     }
@@ -380,17 +380,18 @@ void HViewFrame::restoreLayers(const LayoutDocItem &element)
             ParamLocker locker;
             for (Param *layer : fileLayersWithId(record.id))
                 hmi::param::XmlSnapshot(record.content, 0).restoreInto(layer);
-        } catch (const HException &exception) {
+        } catch (const std::exception &exception) {
             logRestoreFailure(record, exception);
         }
     }
 }
 
-void HViewFrame::logRestoreFailure(const LayoutDocLayer &record, const HException &exception) const
+void HViewFrame::logRestoreFailure(const LayoutDocLayer &record, const std::exception &exception) const
 {
+    const auto *own = dynamic_cast<const HException *>(&exception);
     logError(QStringLiteral("View frame %1 cannot restore the layer of kind %2 and id %3 of file %4: %5")
                  .arg(m_frameNumber)
                  .arg(record.kind)
                  .arg(record.id)
-                 .arg(m_view->fileKey(), exception.message()));
+                 .arg(m_view->fileKey(), own ? own->message() : QString::fromLocal8Bit(exception.what())));
 }

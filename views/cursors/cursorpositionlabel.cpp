@@ -122,5 +122,8 @@ void CursorPositionLabel::draw(QPainter *painter)
         drawCursorLabelText(painter, at.x(), at.y(), text);
     } catch (const HException &error) {
         logError(QStringLiteral("The label of cursor %1 cannot be drawn: %2").arg(m_id, error.message()));
+    } catch (const std::exception &error) {
+        logError(QStringLiteral("The label of cursor %1 cannot be drawn: %2")
+                     .arg(m_id, QString::fromLocal8Bit(error.what())));
     }
 }

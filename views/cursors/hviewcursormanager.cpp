@@ -198,7 +198,18 @@ QString HViewCursorManager::registerCursor(HViewCursor *cursor)
         delete cursor;
         return QString();
     }
-    cursor->initialiseOnRegister(*this);
+    // A cursor that cannot attach is refused, not left half made.
+    try {
+        cursor->initialiseOnRegister(*this);
+    } catch (const std::exception &error) {
+        const auto *own = dynamic_cast<const HException *>(&error);
+        logError(QStringLiteral("View %1 of file %2 cannot add the cursor %3 of kind %4: %5")
+                     .arg(m_ptrView->viewKey(), m_ptrView->fileKey(), cursor->id())
+                     .arg(cursor->kind())
+                     .arg(own ? own->message() : QString::fromLocal8Bit(error.what())));
+        delete cursor;
+        return QString();
+    }
     m_cursors[m_count] = cursor;
     ++m_count;
     if (cursor->isSelectable())

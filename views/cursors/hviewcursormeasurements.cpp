@@ -268,16 +268,22 @@ void HViewCursor::createPairMeasurements()
     const QList<Param *> layers = m_ptrView->fileNode()->liveDataSource()->cursors()->children();
     if (m_kind == GateLayerKind) {
         list->takeSnapshot();
-        try {
-            for (Param *node : layers) {
-                auto *other = dynamic_cast<LayerProperties *>(node);
-                if (other && other->kindValue() == GateLayerKind && other->source()->value() == source
-                    && other->objectName() != m_id)
-                    createGateDifferences(*own, *other);
+        // A gate that cannot be measured against costs its own pair only.
+        for (Param *node : layers) {
+            auto *other = dynamic_cast<LayerProperties *>(node);
+            if (!other || other->kindValue() != GateLayerKind || other->source()->value() != source
+                || other->objectName() == m_id)
+                continue;
+            try {
+                createGateDifferences(*own, *other);
+            } catch (const HException &error) {
+                logError(QStringLiteral("Cursor %1 of file %2 cannot measure against the gate %3: %4")
+                             .arg(m_id, m_ptrView->fileKey(), other->objectName(), error.message()));
+            } catch (const std::exception &error) {
+                logError(
+                    QStringLiteral("Cursor %1 of file %2 cannot measure against the gate %3: %4")
+                        .arg(m_id, m_ptrView->fileKey(), other->objectName(), QString::fromLocal8Bit(error.what())));
             }
-        } catch (const HException &error) {
-            logError(QStringLiteral("Cursor %1 of file %2 cannot measure against the other gates: %3")
-                         .arg(m_id, m_ptrView->fileKey(), error.message()));
         }
         list->commitStructure();
         return;
@@ -300,8 +306,14 @@ void HViewCursor::createPairMeasurements()
 
 void HViewCursor::createGateDifferences(LayerProperties &own, LayerProperties &other)
 {
-    auto &gate = dynamic_cast<TwoPointCursorProperties &>(own);
-    auto &partner = dynamic_cast<TwoPointCursorProperties &>(other);
+    auto *gatePtr = dynamic_cast<TwoPointCursorProperties *>(&own);
+    auto *partnerPtr = dynamic_cast<TwoPointCursorProperties *>(&other);
+    if (!gatePtr || !partnerPtr)
+        throw HException(QStringLiteral("the layer %1 is of the gate kind but holds no gate's two points")
+                             .arg(layerNameOf(gatePtr ? other : own)),
+                         HException::MissingElement);
+    TwoPointCursorProperties &gate = *gatePtr;
+    TwoPointCursorProperties &partner = *partnerPtr;
     hmi::param::ParamList *list = derivedNodeList();
     const QString a = layerNameOf(own);
     const QString b = layerNameOf(other);

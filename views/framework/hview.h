@@ -349,6 +349,17 @@ public:
     // counts beyond the limit.
     bool sizeLineBuffer(LineBufferSizing sizing);
     int lineBufferWords() const { return m_previousLineBufferSize; }
+    // The buffers whose size the limit bounds, each with its own cause.
+    enum class LineBufferUse {
+        lineBuffer,
+        valueBuffer,
+        sampleImage
+    };
+    // Writes the error line of a buffer beyond the limit once for each
+    // cause: again only when the line, which names the sizes, changes, or
+    // after the buffer was sized within the limit (withinLineBufferLimit).
+    void logLineBufferLimit(LineBufferUse use, const QString &message);
+    void withinLineBufferLimit(LineBufferUse use);
 
     // Rendering on the render thread. The view asks by queued requests
     // only; the thread renders under the view lock. A data file's view
@@ -903,6 +914,8 @@ private:
     std::unique_ptr<ViewContentDescriptor> m_contentDescriptor;
     QMutex m_mutex{QMutex::Recursive};
     int m_previousLineBufferSize = 0;
+    // The limit's error line last written for each buffer; empty when none.
+    QString m_lineBufferLimitLogged[3];
     const StageList m_stages;
     int m_lockDepth = 0;
     std::unique_ptr<RenderState> m_renderState;

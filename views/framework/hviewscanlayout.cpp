@@ -413,15 +413,18 @@ void HView::relayout(bool byBeams, qint64 previousSize, bool copyLineCount)
         qint64(m_geometry.lineCount) * (byBeams ? m_dataMapping.beamCount : m_dataMapping.frameCount);
     ViewPaletteState &palette = m_geometry.palette;
     if (entries > maxLineBufferEntries) {
-        logError(hviewscanlayout::tr(
-                     "View %1 of file %2 shows no data: a value buffer of %3 entries is beyond the limit of %4")
-                     .arg(m_viewKey, m_fileKey)
-                     .arg(entries)
-                     .arg(maxLineBufferEntries));
+        logLineBufferLimit(
+            LineBufferUse::valueBuffer,
+            hviewscanlayout::tr(
+                "View %1 of file %2 shows no data: a value buffer of %3 entries is beyond the limit of %4")
+                .arg(m_viewKey, m_fileKey)
+                .arg(entries)
+                .arg(maxLineBufferEntries));
         palette.buffer.clear();
         palette.bufferCount = 0;
         return;
     }
+    withinLineBufferLimit(LineBufferUse::valueBuffer);
     palette.buffer.fill(0, int(std::max<qint64>(entries, 0)));
     palette.bufferCount = palette.buffer.size();
     palette.fillValue = 0;
@@ -548,6 +551,20 @@ void HView::setMappingHook(MappingOperation operation)
 {
     m_hasMappingSizing = false;
     m_mappingOperation = operation;
+}
+
+void HView::logLineBufferLimit(LineBufferUse use, const QString &message)
+{
+    QString &logged = m_lineBufferLimitLogged[int(use)];
+    if (logged == message)
+        return;
+    logged = message;
+    logError(message);
+}
+
+void HView::withinLineBufferLimit(LineBufferUse use)
+{
+    m_lineBufferLimitLogged[int(use)].clear();
 }
 
 void HView::callMappingHook()

@@ -241,17 +241,19 @@ bool HView::sizeLineBuffer(LineBufferSizing sizing)
     }
     ViewPaletteState &palette = m_geometry.palette;
     if (row.words > 2 * maxLineBufferEntries || row.entries > maxLineBufferEntries) {
-        logError(QStringLiteral("View %1 of file %2 shows no data: a line buffer of %3 entries and %4 words is "
-                                "beyond the limit of %5 entries")
-                     .arg(m_viewKey, m_fileKey)
-                     .arg(row.entries)
-                     .arg(row.words)
-                     .arg(maxLineBufferEntries));
+        logLineBufferLimit(LineBufferUse::lineBuffer,
+                           QStringLiteral("View %1 of file %2 shows no data: a line buffer of %3 entries and %4 "
+                                          "words is beyond the limit of %5 entries")
+                               .arg(m_viewKey, m_fileKey)
+                               .arg(row.entries)
+                               .arg(row.words)
+                               .arg(maxLineBufferEntries));
         m_previousLineBufferSize = 0;
         palette.buffer.clear();
         palette.bufferCount = 0;
         return false;
     }
+    withinLineBufferLimit(LineBufferUse::lineBuffer);
     m_previousLineBufferSize = int(row.words);
     if (row.entries >= 0) {
         const QRgb fill = row.paletteFill ? themeFillColour() : 0;

@@ -89,16 +89,20 @@ bool HViewWorker::disconnectOutput()
     return true;
 }
 
+// A request that was not queued is taken back from its counter: no slot
+// call would ever count it off.
 void HViewWorker::requestRead()
 {
     m_pendingRead.ref();
-    QMetaObject::invokeMethod(this, &HViewWorker::slotRead, Qt::QueuedConnection);
+    if (!QMetaObject::invokeMethod(this, &HViewWorker::slotRead, Qt::QueuedConnection))
+        m_pendingRead.deref();
 }
 
 void HViewWorker::requestRefresh()
 {
     m_pendingRefresh.ref();
-    QMetaObject::invokeMethod(this, &HViewWorker::slotRefresh, Qt::QueuedConnection);
+    if (!QMetaObject::invokeMethod(this, &HViewWorker::slotRefresh, Qt::QueuedConnection))
+        m_pendingRefresh.deref();
 }
 
 void HViewWorker::postSettings(int generation, const FrameSelection &source, const FrameDecoder &decode,

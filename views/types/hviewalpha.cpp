@@ -75,6 +75,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <typeinfo>
 
@@ -242,9 +243,13 @@ int HViewAlpha::shownFrame() const
     CursorMeasurements *point = layer ? layer->point(0) : nullptr;
     if (!point)
         return -1;
-    const int scanStep = readingValue(point->scanStep()).toInt();
-    const int indexStep = readingValue(point->indexStep()).toInt();
-    return scanStep + indexStep * int(const_cast<HViewAlpha *>(this)->dataMapping().positionCount);
+    const qint64 scanStep = readingValue(point->scanStep()).toInt();
+    const qint64 indexStep = readingValue(point->indexStep()).toInt();
+    const qint64 frame = scanStep + indexStep * qint64(const_cast<HViewAlpha *>(this)->dataMapping().positionCount);
+    // A store counts its frames in an int: a frame beyond that is none.
+    if (frame < 0 || frame > std::numeric_limits<int>::max())
+        return -1;
+    return int(frame);
 }
 
 int HViewAlpha::shownBeam() const

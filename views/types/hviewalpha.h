@@ -53,8 +53,9 @@ public:
     QPoint samplePixel(int sampleIndex, int level) const;
 
     // The frame f = s + i × n and beam of point 0 of the master cursor (s
-    // and i its scan and index steps, n the scan axis's positions); under
-    // the parameter lock.
+    // and i its scan and index steps, n the scan axis's positions); -1 for
+    // no master point or a frame beyond what a store counts; under the
+    // parameter lock.
     int shownFrame() const;
     int shownBeam() const;
 

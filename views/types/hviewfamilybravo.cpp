@@ -41,12 +41,15 @@ bool HViewFamilyBravo::allocateSampleImage()
     const qint64 entries = qint64(mapping.sampleCount) * qint64(mapping.frameCount);
     if (entries > maxLineBufferEntries) {
         image = QVector<qint16>();
-        logError(tr("View %1 of file %2 shows no data: a sample image of %3 samples is beyond the limit of %4")
-                     .arg(viewKey(), fileKey())
-                     .arg(entries)
-                     .arg(maxLineBufferEntries));
+        logLineBufferLimit(
+            LineBufferUse::sampleImage,
+            tr("View %1 of file %2 shows no data: a sample image of %3 samples is beyond the limit of %4")
+                .arg(viewKey(), fileKey())
+                .arg(entries)
+                .arg(maxLineBufferEntries));
         return false;
     }
+    withinLineBufferLimit(LineBufferUse::sampleImage);
     image.fill(0, int(entries));
     return true;
 }

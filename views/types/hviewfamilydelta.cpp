@@ -166,7 +166,8 @@ void HViewFamilyDelta::zoomAt(int frame, double direction)
 {
     ParamLocker locker;
     auto *zoom = dynamic_cast<Parameter::Zoom *>(optionLeaf(keys::zoom));
-    if (!zoom || !zoom->bothOptionFlags())
+    // A line without frames has no zoom bounds: the zoom stays as it was.
+    if (!zoom || !zoom->bothOptionFlags() || viewParams()->frameCount() == 0)
         return;
     const int c0 = visibleFrameCount();
     const int s0 = optionLeaf(keys::frameStart)->integerValue();
@@ -188,7 +189,7 @@ void HViewFamilyDelta::fitZoomToAspectRatio()
     {
         ParamLocker locker;
         auto *zoom = dynamic_cast<Parameter::Zoom *>(optionLeaf(keys::zoom));
-        if (!zoom || !zoom->firstOptionFlag())
+        if (!zoom || !zoom->firstOptionFlag() || viewParams()->frameCount() == 0 || dataMapping().frameCount == 0)
             return;
         float a0 = 0.0f, a1 = 0.0f, b0 = 0.0f, b1 = 0.0f;
         rangeOfSide1(a0, a1);

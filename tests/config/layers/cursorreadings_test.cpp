@@ -162,11 +162,15 @@ TEST_F(CursorReadingsTest, aStepLengthThatGivesNoStepReadsStepZeroWithOneErrorLi
     encoders().scanAxis()->step()->setValue(0.0);
     encoders().indexAxis()->step()->setValue(1e-8);
     EXPECT_EQ(point->scanStep()->integerValue(), 0);
-    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no step")));
+    const QStringList scanErrors = takeLoggedErrors();
+    ASSERT_EQ(scanErrors.size(), 1) << qPrintable(scanErrors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(scanErrors.first().contains(QStringLiteral("has no step"))) << qPrintable(scanErrors.first());
     EXPECT_EQ(point->indexStep()->integerValue(), std::numeric_limits<int>::max()) << "far steps end at the int range";
     encoders().indexAxis()->step()->setValue(1e-300);
     EXPECT_EQ(point->indexStep()->integerValue(), 0) << "beyond the single precision";
-    EXPECT_TRUE(tookLoggedError(QStringLiteral("has no step")));
+    const QStringList indexErrors = takeLoggedErrors();
+    ASSERT_EQ(indexErrors.size(), 1) << qPrintable(indexErrors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(indexErrors.first().contains(QStringLiteral("has no step"))) << qPrintable(indexErrors.first());
 }
 
 TEST_F(CursorReadingsTest, theDataIndexCountsTheSamplesOfAllBeamsBefore)

@@ -223,6 +223,14 @@ const Setter kSetters[] = {
      [](CursorMeasurements &p) { return p.ultrasoundPosition()->value(); }},
     {"amplitude", [](CursorMeasurements &p, double v) { return p.amplitude()->setValue(v); },
      [](CursorMeasurements &p) { return p.amplitude()->value(); }},
+    {"indexStep", [](CursorMeasurements &p, double v) { return p.indexStep()->setValue(int(v)); },
+     [](CursorMeasurements &p) { return double(p.indexStep()->value()); }},
+    {"scanStep", [](CursorMeasurements &p, double v) { return p.scanStep()->setValue(int(v)); },
+     [](CursorMeasurements &p) { return double(p.scanStep()->value()); }},
+    {"probeIndexOffset", [](CursorMeasurements &p, double v) { return p.probeIndexOffset()->setValue(v); },
+     [](CursorMeasurements &p) { return p.probeIndexOffset()->value(); }},
+    {"probeScanOffset", [](CursorMeasurements &p, double v) { return p.probeScanOffset()->setValue(v); },
+     [](CursorMeasurements &p) { return p.probeScanOffset()->value(); }},
 };
 
 const Setter &setter(const char *reading)
@@ -298,14 +306,16 @@ TEST_F(CursorReadingSettersTest, theCurrentValueAndALockedLayerChangeNothing)
     DataViewParams *shown = addSlantedScan(QStringLiteral("slanted"));
     for (const Setter &s : kSetters) {
         LayerProperties *layer = addPlacedLayer(shown, kPlainKind, 1, true, 50, 1);
+        LayerProperties *twin = addPlacedLayer(shown, kPlainKind, 1, true, 50, 1);
         CursorMeasurements *point = layer->point(0);
         const CursorPointRecord before = recordOf(point);
-        const quint64 stamp = stampOf(point);
         double current = 0.0;
         {
             ParamLocker locker;
             current = s.read(*point);
         }
+        // A computed reading takes its stamp when it is first read.
+        const quint64 stamp = stampOf(point);
         QSignalSpy changes(point, &hmi::param::Param::nodeChanged);
         {
             ParamLocker locker;
@@ -323,6 +333,10 @@ TEST_F(CursorReadingSettersTest, theCurrentValueAndALockedLayerChangeNothing)
         EXPECT_FALSE(s.write(*point, current + 3.0)) << s.reading << " on a locked layer";
         EXPECT_EQ(point->record(), before) << s.reading;
         EXPECT_EQ(point->modificationStamp(true), lockedStamp) << s.reading;
+        // The same write on an unlocked twin moves it: the lock, not the
+        // value, held the point.
+        EXPECT_TRUE(s.write(*twin->point(0), current + 3.0)) << s.reading << " on an unlocked layer";
+        EXPECT_NE(twin->point(0)->record(), before) << s.reading;
     }
 }
 
@@ -697,6 +711,41 @@ TEST_F(ConfiguredScanCursorTest, everyReaderTakesTheBeamAnglesInDegrees)
     EXPECT_EQ(bound->record().beamIndex, 3);
     EXPECT_DOUBLE_EQ(bound->record().angle, 30.0);
     EXPECT_EQ(bound->record().sampleIndex, 10);
+}
+
+// The beam angle, the one writable reading that needs a scan with angle
+// limits, under the rules of the other setters: its current value and a
+// locked layer move nothing.
+TEST_F(ConfiguredScanCursorTest, theBeamAngleAtItsValueOrOnALockedLayerChangesNothing)
+{
+    FixedBeamsSolver solver;
+    solver.positions = {5.0, 10.0, 15.0, 20.0};
+    const ScopedRayPathSolver installed(&solver);
+    addSweep();
+    const struct
+    {
+        const char *what;
+        bool locked;
+        double angle;
+        bool result;
+        int beam;
+    } cases[] = {
+        {"its current value", false, 20.0, false, 1},
+        {"another beam's angle", false, 40.0, true, 3},
+        {"another beam's angle on a locked layer", true, 40.0, false, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CursorMeasurements *point = addPoint(10, 1, QStringLiteral("sweepView"));
+        ParamLocker locker;
+        LayerProperties::enclosing(point)->locked()->setValue(c.locked);
+        const CursorPointRecord before = point->record();
+        EXPECT_EQ(point->beamAngle()->setValue(c.angle), c.result);
+        EXPECT_EQ(point->record().beamIndex, c.beam);
+        if (!c.result) {
+            EXPECT_EQ(point->record(), before);
+        }
+    }
 }
 
 // After a change of a beam scan a point bound to the beams keeps its angle

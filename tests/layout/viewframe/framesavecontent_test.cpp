@@ -5,9 +5,12 @@
 
 #include "views/viewdatafile.h"
 
+#include "views/cursors/kinds/cartesiancursor.h"
+
 #include "config/layers/layerproperties.h"
 
 #include "param/core/xmlsnapshot.h"
+#include "param/values/boolvalueleaf.h"
 
 #include "common/loggedtext.h"
 
@@ -46,14 +49,13 @@ QString xmlOf(const QDomDocument &document)
 {
     return xmlOf(document.documentElement());
 }
-// A layer element's members: its own name carries its view's key, and the
-// moved switch tells that a point was placed, as restoring a layer does.
+// A layer element's members, its moved switch among them: its own name
+// carries its view's key.
 QString membersOf(const QDomElement &element)
 {
     QString text;
     for (QDomElement member = element.firstChildElement(); !member.isNull(); member = member.nextSiblingElement())
-        if (member.tagName() != QLatin1String("moved"))
-            text += xmlOf(member);
+        text += xmlOf(member);
     return text;
 }
 
@@ -93,9 +95,7 @@ protected:
             [](const ViewTypeRegistry::Request &request, std::unique_ptr<ViewContentDescriptor>) {
                 return new TestView(request.fileKey, request.scanKey, request.dataSourceName, request.viewTypeId);
             });
-        HViewCursorManager::registerKind(cursorKind, [](HView *on, int layerId, const AxisPair &axes) {
-            return new TestCursor(on, layerId, axes, cursorKind, true, false, nullptr);
-        });
+        CartesianCursor::registerCreator();
         HViewCursorManager::registerKind(
             HView::rectangleBoxCursorKind,
             [](HView *on, int layerId, const AxisPair &axes) {
@@ -203,6 +203,12 @@ TEST_F(FrameSaveContentTest, aSavedFrameLoadsAgainAsTheSameViewWithItsOptionsAnd
         ViewFrameTest::option(*frame, keys::gridFlagA)->setValueFromVariant(true);
         ViewFrameTest::option(*frame, keys::palettePos)->setValueFromVariant(3);
         frame->viewParams()->referenceCursor()->setTargetName(otherLayer->objectName());
+        // The cursor as the user left it: added, never placed.
+        HViewCursorManager &cursors = frame->view()->cursorManager();
+        for (int index = 0; index < cursors.count(); ++index) {
+            if (cursors.cursorAt(index)->kind() == cursorKind)
+                cursors.cursorAt(index)->layer()->movedLeaf()->setValue(false);
+        }
     }
     const QString rulerFlag = optionText(*frame, keys::rulerFlagC);
     const QString palettePos = optionText(*frame, keys::palettePos);
@@ -256,6 +262,13 @@ TEST_F(FrameSaveContentTest, aSavedFrameLoadsAgainAsTheSameViewWithItsOptionsAnd
     {
         ParamLocker locker;
         EXPECT_EQ(restored->viewParams()->referenceCursor()->target(), otherLayer);
+        // The cursor was added, never placed: it comes back unplaced.
+        HViewCursorManager &cursors = restored->view()->cursorManager();
+        for (int index = 0; index < cursors.count(); ++index) {
+            if (cursors.cursorAt(index)->kind() == cursorKind) {
+                EXPECT_FALSE(cursors.cursorAt(index)->layer()->movedLeaf()->value());
+            }
+        }
     }
     const LayoutDocItem again = saved(*restored);
     EXPECT_EQ(again.subtype, item.subtype);

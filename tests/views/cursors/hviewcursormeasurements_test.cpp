@@ -180,6 +180,35 @@ TEST_F(HViewCursorMeasurementsTest, twoGatesGiveNineNodesNamedAfterThePairOnce)
     EXPECT_EQ(derivedNames(), expected);
 }
 
+TEST_F(HViewCursorMeasurementsTest, aPlainLayerOfTheGateKindCostsItsOwnPairOnlyWithOneErrorLine)
+{
+    QStringList *journal = &this->journal;
+    HViewCursorManager::registerKind(gateKind, [journal](HView *on, int layerId, const AxisPair &axes) {
+        return new TestCursor(on, layerId, axes, gateKind, true, false, journal, HViewCursor::LayerClass::plain);
+    });
+    addCursors({gateKind});
+    HViewCursorManager::registerKind(gateKind, [journal](HView *on, int layerId, const AxisPair &axes) {
+        return new TestCursor(on, layerId, axes, gateKind, true, false, journal, HViewCursor::LayerClass::twoPoint);
+    });
+    addCursors({gateKind, gateKind});
+    {
+        ParamLocker locker;
+        manager().cursorAt(0)->layer()->shortText()->setValueText(QStringLiteral("P"));
+        manager().cursorAt(1)->layer()->shortText()->setValueText(QStringLiteral("G1"));
+        manager().cursorAt(2)->layer()->shortText()->setValueText(QStringLiteral("G2"));
+    }
+    const QString plain = manager().cursorAt(0)->id();
+    for (int index : {1, 2}) {
+        manager().cursorAt(index)->createPairMeasurements();
+        const QStringList errors = takeLoggedErrors();
+        ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join(QLatin1Char('\n')));
+        EXPECT_TRUE(errors.first().contains(plain)) << qPrintable(errors.first());
+    }
+    const QStringList expected{"G1-G2_amplitude", "G1-G2_z1",     "G1-G2_depth1", "G1-G2_path1", "G1-G2_x1",
+                               "G1-G2_z2",        "G1-G2_depth2", "G1-G2_path2",  "G1-G2_x2"};
+    EXPECT_EQ(derivedNames(), expected);
+}
+
 TEST_F(HViewCursorMeasurementsTest, anAxisKindBeyondThePlainAxisIsCriticalAndMakesNothing)
 {
     addPlacedPair(0, 2);

@@ -455,12 +455,24 @@ TEST_F(HViewServicesTest, aLineBufferBeyondTheLimitIsRefusedWithAnEmptyBuffer)
         view->dataMapping().beamCount = 0;
         journal.clear();
         EXPECT_FALSE(view->sizeLineBuffer(c.sizing));
-        EXPECT_TRUE(tookLoggedError(QStringLiteral("beyond the limit")));
+        EXPECT_EQ(takeLoggedErrors().filter(QStringLiteral("beyond the limit")).size(), 1);
         EXPECT_TRUE(view->geometry().palette.buffer.isEmpty());
         EXPECT_EQ(view->geometry().palette.bufferCount, 0);
         EXPECT_EQ(view->lineBufferWords(), 0);
         EXPECT_TRUE(journal.isEmpty()) << "nothing to lay out";
+        // The same cause again, as each layout and resize meets it: no
+        // second line.
+        EXPECT_FALSE(view->sizeLineBuffer(c.sizing));
+        EXPECT_TRUE(takeLoggedErrors().isEmpty());
     }
+    // Once sized within the limit, the cause is new again.
+    view->dataMapping().sampleCount = 4;
+    view->dataMapping().frameCount = 4;
+    EXPECT_TRUE(view->sizeLineBuffer(S::byFrames));
+    view->dataMapping().sampleCount = cases[0].samples;
+    view->dataMapping().frameCount = cases[0].frames;
+    EXPECT_FALSE(view->sizeLineBuffer(cases[0].sizing));
+    EXPECT_EQ(takeLoggedErrors().filter(QStringLiteral("beyond the limit")).size(), 1);
 }
 
 TEST_F(HViewServicesTest, thePartValuesAreCachedAndTheirChangeFlagLowered)

@@ -11,6 +11,7 @@
 #include "config/configroot.h"
 #include "config/encoders/encoderaxisconfig.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/cursorreadings.h"
 
 #include <algorithm>
 
@@ -99,29 +100,47 @@ TEST_F(AScanViewTest, theCurveReachesItsPeakAtTheShownBeamsAndFramesSampleInEver
 
 TEST_F(AScanViewTest, theFrameAskedForIsTheMasterPointsScanStepPlusItsLineTimesThePositionsPerLine)
 {
+    const struct
+    {
+        quint32 positions;
+        int line;
+        int step;
+        // -1: beyond what a store can hold, no frame is asked for.
+        qint64 frame;
+    } cases[] = {
+        {100, 2, 3, 203},
+        {2500, 858993, 47, 858993LL * 2500 + 47},
+        {2500, 2000001, 0, -1},
+    };
     {
         hmi::param::ParamLocker locker;
         EncodersConfig *encoders = file->configRoot()->encoders();
         encoders->scanAxis()->distance()->setValue(99 * kAxisStep);
-        encoders->indexAxis()->distance()->setValue(2 * kAxisStep);
+        encoders->indexAxis()->distance()->setValue(2000001 * kAxisStep);
     }
     ASSERT_TRUE(enterAnalysisMode());
-    RequestedFrames requested(fileKey, scanKey);
-    requested.refreshScanAxis();
-    ASSERT_EQ(requested.dataMapping().positionCount, 100u);
-    CursorMeasurements *point = nullptr;
-    {
-        hmi::param::ParamLocker locker;
-        point = static_cast<LayerProperties *>(requested.dataSourceNode())->point(0);
-        point->setPosition(2 * kAxisStep, 3 * kAxisStep);
-    }
-    EXPECT_EQ(requested.shownFrame(), 203);
-    EXPECT_EQ(requested.keys(), QVector<quint32>{203});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ", step " << c.step);
+        RequestedFrames requested(fileKey, scanKey);
+        requested.refreshScanAxis();
+        ASSERT_EQ(requested.dataMapping().positionCount, 100u);
+        // A grid of this many positions a line, as a large file has.
+        requested.dataMapping().positionCount = c.positions;
+        CursorMeasurements *point = nullptr;
+        {
+            hmi::param::ParamLocker locker;
+            point = static_cast<LayerProperties *>(requested.dataSourceNode())->point(0);
+            point->setPosition(c.line * kAxisStep, c.step * kAxisStep);
+            ASSERT_EQ(point->indexStep()->variantValue().toInt(), c.line);
+        }
+        EXPECT_EQ(requested.shownFrame(), c.frame);
+        EXPECT_EQ(requested.keys(), c.frame < 0 ? QVector<quint32>() : QVector<quint32>{quint32(c.frame)});
 
-    // The stored samples of a frame the store does not hold stay as they were.
-    QVector<qint16> samples{1, 2, 3};
-    requested.currentAScanSamples(&samples);
-    EXPECT_EQ(samples, (QVector<qint16>{1, 2, 3}));
+        // The stored samples of a frame the store does not hold stay as they were.
+        QVector<qint16> samples{1, 2, 3};
+        requested.currentAScanSamples(&samples);
+        EXPECT_EQ(samples, (QVector<qint16>{1, 2, 3}));
+    }
 }
 
 TEST_F(AScanViewTest, theCurrentSamplesAreTheStoredSamplesOfTheShownBeamAndFrame)

@@ -6,6 +6,7 @@
 // its own render thread.
 #include "../waitforrendering.h"
 #include "ascanviewfixture.h"
+#include "spreadlevels.h"
 
 #include "views/cursors/kinds/gatecursor.h"
 #include "views/framework/colourindex.h"
@@ -87,6 +88,7 @@ protected:
     void makeCScan(int layoutMode = 0)
     {
         cscan.reset(new ExposedCScan(fileKey, scanKey, keyOf(master)));
+        spreadLevelsOverPalette(*cscan);
         cscan->readFileMode();
         cscan->postConstruct();
         cscan->applyLayoutMode(quint32(layoutMode), true);
@@ -113,10 +115,14 @@ protected:
         return cscan->geometry().canvas->image()->pixel(x, y);
     }
 
+    // Each written level has its own colour, or a pixel test could not tell
+    // the beams apart.
     QRgb colourOf(qint16 level)
     {
         HViewLock lock(cscan.get());
-        return tableColour(cscan->geometry().palette, levelIndex(level));
+        const auto colour = [this](int of) { return tableColour(cscan->geometry().palette, levelIndex(of)); };
+        EXPECT_TRUE(eachWrittenLevelHasItsOwnColour(colour));
+        return colour(level);
     }
 
     static hmi::param::Leaf *option(HView &on, const char *key)

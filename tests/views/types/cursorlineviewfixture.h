@@ -5,6 +5,7 @@
 // rendered by its own render thread.
 #include "../waitforrendering.h"
 #include "cornerboxtest.h"
+#include "spreadlevels.h"
 
 #include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
@@ -78,6 +79,7 @@ protected:
     {
         auto *made = new Exposed<View>(fileKey, scanKey, boxKey);
         view.reset(made);
+        spreadLevelsOverPalette(*view);
         view->readFileMode();
         view->postConstruct();
         view->applyLayoutMode(quint32(layoutMode), true);
@@ -105,10 +107,14 @@ protected:
         return view->geometry().canvas->image()->pixel(x, y);
     }
 
+    // Each written level has its own colour, or a pixel test could not tell
+    // the beams apart.
     QRgb colourOf(qint16 level)
     {
         HViewLock lock(view.get());
-        return tableColour(view->geometry().palette, levelIndex(level));
+        const auto colour = [this](int of) { return tableColour(view->geometry().palette, levelIndex(of)); };
+        EXPECT_TRUE(eachWrittenLevelHasItsOwnColour(colour));
+        return colour(level);
     }
 
     std::unique_ptr<HViewCursorLine> view;

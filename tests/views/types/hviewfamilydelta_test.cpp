@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -274,6 +275,41 @@ TEST_F(ScanAxisBaseTest, theAspectRatioModeFitsTheZoomAndKeepsTheWheelOff)
         EXPECT_TRUE(zoomLeaf->bothOptionFlags());
         EXPECT_NEAR(zoom(), c.fitted, HViewFamilyDelta::zoomTolerance) << "switched off, the zoom stays";
     }
+}
+
+TEST_F(ScanAxisBaseTest, onALineWithoutFramesTheWheelAndTheAspectRatioModeKeepTheZoom)
+{
+    placeBox(boxLeft, nearDepth, boxRight, farDepth);
+    top->geometry().height = 20;
+    setWindow(3.0, 0);
+    const unsigned frames = top->viewParams()->frameCount();
+    // A line without frames, as a file without frames gives.
+    top->viewParams()->setFrameCount(0);
+    top->dataMapping().frameCount = 0;
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+    } cases[] = {
+        {"the wheel in", [this] { wheel(40, 120); }},
+        {"the wheel out", [this] { wheel(40, -120); }},
+        {"the aspect-ratio fit",
+         [this] {
+             {
+                 ParamLocker locker;
+                 option(*top, keys::aspectRatioModeToggle)->setVariant(true);
+             }
+             top->viewParams()->setFrameCount(0);
+             top->dataMapping().frameCount = 0;
+             top->fitZoomToAspectRatio();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_NEAR(zoom(), 3.0, HViewFamilyDelta::zoomTolerance);
+    }
+    top->viewParams()->setFrameCount(frames);
 }
 
 TEST_F(ScanAxisBaseTest, aControlDragPansAlongTheScanAxisOnly)

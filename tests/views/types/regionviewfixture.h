@@ -4,6 +4,7 @@
 // the top view's fixture (beam 1 to beam 3, the beams' whole depth) on a
 // scan-axis view of the data file, the box their master.
 #include "depthscanviewfixture.h"
+#include "spreadlevels.h"
 #include "topviewfixture.h"
 
 #include "views/framework/colourindex.h"
@@ -50,9 +51,13 @@ protected:
         EXPECT_EQ(scale.cellTotal, this->view->dataMapping().cellCount()) << "the steps of the scan axis";
     }
 
+    // Each written level has its own colour, or a pixel test could not tell
+    // the beams apart.
     QRgb levelColour(int level)
     {
         HViewLock lock(this->view.get());
-        return tableColour(this->view->geometry().palette, levelIndex(level));
+        const auto colour = [this](int of) { return tableColour(this->view->geometry().palette, levelIndex(of)); };
+        EXPECT_TRUE(eachWrittenLevelHasItsOwnColour(colour));
+        return colour(level);
     }
 };

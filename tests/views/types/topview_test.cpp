@@ -62,10 +62,9 @@ TEST_F(TopViewDrawingTest, eachFramesColumnShowsTheLevelOfTheBeamAtTheRowOfItsX)
         const int row = rowOfX(2 * kBeamPitch, boxLeft, boxRight, viewHeight);
         // The line's frames spread over the width.
         const int column = c.frame * viewWidth / kFramesPerLine;
-        QRgb expected = 0;
+        const QRgb expected = levelColour(c.level);
         {
             HViewLock lock(top.get());
-            expected = tableColour(top->geometry().palette, levelIndex(c.level));
             ASSERT_EQ(top->geometry().lineCount, viewHeight);
             ASSERT_EQ(top->renderData().frames.size(), kFramesPerLine);
         }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "cornerboxtest.h"
+#include "spreadlevels.h"
 
+#include "views/framework/colourindex.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewworker.h"
+#include "views/framework/linebuffer.h"
 #include "views/types/hviewgolf.h"
 
 #include "document/stages/frameselection.h"
@@ -52,6 +55,7 @@ protected:
     void makeTopView(int layoutMode = 0)
     {
         top.reset(new ExposedTopView(fileKey, scanKey, boxKey));
+        spreadLevelsOverPalette(*top);
         top->readFileMode();
         top->postConstruct();
         top->applyLayoutMode(quint32(layoutMode), true);
@@ -79,6 +83,16 @@ protected:
         HViewLock lock(top.get());
         std::lock_guard<DrawingCanvas> canvasLock(*top->geometry().canvas);
         return top->geometry().canvas->image()->pixel(x, y);
+    }
+
+    // The palette's colour of the level, under the view lock; each written
+    // level has its own, or a pixel test could not tell the beams apart.
+    QRgb levelColour(int level)
+    {
+        HViewLock lock(top.get());
+        const auto colourOf = [this](int of) { return tableColour(top->geometry().palette, levelIndex(of)); };
+        EXPECT_TRUE(eachWrittenLevelHasItsOwnColour(colourOf));
+        return colourOf(level);
     }
 
     // The depth of the centre of a sample of the scan's beams, which the
