@@ -20,9 +20,9 @@
 
 #include "support/logging.h"
 
+#include "common/configfilefixture.h"
 #include "common/loggederrors.h"
 #include "common/loggedtext.h"
-#include "common/paramtreefixture.h"
 #include "common/probewedge.h"
 
 #include <QDomDocument>
@@ -33,40 +33,19 @@ using hmi::param::Param;
 using hmi::param::ParamLocker;
 using hmi::param::XmlSnapshot;
 
-class PartGeometryBoundListTest : public ParamTreeTest
+class PartGeometryBoundListTest : public ConfigFileTest
 {
 protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        ParamLocker locker;
-        new hmi::param::PreferencesNode(root(), QStringLiteral("prefs"));
-        file = new Param(root(), QStringLiteral("file"));
-        configuration = new ConfigRoot(file, QStringLiteral("config"), QStringLiteral("P1"));
-        EXPECT_EQ(takeLoggedErrors(), QStringList());
-    }
-    void TearDown() override
-    {
-        {
-            ParamLocker locker;
-            delete file;
-        }
-        ParamTreeTest::TearDown();
-    }
-
     void setGeometry(int geometry)
     {
         // The enumerations take their values as unsigned numbers.
-        configuration->part()->partGeometry()->setValueFromVariant(uint(geometry));
-        ASSERT_EQ(int(configuration->part()->partGeometry()->value()), geometry);
+        config->part()->partGeometry()->setValueFromVariant(uint(geometry));
+        ASSERT_EQ(int(config->part()->partGeometry()->value()), geometry);
     }
     ProbeConfig *newProbe()
     {
-        return dynamic_cast<ProbeConfig *>(configuration->probes()->append(ProbeVariantAlpha::typeName()));
+        return dynamic_cast<ProbeConfig *>(config->probes()->append(ProbeVariantAlpha::typeName()));
     }
-
-    Param *file = nullptr;
-    ConfigRoot *configuration = nullptr;
 };
 
 TEST_F(PartGeometryBoundListTest, aNewProbeHoldsTheWedgeThatFitsThePart)
@@ -139,7 +118,7 @@ TEST_F(PartGeometryBoundListTest, aGeometryChangeRetypesOnlyAWedgeThatNoLongerFi
         EXPECT_EQ(int(probe->wedge()->type()->value()), c.type);
         EXPECT_EQ(int(probe->wedge()->contactSurface()->value()), c.contactSurface);
         EXPECT_TRUE(probe->wedge()->contactSurface()->isValid());
-        configuration->probes()->remove(probe);
+        config->probes()->remove(probe);
     }
     EXPECT_EQ(takeLoggedErrors(), QStringList());
 }
@@ -210,7 +189,7 @@ TEST_F(PartGeometryBoundListTest, aStoredWedgeUnderAnyKeyFillsTheProbesWedge)
         EXPECT_EQ(log.find("1 further stored elements are left") != std::string::npos, c.warned) << log;
         EXPECT_EQ(log.find("999 further stored elements are left") != std::string::npos, c.tags.size() == 1000)
             << "one line for all";
-        configuration->probes()->remove(reader);
+        config->probes()->remove(reader);
     }
     EXPECT_EQ(takeLoggedErrors(), QStringList());
 }
@@ -224,10 +203,9 @@ TEST_F(PartGeometryBoundListTest, anOlderFileWithoutAWedgeOpensAsAContactProbeAn
         SCOPED_TRACE(geometry);
         ParamLocker locker;
         setGeometry(geometry);
-        ASSERT_GE(configuration->probes()->count(), 1) << "the configuration's own probe";
+        ASSERT_GE(config->probes()->count(), 1) << "the configuration's own probe";
         QDomDocument document;
-        document.appendChild(
-            document.importNode(XmlSnapshot(configuration, hmi::param::XmlIdentity).documentElement(), true));
+        document.appendChild(document.importNode(XmlSnapshot(config, hmi::param::XmlIdentity).documentElement(), true));
         QDomElement stored = document.documentElement();
         QDomElement wedges = stored.firstChildElement(QStringLiteral("probes"))
                                  .firstChildElement()
@@ -239,7 +217,7 @@ TEST_F(PartGeometryBoundListTest, anOlderFileWithoutAWedgeOpensAsAContactProbeAn
         auto *other = new Param(root(), QStringLiteral("other"));
         auto *opened = new ConfigRoot(other, QStringLiteral("config"), QStringLiteral("P1"));
         opened->readXml(stored);
-        ASSERT_EQ(opened->probes()->count(), configuration->probes()->count());
+        ASSERT_EQ(opened->probes()->count(), config->probes()->count());
         auto *probe = dynamic_cast<ProbeConfig *>(opened->probes()->childAt(0));
         ASSERT_TRUE(probe);
         EXPECT_FALSE(probe->hasWedge());
