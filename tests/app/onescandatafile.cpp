@@ -49,6 +49,26 @@ void pairTofdProbes(ConfigRoot *config, KindTaggedNode *scan)
     tofd->probeNameRx()->setValue(receiver->objectName());
 }
 
+// The FMC scan's beams come from its elements: a probe of kFmcElements
+// side by side, each beam transmitting on one and receiving on all.
+void giveProbeElements(ConfigRoot *config)
+{
+    hmi::param::Param *probe = config->probes()->childAt(0);
+    datafilewriting::setMember(probe, "nbElementsDim1", kFmcElements);
+    datafilewriting::setMember(probe, "elementPitchDim1", 0.6);
+    datafilewriting::setMember(probe, "elementSizeDim1", 0.5);
+    datafilewriting::setMember(probe, "elementOffsetDim1", 0.0);
+}
+
+void useFmcElements(KindTaggedNode *scan)
+{
+    hmi::param::Param *element = scan->scanParameters()->element();
+    datafilewriting::setMember(element, "firstActiveElementTx", 0);
+    datafilewriting::setMember(element, "lastActiveElementTx", kBeams - 1);
+    datafilewriting::setMember(element, "firstActiveElementRx", 0);
+    datafilewriting::setMember(element, "lastActiveElementRx", kFmcElements - 1);
+}
+
 } // namespace
 
 RayPathStatus StraightBeamsSolver::solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
@@ -71,11 +91,15 @@ void write(const QString &path, const QString &scanType)
     hmi::param::ParamLocker locker;
     FileNode *written = datafilewriting::appendFileWithScanAxis(kFrames, 1.0);
     ConfigRoot *config = written->configRoot();
+    if (scanType == FmcScan::typeName())
+        giveProbeElements(config);
     config->scans()->replace(config->scans()->childAt(0), scanType);
     auto *scan = static_cast<KindTaggedNode *>(config->scans()->childAt(0));
     datafilewriting::setMember(scan->scanParameters()->element(), "manualSampleCount", kSamples);
     if (scanType == SettingsGroupAlpha::typeName())
         pairTofdProbes(config, scan);
+    if (scanType == FmcScan::typeName())
+        useFmcElements(scan);
     datafilewriting::storeAndClose(written, path, QByteArray(), kFrames, [](int frame) {
         return datafilewriting::peakFrameBytes(
             frame, kBeams, kSamples, [frame](int beam) { return peakSample(beam, frame); },

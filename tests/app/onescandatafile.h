@@ -5,7 +5,8 @@
 // frames along one scan line of kBeams beams of kSamples samples each, beam
 // b of frame k peaking at sample peakSample(b, k). A TOFD scan receives on a
 // probe of its own kSpacing along the scan axis, both wedges refracting
-// below the critical angle.
+// below the critical angle. An FMC scan transmits on kBeams of the probe's
+// kFmcElements elements and receives on all.
 #include "config/scan/raypathsolver.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ constexpr qint16 kLowLevel = 100;
 constexpr qint16 kPeakLevel = 12000;
 constexpr double kSpacing = 40.0;
 constexpr double kCutAngle = 20.0;
+constexpr int kFmcElements = 8;
 
 inline int peakSample(int beam, int frame)
 {

@@ -1,6 +1,6 @@
 // A layout of general views dropped onto a sheet of a data file of one scan
-// of a kind of its own (TOFD, omega): the sheet matches the layout's scan to
-// the file's, loads both views and shows them on the file's scan.
+// of a kind of its own (TOFD, FMC, omega): the sheet matches the layout's
+// scan to the file's, loads both views and shows them on the file's scan.
 #include "../onescandatafile.h"
 #include "../window/windowfixture.h"
 
@@ -16,6 +16,7 @@
 
 #include "config/configroot.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 
@@ -47,7 +48,7 @@ protected:
     {
         FileWindowFixture::SetUp();
         // The beams of the written scans straight down, as the view tests
-        // place them.
+        // place them; the FMC scan's come from its elements.
         m_installed.reset(new ScopedRayPathSolver(&m_solver));
         LayoutContainerViewData2D::registerContainerType();
         for (int viewType : kGeneralViews)
@@ -99,7 +100,7 @@ private:
 TEST_F(SheetLayoutScansTest, generalViewsLoadOntoAFileOfOneScanOfAnyKindAndShowItsScan)
 {
     const QString layout = generalLayout();
-    const QString scanTypes[] = {SettingsGroupAlpha::typeName(), ScanTypeOmega::typeName()};
+    const QString scanTypes[] = {SettingsGroupAlpha::typeName(), FmcScan::typeName(), ScanTypeOmega::typeName()};
     for (const QString &scanType : scanTypes) {
         SCOPED_TRACE(qPrintable(scanType));
         const QString name = scanType + QStringLiteral(".utdata");
@@ -111,7 +112,10 @@ TEST_F(SheetLayoutScansTest, generalViewsLoadOntoAFileOfOneScanOfAnyKindAndShowI
             ConfigRoot *config = fileList()->typedChild(fileId)->configRoot();
             ASSERT_EQ(config->scans()->count(), 1);
             scanKey = config->scans()->childAt(0)->objectName();
-            ASSERT_EQ(static_cast<KindTaggedNode *>(config->scans()->childAt(0))->elementTypeName(), scanType);
+            auto *scan = static_cast<KindTaggedNode *>(config->scans()->childAt(0));
+            ASSERT_EQ(scan->elementTypeName(), scanType);
+            // The views draw the scan's beams, the FMC scan's its own.
+            ASSERT_EQ(int(scan->scanParameters()->beamQty()->value()), onescandatafile::kBeams);
         }
         window->showFile(fileId);
         Sheet *sheet = window->tabWidget()->currentSheet();

@@ -226,23 +226,39 @@ TEST_F(DgsCurveTest, aDegenerateCurveOrAnUnusableNearFieldLeavesNoPoints)
 TEST_F(DgsCurveTest, calibratesTheReferenceGainFromAnEcho)
 {
     ParamLocker locker;
-    const int sample = 150;
+    // Beyond the near field, where a side-drilled hole has a disc size.
+    const int sample = node->evaluator()->indexOf(3.0 * kNearField);
     const double distance = node->evaluator()->positionOf(sample);
+    ASSERT_GT(distance, kNearField);
     const double gain = scanNumber("gain");
+    // The disc of a hole of 3 mm at that distance, c sqrt(lambda sqrt(h d)),
+    // and its place between the diagram's curves.
+    const double hole = 3.0;
+    const double wavelength = scanNumber("soundVelocity") * 1.0e6 / kFrequency;
+    const double holeDisc = dgs::kHoleFactor * std::sqrt(wavelength * std::sqrt(hole * distance));
+    const double holeCurve = holeDisc / (kKeyStep * transducerSize());
+    ASSERT_GT(holeCurve, 1.0);
+    ASSERT_LT(holeCurve, kCurveCount - 1.0);
+    ASSERT_NE(holeCurve, std::floor(holeCurve));
     const struct
     {
         int kind;
         double size;
-        int curve;
+        double curve;
         double backWall;
-    } cases[] = {{0, 0.0, 0, kBackWallTerm}, {2, levelKey(), kLevelCurve, 0.0}};
+    } cases[] = {{0, 0.0, 0.0, kBackWallTerm}, {1, hole, holeCurve, 0.0}, {2, levelKey(), kLevelCurve, 0.0}};
     for (const auto &c : cases) {
         group->curveMode()->setValue(ThreeWayChoiceF(c.kind));
-        if (c.kind == 2)
+        if (c.kind != 0)
             group->gainOffset()->setValue(c.size);
         ASSERT_EQ(curve->calibrateFromPoint(sample, 40.0), DgsCurve::Calibrated) << c.kind;
-        // The echo at 40 % stands 20 log10(80 / 40) dB below the curve.
-        const double expected = gain - tableGain(c.curve, distance) + 20.0 * std::log10(2.0) + c.backWall;
+        // The echo at 40 % stands 20 log10(80 / 40) dB below the curve,
+        // which lies between the diagram's curves as its size does.
+        const int below = int(std::floor(c.curve));
+        const double share = c.curve - below;
+        const double curveGain =
+            (1.0 - share) * tableGain(below, distance) + (share > 0.0 ? share * tableGain(below + 1, distance) : 0.0);
+        const double expected = gain - curveGain + 20.0 * std::log10(2.0) + c.backWall;
         EXPECT_NEAR(group->ratio()->value(), expected, 1e-9) << c.kind;
         const QList<UserMessage> messages = takePendingUserMessages();
         ASSERT_EQ(messages.size(), 1);
