@@ -100,7 +100,8 @@ private:
 TEST_F(SheetLayoutScansTest, generalViewsLoadOntoAFileOfOneScanOfAnyKindAndShowItsScan)
 {
     const QString layout = generalLayout();
-    const QString scanTypes[] = {SettingsGroupAlpha::typeName(), FmcScan::typeName(), ScanTypeOmega::typeName()};
+    const QString scanTypes[] = {SettingsGroupBeta::typeName(), SettingsGroupAlpha::typeName(), FmcScan::typeName(),
+                                 ScanTypeOmega::typeName()};
     for (const QString &scanType : scanTypes) {
         SCOPED_TRACE(qPrintable(scanType));
         const QString name = scanType + QStringLiteral(".utdata");
