@@ -1,9 +1,7 @@
 #include "app/startup/applicationservices.h"
 
-#include "app/containers/layoutcontainerviewdata2d.h"
-#include "app/frames/layoutframe.h"
-#include "app/frames/layoutitemdefault.h"
 #include "app/startup/applicationfonts.h"
+#include "app/startup/layoutitemtypes.h"
 #include "app/startup/userfilesfolder.h"
 
 #include "compute/installcomputations.h"
@@ -13,10 +11,8 @@
 #include "document/startupstructuretypes.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
-#include "layout/items/layoutitemcontainer.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/builtviewcreators.h"
-#include "layout/viewframe/hviewframe.h"
 #include "layout/xml/loadpalettefiles.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -131,18 +127,13 @@ void initModelServices(const HclDeviceCreator &createDevice)
     installComputations();
     initDocumentModel();
     LayoutItemFactory::init();
-    HViewFrame::registerItemType();
-    LayoutItemDefault::registerItemType();
+    LayoutContainerFactory::init();
+    registerLayoutItemTypes();
     // Every view type of the catalogue whose class is written.
     for (int viewType = 0; viewType < viewtypes::rowCount(); ++viewType) {
         if (viewtypes::rowOf(viewType)->built)
             registerBuiltViewType(viewType);
     }
-    LayoutContainerFactory::init();
-    // The container type that an item names unless its class names another.
-    LayoutContainerFactory::registerCreator<LayoutItemContainer>(QStringLiteral("LayoutContainer"));
-    LayoutFrame::registerContainerType();
-    LayoutContainerViewData2D::registerContainerType();
     // Every cursor kind of the catalogue whose class is written.
 #define QUILLON_REGISTER_LAYER_KIND(id, meaning, cursorClass, creator) cursorClass::creator();
 #define QUILLON_SKIP_LAYER_KIND(id, meaning, cursorClass, creator)

@@ -30,6 +30,11 @@ void LayoutContainerFactory::registerCreator(const QString &typeName, Creator cr
     containerRegistry().registerCreator(typeName, creator);
 }
 
+bool LayoutContainerFactory::isRegistered(const QString &typeName)
+{
+    return containerRegistry().contains(typeName);
+}
+
 LayoutItemContainer *LayoutContainerFactory::create(const QString &typeName)
 {
     return containerRegistry().create(typeName);

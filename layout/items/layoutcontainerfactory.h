@@ -27,6 +27,9 @@ public:
     {
         registerCreator(typeName, []() -> LayoutItemContainer * { return new Container; });
     }
+    // Whether a creator is registered under the name; false outside init and
+    // release.
+    static bool isRegistered(const QString &typeName);
     // A new container without parent, which the caller owns.
     static LayoutItemContainer *create(const QString &typeName);
 };

@@ -11,6 +11,8 @@
 #include "app/sheets/sheet.h"
 #include "app/sheets/utchildsheet.h"
 #include "app/window/quillonmainwindow.h"
+#include "app/frames/layoutframe.h"
+#include "layout/summary/layoutitemsummary.h"
 #include "layout/sheet/layouttree.h"
 
 #include "gui/actions/actions.h"
@@ -29,6 +31,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -139,7 +142,7 @@ TEST_F(ViewsAndExtractionsTreeViewTest, aFileOfOneScanListsItsEntriesAndTheLayou
 
 TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAndStartNoDrag)
 {
-    // The sectorial view has no view class yet; the item layouts and the 3D
+    // The sectorial view has no view class yet; the measurement and the 3D
     // views have no item type.
     for (const char *name : {"Sectorial and A-scan"}) {
         QTreeWidgetItem *layout = childNamed(m_scanGroup, QLatin1String(name));
@@ -152,7 +155,7 @@ TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAnd
     for (const char *name : {"A-scan and C-scan", "Top and end views"})
         EXPECT_TRUE(enabled(childNamed(m_scanGroup, QLatin1String(name)))) << name;
     QTreeWidgetItem *root = m_tree->invisibleRootItem();
-    EXPECT_FALSE(enabled(childNamed(root, QStringLiteral("Summary"))));
+    EXPECT_TRUE(enabled(childNamed(root, QStringLiteral("Summary"))));
     EXPECT_FALSE(enabled(childNamed(root, QStringLiteral("Measurement"))));
     QTreeWidgetItem *views3D = childNamed(root, QStringLiteral("3D Views"));
     ASSERT_TRUE(views3D);
@@ -288,6 +291,40 @@ TEST_F(ViewsPageDropTest, aLayoutDroppedFromTheViewsPageFillsTheSheetWithTheFile
     EXPECT_EQ(viewTypes, (QList<int>{AScanViewType, CScanViewType}));
     window.closeFileAndSheets();
     EXPECT_FALSE(window.findChild<HInstrumentToolbar *>());
+    takeUnexpectedQtWarnings();
+}
+
+// The tree's "Summary" dropped on the sheet's pane makes the summary of the
+// tree's file in a frame.
+TEST_F(ViewsPageDropTest, theSummaryDroppedFromTheViewsPageShowsTheFilesSummary)
+{
+    recordeddatafile::write(pathOf(kFileName), LayoutContext());
+    FileNode *file = openFile(kFileName);
+    ASSERT_TRUE(file);
+    const QString fileId = file->objectName();
+    QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+    window.showFile(fileId);
+    window.show();
+    auto *views = window.findChild<ViewsAndExtractionsTreeView *>();
+    ASSERT_TRUE(views);
+    QTreeWidgetItem *summary = childNamed(views->invisibleRootItem(), QStringLiteral("Summary"));
+    ASSERT_TRUE(summary);
+    std::unique_ptr<QMimeData> data(
+        views->model()->mimeData({views->model()->index(views->invisibleRootItem()->indexOfChild(summary), 0)}));
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->formats(), QStringList{PanePayload::mimeType(PanePayload::Format::NewItem)});
+    EXPECT_EQ(PanePayload::fromMimeData(*data).itemTypeName, QStringLiteral("LayoutItemSummary"));
+    Sheet *sheet = window.tabWidget()->currentSheet();
+    ASSERT_TRUE(sheet);
+    UTChildSheet *pane = LayoutTree<UTChildSheet>::LeafIterator(sheet->tree()).current();
+    ASSERT_TRUE(pane->handleDrop(data.get()));
+    auto *item = qobject_cast<LayoutItemSummary *>(pane->shownItem());
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(qobject_cast<LayoutFrame *>(pane->content()), nullptr);
+    EXPECT_EQ(item->fileNode(), file);
+    waitUntil([&] { return item->textView()->toPlainText().contains(kFileName); }, 5000);
+    EXPECT_TRUE(item->textView()->toPlainText().contains(kFileName));
+    window.closeFileAndSheets();
     takeUnexpectedQtWarnings();
 }
 
