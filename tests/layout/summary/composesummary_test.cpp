@@ -22,7 +22,6 @@
 #include "param/core/paramlist.h"
 #include "param/core/leaf.h"
 #include "param/core/paramsys.h"
-#include "param/enums/enumleaf.h"
 #include "param/enums/scankind.h"
 
 #include "summaryfixture.h"
@@ -40,19 +39,6 @@ using hmi::param::ParamLocker;
 void set(Param *owner, const char *key, const QVariant &value)
 {
     ASSERT_TRUE(owner->child(QLatin1String(key))->setValueFromVariant(value)) << key;
-}
-
-// A choice by its index, through its stored text where the leaf takes no
-// integer.
-void setChoice(Param *owner, const char *key, int index)
-{
-    auto *leaf = dynamic_cast<hmi::param::Leaf *>(owner->child(QLatin1String(key)));
-    ASSERT_NE(leaf, nullptr) << key;
-    if (!leaf->setValueFromVariant(index)) {
-        const QStringList texts = hmi::param::enumleaf::storedTexts(leaf->variantValue().userType(), index + 1);
-        leaf->setValueText(texts.value(index));
-    }
-    ASSERT_EQ(leaf->integerValue(), index) << key;
 }
 
 ProbeConfig *probeAt(FileNode &file, int index)
