@@ -30,3 +30,10 @@ const QPalette &itemPalette(ItemTheme theme, bool focused)
         return focused ? schemePaletteB : darkPalette;
     return focused ? schemePaletteC : whitePalette;
 }
+
+const QPalette &highlightPalette(ItemTheme theme, HighlightPalette which)
+{
+    if (which == HighlightPalette::First)
+        return theme == ItemTheme::Dark ? redPalette : lightRedPalette;
+    return theme == ItemTheme::Dark ? schemePaletteB : schemePaletteC;
+}

@@ -24,3 +24,12 @@ hmi::param::Param *uiPalettePreference();
 // preferences) the light one.
 ItemTheme currentItemTheme();
 const QPalette &itemPalette(ItemTheme theme, bool focused);
+
+// The palettes whose base a layout picture fills its highlighted pane with:
+// the first for a file whose configuration drives conventional channels
+// only, the second for any other; one of each per colour theme.
+enum class HighlightPalette {
+    First,
+    Second
+};
+const QPalette &highlightPalette(ItemTheme theme, HighlightPalette which);

@@ -1,14 +1,23 @@
 #include "layout/preview/layoutpreviewwidget.h"
 
+#include "layout/items/itempalette.h"
+#include "layout/preview/elementvaluetexts.h"
 #include "layout/records/layoutdocsplit.h"
 
+#include "config/configmodenode.h"
 #include "config/configroot.h"
+#include "document/filenode.h"
+#include "document/filenodelookup.h"
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/configmode.h"
 #include "param/enums/scankind.h"
 #include "param/enums/view3dkind.h"
 #include "param/enums/viewtype.h"
+#include "support/hexception.h"
 
 #include <QCoreApplication>
+#include <QDomDocument>
 #include <QFontMetrics>
 #include <QHash>
 #include <QMouseEvent>
@@ -37,6 +46,8 @@ const QHash<QString, const char *> &itemTypeLabels()
         {QStringLiteral("LayoutItemModel3D"), QT_TRANSLATE_NOOP("LayoutPreviewWidget", "3D")},
         {QStringLiteral("LayoutItemSummary"), QT_TRANSLATE_NOOP("LayoutPreviewWidget", "Summary")},
         {QStringLiteral("LayoutItemMeasurement"), QT_TRANSLATE_NOOP("LayoutPreviewWidget", "Meas.")},
+        {QStringLiteral("LayoutItemDefault"), QT_TRANSLATE_NOOP("LayoutPreviewWidget", "Empty")},
+        {QStringLiteral("LayoutItem"), QT_TRANSLATE_NOOP("LayoutPreviewWidget", "Item")},
     };
     return labels;
 }
@@ -61,21 +72,51 @@ QString sceneLabelOfScanKind(int scanKind)
 
 QString viewTypeLabel(int viewType)
 {
-    const ViewTypeRow *row = viewtypes::rowOf(viewType);
-    if (!row || !row->title || !*row->title)
+    const QString text = elementValueText(viewType);
+    return text.isEmpty() ? text : QCoreApplication::translate(kPreviewContext, text.toLatin1().constData());
+}
+
+// The mark of a pane whose view shows the amplitude or the depth palette.
+QString paletteMarkOf(const QDomDocument &content)
+{
+    if (content.isNull())
         return QString();
-    return QCoreApplication::translate("HViewFrame", row->title);
+    const QDomNodeList options = content.elementsByTagName(viewKindMarkOptionKey());
+    if (options.isEmpty())
+        return QString();
+    const QString value = options.item(0).toElement().attribute(QStringLiteral("value"));
+    if (value == viewKindMarkName(1))
+        return QString(QChar(0x21D3));
+    if (value == viewKindMarkName(0))
+        return QStringLiteral("%");
+    return QString();
+}
+
+// Under the parameter lock: a first open file that drives conventional
+// channels only has its panes highlighted in the first palette.
+HighlightPalette highlightPaletteOfFirstFile()
+{
+    hmi::param::ParamLocker locker;
+    try {
+        const ConfigRoot *config = firstFileNode()->configRoot();
+        if (config && config->configMode()->integerValue() == ConventionalOnlyConfigMode)
+            return HighlightPalette::First;
+    } catch (const HException &) {
+        // No open file: the second palette.
+    }
+    return HighlightPalette::Second;
 }
 
 // The first child's share of the extent: weights below 0 count as 0, and
-// children of no weight share equally.
+// children of no weight share equally. In 64 bits: weights reach the int's
+// maximum, and so do their sum and their product with the extent.
 int firstShare(int extent, int firstWeight, int secondWeight)
 {
     const qint64 first = std::max(0, firstWeight);
     const qint64 sum = first + std::max(0, secondWeight);
     if (sum <= 0)
         return extent / 2;
-    return static_cast<int>(extent * first / sum);
+    return static_cast<int>(qint64(extent) * first / sum);
 }
 
 } // namespace
@@ -198,7 +239,7 @@ void LayoutPreviewWidget::drawNode(QPainter &painter, const LayoutDocSplit &node
 void LayoutPreviewWidget::drawLeaf(QPainter &painter, int leafId, const QRect &rect) const
 {
     if (leafId == m_highlightedPane)
-        painter.fillRect(rect, palette().brush(QPalette::Highlight));
+        painter.fillRect(rect, highlightPalette(currentItemTheme(), highlightPaletteOfFirstFile()).brush(QPalette::Base));
     painter.drawRect(rect);
     if (m_labelMode == RectanglesOnly)
         return;
@@ -207,7 +248,7 @@ void LayoutPreviewWidget::drawLeaf(QPainter &painter, int leafId, const QRect &r
     int pointSize = std::min({w, h, kLargestPointSize});
     if (pointSize <= 0)
         return;
-    const QString label = labelOf(leafId);
+    const QString label = paneLabel(leafId);
     if (label.isEmpty())
         return;
     QFont font = m_font;
@@ -241,8 +282,10 @@ void LayoutPreviewWidget::drawLeaf(QPainter &painter, int leafId, const QRect &r
                      rect.top() + (h - metrics.height()) / 2 + metrics.ascent(), label);
 }
 
-QString LayoutPreviewWidget::labelOf(int leafId) const
+QString LayoutPreviewWidget::paneLabel(int leafId) const
 {
+    if (!m_layout.isSingleView())
+        return QString();
     const std::vector<LayoutDocItem> &items = m_layout.sheets.front().front().items;
     const auto found = std::find_if(items.rbegin(), items.rend(),
                                     [leafId](const LayoutDocItem &item) { return item.nodeId == leafId; });
@@ -263,6 +306,7 @@ QString LayoutPreviewWidget::labelOf(int leafId) const
     } else if (item.subtype > 0) {
         label = viewTypeLabel(item.subtype);
     }
+    label += paletteMarkOf(item.content);
     if (m_layout.kind == LayoutContext::SingleFile && item.scanId != -1)
         label += QString::number(item.scanId + 1);
     return label;

@@ -40,6 +40,12 @@ public:
     // for a null pixmap.
     void renderToPixmap(QPixmap &target);
 
+    // The label of the pane of that id in the held single-view layout: the
+    // item type's, else the view kind's or the view type's, with the mark
+    // of its palette option and, in a layout of one file, its scan number;
+    // empty for a pane without one.
+    QString paneLabel(int leafId) const;
+
 public slots:
     void setHighlightedPane(int paneId);
 
@@ -56,7 +62,6 @@ private:
     void drawOnto(QPaintDevice &device);
     void drawNode(QPainter &painter, const LayoutDocSplit &node, const QRect &rect) const;
     void drawLeaf(QPainter &painter, int leafId, const QRect &rect) const;
-    QString labelOf(int leafId) const;
 
     LayoutContext m_layout;
     int m_highlightedPane = 0;

@@ -8,6 +8,7 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
+#include "document/filenode.h"
 #include "document/filenodelookup.h"
 #include "param/core/paramlocker.h"
 

@@ -4,9 +4,12 @@
 #include "layout/preview/layoutpreviewwidget.h"
 #include "layout/preview/renderlayoutpreview.h"
 
+#include "layout/preview/elementvaluetexts.h"
 #include "layout/records/layoutcontext.h"
+#include "param/enums/scankind.h"
 #include "param/enums/viewtype.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -105,6 +108,8 @@ TEST(LayoutPreviewWidgetTest, panesSplitTheRectangleByTheirWeights)
         {"equal weights", 5, 5, 50},
         {"weights summing to 0 as equal halves", 0, 0, 50},
         {"a negative weight counted as 0", -4, 4, 0},
+        {"weights of the int's maximum", 2147483647, 2147483647, 50},
+        {"weights near the int's maximum, 3 : 1", 2147483646, 715827882, 75},
     };
     for (const ShareCase &row : cases) {
         SCOPED_TRACE(row.what);
@@ -209,4 +214,99 @@ TEST(LayoutPreviewWidgetTest, theWidgetHoldsItsOwnCopyUntilCleared)
     EXPECT_EQ(widget.layout().sheets.front().front().items.size(), std::size_t(2));
     widget.clear();
     EXPECT_TRUE(widget.layout().sheets.empty());
+}
+
+// Binarising joins the first two of 0, 0 and 5 into a node of weight 0: it
+// gets no width, and the third pane the whole rectangle.
+TEST(LayoutPreviewWidgetTest, threePanesOfWeightsZeroZeroAndFiveLeaveTheLastTheRectangle)
+{
+    LayoutContext layout = twoPanes(LayoutDocSplit::SideBySide, 0, 0);
+    LayoutDocSplit &tree = layout.sheets.front().front().splitDescription;
+    tree.children.push_back(leaf(5));
+    layout.sheets.front().front().items.push_back(viewOf(tree.children[2], TopViewType));
+    const QImage image = rendered(layout, QSize(102, 68), LayoutPreviewWidget::RectanglesOnly);
+    EXPECT_TRUE(isText(image, 0, 33));
+    EXPECT_TRUE(isText(image, 101, 33));
+    for (int x = 1; x < 101; ++x)
+        EXPECT_FALSE(isText(image, x, 33)) << "x " << x;
+}
+
+struct LabelCase
+{
+    const char *what;
+    const char *itemType;
+    int subtype;
+    int scanId;
+    int layoutKind;
+    // The scan kind of the pane's scan in the file's table; -1 none.
+    int scanKind;
+    // The value of the pane's palette option; null: no options.
+    const char *paletteOption;
+    QString expected;
+};
+
+TEST(LayoutPreviewWidgetTest, eachPaneIsNamedByItsItemTypeViewKindOrViewType)
+{
+    const LabelCase cases[] = {
+        {"the 3D item", "LayoutItemModel3D", 0, -1, 0, -1, nullptr, QStringLiteral("3D")},
+        {"the 3D item's plan", "LayoutItemModel3D", 2, -1, 0, -1, nullptr, QStringLiteral("Plan")},
+        {"the summary", "LayoutItemSummary", -1, -1, 1, -1, nullptr, QStringLiteral("Summary")},
+        {"the measurements", "LayoutItemMeasurement", -1, 0, 1, -1, nullptr, QStringLiteral("Meas.")},
+        {"an empty pane", "LayoutItemDefault", -1, -1, 0, -1, nullptr, QStringLiteral("Empty")},
+        {"a bare item", "LayoutItem", -1, -1, 0, -1, nullptr, QStringLiteral("Item")},
+        {"a scene of a sector scan", "HViewFrame", 0, 0, 0, BeamScanKind, nullptr, QStringLiteral("S")},
+        {"a scene of a secondary TFM scan", "HViewFrame", 0, 0, 0, SecondaryTfmScanKind, nullptr,
+         QStringLiteral("TFM'")},
+        {"a scene of the omega scan", "HViewFrame", 0, 0, 0, ScanTypeOmegaKind, nullptr, QStringLiteral("TFM'")},
+        {"a scene of a TFM scan", "HViewFrame", 0, 0, 0, TfmScanKind, nullptr, QStringLiteral("TFM")},
+        {"a scene of an FMC scan", "HViewFrame", 0, 0, 0, FmcScanKind, nullptr, QStringLiteral("FMC")},
+        {"a scene of a plain scan", "HViewFrame", 0, 0, 0, PlainScanKind, nullptr, QString()},
+        {"a scene whose scan the table lacks", "HViewFrame", 0, 0, 0, -1, nullptr, QString()},
+        {"an A-scan", "HViewFrame", AScanViewType, 0, 0, -1, nullptr, QStringLiteral("A-scan")},
+        {"a top view", "HViewFrame", TopViewType, 0, 0, -1, nullptr, QStringLiteral("Top")},
+        {"a view type without a text", "HViewFrame", SecondMetalPathViewType, 0, 0, -1, nullptr, QString()},
+        {"a C-scan of the third scan in a layout of one file", "HViewFrame", CScanViewType, 2, 1, -1, nullptr,
+         QStringLiteral("C-scan3")},
+        {"a pane without a scan in a layout of one file", "HViewFrame", CScanViewType, -1, 1, -1, nullptr,
+         QStringLiteral("C-scan")},
+        {"the amplitude palette", "HViewFrame", CScanViewType, 0, 0, -1, "first", QStringLiteral("C-scan%")},
+        {"the depth palette", "HViewFrame", CScanViewType, 0, 0, -1, "second", QStringLiteral("C-scan\u21D3")},
+        {"another option value", "HViewFrame", CScanViewType, 0, 0, -1, "other", QStringLiteral("C-scan")},
+    };
+    for (const LabelCase &row : cases) {
+        SCOPED_TRACE(row.what);
+        LayoutContext layout = twoPanes(LayoutDocSplit::SideBySide, 1, 1);
+        layout.kind = LayoutContext::Kind(row.layoutKind);
+        LayoutDocItem &item = layout.sheets.front().front().items.front();
+        item.itemType = QLatin1String(row.itemType);
+        item.subtype = row.subtype;
+        item.scanId = row.scanId;
+        if (row.scanKind >= 0)
+            layout.files.front().scanKinds.insert(row.scanId, row.scanKind);
+        if (row.paletteOption) {
+            const QString value = QLatin1String(row.paletteOption) == QLatin1String("first") ? viewKindMarkName(0)
+                : QLatin1String(row.paletteOption) == QLatin1String("second")                ? viewKindMarkName(1)
+                                                                                              : QStringLiteral("x");
+            ASSERT_FALSE(value.isEmpty());
+            item.content.setContent(QStringLiteral("<options><%1 value=\"%2\"/></options>")
+                                        .arg(viewKindMarkOptionKey(), value));
+        }
+        LayoutPreviewWidget widget;
+        widget.loadLayout(layout, nullptr);
+        EXPECT_EQ(widget.paneLabel(item.nodeId), row.expected);
+    }
+}
+
+// A whole list of layouts is drawn in one pass without a window.
+TEST(LayoutPreviewWidgetTest, picturesOfTwoHundredLayoutsLeaveNoWindowBehind)
+{
+    const int before = QApplication::topLevelWidgets().size();
+    QPixmap target(150, 100);
+    for (int i = 0; i < 200; ++i) {
+        renderLayoutPreview(twoPanes(1 + i % 2, 1 + i, 200 - i), nullptr, target, blackOnWhite(),
+                            LayoutPreviewWidget::WithLabels);
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
 }
