@@ -6,6 +6,8 @@
 // not, leaves the file as it was, but for the one rewrite that loading an
 // older encoded recording may make: its frames keyed anew, none of them
 // altered or invented, and its properties with the mark of that rewrite.
+// The summary of an opened file holds no markup but its line builders':
+// the file's texts are escaped.
 #include "fuzzenvironment.h"
 #include "openfileenvironment.h"
 
@@ -13,6 +15,8 @@
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/store/framestore.h"
+
+#include "layout/summary/composesummary.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -24,11 +28,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cstdlib>
 
 namespace {
+
+// Every "<" of the summary opens or closes one of the builders' elements.
+bool onlyBuildersMarkup(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("^</?(h3|p|b|i)[ >]"));
+    for (int at = html.indexOf(QLatin1Char('<')); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        if (!tag.match(html.mid(at, 5)).hasMatch())
+            return false;
+    }
+    return true;
+}
 
 int instrumentCount()
 {
@@ -121,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         dropUserMessages();
         return 0;
     }
-    if (!keptOrRekeyed(path, input))
+    if (!keptOrRekeyed(path, input) || !onlyBuildersMarkup(composeSummary(file)))
         std::abort();
     try {
         file->save();

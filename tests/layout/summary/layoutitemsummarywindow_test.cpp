@@ -9,10 +9,15 @@
 #include "layout/records/stlayoutcontext.h"
 
 #include "config/configroot.h"
+#include "config/probe/probelist.h"
+#include "config/probe/probevariantdelta.h"
+#include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "config/part/partconfig.h"
 #include "param/core/paramsys.h"
 
 #include "common/realwindows.h"
+#include "common/screenshots.h"
 #include "summaryfixture.h"
 
 #include <QSignalSpy>
@@ -196,6 +201,31 @@ TEST_F(LayoutItemSummaryWindowTest, savingWritesTheTypeAndTheFileAndNoContent)
     EXPECT_EQ(record.scanId, 0);
     EXPECT_TRUE(record.noSource);
     EXPECT_EQ(record.content.toString(), QStringLiteral("<options/>\n")) << "the content is left as it was";
+}
+
+TEST_F(LayoutItemSummaryWindowTest, aFileOfTwoProbesAndFourScansLooksAsItsReference)
+{
+    {
+        ParamLocker locker;
+        ConfigRoot *config = file->configRoot();
+        file->setFilePath(QStringLiteral("/data/weld 12.utcfg"));
+        config->probes()->append(ProbeVariantDelta::typeName());
+        for (const QString &type : {SecondaryTfmScan::typeName(), SettingsGroupAlpha::typeName(), FmcScan::typeName()})
+            config->scans()->append(type);
+    }
+    item->setFileNode(file);
+    takeCompositions();
+    const QImage picture = item->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Screenshots::keep(picture, Screenshots::currentTestName());
+    EXPECT_TRUE(Screenshots::matchesReference(
+        picture, QStringLiteral(QUILLON_LAYOUT_SCREENS_FOLDER "/summaryOfTwoProbesAndFourScans.png")));
+    // The text is dark on the light theme's white: the view draws it.
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 500);
 }
 
 } // namespace
