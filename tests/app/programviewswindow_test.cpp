@@ -25,6 +25,7 @@
 #include "common/screenshots.h"
 #include "common/xtoplevels.h"
 
+#include <QDomDocument>
 #include <QImage>
 #include <QMap>
 #include <QProcess>
@@ -626,6 +627,38 @@ TEST_F(ProgramViewsWindowTest, eachLayoutDraggedFromTheViewsPageDrawsAllItsViews
         SCOPED_TRACE(layouts[entry].name);
         dropEntry(entry);
     }
+}
+
+// Start-up registers the summary's item type: a stored sheet holding a
+// summary pane opens with the file's summary beside its A-scan.
+TEST_F(ProgramViewsWindowTest, aStoredSheetWithASummaryPaneShowsTheFilesSummary)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    LayoutContext sheets = sheetOf(QStringLiteral("Views"), {{AScanViewType, -1, -1}, {AScanViewType, -1, -1}});
+    LayoutDocItem &summary = sheets.sheets.front().front().items.back();
+    summary.itemType = QStringLiteral("LayoutItemSummary");
+    summary.subtype = -1;
+    summary.content = QDomDocument();
+    const QSize size(1200, 800);
+    start(program, sheets, size);
+    const QImage image = screenshot(QStringLiteral("summaryPane"));
+    const int left = sheetLeft(image);
+    ASSERT_GT(left, 0);
+    const int half = (left + image.width()) / 2;
+    expectTheAScanPeak(image, left, half);
+    // The summary's words: dark text on the light view, in lines down the
+    // right pane.
+    QSet<int> textRows;
+    for (int y = image.height() / 5; y < image.height() * 9 / 10; ++y) {
+        for (int x = half + 20; x < image.width() - 20; ++x) {
+            if (qGray(image.pixel(x, y)) < 80 && qGray(image.pixel(x, y - 1)) > 160)
+                textRows.insert(y / 20);
+        }
+    }
+    EXPECT_GE(textRows.size(), 10) << "lines of text down the summary pane";
+    closeDiscardingChanges(program);
+    const QString log = QString::fromLocal8Bit(program.standardOutput());
+    EXPECT_FALSE(log.contains(QStringLiteral("LayoutItemSummary"))) << log.toStdString();
 }
 
 TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOwnColour)

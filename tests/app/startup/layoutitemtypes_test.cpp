@@ -75,8 +75,9 @@ TEST_F(LayoutItemTypesTest, everyRowMakesANewParentlessObjectOfItsClassInItsRegi
         EXPECT_EQ(first->metaObject(), expected.made);
         EXPECT_EQ(first->parent(), nullptr);
         EXPECT_EQ(first->isContainer(), !expected.item);
-        if (expected.containerType)
+        if (expected.containerType) {
             EXPECT_EQ(first->containerType(), QLatin1String(expected.containerType));
+        }
     }
     // The container of an item that names none is the plain one's row.
     EXPECT_EQ(LayoutItem().containerType(), QLatin1String(kExpected[3].name));
