@@ -33,10 +33,10 @@ QString escapedRows(int rows)
     QString text;
     for (int row = 0; row < rows; ++row) {
         text += QStringLiteral("<p style=\"margin-left:12px\">%1&nbsp;%2</p>")
-                    .arg(QChar(0x251C), QStringLiteral("Probe %1: %2 elements, %3")
-                                            .arg(QString::number(row), QStringLiteral("32"),
-                                                 QStringLiteral("5000000.00 Hz"))
-                                            .toHtmlEscaped());
+                    .arg(QChar(0x251C),
+                         QStringLiteral("Probe %1: %2 elements, %3")
+                             .arg(QString::number(row), QStringLiteral("32"), QStringLiteral("5000000.00 Hz"))
+                             .toHtmlEscaped());
     }
     return text;
 }

@@ -13,9 +13,9 @@ namespace {
 // Indexed by the view type; types that hold no view of their own, or none
 // that a layout shows, have none.
 constexpr std::array<const char *, 33> kTexts{{
-    nullptr,  "A-scan", nullptr, "B-scan", "B-scan", "B-scan", "C-scan", "D-scan", nullptr, "Top",    "End",
-    "D-scan", "C-scan", "End",   "Top",    nullptr,  "Strip",  nullptr,  "C-scan", "Side",  "Ampl.",  "Thick.",
-    "Pos.",   nullptr,  "Strip", "Enc.",   "Extr.",  "Enc.",   "Echo",   "Law",    "Elem.", "Sig.",   nullptr,
+    nullptr,  "A-scan", nullptr, "B-scan", "B-scan", "B-scan", "C-scan", "D-scan", nullptr, "Top",   "End",
+    "D-scan", "C-scan", "End",   "Top",    nullptr,  "Strip",  nullptr,  "C-scan", "Side",  "Ampl.", "Thick.",
+    "Pos.",   nullptr,  "Strip", "Enc.",   "Extr.",  "Enc.",   "Echo",   "Law",    "Elem.", "Sig.",  nullptr,
 }};
 
 } // namespace

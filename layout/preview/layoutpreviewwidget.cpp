@@ -239,7 +239,8 @@ void LayoutPreviewWidget::drawNode(QPainter &painter, const LayoutDocSplit &node
 void LayoutPreviewWidget::drawLeaf(QPainter &painter, int leafId, const QRect &rect) const
 {
     if (leafId == m_highlightedPane)
-        painter.fillRect(rect, highlightPalette(currentItemTheme(), highlightPaletteOfFirstFile()).brush(QPalette::Base));
+        painter.fillRect(rect,
+                         highlightPalette(currentItemTheme(), highlightPaletteOfFirstFile()).brush(QPalette::Base));
     painter.drawRect(rect);
     if (m_labelMode == RectanglesOnly)
         return;

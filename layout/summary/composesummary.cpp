@@ -6,11 +6,11 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/productidleaf.h"
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/part/partconfig.h"
 #include "config/probe/probelist.h"
+#include "config/productidleaf.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "document/checks/configcheck.h"
@@ -187,9 +187,10 @@ QString partSummary(PartConfig &part)
     hmi::param::ParamLocker locker;
     hmi::param::Param *longWave = part.childIfAny(QStringLiteral("longWaveVelocity"));
     hmi::param::Param *shearWave = part.childIfAny(QStringLiteral("shearWaveVelocity"));
-    QString text = summaryTreeLine(true, summaryTr("Longitudinal %1 %2, shear %3 %4")
-                                             .arg(secondLabelWord(longWave), summaryValue(&part, "longWaveVelocity"),
-                                                  secondLabelWord(shearWave), summaryValue(&part, "shearWaveVelocity")));
+    QString text = summaryTreeLine(true,
+                                   summaryTr("Longitudinal %1 %2, shear %3 %4")
+                                       .arg(secondLabelWord(longWave), summaryValue(&part, "longWaveVelocity"),
+                                            secondLabelWord(shearWave), summaryValue(&part, "shearWaveVelocity")));
     text += summaryTreeLine(true, summaryTr("Thickness: %1").arg(summaryValue(&part, "thickness")));
     return text;
 }

@@ -7,10 +7,10 @@
 #include "config/wedge/wedgevariantalpha.h"
 #include "config/wedge/wedgevariantbeta.h"
 #include "param/core/paramlocker.h"
-#include "support/hexception.h"
 #include "param/enums/contactsurface.h"
 #include "param/enums/probeusertype.h"
 #include "param/enums/wedgetype.h"
+#include "support/hexception.h"
 
 namespace {
 
@@ -44,12 +44,13 @@ QString angledWedgeRows(WedgeParams &wedge, const QString &index)
     const bool extended = summaryInteger(&wedge, "contactSurface") != FlatContactSurface;
     const QString cut = summaryValue(&wedge, "cutAngle");
     const QString refracted = summaryValue(&wedge, "refractedAngle");
-    QString text = extended ? summarySubTreeLine(last, summaryTr("Wedge %1: cut %2, %3 %4, %5 %6")
-                                                           .arg(index, cut, labelOf(wedge, "refractedAngle"), refracted,
-                                                                labelOf(wedge, "diameter"),
-                                                                summaryValue(&wedge, "diameter")))
-                            : summarySubTreeLine(last, summaryTr("Wedge %1: cut %2, %3 %4")
-                                                           .arg(index, cut, labelOf(wedge, "refractedAngle"), refracted));
+    QString text = extended
+        ? summarySubTreeLine(last,
+                             summaryTr("Wedge %1: cut %2, %3 %4, %5 %6")
+                                 .arg(index, cut, labelOf(wedge, "refractedAngle"), refracted,
+                                      labelOf(wedge, "diameter"), summaryValue(&wedge, "diameter")))
+        : summarySubTreeLine(
+            last, summaryTr("Wedge %1: cut %2, %3 %4").arg(index, cut, labelOf(wedge, "refractedAngle"), refracted));
     if (!last)
         text += modelLine(model);
     return text;
@@ -76,20 +77,22 @@ QString probeSummary(ProbeConfig &probe, int index)
     const int userType = probe.userTypeMember()->variantValue().toInt();
     // Only the conventional probes word their type; a probe of another type
     // that does not has no rows but the wedge line.
-    const bool rowsOfItsOwn = userType == PhasedArrayUserType || userType == TwoRowPhasedArrayUserType
-        || probe.isConventional();
+    const bool rowsOfItsOwn =
+        userType == PhasedArrayUserType || userType == TwoRowPhasedArrayUserType || probe.isConventional();
     QString text;
     if (userType == PhasedArrayUserType) {
-        text += summaryTreeLine(model.isEmpty(), summaryTr("Probe %1: %2 elements, %3")
-                                                     .arg(number, summaryValue(&probe, "nbElementsDim1"), frequency));
+        text += summaryTreeLine(
+            model.isEmpty(),
+            summaryTr("Probe %1: %2 elements, %3").arg(number, summaryValue(&probe, "nbElementsDim1"), frequency));
     } else if (userType == TwoRowPhasedArrayUserType) {
         text += summaryTreeLine(model.isEmpty(),
                                 summaryTr("Probe %1: %2 x %3 elements, %4")
                                     .arg(number, summaryValue(&probe, "nbElementsDim1"),
                                          summaryValue(&probe, "nbElementsDim2"), frequency));
     } else if (rowsOfItsOwn) {
-        text += summaryTreeLine(model.isEmpty(), summaryTr("Probe %1: %2, %3")
-                                                     .arg(number, summaryDisplayText(probe.userTypeMember()), frequency));
+        text += summaryTreeLine(
+            model.isEmpty(),
+            summaryTr("Probe %1: %2, %3").arg(number, summaryDisplayText(probe.userTypeMember()), frequency));
     }
     if (rowsOfItsOwn && !model.isEmpty())
         text += summaryTreeLine(true, summaryTr("Model: %1").arg(model));

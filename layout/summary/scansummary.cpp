@@ -44,14 +44,15 @@ QString secondElementRow(KindTaggedNode &scan)
 
 QString closingRow(KindTaggedNode &scan)
 {
-    return row(summaryTr("Velocity %1, range %2, gain %3")
-                   .arg(summaryValue(&scan, "soundVelocity"), summaryValue(&scan, "rangePath"),
-                        summaryValue(&scan, "gain")));
+    return row(
+        summaryTr("Velocity %1, range %2, gain %3")
+            .arg(summaryValue(&scan, "soundVelocity"), summaryValue(&scan, "rangePath"), summaryValue(&scan, "gain")));
 }
 
 QString kindZeroPair(KindTaggedNode &scan)
 {
-    return row(summaryTr("Angles %1 to %2").arg(summaryValue(&scan, "startAngle"), summaryValue(&scan, "stopAngleUser")));
+    return row(
+        summaryTr("Angles %1 to %2").arg(summaryValue(&scan, "startAngle"), summaryValue(&scan, "stopAngleUser")));
 }
 
 QString kindOneRow(KindTaggedNode &scan)
@@ -110,9 +111,9 @@ QString memberListing(KindTaggedNode &scan)
     const QList<hmi::param::Param *> &members = list->children();
     QString text;
     for (int i = 0; i < members.size(); ++i) {
-        text += summarySubTreeLine(i + 1 == members.size(), members.at(i)->displayName() + QStringLiteral(" [")
-                                                                  + summaryDisplayText(members.at(i))
-                                                                  + QStringLiteral("] "));
+        text += summarySubTreeLine(i + 1 == members.size(),
+                                   members.at(i)->displayName() + QStringLiteral(" [")
+                                       + summaryDisplayText(members.at(i)) + QStringLiteral("] "));
     }
     return text;
 }

@@ -27,9 +27,9 @@ bool darkTheme()
     hmi::param::ParamLocker locker;
     hmi::param::Param *root = hmi::param::ParamSys::rootNode();
     hmi::param::Param *preferences = root ? root->childIfAny(hmi::param::StandardNames::prefs()) : nullptr;
-    const auto *palette = preferences ? dynamic_cast<const hmi::param::UiPaletteChoice *>(
-                                            preferences->childIfAny(QStringLiteral("uiPalette")))
-                                      : nullptr;
+    const auto *palette = preferences
+        ? dynamic_cast<const hmi::param::UiPaletteChoice *>(preferences->childIfAny(QStringLiteral("uiPalette")))
+        : nullptr;
     return palette && palette->foregroundRgb() == kWhite;
 }
 
@@ -57,8 +57,7 @@ QString summaryTreeLineHtml(bool last, const QString &html)
 
 QString summarySubTreeLine(bool last, const QString &text)
 {
-    return treeLine("<p align=\"left\" style=\"margin:0px 0px 0px 32px\">%1&nbsp;%2</p>", last,
-                    text.toHtmlEscaped());
+    return treeLine("<p align=\"left\" style=\"margin:0px 0px 0px 32px\">%1&nbsp;%2</p>", last, text.toHtmlEscaped());
 }
 
 QString summaryProblemLine(const QString &text)

@@ -1,6 +1,7 @@
 // The views tree of an open data file: the entries it lists, which of them
 // are disabled, what a drag of each carries, and the picture that follows
 // the pointer over a layout.
+#include "app/frames/layoutframe.h"
 #include "app/frames/panepayload.h"
 #include "app/frames/windowcontext.h"
 #include "app/panels/configtreeitem.h"
@@ -11,9 +12,8 @@
 #include "app/sheets/sheet.h"
 #include "app/sheets/utchildsheet.h"
 #include "app/window/quillonmainwindow.h"
-#include "app/frames/layoutframe.h"
-#include "layout/summary/layoutitemsummary.h"
 #include "layout/sheet/layouttree.h"
+#include "layout/summary/layoutitemsummary.h"
 
 #include "gui/actions/actions.h"
 #include "gui/editors/paramtreeview.h"

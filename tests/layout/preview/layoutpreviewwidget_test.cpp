@@ -286,10 +286,10 @@ TEST(LayoutPreviewWidgetTest, eachPaneIsNamedByItsItemTypeViewKindOrViewType)
         if (row.paletteOption) {
             const QString value = QLatin1String(row.paletteOption) == QLatin1String("first") ? viewKindMarkName(0)
                 : QLatin1String(row.paletteOption) == QLatin1String("second")                ? viewKindMarkName(1)
-                                                                                              : QStringLiteral("x");
+                                                                                             : QStringLiteral("x");
             ASSERT_FALSE(value.isEmpty());
-            item.content.setContent(QStringLiteral("<options><%1 value=\"%2\"/></options>")
-                                        .arg(viewKindMarkOptionKey(), value));
+            item.content.setContent(
+                QStringLiteral("<options><%1 value=\"%2\"/></options>").arg(viewKindMarkOptionKey(), value));
         }
         LayoutPreviewWidget widget;
         widget.loadLayout(layout, nullptr);

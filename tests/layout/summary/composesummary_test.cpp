@@ -10,8 +10,8 @@
 #include "config/encoders/encodersconfig.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/part/partconfig.h"
-#include "config/probe/probeconfig.h"
 #include "config/probe/partgeometryboundlist.h"
+#include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/probe/probevariantdelta.h"
 #include "config/productidleaf.h"
@@ -19,8 +19,8 @@
 #include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgevariantalpha.h"
 #include "config/wedge/wedgevariantbeta.h"
-#include "param/core/paramlist.h"
 #include "param/core/leaf.h"
+#include "param/core/paramlist.h"
 #include "param/core/paramsys.h"
 #include "param/enums/scankind.h"
 
@@ -87,7 +87,6 @@ QStringList linesOf(const QString &html)
     return ::testing::AssertionSuccess();
 }
 
-
 struct SummaryCase
 {
     const char *what;
@@ -120,9 +119,7 @@ std::vector<SummaryCase> summaryCases()
          {QStringLiteral("File"), QStringLiteral("└ plate 7.utcfg")},
          {QStringLiteral("unnamed")}},
         {"an invalid second probe is named by its index, before the sections",
-         [](FileNode &file) {
-             set(file.configRoot()->probes()->append(QString()), "nbElementsDim1", 100000);
-         },
+         [](FileNode &file) { set(file.configRoot()->probes()->append(QString()), "nbElementsDim1", 100000); },
          {QStringLiteral("Probe 2: *"), QStringLiteral("File"), QStringLiteral("└ Probe 1: 32 elements, *"),
           QStringLiteral("└ No wedge"), QStringLiteral("└ Probe 2: 100000 elements, 5000000.00 Hz")},
          {QStringLiteral("Probe 1: $")}},

@@ -9,11 +9,11 @@
 #include "layout/records/stlayoutcontext.h"
 
 #include "config/configroot.h"
+#include "config/part/partconfig.h"
 #include "config/probe/probelist.h"
 #include "config/probe/probevariantdelta.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
-#include "config/part/partconfig.h"
 #include "param/core/paramsys.h"
 
 #include "common/realwindows.h"
