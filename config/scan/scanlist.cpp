@@ -24,10 +24,10 @@ struct ScanListLimits
     explicit ScanListLimits(hmi::param::Param *node)
     {
         const ScanDeviceProperties properties(node);
-        scans = properties.unsignedValue(QStringLiteral("maxScanCount"), 4);
+        scans = properties.unsignedValue(ScanList::maxScanCountKey(), ScanList::kDefaultMaxScanCount);
         arrayScans = properties.unsignedValue(QStringLiteral("maxArrayScanCount"), 4);
         singleScans = properties.unsignedValue(QStringLiteral("maxSingleScanCount"), 2);
-        scansWithTfm = properties.unsignedValue(QStringLiteral("maxScansWithTfm"), 2);
+        scansWithTfm = properties.unsignedValue(ScanList::maxScansWithTfmKey(), ScanList::kDefaultMaxScansWithTfm);
         tfmScans = properties.unsignedValue(QStringLiteral("maxTfmScanCount"), 1);
         fmcScans = properties.unsignedValue(QStringLiteral("maxFmcScanCount"), 6);
         mixedScans = properties.boolValue(QStringLiteral("allowMixedScans"), false);
@@ -63,6 +63,18 @@ ScanList::ScanList(hmi::param::Param *parent, const QString &name)
 }
 
 ScanList::~ScanList() = default;
+
+const QString &ScanList::maxScanCountKey()
+{
+    static const QString key = QStringLiteral("maxScanCount");
+    return key;
+}
+
+const QString &ScanList::maxScansWithTfmKey()
+{
+    static const QString key = QStringLiteral("maxScansWithTfm");
+    return key;
+}
 
 hmi::param::ParamFactory *ScanList::elementFactory() const
 {

@@ -17,6 +17,14 @@ class ScanList : public hmi::param::TypedParamList<KindTaggedNode>
     HMI_PARAM_TYPE(ScanList, hmi::param::ParamList)
 
 public:
+    // The instrument's properties of the scan counts that the limits of
+    // adding scans read too, and their defaults where the product's profile
+    // says nothing.
+    static const QString &maxScanCountKey();
+    static const QString &maxScansWithTfmKey();
+    static constexpr unsigned kDefaultMaxScanCount = 4;
+    static constexpr unsigned kDefaultMaxScansWithTfm = 2;
+
     ScanList(hmi::param::Param *parent, const QString &name);
     ~ScanList() override;
 

@@ -7,7 +7,9 @@
 #include "config/wedge/wedgevariantbeta.h"
 #include "config/wedge/wedgexmlupgrade.h"
 
+#include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/enumvaluename.h"
 #include "param/enums/contactsurface.h"
 #include "param/enums/partgeometry.h"
 #include "param/enums/wavemode.h"
@@ -18,7 +20,9 @@
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
 #include "support/intersections.h"
+#include "support/logging.h"
 #include "support/rounding.h"
+#include "support/stacktrace.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -30,6 +34,7 @@ namespace {
 
 constexpr double kWedgeDegreesPerRadian = 180.0 / M_PI;
 const char *const kWedgeContext = "WedgeParams";
+const QString kWedgeSeparator = QStringLiteral(" | ");
 
 // The member that owns a member of the wedge.
 WedgeParams *owningWedge(const hmi::param::Param *member)
@@ -160,6 +165,34 @@ bool WedgeParams::WedgeType::recompute()
         return false;
     setComputedValue(static_cast<ThreeWayChoiceP>(kind));
     return true;
+}
+
+bool WedgeParams::WedgeType::setValue(const ThreeWayChoiceP &value)
+{
+    hmi::param::ParamLocker locker;
+    if (isLockedByOtherTransaction())
+        return false;
+    const QString valueName = hmi::param::enumValueName(value);
+    if (isBeingDestroyed()) {
+        logWarning(path() + QStringLiteral(": cannot set the wedge type to ") + valueName
+                   + QStringLiteral(" while the wedge is destroyed") + kWedgeSeparator
+                   + stackTrace(10).join(kWedgeSeparator));
+        return false;
+    }
+    if (this->value() == value)
+        return false;
+    try {
+        WedgeParams *wedge = owningWedge(this);
+        auto *list = dynamic_cast<hmi::param::ParamList *>(wedge->parentParam());
+        if (!list)
+            throw HException(wedge->path() + QStringLiteral(" is in no wedge list"), HException::MissingElement);
+        // The leaf goes with its wedge: nothing of it is read after this.
+        list->replace(wedge, typeNameForValue(int(value)));
+        return true;
+    } catch (const HException &error) {
+        logError(path() + kWedgeSeparator + valueName + kWedgeSeparator + error.message());
+        return false;
+    }
 }
 
 int WedgeParams::refreshedType()

@@ -107,6 +107,11 @@ public:
         ~WedgeType() override;
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;
+        // Another type replaces the wedge by a new wedge of that type, under
+        // its name and in its place, which takes the members of the same
+        // name. The type the wedge has, a write under another transaction's
+        // lock, and one to a wedge being destroyed (logged) change nothing.
+        bool setValue(const ThreeWayChoiceP &value) override;
 
     protected:
         bool recompute() override;

@@ -34,6 +34,8 @@ void writeDocumentFileSeeds();
 void writeOlderDataFileSeeds(const QString &target, const QString &folder);
 
 void writeCivaLawSeeds();
+// Probe and wedge files as the editors' save functions write them.
+void writeProbeWedgeFileSeeds();
 void writeInstanceMessageSeeds();
 
 // Layers, XML documents and layouts.

@@ -40,6 +40,7 @@ int main(int argc, char **argv)
     corpuswriter::writeGateLineSeeds();
     corpuswriter::writeDocumentFileSeeds();
     corpuswriter::writeCivaLawSeeds();
+    corpuswriter::writeProbeWedgeFileSeeds();
     corpuswriter::writeInstanceMessageSeeds();
     corpuswriter::writeLayerXmlSeeds();
     corpuswriter::writeXmlDocSeeds();

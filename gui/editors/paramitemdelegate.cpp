@@ -1,5 +1,7 @@
 #include "gui/editors/paramitemdelegate.h"
 
+#include "gui/editors/boundednumberbox.h"
+
 #include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -213,7 +215,7 @@ QComboBox *ParamItemDelegate::createChoiceEditor(QWidget *parent) const
 
 QDoubleSpinBox *ParamItemDelegate::createNumberEditor(QWidget *parent) const
 {
-    auto *editor = new QDoubleSpinBox(parent);
+    auto *editor = new BoundedNumberBox(parent);
     editor->setObjectName(QStringLiteral("numberEditor"));
     // The leaf's limits narrow this; a leaf without one has none.
     editor->setRange(-DBL_MAX, DBL_MAX);
@@ -366,19 +368,28 @@ bool ParamItemDelegate::commitChoiceOrNumber(QWidget *editor, QAbstractItemModel
         return true;
     }
     if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor)) {
+        // The number as typed, before the box rounds it to its decimals or
+        // bounds it: a number past a limit stores exactly that limit.
+        double typed = spin->value();
+        if (auto *bounded = qobject_cast<BoundedNumberBox *>(spin)) {
+            if (!bounded->typedNumber(&typed))
+                typed = spin->value();
+        }
         // The delegate takes Return before the box sees it: a typed number
-        // the box has not taken yet (one below the minimum) is corrected
+        // the box has not taken yet (one outside the limits) is corrected
         // here, else the value from before the typing would be stored.
         if (!spin->hasAcceptableInput())
             spin->interpretText();
+        if (!(typed > spin->maximum() || typed < spin->minimum()))
+            typed = spin->value();
         const Leaf::Traits traits = traitsOf(index);
         const QVariant &maximum = traits.at(TraitsMaximum);
         const QVariant &minimum = traits.at(TraitsMinimum);
-        if (maximum.isValid() && spin->value() > maximum.toDouble()) {
+        if (maximum.isValid() && typed > maximum.toDouble()) {
             model->setData(index, maximum, Qt::EditRole);
             return true;
         }
-        if (minimum.isValid() && spin->value() < minimum.toDouble()) {
+        if (minimum.isValid() && typed < minimum.toDouble()) {
             model->setData(index, minimum, Qt::EditRole);
             return true;
         }

@@ -240,7 +240,7 @@ TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped
     // at the minimum.
     const Case cases[] = {
         {"inspection", "inspection/voltagePA", "250", 0.0, 1.7976931348623157e308, 1.0, 0, " V", 250.0, "250 V"},
-        {"inspection", "inspection/incrementType", "39", 0.0, 3.0, 1.0, 0, "", 3.0, "3"},
+        {"inspection", "inspection/incrementType", "45", 0.0, 3.0, 1.0, 0, "", 3.0, "3"},
         {"part", "part/thickness", "0.1", 0.5, 1000.0, 1.0, 2, " mm", 0.5, "0.50 mm"},
     };
     for (const Case &c : cases) {
@@ -278,6 +278,49 @@ TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped
     QTest::keyClick(spin, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(valueOf(voltage).toDouble(), 7.0);
+}
+
+TEST_F(ParamTreeViewWindowTest, aNumberTypedPastALimitStoresThatLimitExactly)
+{
+    const QString incrementType = QStringLiteral("files/") + fileId() + QStringLiteral("/config/inspection/incrementType");
+    const QString segments = QStringLiteral("prefs/pathSegmentCount");
+    view.reset(new ParamTreeView(nullptr, QStringLiteral("parameters")));
+    view->setFileId(fileId());
+    view->setParamPaths({segments, incrementType});
+    view->resize(500, 300);
+    view->show();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    struct Case
+    {
+        const QString &path;
+        const char *typed;
+        Qt::Key end;
+        double stored;
+    };
+    // The segments take 1 to 100 and start at 30, the increment type 0 to 3.
+    const Case cases[] = {
+        {segments, "999", Qt::Key_Return, 100.0},  // past the maximum, its first digit below it
+        {segments, "57", Qt::Key_Return, 57.0},    // within the limits
+        {segments, "0", Qt::Key_Return, 1.0},      // below the minimum
+        {segments, "250", Qt::Key_Escape, 1.0},    // cancelled
+        {incrementType, "45", Qt::Key_Return, 3.0}, // its first digit past the maximum
+        {incrementType, "2", Qt::Key_Return, 2.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + c.path.toStdString());
+        const QModelIndex cell = valueCell(c.path.section(QLatin1Char('/'), -2));
+        auto *spin = qobject_cast<QDoubleSpinBox *>(openEditor(cell));
+        ASSERT_TRUE(spin);
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromLatin1(c.typed));
+        // The text stands as typed until the editing ends.
+        EXPECT_EQ(spin->cleanText(), QString::fromLatin1(c.typed));
+        QTest::keyClick(spin, c.end);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(view->indexWidget(cell));
+        EXPECT_EQ(valueOf(cell).toDouble(), c.stored);
+    }
 }
 
 TEST_F(ParamTreeViewWindowTest, choiceListsStoreTheChosenEntry)

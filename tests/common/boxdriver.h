@@ -14,6 +14,8 @@ struct SeenBox
 {
     QString text;
     QString title;
+    QString details;
+    int icon = 0;
     int defaultButton = 0;
     bool inInterfaceThread = false;
     // Other dialogs on screen at that moment (message boxes included).

@@ -1,4 +1,4 @@
-#include "boxdriver.h"
+#include "common/boxdriver.h"
 
 #include "common/qtwarnings.h"
 
@@ -84,6 +84,8 @@ void BoxDriver::poll()
         SeenBox seen;
         seen.text = box->text();
         seen.title = box->windowTitle();
+        seen.details = box->detailedText();
+        seen.icon = int(box->icon());
         seen.defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
         seen.inInterfaceThread = QThread::currentThread() == qApp->thread() && box->thread() == qApp->thread();
         seen.otherDialogsVisible = otherVisibleDialogs(box);
