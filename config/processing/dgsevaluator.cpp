@@ -20,6 +20,7 @@
 
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
+#include "support/logging.h"
 
 #include <QVariant>
 
@@ -204,5 +205,14 @@ DgsDiagram DgsEvaluator::buildDiagram()
     ProbeConfig *receiver = probe(kReceiverKey);
     if (receiver && !receiver->dgsData()->isEmpty())
         return receiver->dgsData()->value();
-    return m_diagramCache->diagram(group()->effectiveDiameter()->value(), receiverNearField());
+    const double size = group()->effectiveDiameter()->value();
+    const double nearField = receiverNearField();
+    const bool wasRefusing = m_diagramCache->isRefusing();
+    DgsDiagram diagram = m_diagramCache->diagram(size, nearField);
+    // Once for each run of unusable settings: the curves are rebuilt often.
+    if (m_diagramCache->isRefusing() && !wasRefusing)
+        logWarning(QStringLiteral("%1: no DGS diagram for a transducer size of %2 and a near field of %3; "
+                                  "both must be above 0")
+                       .arg(node()->path(), QString::number(size), QString::number(nearField)));
+    return diagram;
 }

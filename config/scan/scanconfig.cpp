@@ -37,6 +37,7 @@
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scancommandtag.h"
+#include "config/scan/scanconfigmemberdelta.h"
 #include "config/scan/scandependentcountparam.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scanformulas.h"
@@ -331,7 +332,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     choiceSettingE->setValue(3);
     scanMemberDependOn(choiceSettingE, {m_userType});
     add<ScanConfigMemberBeta>("filtersSelections");
-    auto *gainRef = add<PlainDoubleLeaf>("gainRef");
+    auto *gainRef = add<ScanConfigMemberDelta>("gainRef", this, m_isExtended);
     auto *gain = add<ScanGainParam>("gain");
     gain->setValue(gain->defaultValue());
     scanMemberDependOn(gain, {gainRef});

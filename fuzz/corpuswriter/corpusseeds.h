@@ -11,6 +11,8 @@ namespace corpuswriter {
 // hardware entries, leaves' setters, curves, the preferences.
 void writeSubtreeSeeds();
 void writeSnapshotSeeds();
+// The configuration's probe with its keyed table and its wedges as stored.
+void writeSnapshotProbeSeeds();
 void writeInspectionSeeds();
 void writeHardwareEntrySeeds();
 void writeLeafSetterSeeds();

@@ -25,6 +25,7 @@ int main(int argc, char **argv)
     corpuswriter::setCorpusFolder(QString::fromLocal8Bit(argv[1]));
     corpuswriter::writeSubtreeSeeds();
     corpuswriter::writeSnapshotSeeds();
+    corpuswriter::writeSnapshotProbeSeeds();
     corpuswriter::writeInspectionSeeds();
     corpuswriter::writeHardwareEntrySeeds();
     corpuswriter::writeLeafSetterSeeds();

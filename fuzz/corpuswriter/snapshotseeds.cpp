@@ -5,8 +5,13 @@
 #include "mixedtree.h"
 #include "snapshotroot.h"
 
+#include "config/probe/probeconfig.h"
+#include "config/structurenodes/refcountedpairnode.h"
+
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"
+
+#include "support/doublelistvaluemap.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -138,6 +143,46 @@ void writeInspectionSeeds()
         writeRootSeed(QStringLiteral("root_inspection_%1.xml").arg(QLatin1String(variant.name)),
                       document.toByteArray());
     }
+}
+
+// The configuration's probe with its own DGS diagram (keys on both sides
+// of 0, and 0 itself), then with its wedge stored under other keys and more
+// than once, then in the older form without a wedge.
+void writeSnapshotProbeSeeds()
+{
+    const SnapshotRoot tree;
+    ParamLocker locker;
+    Param *probes = tree.root()->child(QStringLiteral("config"))->child(QStringLiteral("probes"));
+    auto *probe = dynamic_cast<ProbeConfig *>(probes->childAt(0));
+    if (!probe)
+        return;
+    DoubleListValueMap table;
+    for (double key : {0.0, -3.0, 4.0}) {
+        DoubleListValue curve(key);
+        curve.append(Point2D(1.0, -2.0 * (key + 1.0)));
+        curve.append(Point2D(5.0, -8.5));
+        table.insert(key, curve);
+    }
+    probe->dgsData()->setValue(table);
+    // The configuration alone: the tree's sections hold probes of their own.
+    QDomDocument document;
+    document.setContent(XmlSnapshot(tree.root(), XmlNormal).bytes());
+    QDomElement top = document.documentElement();
+    top.removeChild(top.firstChildElement(QStringLiteral("tree")));
+    writeRootSeed(QStringLiteral("root_probe_keyed_table.xml"), document.toByteArray());
+    QDomElement wedges =
+        top.firstChildElement(QStringLiteral("config")).elementsByTagName(QStringLiteral("wedges")).at(0).toElement();
+    const QDomElement wedge = wedges.firstChildElement();
+    for (const char *key : {"WedgeVariantBeta_001", "second", "third"}) {
+        QDomElement copy = wedge.cloneNode(true).toElement();
+        copy.setTagName(QLatin1String(key));
+        wedges.appendChild(copy);
+    }
+    wedges.removeChild(wedge);
+    writeRootSeed(QStringLiteral("root_probe_wedges_under_other_keys.xml"), document.toByteArray());
+    while (!wedges.firstChildElement().isNull())
+        wedges.removeChild(wedges.firstChildElement());
+    writeRootSeed(QStringLiteral("root_probe_without_wedge.xml"), document.toByteArray());
 }
 
 } // namespace corpuswriter

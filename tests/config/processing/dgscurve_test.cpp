@@ -223,6 +223,33 @@ TEST_F(DgsCurveTest, aDegenerateCurveOrAnUnusableNearFieldLeavesNoPoints)
     EXPECT_NE(text.find("Fewer than three points make no curve or outline. (DGS curve)"), std::string::npos) << text;
 }
 
+TEST_F(DgsCurveTest, anUnusableNearFieldBuildsNoDiagramAndIsLoggedOnce)
+{
+    {
+        ParamLocker locker;
+        set(probe, "nearField", 0.0);
+    }
+    const QSharedPointer<DgsEvaluator> evaluator = node->evaluator();
+    int sizes[2] = {-1, -1};
+    const std::string text = loggedText(kWarningLevel, [&] {
+        for (int &size : sizes)
+            size = evaluator->buildDiagram().size();
+    });
+    EXPECT_EQ(sizes[0], 0);
+    EXPECT_EQ(sizes[1], 0);
+    const std::string once = "no DGS diagram for a transducer size";
+    const size_t first = text.find(once);
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(once, first + 1), std::string::npos) << text;
+    {
+        ParamLocker locker;
+        set(probe, "nearField", kNearField);
+    }
+    const DgsDiagram diagram = evaluator->buildDiagram();
+    ASSERT_EQ(diagram.size(), kCurveCount);
+    EXPECT_DOUBLE_EQ((diagram.cbegin() + 1).value().points().at(0).x(), kDistances[0] * kNearField);
+}
+
 TEST_F(DgsCurveTest, calibratesTheReferenceGainFromAnEcho)
 {
     ParamLocker locker;

@@ -78,4 +78,37 @@ TEST(GeneralDgsDiagram, isBuiltAgainOnlyWhenAnInputChanges)
     EXPECT_DOUBLE_EQ((cache.diagram(9.0, 21.0).cbegin() + 1).key(), kKeyStep * 9.0);
 }
 
+TEST(GeneralDgsDiagram, isBuiltForNoScaleThatIsNotAboveZeroOrNotFinite)
+{
+    const double nan = std::nan("");
+    const double infinity = HUGE_VAL;
+    const struct
+    {
+        double transducerSize;
+        double nearField;
+    } cases[] = {{0.0, 20.0}, {8.0, 0.0}, {-8.0, 20.0}, {8.0, -1e-300}, {nan, 20.0}, {8.0, infinity}};
+    for (const auto &c : cases) {
+        EXPECT_TRUE(buildGeneralDgsDiagram(c.transducerSize, c.nearField).isEmpty())
+            << c.transducerSize << " " << c.nearField;
+        GeneralDgsDiagramCache cache;
+        ASSERT_EQ(cache.diagram(8.0, 20.0).size(), kCurveCount);
+        EXPECT_TRUE(cache.diagram(c.transducerSize, c.nearField).isEmpty()) << c.transducerSize << " " << c.nearField;
+        EXPECT_TRUE(cache.isRefusing());
+        // A usable setting afterwards builds the family again, even the one
+        // it held before.
+        EXPECT_EQ(cache.diagram(8.0, 20.0).size(), kCurveCount);
+        EXPECT_FALSE(cache.isRefusing());
+    }
+}
+
+TEST(GeneralDgsDiagram, isNotBuiltAgainForAChangeWithinTheTolerance)
+{
+    GeneralDgsDiagramCache cache;
+    // A new cache holds the empty diagram for the pair it starts with.
+    EXPECT_TRUE(cache.diagram(0.0, 0.0).isEmpty());
+    const DgsDiagram first = cache.diagram(8.0, 20.0);
+    EXPECT_TRUE(cache.diagram(8.0 + 1e-12, 20.0 - 1e-12).isSharedWith(first));
+    EXPECT_FALSE(cache.diagram(8.0 + 1e-6, 20.0).isSharedWith(first));
+}
+
 } // namespace generaldgsdiagramtest
