@@ -125,8 +125,13 @@ void ParamListView::updateParamTreeView()
             return;
         m_ptrLabel->setText(elementLabel(element));
         const QStringList paths = elementParamPaths(element);
+        // An edit in the tree changes its element too: the same rows stay,
+        // with the user's current row, instead of being laid out again.
+        if (paths == m_shownPaths)
+            return;
         m_ptrTree->setFileId(m_fileId);
         m_ptrTree->setParamPaths(paths);
+        m_shownPaths = paths;
     } catch (const std::exception &) {
         // An element that went meanwhile: the next change of the list
         // brings the view up to date.

@@ -71,6 +71,8 @@ protected:
 private:
     QString m_fileId;
     QStringList m_elementNames;
+    // The rows that the tree shows.
+    QStringList m_shownPaths;
     CurrentIndex m_index;
     QVBoxLayout *m_ptrLayout;
     QToolButton *m_ptrBack;

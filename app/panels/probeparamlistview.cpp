@@ -5,6 +5,7 @@
 #include "config/configroot.h"
 #include "config/probe/probelist.h"
 #include "document/filenode.h"
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "support/hexception.h"
 
@@ -24,9 +25,17 @@ ProbeParamListView::ProbeParamListView(const QString &fileId, QWidget *parent, c
 
 ProbeParamListView::~ProbeParamListView() = default;
 
+QString ProbeParamListView::probeLabel(hmi::param::Param *probe)
+{
+    // A probe's display text is its path: its name member names it.
+    if (auto *name = dynamic_cast<hmi::param::Leaf *>(probe->childIfAny(QStringLiteral("name"))))
+        return name->valueText();
+    return probe->displayText();
+}
+
 QString ProbeParamListView::elementLabel(hmi::param::Param *element) const
 {
-    return element->displayText();
+    return probeLabel(element);
 }
 
 hmi::param::Param *ProbeParamListView::listNode() const

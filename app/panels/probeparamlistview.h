@@ -12,6 +12,10 @@ public:
     ProbeParamListView(const QString &fileId, QWidget *parent, const QString &objectName);
     ~ProbeParamListView() override;
 
+    // The probe's name ("Probe 1: ..."), under the lock; its display text
+    // for a node without one.
+    static QString probeLabel(hmi::param::Param *probe);
+
 protected:
     QString elementLabel(hmi::param::Param *element) const override;
     hmi::param::Param *listNode() const override;

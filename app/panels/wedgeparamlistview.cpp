@@ -1,5 +1,7 @@
 #include "app/panels/wedgeparamlistview.h"
 
+#include "app/panels/probeparamlistview.h"
+
 #include "gui/rowlists/editorrowlists.h"
 
 #include "config/configroot.h"
@@ -42,11 +44,12 @@ void WedgeParamListView::slotListChanged()
 
 QString WedgeParamListView::elementLabel(hmi::param::Param *element) const
 {
-    auto *probe = dynamic_cast<ProbeConfig *>(element);
-    PartGeometryBoundList *wedges = probe ? probe->wedgeList() : nullptr;
-    if (!wedges || wedges->count() == 0)
-        return element->displayText();
-    return wedges->childAt(0)->displayText();
+    // A wedge's display text is its path: the page names the probe it sits on.
+    const QString probe = ProbeParamListView::probeLabel(element);
+    auto *config = dynamic_cast<ProbeConfig *>(element);
+    if (!config || config->wedgeList()->count() == 0)
+        return tr("%1: no wedge").arg(probe);
+    return tr("Wedge of %1").arg(probe);
 }
 
 hmi::param::Param *WedgeParamListView::listNode() const

@@ -4,8 +4,8 @@
 
 // The Wedge page of a file's tool box: the first wedge of each of the
 // file's probes, one probe at a time, with the rows of the menu
-// definition's "wedge" section. A probe without a wedge is named by the
-// probe's own text, its rows naming no node.
+// definition's "wedge" section, named after its probe. A probe without a
+// wedge is named so, its rows naming no node.
 class WedgeParamListView : public ParamListView
 {
     Q_OBJECT

@@ -7,22 +7,19 @@
 
 #include "gui/editors/parampathselection.h"
 #include "gui/editors/paramtreeview.h"
-#include "gui/menudefinition/applicationmenudefinition.h"
-#include "gui/menudefinition/menugroupentry.h"
-#include "gui/settings/appsettings.h"
 
 #include "config/configroot.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/scan/scanlist.h"
-#include "document/filelist.h"
 #include "document/filenode.h"
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 
 #include "common/waituntil.h"
-#include "document/openfilesfixture.h"
+#include "paramlistviewfixture.h"
 
 #include <QSignalSpy>
 
@@ -31,45 +28,6 @@
 namespace {
 
 using hmi::param::ParamLocker;
-
-class ParamListViewTest : public OpenFilesTest
-{
-protected:
-    void SetUp() override
-    {
-        OpenFilesTest::SetUp();
-        AppSettings::instance().remove(hmi::gui::MenuGroupEntry::settingsKey(QString()));
-        hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
-        ParamLocker locker;
-        file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
-    }
-
-    void TearDown() override
-    {
-        AppSettings::instance().remove(hmi::gui::MenuGroupEntry::settingsKey(QString()));
-        OpenFilesTest::TearDown();
-    }
-
-    // The probe list holds that many probes.
-    void setProbeCount(int count)
-    {
-        ParamLocker locker;
-        ProbeList *probes = file->configRoot()->probes();
-        while (probes->childCount() < count)
-            probes->append(probes->childAt(0)->elementTypeName());
-        while (probes->childCount() > count)
-            probes->remove(probes->childAt(probes->childCount() - 1));
-        hmi::param::ParamSys::commitOrRejectPending();
-    }
-
-    hmi::param::Param *probe(int index) const
-    {
-        ParamLocker locker;
-        return file->configRoot()->probes()->childAt(index);
-    }
-
-    FileNode *file = nullptr;
-};
 
 TEST_F(ParamListViewTest, backAndForwardWrapAroundTheElements)
 {
@@ -104,45 +62,53 @@ TEST_F(ParamListViewTest, backAndForwardWrapAroundTheElements)
         EXPECT_EQ(changes.count(), c.index == c.start ? 0 : 1);
         hmi::param::Param *current = probe(c.index);
         ParamLocker locker;
-        EXPECT_EQ(view.labelText(), current->displayText());
+        EXPECT_EQ(view.labelText(), ProbeParamListView::probeLabel(current));
+        EXPECT_FALSE(view.labelText().isEmpty());
     }
 }
 
 TEST_F(ParamListViewTest, eachPageShowsTheRowsOfItsCurrentElement)
 {
     setProbeCount(2);
+    QStringList probePaths;
+    QStringList scanPaths;
+    {
+        ParamLocker locker;
+        ScanList *scanList = file->configRoot()->scans();
+        scanList->append(scanList->childAt(0)->elementTypeName());
+        hmi::param::ParamSys::commitOrRejectPending();
+        probePaths << probe(0)->path() << probe(1)->path();
+        scanPaths << scanList->childAt(0)->path() << scanList->childAt(1)->path();
+    }
     ProbeParamListView probes(file->objectName(), nullptr, QStringLiteral("probes"));
     WedgeParamListView wedges(file->objectName(), nullptr, QStringLiteral("wedges"));
     ScanParamListView scans(file->objectName(), nullptr, QStringLiteral("scans"));
-    const auto outlineOf = [](ParamListView &view, const std::function<void()> &step) {
-        QSignalSpy outlines(view.treeView()->pathModel(), &hmi::gui::ParamPathSelection::outlineChanged);
-        step();
-        return outlines.isEmpty() ? QString() : outlines.last().at(0).toString();
-    };
-    QString firstPath;
-    QString secondPath;
-    QString scanPath;
+    const struct
     {
-        ParamLocker locker;
-        firstPath = probe(0)->path();
-        secondPath = probe(1)->path();
-        scanPath = file->configRoot()->scans()->childAt(0)->path();
+        ParamListView *view;
+        QStringList elementPaths;
+        QString below;
+    } cases[] = {
+        {&probes, probePaths, QStringLiteral("/")},
+        {&wedges, probePaths, QStringLiteral("/wedges/#0/")},
+        {&scans, scanPaths, QStringLiteral("/")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.view->objectName()));
+        EXPECT_EQ(c.view->currentIndex().value(), 0);
+        EXPECT_TRUE(c.view->treeView()->hasRows());
+        QSignalSpy outlines(c.view->treeView()->pathModel(), &hmi::gui::ParamPathSelection::outlineChanged);
+        c.view->slotRightButtonClicked();
+        ASSERT_EQ(outlines.count(), 1);
+        const QString outline = outlines.last().at(0).toString();
+        EXPECT_TRUE(outline.contains(c.elementPaths.at(1) + c.below)) << qPrintable(outline);
+        EXPECT_FALSE(outline.contains(c.elementPaths.at(0) + QLatin1Char('/'))) << qPrintable(outline);
     }
-    for (ParamListView *view : {static_cast<ParamListView *>(&probes), static_cast<ParamListView *>(&wedges)}) {
-        SCOPED_TRACE(qPrintable(view->objectName()));
-        EXPECT_EQ(view->currentIndex().value(), 0);
-        EXPECT_TRUE(view->treeView()->hasRows());
-        const QString outline = outlineOf(*view, [view] { view->slotRightButtonClicked(); });
-        EXPECT_TRUE(outline.contains(secondPath + QLatin1Char('/'))) << qPrintable(outline);
-        EXPECT_FALSE(outline.contains(firstPath + QLatin1Char('/'))) << qPrintable(outline);
-    }
-    EXPECT_TRUE(outlineOf(wedges, [&] { wedges.updateParamTreeView(); }).contains(QStringLiteral("/wedges/#0/")));
-    EXPECT_EQ(scans.elementNames().size(), 1);
-    EXPECT_TRUE(outlineOf(scans, [&] { scans.updateParamTreeView(); }).contains(scanPath + QLatin1Char('/')));
 }
 
-TEST_F(ParamListViewTest, aProbeWithoutAWedgeIsNamedByTheProbe)
+TEST_F(ParamListViewTest, theWedgePageNamesTheProbeAndWhetherItHasAWedge)
 {
+    setProbeCount(2);
     hmi::param::Param *bare = probe(0);
     {
         ParamLocker locker;
@@ -152,8 +118,13 @@ TEST_F(ParamListViewTest, aProbeWithoutAWedgeIsNamedByTheProbe)
         hmi::param::ParamSys::commitOrRejectPending();
     }
     WedgeParamListView view(file->objectName(), nullptr, QStringLiteral("wedges"));
+    const QString withoutWedge = view.labelText();
+    view.slotRightButtonClicked();
+    const QString withWedge = view.labelText();
     ParamLocker locker;
-    EXPECT_EQ(view.labelText(), bare->displayText());
+    EXPECT_TRUE(withoutWedge.contains(ProbeParamListView::probeLabel(bare))) << qPrintable(withoutWedge);
+    EXPECT_TRUE(withWedge.contains(ProbeParamListView::probeLabel(probe(1)))) << qPrintable(withWedge);
+    EXPECT_NE(QString(withoutWedge).replace(QLatin1Char('1'), QLatin1Char('2')), withWedge);
 }
 
 TEST_F(ParamListViewTest, theIndexReturnsToTheFirstElementWhenItsElementGoes)
@@ -171,6 +142,27 @@ TEST_F(ParamListViewTest, theIndexReturnsToTheFirstElementWhenItsElementGoes)
     EXPECT_EQ(view.currentIndex().value(), 0);
     view.selectElement(QStringLiteral("no such probe"));
     EXPECT_EQ(view.currentIndex().value(), 0);
+}
+
+TEST_F(ParamListViewTest, anEditOfTheCurrentElementKeepsItsRowsAndTheCurrentRow)
+{
+    ProbeParamListView view(file->objectName(), nullptr, QStringLiteral("page"));
+    QAbstractItemModel *rows = view.treeView()->model();
+    ASSERT_GT(rows->rowCount(), 2);
+    view.treeView()->setCurrentIndex(rows->index(2, 0));
+    QSignalSpy outlines(view.treeView()->pathModel(), &hmi::gui::ParamPathSelection::outlineChanged);
+    QSignalSpy probeChanges(probe(0), SIGNAL(affected()));
+    {
+        ParamLocker locker;
+        auto *serial = static_cast<hmi::param::Leaf *>(probe(0)->child(QStringLiteral("serial")));
+        ASSERT_TRUE(serial->setValueFromVariant(QStringLiteral("SN-2")));
+        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
+    }
+    ASSERT_TRUE(waitUntil([&] { return probeChanges.count() > 0; }));
+    // The view's queued refresh runs with the events posted beside it.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outlines.count(), 0);
+    EXPECT_EQ(view.treeView()->currentIndex().row(), 2);
 }
 
 TEST_F(ParamListViewTest, aFileThatIsGoneGivesAnEmptyPage)
