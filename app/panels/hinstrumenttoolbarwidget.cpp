@@ -1,11 +1,12 @@
 #include "app/panels/hinstrumenttoolbarwidget.h"
 
+#include "app/panels/probeparamlistview.h"
+#include "app/panels/scanparamlistview.h"
 #include "app/panels/viewsandextractionstreeview.h"
+#include "app/panels/wedgeparamlistview.h"
 
 #include "gui/editors/paramtreeview.h"
-#include "gui/menudefinition/applicationmenudefinition.h"
-#include "gui/menudefinition/ensureparamlistentry.h"
-#include "param/core/paramlocker.h"
+#include "gui/rowlists/editorrowlists.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
@@ -37,14 +38,19 @@ HInstrumentToolbarWidget::HInstrumentToolbarWidget(WindowContext &context, const
     connect(this, &HInstrumentToolbarWidget::refreshLayoutList, m_ptrViewsTree,
             &ViewsAndExtractionsTreeView::refreshLayoutList);
     addItem(m_ptrViewsTree, QIcon(QStringLiteral(":/icons/tabs/view.png")), tr("Views"));
-    addEditorPage("inspection", "_inspection_tab", "inspection", tr("Inspection"));
-    addEditorPage("part", "_part_tab", "part", tr("Part"));
-    addEditorPage("geometry", "_geo_tab", "geometry", tr("Geometry"));
-    addEditorPage("encoders", "_encoder_tab", "encode", tr("Encoder"));
+    addEditorPage(hmi::gui::inspectionParamList, "_inspection_tab", "inspection", tr("Inspection"));
+    addEditorPage(hmi::gui::partParamList, "_part_tab", "part", tr("Part"));
+    addListPage(new ProbeParamListView(m_fileId, this, objectName + QStringLiteral("_probe_tab")), "probe",
+                tr("Probe"));
+    addListPage(new WedgeParamListView(m_fileId, this, objectName + QStringLiteral("_wedge_tab")), "wedge",
+                tr("Wedge"));
+    addListPage(new ScanParamListView(m_fileId, this, objectName + QStringLiteral("_scan_tab")), "scans", tr("Scan"));
+    addEditorPage(hmi::gui::geometryParamList, "_geo_tab", "geometry", tr("Geometry"));
+    addEditorPage(hmi::gui::encodersParamList, "_encoder_tab", "encode", tr("Encoder"));
     setMinimumWidth(kMinimumWidth);
 }
 
-void HInstrumentToolbarWidget::addEditorPage(const char *section, const char *nameSuffix, const char *icon,
+void HInstrumentToolbarWidget::addEditorPage(RowList rowList, const char *nameSuffix, const char *icon,
                                              const QString &title)
 {
     const QString name = objectName() + QLatin1String(nameSuffix);
@@ -52,19 +58,7 @@ void HInstrumentToolbarWidget::addEditorPage(const char *section, const char *na
     page->setObjectName(name);
     connect(page, &hmi::gui::ParamTreeView::signalHelpWanted, this, &HInstrumentToolbarWidget::signalHelpWanted);
     try {
-        hmi::param::ParamLocker locker;
-        const QString filePath = QStringLiteral("files/") + m_fileId;
-        const QStringList rows =
-            hmi::gui::menuSectionParamPaths(QLatin1String(section), filePath, QString(), QString());
-        // The groups of the section keep their expanded state in the file's
-        // list of group entries.
-        const QString groupPrefix = filePath + QStringLiteral("/misc/");
-        for (const QString &row : rows) {
-            if (row.startsWith(groupPrefix)) {
-                const QString group = row.mid(groupPrefix.size()).section(QLatin1Char('/'), 0, 0);
-                hmi::gui::ensureParamListEntry(m_fileId, group, group, true);
-            }
-        }
+        const QStringList rows = rowList(m_fileId);
         page->setFileId(m_fileId);
         page->setParamPaths(rows);
     } catch (const std::exception &error) {
@@ -76,6 +70,12 @@ void HInstrumentToolbarWidget::addEditorPage(const char *section, const char *na
     const int index = addItem(page, QIcon(QStringLiteral(":/icons/tabs/%1.png").arg(QLatin1String(icon))), title);
     // A page of no rows for the file is not offered.
     setItemEnabled(index, page->hasRows());
+}
+
+void HInstrumentToolbarWidget::addListPage(ParamListView *page, const char *icon, const QString &title)
+{
+    connect(page, &ParamListView::signalHelpWanted, this, &HInstrumentToolbarWidget::signalHelpWanted);
+    addItem(page, QIcon(QStringLiteral(":/icons/tabs/%1.png").arg(QLatin1String(icon))), title);
 }
 
 HInstrumentToolbarWidget::~HInstrumentToolbarWidget() = default;

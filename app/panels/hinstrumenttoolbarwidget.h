@@ -3,13 +3,16 @@
 #include <QString>
 #include <QToolBox> // base class
 
+class ParamListView;
+class QStringList;
 class ViewsAndExtractionsTreeView;
 class WindowContext;
 
 // The pages of one open file's tool box, one open at a time: the views tree
-// from which layouts and views are dragged onto the sheets, and the editors
-// of the file's inspection, part, geometry and encoders, whose rows the
-// menu definition gives. Passes the tree's layout changes and the editors'
+// from which layouts and views are dragged onto the sheets, the editors of
+// the file's inspection, part, geometry and encoders, and the pages that
+// step through its probes, wedges and scans, whose rows the menu
+// definition gives. Passes the tree's layout changes and the editors'
 // help up, and the window's refresh down.
 class HInstrumentToolbarWidget : public QToolBox
 {
@@ -28,7 +31,10 @@ signals:
     void layoutFilesChanged();
 
 private:
-    void addEditorPage(const char *section, const char *nameSuffix, const char *icon, const QString &title);
+    // The builder of a page's rows for the file id.
+    using RowList = QStringList (*)(const QString &fileId);
+    void addEditorPage(RowList rowList, const char *nameSuffix, const char *icon, const QString &title);
+    void addListPage(ParamListView *page, const char *icon, const QString &title);
 
     QString m_fileId;
     ViewsAndExtractionsTreeView *m_ptrViewsTree;

@@ -7,6 +7,7 @@
 #include "app/panels/configtreeitem.h"
 #include "app/panels/hinstrumenttoolbar.h"
 #include "app/panels/hinstrumenttoolbarwidget.h"
+#include "app/panels/paramlistview.h"
 #include "app/panels/viewsandextractionstreeview.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
@@ -345,21 +346,31 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
     EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     HInstrumentToolbarWidget *box = dock->toolBox();
     EXPECT_EQ(box->objectName(), QStringLiteral("pwMainWidget"));
-    const QStringList titles{QStringLiteral("Views"), QStringLiteral("Inspection"), QStringLiteral("Part"),
+    const QStringList titles{QStringLiteral("Views"),    QStringLiteral("Inspection"), QStringLiteral("Part"),
+                             QStringLiteral("Probe"),    QStringLiteral("Wedge"),      QStringLiteral("Scan"),
                              QStringLiteral("Geometry"), QStringLiteral("Encoder")};
-    const QStringList names{QString(), QStringLiteral("pwMainWidget_inspection_tab"),
-                            QStringLiteral("pwMainWidget_part_tab"), QStringLiteral("pwMainWidget_geo_tab"),
+    const QStringList names{QString(),
+                            QStringLiteral("pwMainWidget_inspection_tab"),
+                            QStringLiteral("pwMainWidget_part_tab"),
+                            QStringLiteral("pwMainWidget_probe_tab"),
+                            QStringLiteral("pwMainWidget_wedge_tab"),
+                            QStringLiteral("pwMainWidget_scan_tab"),
+                            QStringLiteral("pwMainWidget_geo_tab"),
                             QStringLiteral("pwMainWidget_encoder_tab")};
     ASSERT_EQ(box->count(), titles.size());
     for (int i = 0; i < box->count(); ++i) {
         EXPECT_EQ(box->itemText(i), titles.at(i));
         EXPECT_FALSE(box->itemIcon(i).isNull()) << i;
         EXPECT_EQ(box->widget(i)->objectName(), names.at(i));
-        // An editor without rows for the file is not offered; the recorded
-        // file's part section names nothing it holds.
+        // Every editor shows rows of the recorded file, the part's with its
+        // "%PART%" rows resolved; the list pages show their first element.
         if (auto *editor = qobject_cast<hmi::gui::ParamTreeView *>(box->widget(i))) {
-            EXPECT_EQ(editor->hasRows(), titles.at(i) != QStringLiteral("Part")) << qPrintable(titles.at(i));
-            EXPECT_EQ(box->isItemEnabled(i), editor->hasRows()) << qPrintable(titles.at(i));
+            EXPECT_TRUE(editor->hasRows()) << qPrintable(titles.at(i));
+            EXPECT_TRUE(box->isItemEnabled(i)) << qPrintable(titles.at(i));
+        }
+        if (auto *list = qobject_cast<ParamListView *>(box->widget(i))) {
+            EXPECT_TRUE(list->treeView()->hasRows()) << qPrintable(titles.at(i));
+            EXPECT_FALSE(list->labelText().isEmpty()) << qPrintable(titles.at(i));
         }
     }
     EXPECT_EQ(box->widget(0), box->viewsTree());
