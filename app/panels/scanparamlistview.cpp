@@ -3,23 +3,77 @@
 #include "gui/rowlists/editorrowlists.h"
 
 #include "config/configroot.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/scan/sequencereadernode.h"
 #include "document/filenode.h"
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "support/hexception.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kEsbtFilenameKey = "esbtFilename";
+
+// The nodes of a scan that the sequence buttons follow.
+QList<hmi::param::Param *> sequenceNodesOf(ScanConfig *scan)
+{
+    QList<hmi::param::Param *> nodes{scan->sequenceImportedFlag()};
+    if (hmi::param::Param *owner = scan->sequenceImportedFlag()->parentParam()) {
+        if (hmi::param::Param *name = owner->childIfAny(QLatin1String(kEsbtFilenameKey)))
+            nodes << name;
+    }
+    return nodes;
+}
+
+QString textOf(hmi::param::Param *node)
+{
+    auto *leaf = dynamic_cast<hmi::param::Leaf *>(node);
+    return leaf ? leaf->variantValue().toString() : QString();
+}
+
+} // namespace
 
 ScanParamListView::ScanParamListView(const QString &fileId, QWidget *parent, const QString &objectName)
     : ParamListView(fileId, parent, objectName)
 {
+    m_ptrImport = new QPushButton(tr("Import sequence"), this);
+    m_ptrImport->setObjectName(QStringLiteral("importSequence"));
+    m_ptrClear = new QPushButton(tr("Clear sequence"), this);
+    m_ptrClear->setObjectName(QStringLiteral("clearSequence"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_ptrImport);
+    buttons->addWidget(m_ptrClear);
+    pageLayout()->addLayout(buttons);
+    m_ptrImport->hide();
+    m_ptrClear->hide();
+    connect(m_ptrImport, &QPushButton::clicked, this, &ScanParamListView::slotImportSequence);
+    connect(m_ptrClear, &QPushButton::clicked, this, &ScanParamListView::slotClearSequence);
+    connect(&currentIndex(), &CurrentIndex::indexChanged, this, &ScanParamListView::slotCurrentChanged);
+
     hmi::param::Param *list = nullptr;
     try {
         hmi::param::ParamLocker locker;
         list = listNode();
+        // The inspection's law source and law file decide as well.
+        InspectionConfig *inspection = fileNode()->configRoot()->inspection();
+        inspection->focalLawsSource()->connectAffected(this, SLOT(slotSequenceButtonsActivation()));
+        inspection->customFocalLawsFilename()->connectAffected(this, SLOT(slotSequenceButtonsActivation()));
     } catch (const HException &) {
         // The file is gone: the page stays empty.
         return;
     }
     followList({list});
+    slotCurrentChanged(-1, currentIndex().value());
 }
 
 ScanParamListView::~ScanParamListView() = default;
@@ -37,4 +91,80 @@ hmi::param::Param *ScanParamListView::listNode() const
 QStringList ScanParamListView::elementParamPaths(hmi::param::Param *element) const
 {
     return hmi::gui::scanParamList(element);
+}
+
+ScanConfig *ScanParamListView::scanAt(int index) const
+{
+    try {
+        hmi::param::ParamLocker locker;
+        hmi::param::Param *list = listNode();
+        auto *scan =
+            index >= 0 && index < list->childCount() ? dynamic_cast<KindTaggedNode *>(list->childAt(index)) : nullptr;
+        return scan ? scan->scanParameters() : nullptr;
+    } catch (const HException &) {
+        return nullptr;
+    }
+}
+
+void ScanParamListView::slotCurrentChanged(int oldIndex, int newIndex)
+{
+    {
+        hmi::param::ParamLocker locker;
+        if (ScanConfig *old = scanAt(oldIndex)) {
+            for (hmi::param::Param *node : sequenceNodesOf(old))
+                disconnect(node, SIGNAL(affected()), this, SLOT(slotSequenceButtonsActivation()));
+        }
+        if (ScanConfig *now = scanAt(newIndex)) {
+            for (hmi::param::Param *node : sequenceNodesOf(now))
+                node->connectAffected(this, SLOT(slotSequenceButtonsActivation()));
+        }
+    }
+    slotSequenceButtonsActivation();
+}
+
+void ScanParamListView::slotSequenceButtonsActivation()
+{
+    bool fromFile = false;
+    bool imported = false;
+    {
+        hmi::param::ParamLocker locker;
+        ScanConfig *scan = scanAt(currentIndex().value());
+        InspectionConfig *inspection = scan ? scan->inspection() : nullptr;
+        if (scan && inspection) {
+            const int source = scan->focalLawsSource();
+            const QString lawFile = textOf(inspection->customFocalLawsFilename());
+            const QString esbtFile = textOf(sequenceNodesOf(scan).value(1));
+            fromFile = (source == SequenceReaderNode::customSource && !lawFile.isEmpty())
+                || (source == SequenceReaderNode::esbtSource && !esbtFile.isEmpty());
+            imported = scan->sequenceImportedFlag()->variantValue().toBool();
+        }
+    }
+    m_ptrImport->setVisible(fromFile);
+    m_ptrClear->setVisible(fromFile);
+    m_ptrImport->setEnabled(fromFile && !imported);
+    m_ptrClear->setEnabled(fromFile && imported);
+}
+
+void ScanParamListView::setImportedSequence(bool imported)
+{
+    {
+        hmi::param::ParamLocker locker;
+        ScanConfig *scan = scanAt(currentIndex().value());
+        if (!scan)
+            return;
+        // The flag marks the file modified; a refused transaction leaves it.
+        scan->sequenceImportedFlag()->setValue(imported);
+        hmi::param::ParamSys::commitOrRejectPending();
+    }
+    slotSequenceButtonsActivation();
+}
+
+void ScanParamListView::slotImportSequence()
+{
+    setImportedSequence(true);
+}
+
+void ScanParamListView::slotClearSequence()
+{
+    setImportedSequence(false);
 }

@@ -2,8 +2,13 @@
 
 #include "app/panels/paramlistview.h" // base class
 
+class QPushButton;
+class ScanConfig;
+
 // The Scan page of a file's tool box: the file's scans one at a time, each
-// with the rows of the menu definition's "scan" section.
+// with the rows of the menu definition's "scan" section. While the scan has
+// focal laws from a file (the inspection's law file, or its own ESBT file)
+// the page offers to use them as the scan's sequence, or to stop using them.
 class ScanParamListView : public ParamListView
 {
     Q_OBJECT
@@ -12,8 +17,28 @@ public:
     ScanParamListView(const QString &fileId, QWidget *parent, const QString &objectName);
     ~ScanParamListView() override;
 
+    QPushButton *importSequenceButton() const { return m_ptrImport; }
+    QPushButton *clearSequenceButton() const { return m_ptrClear; }
+
+public slots:
+    // Shows the two buttons while the current scan has laws from a file,
+    // each enabled while it would change the scan's imported-sequence flag.
+    void slotSequenceButtonsActivation();
+    void slotImportSequence();
+    void slotClearSequence();
+    // Follows the nodes that the buttons depend on in the current scan.
+    void slotCurrentChanged(int oldIndex, int newIndex);
+
 protected:
     QString elementLabel(hmi::param::Param *element) const override;
     hmi::param::Param *listNode() const override;
     QStringList elementParamPaths(hmi::param::Param *element) const override;
+
+private:
+    // The structure of the scan at the index; null when there is none.
+    ScanConfig *scanAt(int index) const;
+    void setImportedSequence(bool imported);
+
+    QPushButton *m_ptrImport;
+    QPushButton *m_ptrClear;
 };

@@ -21,6 +21,7 @@
 #include "common/waituntil.h"
 #include "paramlistviewfixture.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <functional>
@@ -163,6 +164,60 @@ TEST_F(ParamListViewTest, anEditOfTheCurrentElementKeepsItsRowsAndTheCurrentRow)
     QCoreApplication::processEvents();
     EXPECT_EQ(outlines.count(), 0);
     EXPECT_EQ(view.treeView()->currentIndex().row(), 2);
+}
+
+TEST_F(ParamListViewTest, theSequenceButtonsFollowTheScansLawsAndSetItsFlag)
+{
+    ScanParamListView view(file->objectName(), nullptr, QStringLiteral("scans"));
+    QPushButton *import = view.importSequenceButton();
+    QPushButton *clear = view.clearSequenceButton();
+    hmi::param::Param *scan = nullptr;
+    {
+        ParamLocker locker;
+        scan = file->configRoot()->scans()->childAt(0);
+    }
+    const auto set = [](hmi::param::Param *node, const char *member, const QVariant &value) {
+        ParamLocker locker;
+        auto *leaf = static_cast<hmi::param::Leaf *>(node->child(QLatin1String(member)));
+        leaf->setValueFromVariant(value);
+        EXPECT_TRUE(hmi::param::ParamSys::commitOrRejectPending()) << member;
+    };
+    const auto imported = [scan] {
+        ParamLocker locker;
+        return static_cast<hmi::param::Leaf *>(scan->child(QStringLiteral("sequenceImportedFlag")))
+            ->variantValue()
+            .toBool();
+    };
+    hmi::param::Param *inspection = nullptr;
+    {
+        ParamLocker locker;
+        inspection = file->configRoot()->inspection();
+    }
+    EXPECT_TRUE(import->isHidden());
+    EXPECT_TRUE(clear->isHidden());
+
+    // An ESBT source without the scan's file name offers nothing.
+    set(inspection, "focalLawsSource", 2);
+    view.slotSequenceButtonsActivation();
+    EXPECT_TRUE(import->isHidden());
+    set(scan, "esbtFilename", QStringLiteral("laws.esbt"));
+    EXPECT_TRUE(waitUntil([&] { return !import->isHidden(); }));
+    EXPECT_FALSE(clear->isHidden());
+    EXPECT_TRUE(import->isEnabled());
+    EXPECT_FALSE(clear->isEnabled());
+
+    import->click();
+    EXPECT_TRUE(imported());
+    EXPECT_FALSE(import->isEnabled());
+    EXPECT_TRUE(clear->isEnabled());
+    clear->click();
+    EXPECT_FALSE(imported());
+    EXPECT_TRUE(import->isEnabled());
+
+    // Back to the file's own laws: the buttons go.
+    set(inspection, "focalLawsSource", 0);
+    EXPECT_TRUE(waitUntil([&] { return import->isHidden(); }));
+    EXPECT_TRUE(clear->isHidden());
 }
 
 TEST_F(ParamListViewTest, aFileThatIsGoneGivesAnEmptyPage)
