@@ -52,8 +52,8 @@ inline int fuzzProbeOrWedgeFile(const uint8_t *data, size_t size, bool wedge)
         probeKey = file->configRoot()->probes()->childAt(1)->objectName();
         before = hmi::param::XmlSnapshot(file->configRoot()).toString(-1);
     }
-    const bool loaded = wedge ? hmi::gui::loadWedgeFile(path, fileId, probeKey)
-                              : hmi::gui::loadProbeFile(path, fileId, probeKey);
+    const bool loaded =
+        wedge ? hmi::gui::loadWedgeFile(path, fileId, probeKey) : hmi::gui::loadProbeFile(path, fileId, probeKey);
     if (!loaded) {
         hmi::param::ParamLocker locker;
         if (hmi::param::XmlSnapshot(file->configRoot()).toString(-1) != before) {

@@ -9,8 +9,8 @@
 
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
-#include "param/enums/enumvaluename.h"
 #include "param/enums/contactsurface.h"
+#include "param/enums/enumvaluename.h"
 #include "param/enums/partgeometry.h"
 #include "param/enums/wavemode.h"
 #include "param/enums/wedgetype.h"

@@ -58,10 +58,9 @@ void writeProbeWedgeFileSeeds()
         fileId = file->objectName();
         probeKey = file->configRoot()->probes()->childAt(0)->objectName();
     }
-    const auto probe = [&] {
-        return static_cast<ProbeConfig *>(file->configRoot()->probes()->child(probeKey));
-    };
-    writeSeed(QStringLiteral("probe_file"), QStringLiteral("phased_array.utprobe"), savedBytes(false, fileId, probeKey));
+    const auto probe = [&] { return static_cast<ProbeConfig *>(file->configRoot()->probes()->child(probeKey)); };
+    writeSeed(QStringLiteral("probe_file"), QStringLiteral("phased_array.utprobe"),
+              savedBytes(false, fileId, probeKey));
     for (const int type : {NoWedgeType, AngledWedgeType, SecondWedgeType}) {
         {
             hmi::param::ParamLocker locker;
@@ -81,7 +80,8 @@ void writeProbeWedgeFileSeeds()
         probe()->userTypeMember()->setValue(ConventionalUserType);
         hmi::param::ParamSys::commitOrRejectPending();
     }
-    writeSeed(QStringLiteral("probe_file"), QStringLiteral("conventional.utprobe"), savedBytes(false, fileId, probeKey));
+    writeSeed(QStringLiteral("probe_file"), QStringLiteral("conventional.utprobe"),
+              savedBytes(false, fileId, probeKey));
     writeShapeSeeds(QStringLiteral("probe_file"), QStringLiteral("phased_array.utprobe"));
     writeShapeSeeds(QStringLiteral("wedge_file"), QStringLiteral("wedge1.utwedge"));
     hmi::param::ParamLocker locker;

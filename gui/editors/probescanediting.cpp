@@ -150,8 +150,9 @@ bool deleteElement(QWidget *parent, const QString &fileId, const QString &key, b
             count = list.count();
         }
         if (count <= 1) {
-            showRefusal(parent, probes ? translated("The last probe cannot be deleted.")
-                                       : translated("The last scan cannot be deleted."));
+            showRefusal(parent,
+                        probes ? translated("The last probe cannot be deleted.")
+                               : translated("The last scan cannot be deleted."));
             return false;
         }
         const QString question = probes ? translated("Delete the probe %1?") : translated("Delete the scan %1?");
@@ -282,7 +283,8 @@ QString addScan(QWidget *parent, const QString &fileId)
             const QList<KindTaggedNode *> elements = scans.childListOf();
             if (!full && !elements.isEmpty()) {
                 const bool hasTfm = config.hasTfmScan();
-                const hmi::param::NamedValueList types = elements.first()->scanParameters()->userType()->allowedValues(true);
+                const hmi::param::NamedValueList types =
+                    elements.first()->scanParameters()->userType()->allowedValues(true);
                 for (const hmi::param::NamedValueList::Pair &type : types) {
                     const int value = hmi::param::enumtypedleaf::indexOf(type.second, qMetaTypeId<ElevenWayChoice>());
                     if (value < 0 || (hasTfm && value == TfmScanUserType))
@@ -324,8 +326,7 @@ QString addScan(QWidget *parent, const QString &fileId)
                     if (!scan || int(scan->scanParameters()->userType()->value()) != type)
                         reason = translated("The scan cannot be of the chosen type with the file's probes.");
                 } else {
-                    hmi::param::readChildElementInto(&scans, copySource(scans.child(entry), true),
-                                                     scans.child(key));
+                    hmi::param::readChildElementInto(&scans, copySource(scans.child(entry), true), scans.child(key));
                 }
                 reason = commitOrReason(scans, scans.child(key), reason);
             } catch (const std::exception &) {

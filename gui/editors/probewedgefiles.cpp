@@ -13,8 +13,8 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/readchildelementinto.h"
-#include "param/core/refusedvalues.h"
 #include "param/core/refusedvaluerecorder.h"
+#include "param/core/refusedvalues.h"
 #include "param/core/strictlistreading.h"
 #include "param/core/xmlsnapshot.h"
 #include "param/enums/wedgetype.h"
@@ -258,8 +258,7 @@ bool loadProbeFile(const QString &path, const QString &fileId, const QString &pr
         // Read and parsed before the lock is taken.
         const hmi::param::XmlSnapshot snapshot = readDocument(path);
         QDomElement element = snapshot.documentElement();
-        const bool fileHasWedge =
-            !element.firstChildElement(QLatin1String(kWedgeListKey)).firstChildElement().isNull();
+        const bool fileHasWedge = !element.firstChildElement(QLatin1String(kWedgeListKey)).firstChildElement().isNull();
         // The connector is the instrument's, never the file's.
         removeChild(element, kFileConnectorKey);
         ParamLocker locker;

@@ -48,8 +48,8 @@ QString ProductSelectorWidget::getText(QWidget *parent, const QString &title, co
     return runDialog(dialog, ok) ? dialog.textValue() : QString();
 }
 
-int ProductSelectorWidget::getInt(QWidget *parent, const QString &title, const QString &label, int value,
-                                  int minimum, int maximum, int step, bool *ok, Qt::WindowFlags flags)
+int ProductSelectorWidget::getInt(QWidget *parent, const QString &title, const QString &label, int value, int minimum,
+                                  int maximum, int step, bool *ok, Qt::WindowFlags flags)
 {
     ProductSelectorWidget dialog(parent, flags);
     dialog.setWindowTitle(title);
@@ -62,8 +62,7 @@ int ProductSelectorWidget::getInt(QWidget *parent, const QString &title, const Q
 }
 
 double ProductSelectorWidget::getDouble(QWidget *parent, const QString &title, const QString &label, double value,
-                                        double minimum, double maximum, int decimals, bool *ok,
-                                        Qt::WindowFlags flags)
+                                        double minimum, double maximum, int decimals, bool *ok, Qt::WindowFlags flags)
 {
     ProductSelectorWidget dialog(parent, flags);
     dialog.setWindowTitle(title);

@@ -1,7 +1,5 @@
 #include "common/boxdriver.h"
 
-#include "common/qtwarnings.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -110,15 +108,4 @@ bool processEventsUntil(const std::function<bool()> &condition, int timeoutMs)
 void processEventsFor(int milliseconds)
 {
     processEventsUntil([] { return false; }, milliseconds);
-}
-
-QStringList takeUnexpectedQtWarnings()
-{
-    QStringList unexpected;
-    for (const QString &warning : takeQtWarnings()) {
-        if (warning != QLatin1String("This plugin does not support raise()")
-            && warning != QLatin1String("This plugin does not support propagateSizeHints()"))
-            unexpected << warning;
-    }
-    return unexpected;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+// The Qt warnings of a test without the offscreen platform's notices, which
+// every shown box causes.
+#include "common/offscreenwarnings.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -53,8 +57,3 @@ private:
 // Processes events until the condition holds; false after the time-out.
 bool processEventsUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 void processEventsFor(int milliseconds);
-
-// The Qt warnings recorded so far, without the offscreen platform's notices
-// that it cannot raise windows or propagate size hints, which every shown
-// box causes.
-QStringList takeUnexpectedQtWarnings();

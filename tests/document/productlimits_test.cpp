@@ -6,10 +6,10 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
-#include "config/productidleaf.h"
 #include "config/probe/probelist.h"
-#include "config/scantypes/scantypes.h"
+#include "config/productidleaf.h"
 #include "config/scan/scanlist.h"
+#include "config/scantypes/scantypes.h"
 #include "document/filenode.h"
 #include "document/filenodelookup.h"
 
@@ -74,8 +74,8 @@ TEST_F(ProductLimitsTest, limitsFollowTheProfileTheFileAndItsData)
         {"a TFM scan below its limit", "maxScansWithTfm=3\n", 1, true, false, 6, 4, true, true, true, true},
         {"a TFM scan below its limit, with data", "maxScansWithTfm=3\n", 1, true, true, 6, 4, false, false, false,
          true},
-        {"a TFM scan whose limit the scan limit does not bound", "maxScanCount=1\nmaxScansWithTfm=3\n", 1, true,
-         false, 6, 1, true, true, false, true},
+        {"a TFM scan whose limit the scan limit does not bound", "maxScanCount=1\nmaxScansWithTfm=3\n", 1, true, false,
+         6, 1, true, true, false, true},
     };
     int number = 0;
     for (const Case &c : cases) {

@@ -466,8 +466,9 @@ TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngl
         ASSERT_NE(probe, nullptr);
         setProbeWedgeClass(probe, WedgeParams::typeName());
         WedgeParams *wedge = probe->wedge();
-        // A shear-wave wedge, which may be cut beyond the first critical angle.
-        static_cast<Leaf *>(wedge->child(QStringLiteral("type")))->setValueFromVariant(1u);
+        // A shear-wave wedge (type 1), which may be cut beyond the first
+        // critical angle.
+        ASSERT_EQ(int(wedge->type()->value()), 1);
         wedge->waveMode()->setValue(TwoWayChoiceX(1));
         ASSERT_EQ(int(wedge->waveMode()->value()), 1);
         const double first = wedge->firstCriticalAngle()->value();
@@ -489,8 +490,6 @@ TEST_F(ScanKindRulesTest, aSingleElementScansWaveStaysBelowItsWedgesCriticalAngl
             EXPECT_EQ(message.contains(wedge->pathText()), !c.valid) << message.toStdString();
         }
     }
-    EXPECT_TRUE(
-        tookLoggedError(QStringLiteral("type param::ComputedLeaf<ThreeWayChoiceP> computed: Option 2 not set")));
 }
 
 TEST_F(ScanKindRulesTest, aScanBuiltBeforeItsFileHadProbesTakesTheFrequencyOfItsFirstProbe)

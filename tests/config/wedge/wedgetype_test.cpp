@@ -73,7 +73,8 @@ TEST_F(WedgeTypeTest, aRejectedTransactionBringsTheOldWedgeBack)
         ParamLocker locker;
         before = probe()->wedge();
         type = int(before->type()->value());
-        ASSERT_TRUE(before->type()->setValue(ThreeWayChoiceP(type == SecondWedgeType ? AngledWedgeType : SecondWedgeType)));
+        ASSERT_TRUE(
+            before->type()->setValue(ThreeWayChoiceP(type == SecondWedgeType ? AngledWedgeType : SecondWedgeType)));
         hmi::param::ParamSys::rejectPendingChanges();
     }
     ParamLocker locker;

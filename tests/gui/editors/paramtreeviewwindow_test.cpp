@@ -282,7 +282,8 @@ TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped
 
 TEST_F(ParamTreeViewWindowTest, aNumberTypedPastALimitStoresThatLimitExactly)
 {
-    const QString incrementType = QStringLiteral("files/") + fileId() + QStringLiteral("/config/inspection/incrementType");
+    const QString incrementType =
+        QStringLiteral("files/") + fileId() + QStringLiteral("/config/inspection/incrementType");
     const QString segments = QStringLiteral("prefs/pathSegmentCount");
     view.reset(new ParamTreeView(nullptr, QStringLiteral("parameters")));
     view->setFileId(fileId());
@@ -300,10 +301,10 @@ TEST_F(ParamTreeViewWindowTest, aNumberTypedPastALimitStoresThatLimitExactly)
     };
     // The segments take 1 to 100 and start at 30, the increment type 0 to 3.
     const Case cases[] = {
-        {segments, "999", Qt::Key_Return, 100.0},  // past the maximum, its first digit below it
-        {segments, "57", Qt::Key_Return, 57.0},    // within the limits
-        {segments, "0", Qt::Key_Return, 1.0},      // below the minimum
-        {segments, "250", Qt::Key_Escape, 1.0},    // cancelled
+        {segments, "999", Qt::Key_Return, 100.0},   // past the maximum, its first digit below it
+        {segments, "57", Qt::Key_Return, 57.0},     // within the limits
+        {segments, "0", Qt::Key_Return, 1.0},       // below the minimum
+        {segments, "250", Qt::Key_Escape, 1.0},     // cancelled
         {incrementType, "45", Qt::Key_Return, 3.0}, // its first digit past the maximum
         {incrementType, "2", Qt::Key_Return, 2.0},
     };

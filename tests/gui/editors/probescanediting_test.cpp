@@ -89,10 +89,7 @@ protected:
     QString newScanLabel(int userType) const
     {
         ParamLocker locker;
-        for (const auto &pair : scanOf(first, 0)
-                                    ->scanParameters()
-                                    ->userType()
-                                    ->allowedValues(false)) {
+        for (const auto &pair : scanOf(first, 0)->scanParameters()->userType()->allowedValues(false)) {
             if (hmi::param::enumtypedleaf::indexOf(pair.second, qMetaTypeId<ElevenWayChoice>()) == userType)
                 return QStringLiteral("New scan: ")
                     + QCoreApplication::translate(hmi::param::kValueTextContext, pair.first.toUtf8().constData());
@@ -127,7 +124,8 @@ TEST_F(ProbeScanEditingTest, theProbeChoiceListsNewTypesAndCopiesSortedAndCancel
     EXPECT_TRUE(answer.entries().contains(QStringLiteral("Copy of ") + probeLabel(first, 0)));
     EXPECT_TRUE(answer.entries().contains(QStringLiteral("Copy of ") + probeLabel(first, 1)));
     EXPECT_TRUE(answer.entries().contains(QStringLiteral("New probe: ") + UserTypeLeaf::label(ConventionalUserType)));
-    EXPECT_FALSE(answer.entries().contains(QStringLiteral("New probe: ") + UserTypeLeaf::label(TwoRowPhasedArrayUserType)))
+    EXPECT_FALSE(
+        answer.entries().contains(QStringLiteral("New probe: ") + UserTypeLeaf::label(TwoRowPhasedArrayUserType)))
         << "never offered as a user type";
     EXPECT_EQ(answer.width(), 600);
     EXPECT_EQ(probeCount(first), 2);

@@ -6,15 +6,15 @@
 // configuration stays exactly as it was, its observers untold.
 #include "gui/editors/probewedgefiles.h"
 
-#include "config/probe/partgeometryboundlist.h"
 #include "config/probe/listuniqueintleaf.h"
+#include "config/probe/partgeometryboundlist.h"
 #include "config/wedge/wedgeparams.h"
 
+#include "config/productidleaf.h"
 #include "param/core/leaf.h"
 #include "param/core/paramsys.h"
 #include "param/enums/probeusertype.h"
 #include "param/enums/wedgetype.h"
-#include "config/productidleaf.h"
 
 #include "common/loggederrors.h"
 
@@ -178,7 +178,8 @@ TEST_F(ProbeWedgeFilesTest, savingOverAFileReplacesIt)
         ASSERT_TRUE(writeFile(path, QByteArray(5000, 'x')));
         ASSERT_TRUE(wedge ? saveWedgeFile(path, idOf(first), keyOf(first, 0))
                           : saveProbeFile(path, idOf(first), keyOf(first, 0)));
-        EXPECT_EQ(documentOf(path).documentElement().tagName(), wedge ? QStringLiteral("wedge") : QStringLiteral("probe"));
+        EXPECT_EQ(documentOf(path).documentElement().tagName(),
+                  wedge ? QStringLiteral("wedge") : QStringLiteral("probe"));
     }
     expectNoFailure();
 }
@@ -271,10 +272,11 @@ TEST_F(ProbeWedgeFilesTest, aFileThatCannotBeTakenIsRefusedNamingItAndChangesNot
                                     : loadProbeFile(path, idOf(second), keyOf(second, 0));
         EXPECT_FALSE(loaded);
         // A leaf that refuses a value logs that itself, naming the leaf.
-        QStringList errors = takeLoggedErrors().filter(c.wedge ? QStringLiteral("loadWedgeFile")
-                                                                : QStringLiteral("loadProbeFile"));
+        QStringList errors =
+            takeLoggedErrors().filter(c.wedge ? QStringLiteral("loadWedgeFile") : QStringLiteral("loadProbeFile"));
         ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join(QLatin1Char('\n')));
-        EXPECT_TRUE(errors.first().contains(c.wedge ? QStringLiteral("loadWedgeFile") : QStringLiteral("loadProbeFile")));
+        EXPECT_TRUE(
+            errors.first().contains(c.wedge ? QStringLiteral("loadWedgeFile") : QStringLiteral("loadProbeFile")));
         EXPECT_TRUE(errors.first().contains(path)) << qPrintable(errors.first());
         ASSERT_EQ(driver->seen().size(), boxes + 1);
         const SeenBox &box = driver->seen().last();

@@ -45,7 +45,8 @@ void typeInto(QWidget *dialog, const QString &text)
 {
     auto *editor = dialog->findChild<Editor *>();
     ASSERT_TRUE(editor);
-    auto *line = qobject_cast<QLineEdit *>(editor) ? qobject_cast<QLineEdit *>(editor) : editor->template findChild<QLineEdit *>();
+    auto *line = qobject_cast<QLineEdit *>(editor) ? qobject_cast<QLineEdit *>(editor)
+                                                   : editor->template findChild<QLineEdit *>();
     ASSERT_TRUE(line);
     line->selectAll();
     QTest::keyClicks(line, text);
@@ -77,9 +78,9 @@ TEST_F(ProductSelectorWidgetTest, theFourFunctionsGiveTheAnswerOrReportTheCancel
 
         ok = !accept;
         answerWith([](QWidget *dialog) { typeInto<QDoubleSpinBox>(dialog, QStringLiteral("2.5")); }, accept);
-        EXPECT_EQ(
-            ProductSelectorWidget::getDouble(nullptr, QStringLiteral("T"), QStringLiteral("L"), 1.25, 0.0, 10.0, 2, &ok),
-            accept ? 2.5 : 1.25);
+        EXPECT_EQ(ProductSelectorWidget::getDouble(nullptr, QStringLiteral("T"), QStringLiteral("L"), 1.25, 0.0, 10.0,
+                                                   2, &ok),
+                  accept ? 2.5 : 1.25);
         EXPECT_EQ(ok, accept);
 
         const QStringList items = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
@@ -91,15 +92,15 @@ TEST_F(ProductSelectorWidgetTest, theFourFunctionsGiveTheAnswerOrReportTheCancel
                 QTest::keyClick(combo, Qt::Key_Down);
             },
             accept);
-        EXPECT_EQ(ProductSelectorWidget::getItem(nullptr, QStringLiteral("T"), QStringLiteral("L"), items, 1, false, &ok),
-                  accept ? QStringLiteral("three") : QStringLiteral("two"));
+        EXPECT_EQ(
+            ProductSelectorWidget::getItem(nullptr, QStringLiteral("T"), QStringLiteral("L"), items, 1, false, &ok),
+            accept ? QStringLiteral("three") : QStringLiteral("two"));
         EXPECT_EQ(ok, accept);
     }
     bool ok = true;
     answerWith([](QWidget *) {}, false);
-    const QString outside =
-        ProductSelectorWidget::getItem(nullptr, QStringLiteral("T"), QStringLiteral("L"), {QStringLiteral("a")}, 5,
-                                       false, &ok);
+    const QString outside = ProductSelectorWidget::getItem(nullptr, QStringLiteral("T"), QStringLiteral("L"),
+                                                           {QStringLiteral("a")}, 5, false, &ok);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(outside.isNull()) << "an index outside the items";
 }
@@ -109,9 +110,9 @@ TEST_F(ProductSelectorWidgetTest, aValidatorKeepsRefusedKeysOutOfTheText)
     QIntValidator digits(0, 999);
     bool ok = false;
     answerWith([](QWidget *dialog) { typeInto<QLineEdit>(dialog, QStringLiteral("1a2b")); }, true);
-    const QString text = ProductSelectorWidget::getText(nullptr, QStringLiteral("T"), QStringLiteral("L"),
-                                                        QLineEdit::Normal, QString(), &ok, Qt::WindowFlags(),
-                                                        Qt::ImhDigitsOnly, &digits);
+    const QString text =
+        ProductSelectorWidget::getText(nullptr, QStringLiteral("T"), QStringLiteral("L"), QLineEdit::Normal, QString(),
+                                       &ok, Qt::WindowFlags(), Qt::ImhDigitsOnly, &digits);
     EXPECT_TRUE(ok);
     EXPECT_EQ(text, QStringLiteral("12"));
 }
