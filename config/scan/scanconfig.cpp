@@ -40,6 +40,7 @@
 #include "config/scan/scandependentcountparam.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scanformulas.h"
+#include "config/scan/scangainparam.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanrecord.h"
@@ -47,6 +48,7 @@
 #include "config/scan/scanstoppath.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanwavemodeparam.h"
+#include "config/scan/segmentfieldextremeleaves.h"
 #include "config/scan/sequencenumberparam.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scan/singleentrychoiceparam.h"
@@ -331,8 +333,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     choiceSettingE->setValue(3);
     scanMemberDependOn(choiceSettingE, {m_userType});
     add<ScanConfigMemberBeta>("filtersSelections");
-    auto *gainRef = add<PlainDoubleLeaf>("gainRef");
-    auto *gain = add<ScanGainParam>("gain");
+    auto *gainRef = add<ScanReferenceGain>("gainRef");
+    auto *gain = add<ScanGainParam>("gain", gainRef);
     gain->setValue(gain->defaultValue());
     scanMemberDependOn(gain, {gainRef});
     auto *computedValueD = add<ScanGainAboveReference>("computedValueD", this);
@@ -456,6 +458,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *beamGeometryTable = add<ProbeDependentArrayParam>("beamGeometryTable", this);
     scanMemberDependOn(beamGeometryTable,
                        {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
+    add<SegmentFieldMinimumLeaf>("nearestDepth", beamGeometryTable);
+    add<SegmentFieldMaximumLeaf>("farthestDepth", beamGeometryTable);
     add<RecordTableDerivedList>("pathPolylinesRx", this, RecordTableDerivedList::ReceiveSide);
     add<RecordTableDerivedList>("pathPolylinesTx", this, RecordTableDerivedList::TransmitSide);
     add<ScanStoredDouble>("storedValueD");
