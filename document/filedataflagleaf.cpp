@@ -18,7 +18,7 @@ FileDataFlagLeaf::~FileDataFlagLeaf() = default;
 
 bool FileDataFlagLeaf::recompute()
 {
-    const auto *file = static_cast<const FileNode *>(parentOrThrow(this));
+    const auto *file = parentOrThrow<const FileNode>(this);
     setComputedValue(file->modifiedFlag()->value() || file->modifiedState()->value());
     return false;
 }

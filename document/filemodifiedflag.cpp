@@ -19,14 +19,14 @@ FileNode::ModifiedFlag::~ModifiedFlag() = default;
 void FileNode::ModifiedFlag::takeSavedState()
 {
     hmi::param::ParamLocker locker;
-    auto *file = static_cast<FileNode *>(parentOrThrow(this));
+    auto *file = parentOrThrow<FileNode>(this);
     m_saved = hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal);
     invalidate();
 }
 
 bool FileNode::ModifiedFlag::recompute()
 {
-    auto *file = static_cast<FileNode *>(parentOrThrow(this));
+    auto *file = parentOrThrow<FileNode>(this);
     const QString path = file->filePath();
     bool modified = path.isEmpty() || !QFileInfo::exists(path);
     // The history holds one snapshot while nothing was committed since the

@@ -21,6 +21,7 @@
 #include "config/part/partconfig.h"
 #include "config/probe/probelist.h"
 #include "config/productidleaf.h"
+#include "config/scan/acquisitiondatareading.h"
 #include "config/scan/scanlist.h"
 
 #include "hcl/hcllayer.h"
@@ -331,11 +332,15 @@ void FileNode::readProperties(const DocumentPropertyReader &properties, const QS
                  Keys::kFormatVersion, 0);
 
     // The flags follow the kind of the file, not the configuration that it
-    // holds, so they are set after it is read.
+    // holds, so they are set after it is read; members read only from data
+    // files ask the reading scope instead.
     if (suffix == fileNodeConfigSuffix()) {
         m_recordingDate->setValue(QDateTime());
         m_recordingSystemText->setValue(QString());
-        readConfiguration(configuration, path);
+        {
+            const AcquisitionDataReading configurationFile(m_config, false);
+            readConfiguration(configuration, path);
+        }
         m_config->acquisitionDataFlag()->setValue(false);
         m_config->loaderFlag()->setValue(configurationFlag);
         resolveInstrument(path);
@@ -350,7 +355,12 @@ void FileNode::readProperties(const DocumentPropertyReader &properties, const QS
     m_recordingDate->setValue(properties.dateTime(Keys::recordingDate()));
     m_recordingSystemText->setValue(properties.text(Keys::recordingSystemText()));
     createLoadedInstrument(properties, path, configuration);
-    readConfiguration(configuration, path);
+    {
+        // The members that only a data file restores learn the file's kind
+        // before the flag below tells it.
+        const AcquisitionDataReading dataFile(m_config, true);
+        readConfiguration(configuration, path);
+    }
     m_config->acquisitionDataFlag()->setValue(true);
     // After the flag, whose change gives the count the encoders' grid.
     EncodedOnlyParam *frameCount = m_config->inspection()->encodedFrameCount();

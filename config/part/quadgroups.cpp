@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
@@ -54,6 +55,24 @@ template <typename Leaf>
 void copyValue(Leaf *target, const Leaf *source)
 {
     target->setValue(source->value());
+}
+
+// The number, 1 to 9, of the weld's own member that asks; 0 for any other.
+int weldMemberNumber(const Param *weld, const Param *askingChild)
+{
+    static const QString keys[] = {weldkeys::rootGap(),  kBevelKeys[0],           kBevelKeys[1],
+                                   kBevelKeys[2],        kBevelKeys[3],           weldkeys::faceRight(),
+                                   weldkeys::faceLeft(), weldkeys::bottomWidth(), weldkeys::topWidth()};
+    if (!askingChild || askingChild->parentParam() != weld)
+        return 0;
+    const auto found = std::find(std::begin(keys), std::end(keys), askingChild->objectName());
+    return found == std::end(keys) ? 0 : int(found - std::begin(keys)) + 1;
+}
+
+bool isDisabledMember(const Param *weld, const Param *askingChild, std::initializer_list<int> disabled)
+{
+    const int number = weldMemberNumber(weld, askingChild);
+    return number && std::find(disabled.begin(), disabled.end(), number) != disabled.end();
 }
 
 void watchEach(Param *weld, std::initializer_list<Param *> sources)
@@ -193,9 +212,9 @@ QuadGroupAlphaX::QuadGroupAlphaX(Param *parent, const QString &name)
 
 QuadGroupAlphaX::~QuadGroupAlphaX() = default;
 
-// Only the pair whose left bevel changed is copied (both without a source):
-// a right bevel changed on its own stays so until its own source changes, also
-// when the file that holds it is read again.
+// Only the pair whose left bevel changed is copied (both without a source).
+// The right bevels are not offered and not stored: they hold what the rule
+// gave them, also when the file that holds them is read again.
 void QuadGroupAlphaX::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
@@ -353,4 +372,34 @@ void QuadGroupBetaZ::watchedParamChanged(Param *)
     copyBetaBevel(bevel(BevelSide::TopRight), bevel(BevelSide::TopLeft));
     flattenBottomBevels();
     notifyChanged();
+}
+
+bool QuadGroupAlphaX::isEnabled(const Param *askingChild) const
+{
+    return !isDisabledMember(this, askingChild, {3, 5, 6, 8}) && QuadGroupAlpha::isEnabled(askingChild);
+}
+
+bool QuadGroupAlphaY::isEnabled(const Param *askingChild) const
+{
+    return !isDisabledMember(this, askingChild, {4, 5, 8}) && QuadGroupAlpha::isEnabled(askingChild);
+}
+
+bool QuadGroupAlphaZ::isEnabled(const Param *askingChild) const
+{
+    return !isDisabledMember(this, askingChild, {3, 4, 5, 6, 8}) && QuadGroupAlphaY::isEnabled(askingChild);
+}
+
+bool QuadGroupBetaW::isEnabled(const Param *askingChild) const
+{
+    return !isDisabledMember(this, askingChild, {3, 5, 6, 8}) && QuadGroupBeta::isEnabled(askingChild);
+}
+
+bool QuadGroupBetaY::isEnabled(const Param *askingChild) const
+{
+    return !isDisabledMember(this, askingChild, {4, 5, 8}) && QuadGroupBeta::isEnabled(askingChild);
+}
+
+bool QuadGroupBetaZ::isEnabled(const Param *askingChild) const
+{
+    return !isDisabledMember(this, askingChild, {3, 4, 5, 6, 8}) && QuadGroupBetaY::isEnabled(askingChild);
 }

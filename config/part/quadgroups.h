@@ -177,7 +177,11 @@ private:
 #undef QUILLON_BETA_SLOT_MEMBER
 
 // The variants tie bevels together: each watches its sources and, on any
-// watched change, copies them (its rule), then tells its observers.
+// watched change, copies them (its rule), then tells its observers. The
+// members a rule fills are not offered: the weld's own members, counted 1 to
+// 9 by creation (root gap; top left, top right, bottom left, bottom right
+// bevel; right and left root face; bottom and top width), answer disabled
+// where the class says so.
 
 // Symmetric at top and bottom: each right bevel copies its left one.
 class QuadGroupAlphaX : public QuadGroupAlpha
@@ -188,6 +192,7 @@ public:
     QuadGroupAlphaX(hmi::param::Param *parent, const QString &name);
     ~QuadGroupAlphaX() override;
     QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     int weldType() const override { return AlphaXWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
 };
@@ -201,6 +206,7 @@ public:
     QuadGroupAlphaY(hmi::param::Param *parent, const QString &name);
     ~QuadGroupAlphaY() override;
     QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     unsigned version() const override { return 1; }
     int weldType() const override { return AlphaZWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
@@ -218,6 +224,7 @@ public:
     QuadGroupAlphaZ(hmi::param::Param *parent, const QString &name);
     ~QuadGroupAlphaZ() override;
     QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     void watchedParamChanged(hmi::param::Param *source) override;
 };
 
@@ -230,6 +237,7 @@ public:
     QuadGroupBetaW(hmi::param::Param *parent, const QString &name);
     ~QuadGroupBetaW() override;
     QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     int weldType() const override { return BetaWWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
 };
@@ -255,6 +263,7 @@ public:
     QuadGroupBetaY(hmi::param::Param *parent, const QString &name);
     ~QuadGroupBetaY() override;
     QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     unsigned version() const override { return 4; }
     int weldType() const override { return BetaZWeldType; }
     void watchedParamChanged(hmi::param::Param *source) override;
@@ -272,5 +281,6 @@ public:
     QuadGroupBetaZ(hmi::param::Param *parent, const QString &name);
     ~QuadGroupBetaZ() override;
     QString elementTypeName() const override { return typeName(); }
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     void watchedParamChanged(hmi::param::Param *source) override;
 };

@@ -224,7 +224,7 @@ ElementStateLeaf::~ElementStateLeaf() = default;
 bool ElementStateLeaf::setValue(const bool &on)
 {
     hmi::param::ParamLocker locker;
-    auto *states = static_cast<ElementStateNode *>(parentOrThrow(this));
+    auto *states = parentOrThrow<ElementStateNode>(this);
     return states->setElement(m_position, on);
 }
 
@@ -252,6 +252,6 @@ QString ElementStateLeaf::translatedSecondText() const
 
 bool ElementStateLeaf::recompute()
 {
-    setComputedValue(static_cast<ElementStateNode *>(parentOrThrow(this))->elementOn(m_position));
+    setComputedValue(parentOrThrow<ElementStateNode>(this)->elementOn(m_position));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "config/scan/probeparamref.h"
 #include "config/scan/processingconfiggroup.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scangainparam.h"
 #include "config/structurenodes/refcountedpairnode.h"
 
 #include "param/core/findconfigroot.h"

@@ -47,14 +47,14 @@ const QList<QStringList> &ProcessingConfigGroup::transmitterPaths()
 
 bool ProcessingConfigGroup::FilterResponse::recompute()
 {
-    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    auto *group = parentOrThrow<ProcessingConfigGroup>(this);
     setComputedValue(group->transmitterDiameter());
     return true;
 }
 
 void ProcessingConfigGroup::FilterEnabled::watchedParamChanged(hmi::param::Param *source)
 {
-    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    auto *group = parentOrThrow<ProcessingConfigGroup>(this);
     hmi::param::ParamLocker locker;
     if (source == group->primarySelector() && source->variantValue().toInt() != kPrimarySelectorForDgs)
         setValue(false);
@@ -63,7 +63,7 @@ void ProcessingConfigGroup::FilterEnabled::watchedParamChanged(hmi::param::Param
 
 bool ProcessingConfigGroup::FilterEnabled::isValid(QString *message)
 {
-    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    auto *group = parentOrThrow<ProcessingConfigGroup>(this);
     hmi::param::ParamLocker locker;
     hmi::param::Param *nearField = value() ? group->receiverNearField() : nullptr;
     if (nearField && nearField->isEnabled()
@@ -80,14 +80,14 @@ bool ProcessingConfigGroup::FilterEnabled::isValid(QString *message)
 
 bool ProcessingConfigGroup::FilterAutomatic::isEnabled(const hmi::param::Param *) const
 {
-    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    auto *group = parentOrThrow<ProcessingConfigGroup>(this);
     hmi::param::ParamLocker locker;
     return group->mainFlag()->value();
 }
 
 void ProcessingConfigGroup::FilterLowCut::watchedParamChanged(hmi::param::Param *source)
 {
-    auto *group = static_cast<ProcessingConfigGroup *>(parentOrThrow(this));
+    auto *group = parentOrThrow<ProcessingConfigGroup>(this);
     hmi::param::ParamLocker locker;
     if (source == group->curveMode()) {
         if (int(group->curveMode()->value()) == 0) {

@@ -41,6 +41,7 @@
 #include "config/scan/scandependentcountparam.h"
 #include "config/scan/scanelementlimits.h"
 #include "config/scan/scanformulas.h"
+#include "config/scan/scangainparam.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
 #include "config/scan/scanrecord.h"
@@ -48,6 +49,7 @@
 #include "config/scan/scanstoppath.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanwavemodeparam.h"
+#include "config/scan/segmentfieldextremeleaves.h"
 #include "config/scan/sequencenumberparam.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scan/singleentrychoiceparam.h"
@@ -333,7 +335,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(choiceSettingE, {m_userType});
     add<ScanConfigMemberBeta>("filtersSelections");
     auto *gainRef = add<ScanConfigMemberDelta>("gainRef", this, m_isExtended);
-    auto *gain = add<ScanGainParam>("gain");
+    auto *gain = add<ScanGainParam>("gain", gainRef);
     gain->setValue(gain->defaultValue());
     scanMemberDependOn(gain, {gainRef});
     auto *computedValueD = add<ScanGainAboveReference>("computedValueD", this);
@@ -457,6 +459,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *beamGeometryTable = add<ProbeDependentArrayParam>("beamGeometryTable", this);
     scanMemberDependOn(beamGeometryTable,
                        {m_beamRecords, m_probeNameRx, m_probeNameTx, m_startPath, stopPath, m_scanKind});
+    add<SegmentFieldMinimumLeaf>("nearestDepth", beamGeometryTable);
+    add<SegmentFieldMaximumLeaf>("farthestDepth", beamGeometryTable);
     add<RecordTableDerivedList>("pathPolylinesRx", this, RecordTableDerivedList::ReceiveSide);
     add<RecordTableDerivedList>("pathPolylinesTx", this, RecordTableDerivedList::TransmitSide);
     add<ScanStoredDouble>("storedValueD");

@@ -43,6 +43,9 @@ class ScanConfig
 {
 public:
     QUILLON_SCAN_ENTRIES(QUILLON_SCAN_MEMBER)
+    // The gain, whose maximum is that of the member made before it
+    // (scangainparam.h).
+    class ScanGainParam;
 
     // The interface gate's times in microseconds and its threshold in percent
     // of the full amplitude, as a new scan and a file without them have them.

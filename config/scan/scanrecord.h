@@ -72,4 +72,8 @@ struct ScanRecord
     double probeDistanceRx = 0.0;
     double refractionAngleTx = 0.0;
     double refractionAngleRx = 0.0;
+    // Filled by the scans of kind 6: the count of usable transmitting
+    // elements and the count bounded by it.
+    std::int32_t boundingValue = 0;
+    std::int32_t boundedCount = 0;
 };

@@ -11,13 +11,25 @@ ScanSoundVelocity::ScanSoundVelocity(hmi::param::Param *parent, const QString &n
                    static_cast<hmi::param::Leaf *>(shearWaveVelocity)}
 {
     hmi::param::ParamLocker locker;
-    for (hmi::param::Param *input : {waveMode, longWaveVelocity, shearWaveVelocity}) {
-        if (input)
-            addDependency(input);
+    addDependency(waveMode);
+    for (hmi::param::Param *velocity : {longWaveVelocity, shearWaveVelocity}) {
+        if (velocity)
+            watch(velocity);
     }
 }
 
 ScanSoundVelocity::~ScanSoundVelocity() = default;
+
+void ScanSoundVelocity::watchedParamChanged(hmi::param::Param *source)
+{
+    hmi::param::ParamLocker locker;
+    const int mode = m_waveMode->variantValue().toInt();
+    for (int wave : {0, 1}) {
+        if (source && source == m_velocities[wave] && mode != wave)
+            return;
+    }
+    ScanVelocityValue::watchedParamChanged(source);
+}
 
 bool ScanSoundVelocity::recompute()
 {

@@ -4,7 +4,8 @@
 
 // The sound velocity a scan uses: the part's velocity of the wave that the
 // scan's wave mode chooses (0 longitudinal, 1 shear); any other mode keeps
-// the velocity it had. Without a part it keeps its value as well.
+// the velocity it had. Without a part it keeps its value as well. A change of
+// the velocity the mode does not choose leaves it clean.
 class ScanSoundVelocity : public ScanConfig::ScanVelocityValue
 {
     HMI_PARAM_TYPE(ScanSoundVelocity, ScanConfig::ScanVelocityValue)
@@ -17,6 +18,9 @@ public:
     ~ScanSoundVelocity() override;
 
     QString elementTypeName() const override { return typeName(); }
+    // The mode reaches it through its trigger; the velocities directly, each
+    // only while the mode chooses it.
+    void watchedParamChanged(hmi::param::Param *source) override;
 
 protected:
     bool recompute() override;

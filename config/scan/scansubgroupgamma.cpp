@@ -222,7 +222,7 @@ double ScanSubgroupGamma::SweepDirection::selectedLength() const
 bool ScanSubgroupGamma::FocusDepthValue::recompute()
 {
     hmi::param::ParamLocker locker;
-    auto *group = static_cast<ScanSubgroupGamma *>(parentOrThrow(this));
+    auto *group = parentOrThrow<ScanSubgroupGamma>(this);
     switch (int(group->focusMode()->value())) {
     case 0:
         setComputedValue(group->firstLength()->value());

@@ -118,7 +118,7 @@ bool TofdPeakPolarity::isEnabled(const hmi::param::Param *askingChild) const
 template <typename Base>
 bool TofdRemovalSetting<Base>::isEnabled(const hmi::param::Param *askingChild) const
 {
-    return ScanConfig::holdsAcquisitionData(this) && Base::isEnabled(askingChild);
+    return this->holdsAcquisitionData() && Base::isEnabled(askingChild);
 }
 
 template class TofdRemovalSetting<FlagLeaf>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/memberunitholder.h"          // the removal zone's companion
+#include "config/scan/acquisitiononlyparam.h" // the removal settings' base
 #include "param/catalogue/catalogueparents.h" // the member bases
 #include "param/core/paramlocker.h"
 #include "param/core/typepath.h"
@@ -155,30 +156,33 @@ private:
 };
 
 // A setting of the lateral-wave removal, which works on recorded data: it is
-// offered only while the scan's file holds acquisition data.
+// offered only while the scan's file holds acquisition data, and only a data
+// file restores it.
 template <typename Base>
-class TofdRemovalSetting : public Base
+class TofdRemovalSetting : public AcquisitionOnlyParam<Base>
 {
-    HMI_PARAM_TYPE(TofdRemovalSetting, Base)
+    HMI_PARAM_TYPE(TofdRemovalSetting, AcquisitionOnlyParam<Base>)
 
 public:
     template <typename... Args>
     TofdRemovalSetting(hmi::param::Param *parent, const QString &name, Args &&...args)
-        : Base(parent, name, std::forward<Args>(args)...)
+        : AcquisitionOnlyParam<Base>(parent, name, std::forward<Args>(args)...)
     {
     }
 
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
-    // A document that holds no value for the setting, as one written while
+    // A data file that holds no value for the setting, as one written while
     // the file had no acquisition data, gives it its unstored value.
     void readXml(const QDomElement &element) override
     {
         hmi::param::ParamLocker locker;
+        if (!this->holdsAcquisitionData())
+            return;
         if (!element.hasAttribute(QStringLiteral("value")))
             this->setValue(unstoredValue());
-        Base::readXml(element);
+        AcquisitionOnlyParam<Base>::readXml(element);
     }
 
 protected:

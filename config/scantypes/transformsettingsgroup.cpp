@@ -6,7 +6,7 @@
 #include "param/values/valueleaf.h"
 
 TransformSettingsGroup::TransformSettingsGroup(KindTaggedNode *element)
-    : ExtendedScanConfig(element)
+    : BoundedCountScanConfig(element)
     , m_secondaryBaseMember(nullptr)
 {
     hmi::param::ParamLocker locker;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/extendedscan/extendedscanconfig.h" // base class
+#include "config/scantypes/boundedcountscanconfig.h" // base class
 
 namespace hmi {
 namespace param {
@@ -10,10 +10,10 @@ class ValueLeaf;
 } // namespace param
 } // namespace hmi
 
-// The extended scan structure with one setting of the transform that the
-// reconstruction applies: an integer member after the extended ones, which
-// the scan record carries and the beam count follows.
-class TransformSettingsGroup : public ExtendedScanConfig
+// The extended scan structure with a bounded count and one setting of the
+// transform that the reconstruction applies: an integer member after the
+// others, which the scan record carries and the beam count follows.
+class TransformSettingsGroup : public BoundedCountScanConfig
 {
 public:
     using TransformLeaf = hmi::param::ValueLeaf<hmi::param::IntKindA>;

@@ -23,9 +23,19 @@ hmi::param::ParamFactory &viewStructureTypes()
     static hmi::param::ParamFactory *types = [] {
         auto *factory = new hmi::param::ParamFactory(QStringLiteral("viewStructures"));
         factory->registerCreator(ViewParams::typeName(), &hmi::param::createParam<ViewParams>);
-        factory->registerCreator(DataViewParams::typeName(), &hmi::param::createParam<DataViewParams>);
-        factory->registerCreator(View3DParams::typeName(), &hmi::param::createParam<View3DParams>);
+        factory->registerCreator(DataViewParams::typeName(), &createDataViewParams);
+        factory->registerCreator(View3DParams::typeName(), &createView3DParams);
         return factory;
     }();
     return *types;
+}
+
+hmi::param::Param *createDataViewParams(hmi::param::Param *parent, const QString &name)
+{
+    return hmi::param::createParam<DataViewParams>(parent, name);
+}
+
+hmi::param::Param *createView3DParams(hmi::param::Param *parent, const QString &name)
+{
+    return hmi::param::createParam<View3DParams>(parent, name);
 }

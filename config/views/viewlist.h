@@ -27,5 +27,12 @@ public:
 };
 
 // The registry of the view structures created by type name: the base view
-// structure, the 2D data view structure and the 3D view structure.
+// structure, the 2D data view structure and the 3D view structure. Every
+// registry that re-creates view structures takes its creators from it.
 hmi::param::ParamFactory &viewStructureTypes();
+
+// The creators of the two view structures: a new structure under the parent
+// with the name; a constructor that throws frees the allocation and passes
+// the exception on.
+hmi::param::Param *createDataViewParams(hmi::param::Param *parent, const QString &name);
+hmi::param::Param *createView3DParams(hmi::param::Param *parent, const QString &name);

@@ -63,7 +63,7 @@ constexpr double kGainLimit = 80.0;
     X(ScanModeDependentValue, ComputedDoubleLeafTheta, )                                                               \
     X(ScanTimeWindow, ComputedDoubleLeafCharlie, )                                                                     \
     X(ScanVelocityValue, ComputedDoubleLeafIota, QUILLON_LABEL("Velocity"))                                            \
-    X(ScanGainParam, DoublePhiParam,                                                                                   \
+    X(ScanGainValue, DoublePhiParam,                                                                                   \
       QUILLON_LABEL("Gain") QUILLON_SECOND_LABEL("Scan gain") QUILLON_DESCRIPTION("Gain of the scan's receivers")      \
           QUILLON_DEFAULT(scanentries::kGain) QUILLON_FLAGS(EditableInModeOne | EditorBinding) QUILLON_MINIMUM(0.0)    \
               QUILLON_MAXIMUM(scanentries::kGainLimit))                                                                \

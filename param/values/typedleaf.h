@@ -183,9 +183,17 @@ public:
     bool setValueFromVariant(const QVariant &variant) override { return setVariant(variant); }
 
     // Refuses a variant that does not convert to the value type; a text that
-    // is not a number is refused too, not taken as 0.
+    // is not a number is refused too, not taken as 0. A real leaf reads a
+    // text as setValueText does: the number at its start, and a text without
+    // one is logged with the leaf's path.
     bool setVariant(const QVariant &variant) override
     {
+        if constexpr (isReal) {
+            if (variant.userType() == QMetaType::QString) {
+                double read = 0.0;
+                return typedleaf::readReal(*this, variant.toString(), read) && setValue(read);
+            }
+        }
         QVariant converted = variant;
         if (!converted.convert(qMetaTypeId<T>()))
             return false;

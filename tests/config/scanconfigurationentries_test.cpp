@@ -6,6 +6,7 @@
 #include "config/part/quadgroups.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scandependentcountparam.h"
+#include "config/scan/scangainparam.h"
 
 #include "param/catalogue/extendedscanentries.h"
 #include "param/catalogue/fmcscanentries.h"
@@ -58,7 +59,7 @@ TEST_F(ScanConfigurationEntriesTest, scanConfigurationMemberClassesAnswerTheirRo
         entry<S::ScanTimeWindow>("timeWindow", nullptr, 0, 1, kLowest, kLargest, 0.0, 1.0, 10, Unit::Microsecond),
         entry<S::ScanVelocityValue>("velocity", "Velocity", 0, 1, 0.0, kLargest, 0.0, 1.0, 3,
                                     Unit::MillimetrePerMicrosecond),
-        entry<S::ScanGainParam>("gain", "Gain", 0x09, 1, 0.0, kGainLimit, kGain, 1.0, 1, Unit::Decibel),
+        entry<S::ScanGainValue>("gain", "Gain", 0x09, 1, 0.0, kGainLimit, kGain, 1.0, 1, Unit::Decibel),
         entry<S::FileBoundBoolLeaf>("fileBound", "Bound to the file", 0x01, 1, no, yes, no, yes),
         entry<S::ScanDataPresent>("dataPresent", nullptr, 0, 1, no, yes, no, yes),
         entry<S::ScanSoundPath>("soundPath", "Sound path", 0, 1, 0.0, kLargest, 0.0, 1.0, 2, Unit::Millimetre),

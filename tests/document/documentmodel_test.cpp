@@ -63,6 +63,11 @@ TEST_F(DocumentModelTest, aPlainListMakesViewStructuresByTypeNameOnceTheyAreRegi
     EXPECT_NE(dynamic_cast<DataViewParams *>(list->append(DataViewParams::typeName())), nullptr);
     EXPECT_NE(dynamic_cast<View3DParams *>(list->append(View3DParams::typeName())), nullptr);
     EXPECT_EQ(list->count(), 2);
+    // One creator each, the view lists' own.
+    EXPECT_EQ(defaultElementFactory()->creatorFor(DataViewParams::typeName()), &createDataViewParams);
+    EXPECT_EQ(defaultElementFactory()->creatorFor(View3DParams::typeName()), &createView3DParams);
+    EXPECT_EQ(viewStructureTypes().creatorFor(DataViewParams::typeName()), &createDataViewParams);
+    EXPECT_EQ(viewStructureTypes().creatorFor(View3DParams::typeName()), &createView3DParams);
 }
 
 TEST_F(DocumentModelTest, aPlainListMakesACursorPointWithAllItsMembersByTypeName)

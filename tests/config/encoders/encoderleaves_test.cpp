@@ -101,6 +101,7 @@ TEST_F(EncoderLeavesTest, valueMembersStoreOnlyRealChangesAndReadTheirTexts)
     EXPECT_FALSE(start->isChanged());
     EXPECT_TRUE(start->setVariant(QVariant(QStringLiteral("4.5"))));
     EXPECT_FALSE(start->setVariant(QVariant(QStringLiteral("four"))));
+    EXPECT_TRUE(tookLoggedError(start->path())) << "a text without a number is logged in both forms";
     EXPECT_DOUBLE_EQ(start->value(), 4.5);
 }
 

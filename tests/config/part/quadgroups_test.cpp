@@ -29,10 +29,12 @@
 #include <QDomDocument>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,9 @@ void editEveryWeldMember(QuadGroupBase *weld)
     if (auto *alpha = dynamic_cast<QuadGroupAlpha *>(weld)) {
         alpha->rootGap()->setValue(3.0);
         for (int i = 0; i < 4; ++i) {
+            // A bevel the variant's rule fills is not offered.
+            if (!alpha->bevel(BevelSide(i))->isEnabled())
+                continue;
             alpha->bevel(BevelSide(i))->width()->setValue(4.0 + 0.5 * i);
             alpha->bevel(BevelSide(i))->angle()->setValue(20.0 + i);
         }
@@ -123,6 +128,8 @@ void editEveryWeldMember(QuadGroupBase *weld)
         beta->rootGap()->setValue(3.0);
         for (int i = 0; i < 4; ++i) {
             QuadGroupBeta::Slot *bevel = beta->bevel(BevelSide(i));
+            if (!bevel->isEnabled())
+                continue;
             bevel->radius()->setValue(4.0 + 0.25 * i);
             bevel->offset()->setValue(0.5 + 0.1 * i);
             bevel->offsetX()->setValue(0.2 * i);
@@ -226,7 +233,7 @@ TEST_F(QuadGroupsTest, choosingAWeldTypeReplacesTheWeldAndKeepsTheMembersOfTheSa
         if (auto *alpha = dynamic_cast<QuadGroupAlpha *>(part()->firstWeld()))
             alpha->rootGap()->setValue(rootGap += 0.5);
         if (auto *alpha = dynamic_cast<QuadGroupAlpha *>(part()->firstWeld()))
-            alpha->bevel(BevelSide::BottomRight)->angle()->setValue(40.0);
+            alpha->bevel(BevelSide::BottomLeft)->angle()->setValue(40.0);
         const QString name = part()->firstWeld()->objectName();
         EXPECT_TRUE(
             static_cast<QuadGroupBase *>(part()->firstWeld())->weldTypeLeaf()->setValue(SevenWayChoiceD(step.code)));
@@ -240,7 +247,7 @@ TEST_F(QuadGroupsTest, choosingAWeldTypeReplacesTheWeldAndKeepsTheMembersOfTheSa
         if (auto *alpha = dynamic_cast<QuadGroupAlpha *>(made); alpha && step.code != 2) {
             EXPECT_EQ(alpha->rootGap()->value(), rootGap) << "the root gap is kept";
             if (step.code == 3) {
-                EXPECT_EQ(alpha->bevel(BevelSide::BottomRight)->angle()->value(), 40.0) << "so are the bevels";
+                EXPECT_EQ(alpha->bevel(BevelSide::BottomLeft)->angle()->value(), 40.0) << "so are the bevels";
             }
         }
     }
@@ -417,6 +424,58 @@ TEST_F(QuadGroupsTest, bevelLabelsNameTheirBevelsSide)
     }
     height->setParentParam(bottomLeft);
     delete alpha;
+}
+
+} // namespace
+
+namespace {
+
+// The members a variant's rule fills are not offered, nor are their own
+// members: the weld's nine members by creation order are the root gap, the
+// four bevels, the right and left root faces and the bottom and top widths.
+TEST_F(QuadGroupsTest, eachVariantOffersNoneOfTheMembersItsRuleFills)
+{
+    const char *const members[] = {"rootGap",   "topLeftBevel", "topRightBevel", "bottomLeftBevel", "bottomRightBevel",
+                                   "faceRight", "faceLeft",     "bottomWidth",   "topWidth"};
+    struct Case
+    {
+        QString typeName;
+        std::vector<int> disabled;
+    };
+    const Case cases[] = {
+        {QuadGroupAlpha::typeName(), {}},
+        {QuadGroupAlphaX::typeName(), {3, 5, 6, 8}},
+        {QuadGroupAlphaY::typeName(), {4, 5, 8}},
+        {QuadGroupAlphaZ::typeName(), {3, 4, 5, 6, 8}},
+        {QuadGroupBeta::typeName(), {}},
+        {QuadGroupBetaW::typeName(), {3, 5, 6, 8}},
+        {QuadGroupBetaX::typeName(), {}},
+        {QuadGroupBetaY::typeName(), {4, 5, 8}},
+        {QuadGroupBetaZ::typeName(), {3, 4, 5, 6, 8}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typeName.toStdString());
+        QuadGroupBase *weld = weldOf(c.typeName);
+        ASSERT_NE(weld, nullptr);
+        ParamLocker locker;
+        ASSERT_TRUE(weld->isEnabled());
+        for (int number = 1; number <= 9; ++number) {
+            SCOPED_TRACE(members[number - 1]);
+            Param *member = weld->child(QLatin1String(members[number - 1]));
+            ASSERT_NE(member, nullptr);
+            ASSERT_EQ(weld->children().indexOf(member)
+                          - weld->children().indexOf(weld->child(QStringLiteral("rootGap"))),
+                      number - 1)
+                << "the members count in their order of creation";
+            const bool offered = std::find(c.disabled.begin(), c.disabled.end(), number) == c.disabled.end();
+            EXPECT_EQ(member->isEnabled(), offered);
+            // The bevels' own members ask their bevel, which asks the weld.
+            if (member->childCount() > 0) {
+                EXPECT_EQ(member->childAt(0)->isEnabled(), offered);
+            }
+        }
+        EXPECT_TRUE(weld->weldTypeLeaf()->isEnabled()) << "the weld's type stays offered";
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "config/processing/sampleaxis.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scangainparam.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
 
 #include "param/core/paramlocker.h"

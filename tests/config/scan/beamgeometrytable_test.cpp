@@ -14,6 +14,7 @@
 #include "config/scan/profileextent.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/segmentfieldextremeleaves.h"
 #include "config/scantypes/scantypes.h"
 #include "config/tfm/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
@@ -29,6 +30,7 @@
 #include "common/probewedge.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -469,6 +471,43 @@ TEST_F(BeamGeometryTableTest, anFmcProfileFollowsTheWedgeThatReplacedTheFirst)
         ASSERT_TRUE(probe->wedge()->xOffset()->setValue(WedgeParams::initialXOffset + 1.5));
     }
     EXPECT_NEAR(profileOf(scan).first().nearPoint.x(), x + 1.5, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// The depth the beams span: the shallowest near point and the deepest far
+// point over the profile; a profile without beams keeps the last depths and
+// the leaves try again on the next read.
+TEST_F(BeamGeometryTableTest, theDepthExtremesFollowTheProfileAndAreKeptWithoutBeams)
+{
+    solver.rays = sectorRays({-0.4, 0.1, 0.3});
+    ScanConfig *scan = scanIn<BeamScan>(QStringLiteral("depths"), 16);
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(member(scan, "startPath")->setValueFromVariant(2.0));
+    }
+    const double start = number(scan, "startPath");
+    const double stop = number(scan, "stopPath");
+    EXPECT_NEAR(number(scan, "nearestDepth"), start * std::cos(0.4), 1e-9);
+    EXPECT_NEAR(number(scan, "farthestDepth"), stop * std::cos(0.1), 1e-9);
+
+    solver.rays.clear();
+    {
+        ParamLocker locker;
+        ASSERT_TRUE(member(scan, "firstActiveElementTx")->setValueFromVariant(1));
+    }
+    ASSERT_TRUE(profileOf(scan).isEmpty());
+    ParamLocker locker;
+    for (const char *key : {"nearestDepth", "farthestDepth"}) {
+        SCOPED_TRACE(key);
+        auto *extreme = dynamic_cast<SegmentFieldExtremeLeaf *>(member(scan, key));
+        ASSERT_NE(extreme, nullptr);
+        const double kept = std::strcmp(key, "nearestDepth") == 0 ? start * std::cos(0.4) : stop * std::cos(0.1);
+        EXPECT_NEAR(extreme->value(), kept, 1e-9);
+        EXPECT_TRUE(extreme->isDirty());
+    }
 }
 
 } // namespace

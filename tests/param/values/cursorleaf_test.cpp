@@ -75,6 +75,28 @@ TEST_F(CursorLeafTest, parentOrThrowGivesTheOwnerOrThrowsNamingTheMember)
     }
 }
 
+TEST_F(CursorLeafTest, parentOrThrowOfAClassChecksTheParentsClassAndNamesBoth)
+{
+    ParamLocker locker;
+    CursorLeafParam owner(root(), QStringLiteral("owner"));
+    CursorLeafParam member(&owner, QStringLiteral("frame"));
+    EXPECT_EQ(parentOrThrow<CursorLeafParam>(&member), &owner);
+    EXPECT_EQ(parentOrThrow<Param>(&member), &owner);
+
+    for (const Param *asking : {static_cast<const Param *>(&owner), static_cast<const Param *>(&member)}) {
+        try {
+            parentOrThrow<DoubleTauParam>(asking);
+            FAIL() << "a parent of another class is no owner of the class asked for";
+        } catch (const HException &e) {
+            EXPECT_EQ(e.code(), HException::MissingElement);
+            EXPECT_TRUE(e.message().contains(asking->objectName())) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QStringLiteral("DoubleTauParam"))) << qPrintable(e.message());
+            const QString actual = asking == &owner ? QStringLiteral("RootParam") : QStringLiteral("CursorLeafParam");
+            EXPECT_TRUE(e.message().contains(actual)) << qPrintable(e.message());
+        }
+    }
+}
+
 // The thin classes of the sections: one level over their value leaf each.
 TEST_F(CursorLeafTest, thinClassesAddOneLevelToTheirValueLeaf)
 {

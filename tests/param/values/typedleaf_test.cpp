@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -444,8 +445,61 @@ TEST_F(TypedLeafTest, realVariantSetsConvertibleValuesAndRefusesTheRest)
     EXPECT_TRUE(leaf.setVariant(QVariant(QStringLiteral("7.5"))));
     EXPECT_EQ(leaf.value(), 7.5);
     EXPECT_FALSE(leaf.setVariant(QVariant(QStringLiteral("abc")))) << "not taken as 0";
+    EXPECT_TRUE(tookLoggedError(leaf.path()));
     EXPECT_FALSE(leaf.setVariant(QVariant(QStringList{QStringLiteral("1")})));
     EXPECT_EQ(leaf.value(), 7.5);
 }
 
 } // namespace
+
+// The setters the file loader puts container properties through: texts and
+// variants into a text leaf and a real leaf. A text without a number at its
+// start is refused by a real leaf in both forms, logged with the leaf's path,
+// and the value stays.
+TEST_F(TypedLeafTest, textAndVariantSettersOfTextAndRealLeaves)
+{
+    auto &text = make<StringLeaf>(QStringLiteral("name"), QStringLiteral("old"));
+    auto &real = make<Unlimited>(QStringLiteral("rate"), 2.5);
+    struct Case
+    {
+        const char *label;
+        std::function<bool()> set;
+        bool stored;
+        QVariant textAfter;
+        double realAfter;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a text into the text leaf", [&] { return text.setValueText(QStringLiteral("new")); }, true,
+         QStringLiteral("new"), 2.5, false},
+        {"a number variant into the text leaf", [&] { return text.setVariant(QVariant(12)); }, true,
+         QStringLiteral("12"), 2.5, false},
+        {"the same text again", [&] { return text.setVariant(QVariant(QStringLiteral("12"))); }, false,
+         QStringLiteral("12"), 2.5, false},
+        {"a variant that cannot become text", [&] { return text.setVariant(QVariant::fromValue(QSize(1, 2))); }, false,
+         QStringLiteral("12"), 2.5, false},
+        {"a number with more after it", [&] { return real.setValueText(QStringLiteral(" 7.25 mm")); }, true,
+         QStringLiteral("12"), 7.25, false},
+        {"a text without a number", [&] { return real.setValueText(QStringLiteral("fast")); }, false,
+         QStringLiteral("12"), 7.25, true},
+        {"a double variant", [&] { return real.setVariant(QVariant(-3.5)); }, true, QStringLiteral("12"), -3.5, false},
+        {"a text variant with a number", [&] { return real.setVariant(QVariant(QStringLiteral("4e2x"))); }, true,
+         QStringLiteral("12"), 400.0, false},
+        {"a text variant without a number", [&] { return real.setVariant(QVariant(QStringLiteral("fast"))); }, false,
+         QStringLiteral("12"), 400.0, true},
+        {"an empty text variant", [&] { return real.setVariant(QVariant(QString())); }, false, QStringLiteral("12"),
+         400.0, true},
+        {"a variant that is no number", [&] { return real.setVariant(QVariant::fromValue(QSize(1, 2))); }, false,
+         QStringLiteral("12"), 400.0, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.set(), c.stored) << c.label;
+        EXPECT_EQ(QVariant(text.value()), c.textAfter) << c.label;
+        EXPECT_EQ(real.value(), c.realAfter) << c.label;
+        if (c.logged) {
+            EXPECT_TRUE(tookLoggedError(real.path())) << c.label;
+        } else {
+            EXPECT_TRUE(takeLoggedErrors().isEmpty()) << c.label;
+        }
+    }
+}

@@ -311,6 +311,14 @@ TEST_P(ValueRefusalTest, refusedValuesLeaveTheCommittedValue)
     EXPECT_EQ(leaf->variantValue(), c.committed);
     EXPECT_FALSE(leaf->setValueFromVariant(c.wrongType));
     EXPECT_EQ(leaf->variantValue(), c.committed);
+    // A real leaf tells of a text that holds no number, naming itself.
+    const QStringList logged = takeLoggedErrors();
+    if (c.wrongType.userType() == QMetaType::QString && leaf->metaTypeId() == QMetaType::Double) {
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().contains(leaf->path())) << qPrintable(logged.first());
+    } else {
+        EXPECT_TRUE(logged.isEmpty()) << qPrintable(logged.join(QLatin1Char('\n')));
+    }
 }
 
 template <typename L>
