@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qint16 none = CScanStage::kNoData;
+constexpr qint16 noData = CScanStage::kNoData;
 
 // Ten rows of four cells, a row a millimetre, a column an index step.
 GridSettings tenRowsOfFour()
@@ -86,50 +86,50 @@ TEST(CScanStageTest, eachLineLandsInItsRowAndColumnsAndOnlyCellsOfTheGridAreWrit
         int outside;
     };
     const Case cases[] = {
-        {"row 3 from column 1", tenRowsOfFour(), {lineAt(3, 1, {10, 20})}, 3, {none, 10, 20, none}, 0},
+        {"row 3 from column 1", tenRowsOfFour(), {lineAt(3, 1, {10, 20})}, 3, {noData, 10, 20, noData}, 0},
         {"a line longer than the row stops at its end",
          tenRowsOfFour(),
          {lineAt(0, 2, {1, 2, 3})},
          0,
-         {none, none, 1, 2},
+         {noData, noData, 1, 2},
          0},
         {"an index before the first column writes from column 0",
          tenRowsOfFour(),
          {lineAt(2, -1, {7, 8, 9})},
          2,
-         {8, 9, none, none},
+         {8, 9, noData, noData},
          0},
         {"an index far before the row writes nothing",
          tenRowsOfFour(),
          {lineAt(2, -40, {7, 8, 9})},
          2,
-         {none, none, none, none},
+         {noData, noData, noData, noData},
          0},
         {"the stronger value stays, a code is skipped",
          tenRowsOfFour(),
-         {lineAt(1, 0, {-300}), lineAt(1, 0, {200}), lineAt(1, 0, {none})},
+         {lineAt(1, 0, {-300}), lineAt(1, 0, {200}), lineAt(1, 0, {noData})},
          1,
-         {-300, none, none, none},
+         {-300, noData, noData, noData},
          0},
         {"a position far beyond the last row is not drawn in it",
          tenRowsOfFour(),
          {lineAt(50, 0, {5})},
          9,
-         {none, none, none, none},
+         {noData, noData, noData, noData},
          1},
         {"a position before the first row is not drawn in the last",
          tenRowsOfFour(),
          {lineAt(-2, 0, {5})},
          9,
-         {none, none, none, none},
+         {noData, noData, noData, noData},
          1},
         {"wrapped at 360: 370 and 10 share a row",
          wrapped,
          {lineAt(370, 0, {5}), lineAt(10, 1, {6})},
          0,
-         {5, 6, none, none},
+         {5, 6, noData, noData},
          0},
-        {"an empty line writes nothing", tenRowsOfFour(), {SampleBlock()}, 0, {none, none, none, none}, 0},
+        {"an empty line writes nothing", tenRowsOfFour(), {SampleBlock()}, 0, {noData, noData, noData, noData}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,7 +153,7 @@ TEST(CScanStageTest, aWrittenCellTakesTheLinesSourcesAndARowPassedOnNeverChanges
     EXPECT_EQ(row.sourceIndices().value(2), 7);
     EXPECT_EQ(row.gateBIndices().value(1), 11);
     EXPECT_EQ(row.gateBIndices().value(2), 12);
-    EXPECT_EQ(row.sourcePairs().value(1), qMakePair(4, 1)) << "the row's own pair where the line has none";
+    EXPECT_EQ(row.sourcePairs().value(1), qMakePair(4, 1)) << "the row's own pair where the line has noData";
 
     ASSERT_EQ(grid.recorder.lists.size(), 1u) << "refreshFrom 0 passes the grid on after every input";
     const SampleBlock passed = grid.recorder.lists.back().at(4);
