@@ -449,6 +449,11 @@ bool FmcImageMatrix::compute()
     }
 }
 
+bool FmcImageMatrix::isValid(QString *)
+{
+    return true;
+}
+
 void FmcImageMatrix::setImage(const QVector<float> &values, int rows, int columns)
 {
     if (rows < 0 || columns < 0)

@@ -157,6 +157,10 @@ public:
     ~FmcImageMatrix() override;
 
     bool compute() override;
+    // Valid without computing: the image is computed only when asked
+    // (forwardToVirtualOfObject), since its computation lays the ramp of
+    // the slope mode into the gain node, which a validation pass must not.
+    bool isValid(QString *message = nullptr) override;
 
     // Takes the values, rows x columns of them column by column; the
     // storage is reallocated only when the element count changes. A size

@@ -603,6 +603,9 @@ TEST_F(FmcImageTest, theImageTakesTheGridsSizeAndTheGainNodesTablesWhileACorrect
     EXPECT_TRUE(image->values().isEmpty());
 
     correct(true);
+    EXPECT_TRUE(image->isValid());
+    EXPECT_EQ(library.gainCalls, 0) << "a validation computes no image";
+    EXPECT_TRUE(gainNode()->cache()->isEmpty()) << "nor lays a ramp into the gain node";
     ASSERT_TRUE(forwardToVirtualOfObject(image)) << image->errorText().toStdString();
     const int rows = fmc->tfm()->roiDepthPointCount();
     const int columns = fmc->tfm()->roiIndexPointCount();
@@ -678,10 +681,10 @@ TEST_F(FmcImageTest, aGridTheImageCannotHoldFailsWithItsReasonBeforeAnythingIsAl
         const PeakResidentGrowth growth;
         EXPECT_FALSE(forwardToVirtualOfObject(image));
         EXPECT_LT(growth.kilobytes(), 16 * 1024) << "nothing of the image's size is allocated";
+        EXPECT_EQ(library.gainCalls - calls, c.libraryAsked ? 1 : 0);
         EXPECT_TRUE(image->errorText().startsWith(image->path())) << image->errorText().toStdString();
         EXPECT_TRUE(image->errorText().contains(QLatin1String(c.reason))) << image->errorText().toStdString();
-        EXPECT_EQ(image->status().code, ReconstructionStatus::ComputationFailed);
-        EXPECT_EQ(library.gainCalls - calls, c.libraryAsked ? 1 : 0);
+        EXPECT_EQ(image->status().code, ReconstructionStatus::ComputationFailed) << "the next read tries again";
         if (!c.libraryAsked) {
             EXPECT_EQ(gainNode()->cache()->size(), curves) << "no ramp laid over a grid that cannot be held";
         }
