@@ -4,6 +4,7 @@
 #include "compute/tfm/arrivaltimes.h"
 #include "compute/tfm/delaymodelfactory.h"
 #include "compute/tfm/delaytable.h"
+#include "compute/tfm/gaincompensation.h"
 #include "compute/tfm/paircoverage.h"
 #include "compute/tfm/tfmdelaymodel.h"
 
@@ -61,4 +62,11 @@ QVector<int> TfmComputationLibrary::earliestArrivals(const QVector<ArrivalReques
     for (const ArrivalRequest &request : requests)
         queries.append(ArrivalQuery(request));
     return earliestArrivalOverQueries(queries, throughWedge);
+}
+
+QVector<float> TfmComputationLibrary::gainCompensation(const QByteArray &tables, int rows, int columns) const
+{
+    const Eigen::MatrixXf factors = gainCompensationMatrix(tables, rows, columns);
+    // Eigen's dense matrices are stored column by column, as the image is.
+    return QVector<float>(factors.data(), factors.data() + factors.size());
 }

@@ -15,4 +15,5 @@ public:
     QVector<int> latestArrivals(const TfmBox &box, const PathDelayModel::Models &models,
                                 const TfmElementSet &elements) const override;
     QVector<int> earliestArrivals(const QVector<ArrivalRequest> &requests, bool throughWedge) const override;
+    QVector<float> gainCompensation(const QByteArray &tables, int rows, int columns) const override;
 };

@@ -5,6 +5,7 @@
 #include "config/tfm/tfmbox.h"               // held by value
 #include "config/tfm/transmitreceivepairs.h" // pair groups and coverages
 
+#include <QByteArray>
 #include <QPointF>
 #include <QVector>
 
@@ -54,6 +55,11 @@ public:
     // For every element, the earliest echo of any point of the box over the
     // modes, in samples.
     virtual QVector<int> earliestArrivals(const QVector<ArrivalRequest> &requests, bool throughWedge) const = 0;
+    // The linear gain factor of every pixel of a rows x columns grid, column
+    // by column, from the per-column gain-point tables of a gain node (as
+    // ProcessingNodeB::buildGainTable encodes them); a column whose table
+    // has no point keeps the factor 1.
+    virtual QVector<float> gainCompensation(const QByteArray &tables, int rows, int columns) const = 0;
 
     // Not owned; null uninstalls.
     static void install(const FmcReconstructionLibrary *library);

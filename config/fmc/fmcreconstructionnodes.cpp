@@ -1,11 +1,16 @@
 #include "config/fmc/fmcreconstructionnodes.h"
 
+#include "config/fmc/fmcimagemetatype.h"
 #include "config/fmc/fmcproberecord.h"
 #include "config/fmc/fmcreconstructionlibrary.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/fmc/raypathcalculators.h"
 #include "config/part/partconfig.h"
+#include "config/processing/gaincurveaxis.h"
+#include "config/processing/processingnodeb.h"
+#include "config/processing/processingworkarea.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/scanformulas.h"
 #include "config/scan/scanrecord.h"
 #include "config/tfm/fmcacquisitiongroup.h"
 #include "config/tfm/roiboxnode.h"
@@ -13,18 +18,24 @@
 #include "config/tfm/tfmsurroundings.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/typednodebypath.h"
+
+#include "support/availablememory.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 const char *const kReconstructionContext = "FmcScanParams";
+constexpr quint64 kMegabyte = 1024 * 1024;
 
 // What every reconstruction member computes from: the records, the box
 // shifted for the transmitting probe, the elements of the acquisition
@@ -104,35 +115,44 @@ void FmcReconstructionNode::addPartInputs()
     }
 }
 
-bool FmcReconstructionNode::fillRecords(ScanRecord &record, FmcProbeRecord &transmitting, FmcProbeRecord &receiving)
+ReconstructionStatus FmcReconstructionNode::status()
 {
-    if (m_scan->fillRecords(record, transmitting, receiving))
-        return true;
-    return failWith(QCoreApplication::translate(kReconstructionContext, "the scan's records cannot be filled"));
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_status;
 }
 
-bool FmcReconstructionNode::failWith(const QString &reason)
+bool FmcReconstructionNode::failWith(const QString &reason, ReconstructionStatus::Code code)
 {
     m_errorText = QCoreApplication::translate(kReconstructionContext, "%1: %2").arg(path(), reason);
+    m_status = ReconstructionStatus{code, 0, 0};
+    return false;
+}
+
+bool FmcReconstructionNode::failAfter(FmcReconstructionNode *input)
+{
+    m_errorText = input->errorText();
+    m_status = input->status();
     return false;
 }
 
 namespace {
 
-// Fills the inputs; false, with the node's error text set, when a record,
-// the box or the elements cannot be had.
+// Fills the inputs; false, with the node's error text and status set, when
+// a record, the box or the elements cannot be had.
 template <typename Fail>
 bool reconstructionInputs(FmcScanParams *scan, ReconstructionInputs &inputs, Fail fail, bool calculators)
 {
     if (!scan->fillRecords(inputs.record, inputs.transmitting, inputs.receiving))
-        return fail(QCoreApplication::translate(kReconstructionContext, "the scan's records cannot be filled"));
+        return fail(QCoreApplication::translate(kReconstructionContext, "the scan's records cannot be filled"),
+                    ReconstructionStatus::ScanRecordUnavailable);
     RoiBoxNode *roi = scan->tfm()->roiBox();
     inputs.box = scan->tfm()->shiftedRoiBox(inputs.transmitting.position);
     if (roi->isDirty())
-        return fail(roi->errorText());
+        return fail(roi->errorText(), ReconstructionStatus::ComputationFailed);
     FmcAcquisitionGroup *acquisition = scan->acquisitionSetup();
     if (!acquisition->refresh())
-        return fail(acquisition->errorText());
+        return fail(acquisition->errorText(), ReconstructionStatus::ComputationFailed);
     inputs.elements = acquisition->elementSet();
     if (calculators)
         addCalculators(scan, inputs);
@@ -175,8 +195,9 @@ FmcSampleIndexTable::~FmcSampleIndexTable() = default;
 
 bool FmcSampleIndexTable::compute()
 {
+    resetStatus();
     ReconstructionInputs inputs;
-    const auto fail = [this](const QString &reason) { return failWith(reason); };
+    const auto fail = [this](const QString &reason, ReconstructionStatus::Code code) { return failWith(reason, code); };
     try {
         if (!reconstructionInputs(scan(), inputs, fail, true))
             return false;
@@ -233,8 +254,9 @@ FmcReconstructionItems::~FmcReconstructionItems() = default;
 
 bool FmcReconstructionItems::compute()
 {
+    resetStatus();
     ReconstructionInputs inputs;
-    const auto fail = [this](const QString &reason) { return failWith(reason); };
+    const auto fail = [this](const QString &reason, ReconstructionStatus::Code code) { return failWith(reason, code); };
     try {
         if (!reconstructionInputs(scan(), inputs, fail, false))
             return false;
@@ -280,13 +302,24 @@ FmcNormalisationFactors::~FmcNormalisationFactors() = default;
 
 bool FmcNormalisationFactors::compute()
 {
+    resetStatus();
     if (!m_items->refresh())
-        return failWith(m_items->errorText());
+        return failAfter(m_items);
     const float step = float(scan()->sensitivityStep());
     QVector<float> factors;
-    for (const PairCoverage &item : m_items->items()) {
-        const float pairs = float(item.pairs.size());
-        factors.append(float(FmcScanParams::sensitivityNumerator) / (pairs * amplitudeScale * pairWayFactor * step));
+    const QVector<PairCoverage> items = m_items->items();
+    for (int i = 0; i < items.size(); ++i) {
+        const float divisor = float(items.at(i).pairs.size()) * amplitudeScale * pairWayFactor * step;
+        const float factor =
+            std::isfinite(divisor) && divisor != 0.0f ? float(FmcScanParams::sensitivityNumerator) / divisor : 0.0f;
+        if (!std::isfinite(factor) || factor == 0.0f)
+            return failWith(QCoreApplication::translate(kReconstructionContext,
+                                                        "item %1 of %2 pairs at the sensitivity step %3 has no "
+                                                        "finite normalisation")
+                                .arg(i)
+                                .arg(items.at(i).pairs.size())
+                                .arg(double(step)));
+        factors.append(factor);
     }
     m_factors = factors;
     return true;
@@ -323,15 +356,16 @@ FmcTfmSetupNode::~FmcTfmSetupNode() = default;
 
 bool FmcTfmSetupNode::compute()
 {
+    resetStatus();
     ReconstructionInputs inputs;
-    const auto fail = [this](const QString &reason) { return failWith(reason); };
+    const auto fail = [this](const QString &reason, ReconstructionStatus::Code code) { return failWith(reason, code); };
     try {
         if (!reconstructionInputs(scan(), inputs, fail, true))
             return false;
         if (!m_table->refresh())
-            return failWith(m_table->errorText());
+            return failAfter(m_table);
         if (!m_items->refresh())
-            return failWith(m_items->errorText());
+            return failAfter(m_items);
         QVector<QVector<int>> pairLists;
         for (const PairCoverage &item : m_items->items())
             pairLists.append(item.pairs);
@@ -354,16 +388,69 @@ TfmSetup FmcTfmSetupNode::setup()
 // --- member 15 ----------------------------------------------------------------------
 
 FmcImageMatrix::FmcImageMatrix(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
-    : GroupNode(parent, name)
-    , m_scan(scan)
+    : FmcReconstructionNode(parent, name, scan)
 {
+    // Its images travel as the registered matrix type.
+    fmcImageMetaTypeId();
 }
 
 FmcImageMatrix::~FmcImageMatrix() = default;
 
+QString FmcImageMatrix::memoryRefusal(int rows, int columns) const
+{
+    // In floating point: the product of two counts may pass 64 bits.
+    const double bytes = 2.0 * double(rows) * double(columns) * double(sizeof(float));
+    const std::optional<quint64> available = availableMemoryBytes();
+    if (bytes < double(std::numeric_limits<qint64>::max()) && (!available || bytes <= double(*available)))
+        return QString();
+    return QCoreApplication::translate(kReconstructionContext,
+                                       "the image of a TFM grid of %1 x %2 points needs %3 MB, more than the %4 MB "
+                                       "the system has available")
+        .arg(rows)
+        .arg(columns)
+        .arg(bytes / double(kMegabyte), 0, 'f', 0)
+        .arg(available ? *available / kMegabyte : 0);
+}
+
 bool FmcImageMatrix::compute()
 {
-    // The scan gives no image yet: nothing changes.
+    resetStatus();
+    try {
+        hmi::param::ParamLocker locker;
+        KindTaggedNode *element = scan()->element();
+        // The gain applies only while an amplitude correction is on.
+        if (!hmi::param::typedChild<ScanCorrectionFlag>(element, QStringLiteral("computedFlagC"))->value())
+            return true;
+        TfmConfig *tfm = scan()->tfm();
+        const int rows = tfm->roiDepthPointCount();
+        const int columns = tfm->roiIndexPointCount();
+        const QString refusal = memoryRefusal(rows, columns);
+        if (!refusal.isEmpty())
+            return failWith(refusal);
+        if (rows > largestRows || columns > largestColumns)
+            return failWith(QCoreApplication::translate(kReconstructionContext,
+                                                        "a TFM grid of %1 x %2 points is larger than the %3 x %4 "
+                                                        "points the gain tables hold")
+                                .arg(rows)
+                                .arg(columns)
+                                .arg(largestRows)
+                                .arg(largestColumns));
+        auto *gain = hmi::param::typedChild<ProcessingNodeB>(element, QStringLiteral("processingNodeA"));
+        if (GainCurveAxis::settingLeaf(gain, GainCurveAxis::Setting::Mode)->integerValue()
+            == int(GainCurveAxis::Mode::Slope))
+            gain->setFromTfmBox(tfm->roiBox()->box());
+        // The node's own buffer, read in place.
+        const QByteArray tables = QByteArray::fromRawData(reinterpret_cast<const char *>(gain->buildGainTable()),
+                                                          ProcessingWorkArea::kBufferSize);
+        setImage(reconstructionLibrary().gainCompensation(tables, rows, columns), rows, columns);
+        return true;
+    } catch (const std::exception &failure) {
+        return failWith(QString::fromStdString(failure.what()));
+    }
+}
+
+bool FmcImageMatrix::isValid(QString *)
+{
     return true;
 }
 
@@ -376,9 +463,10 @@ void FmcImageMatrix::setImage(const QVector<float> &values, int rows, int column
         throw std::bad_alloc();
     if (count != values.size())
         throw std::invalid_argument("an image whose values do not fill it");
-    if (m_values.size() != int(count))
-        m_values = QVector<float>(int(count));
-    std::copy(values.begin(), values.end(), m_values.begin());
+    if (m_values.size() == int(count))
+        std::copy(values.begin(), values.end(), m_values.begin());
+    else
+        m_values = values;
     m_rows = rows;
     m_columns = columns;
 }

@@ -1,6 +1,7 @@
 #include "config/fmc/fmcscanparams.h"
 
 #include "config/extendedscan/focalisationleaves.h"
+#include "config/fmc/fmcindexedvalueparam.h"
 #include "config/fmc/fmcproberecord.h"
 #include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanvariants.h"
@@ -334,8 +335,11 @@ FmcScanParams::FmcScanParams(KindTaggedNode *element)
     m_beamTable->attach(this);
     m_elementRecords = static_cast<FmcElementRecordVector *>(element->child(QStringLiteral("lawRecordTable")));
     m_elementRecords->attach(this, m_beamTable);
-    static_cast<FmcAlignedSampleCountLeaf *>(element->child(QStringLiteral("amplitudesPerBeamPulser")))
-        ->attach(m_gateTable);
+    auto *sampleCount =
+        static_cast<FmcAlignedSampleCountLeaf *>(element->child(QStringLiteral("amplitudesPerBeamPulser")));
+    sampleCount->attach(m_gateTable);
+    m_recordedDepths =
+        new FmcIndexedValueParam(element, QStringLiteral("recordedDepths"), this, m_gateTable, sampleCount);
     // The beam count follows the beam records: a change of the records
     // makes it count again.
     beamQty()->watch(m_beamTable);
@@ -353,6 +357,13 @@ double FmcScanParams::sensitivityStep() const
 {
     hmi::param::ParamLocker locker;
     return sensitivityNumerator / std::pow(sensitivityBase, static_cast<int>(m_exponent->value()));
+}
+
+double FmcScanParams::scaledIndexValue(int n) const
+{
+    hmi::param::ParamLocker locker;
+    return fmcSampleDepth(tfmsurroundings::scanValue(this, "soundVelocity", 0.0), n,
+                          tfmsurroundings::scanValue(this, "samplingRate", 0.0), element()->path());
 }
 
 int FmcScanParams::tfmComputedCountFirst() const

@@ -17,6 +17,7 @@ class FmcAcquisitionGroup;
 class FmcBeamRecordTable;
 class FmcElementRecordVector;
 class FmcImageMatrix;
+class FmcIndexedValueParam;
 class FmcNormalisationFactors;
 class FmcReconstructionItems;
 class FmcSampleIndexTable;
@@ -230,9 +231,13 @@ public:
     WindowExtent *indexWindowExtent() const { return m_indexExtent; }
     WindowStart *indexWindowStart() const { return m_indexStart; }
     WindowOutline *windowOutline() const { return m_outline; }
+    FmcIndexedValueParam *recordedDepths() const { return m_recordedDepths; }
 
     // K / B^v, v the normalisation exponent.
     double sensitivityStep() const;
+    // The depth of sample index n at the scan's velocity and sampling rate,
+    // both brought up to date first (fmcSampleDepth).
+    double scaledIndexValue(int n) const;
     // The TFM grid's columns and rows, the grid brought up to date first.
     int tfmComputedCountFirst() const;
     int tfmComputedCountSecond() const;
@@ -271,4 +276,5 @@ private:
     WindowStart *m_indexStart;
     WindowOutline *m_outline;
     ScanSubgroupBeta *m_subgroup;
+    FmcIndexedValueParam *m_recordedDepths;
 };

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -221,6 +222,9 @@ void FmcElementRecordVector::attach(FmcScanParams *scan, FmcBeamRecordTable *bea
     addInput(beams);
     addInput(scan->acquisitionSetup());
     addInput(scan->gateTable());
+    // The round-trip time of the records follows the velocity.
+    if (hmi::param::Param *velocity = tfmsurroundings::scanMember(scan, "soundVelocity"))
+        addInput(velocity);
     if (hmi::param::Param *flag = tfmsurroundings::acquisitionDataFlag(scan->element()))
         addInput(flag);
 }
@@ -229,7 +233,7 @@ bool FmcElementRecordVector::compute()
 {
     if (!m_fmc || tfmsurroundings::isLoading(m_scan->element()))
         return true;
-    m_records.clear();
+    m_status = ReconstructionStatus{};
     const int beams = m_beams->fmcRecords().size();
     if (tfmsurroundings::holdsAcquisitionData(m_scan->element())) {
         markActiveElements(LawRecords(beams));
@@ -239,10 +243,18 @@ bool FmcElementRecordVector::compute()
     FmcSampleIndexTable *table = m_fmc->gateTable();
     if (!table->refresh()) {
         m_errorText = table->errorText();
+        m_status = table->status();
         return false;
     }
-    const int roundTrip = velocity > 0.0 ? int(std::trunc(pathSamplesNumerator / velocity)) : 0;
-    markActiveElements(makeFmcElementRecords(table->table().values, roundTrip));
+    const double roundTrip = std::trunc(pathSamplesNumerator / velocity);
+    if (!(velocity > 0.0) || !std::isfinite(roundTrip) || roundTrip > double(std::numeric_limits<int>::max())) {
+        m_errorText = QCoreApplication::translate("FmcScanParams", "%1: the sound velocity %2 gives no round-trip time")
+                          .arg(path())
+                          .arg(velocity);
+        m_status = ReconstructionStatus{ReconstructionStatus::ComputationFailed, 0, 0};
+        return false;
+    }
+    markActiveElements(makeFmcElementRecords(table->table().values, int(roundTrip)));
     return true;
 }
 
@@ -262,6 +274,13 @@ LawRecords FmcElementRecordVector::lawRecords()
     hmi::param::ParamLocker locker;
     updateIfNeeded();
     return m_records;
+}
+
+ReconstructionStatus FmcElementRecordVector::status()
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    return m_status;
 }
 
 // --- the aligned sample count -------------------------------------------------------

@@ -51,7 +51,9 @@ private:
 // record's value); with recorded data one default record per beam. Each
 // side's delays hold one entry per element of the beam record's side, 1
 // for the elements the beam uses, and the count of those. Left as it is
-// while the configuration loads.
+// while the configuration loads. A velocity that gives no round-trip time
+// within the integers (not above 0, not finite, or too small) fails the
+// computation with status 25 and keeps the records.
 class FmcElementRecordVector final : public ReportingComputedParam
 {
 public:
@@ -69,9 +71,11 @@ public:
 
     // Brought up to date first.
     LawRecords lawRecords();
+    ReconstructionStatus status();
 
 private:
     ScanConfig *m_scan;
+    ReconstructionStatus m_status;
     FmcScanParams *m_fmc = nullptr;
     FmcBeamRecordTable *m_beams = nullptr;
     LawRecords m_records;

@@ -96,11 +96,24 @@ public:
         return earliest;
     }
 
-    // The answers.
+    QVector<float> gainCompensation(const QByteArray &tables, int rows, int columns) const override
+    {
+        gainTables = tables;
+        ++gainCalls;
+        if (failGain)
+            throw std::invalid_argument("no gain today");
+        QVector<float> factors(rows * columns);
+        for (int i = 0; i < factors.size(); ++i)
+            factors[i] = float(i);
+        return factors;
+    }
+
+    // The answers; the gain factors count the pixels column by column.
     QVector<int> latest;
     QVector<int> earliest;
     QVector<PairCoverage> corners;
     bool failModels = false;
+    bool failGain = false;
 
     // What was asked.
     mutable std::vector<FakeDelayModel::Made> models;
@@ -112,6 +125,8 @@ public:
     mutable TfmElementSet latestElements;
     mutable QVector<ArrivalRequest> requests;
     mutable bool requestsThroughWedge = false;
+    mutable QByteArray gainTables;
+    mutable int gainCalls = 0;
 
 private:
     const FmcReconstructionLibrary *m_previous;

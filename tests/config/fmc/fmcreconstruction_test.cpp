@@ -2,6 +2,7 @@
 // and probes, over a library of fixed answers: what each hands the library,
 // what it keeps, the members that follow it, and how each fails.
 
+#include "config/fmc/fmcindexedvalueparam.h"
 #include "config/fmc/fmcproberecord.h"
 #include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
@@ -12,6 +13,11 @@
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
+#include "config/processing/gaincurveaxis.h"
+#include "config/processing/processingnodeb.h"
+#include "config/processing/processingresult.h"
+#include "config/processing/processingresultcache.h"
+#include "config/processing/processingworkarea.h"
 #include "config/scan/scanlist.h"
 #include "config/scan/scanrecord.h"
 #include "config/scantypes/scantypes.h"
@@ -20,10 +26,13 @@
 #include "config/tfm/tfmconfig.h"
 #include "config/wedge/wedgeparams.h"
 
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/propagationmode.h"
 
 #include "common/loggederrors.h"
+#include "common/loggedtext.h"
+#include "common/peakresidentgrowth.h"
 #include "common/testconfigroot.h"
 
 #include "common/probewedge.h"
@@ -32,6 +41,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -302,6 +312,7 @@ TEST_F(FmcReconstructionTest, aFailedComputationKeepsItsDataAndTellsWhyWithoutRe
     EXPECT_TRUE(setup->isDirty());
     EXPECT_TRUE(setup->errorText().contains(QStringLiteral("cannot be set up"))) << setup->errorText().toStdString();
     EXPECT_TRUE(setup->errorText().contains(QStringLiteral("no model today")));
+    EXPECT_EQ(setup->status().code, ReconstructionStatus::ComputationFailed);
     EXPECT_EQ(fmc->gateTable()->table().values, table.values);
     EXPECT_TRUE(fmc->gateTable()->isDirty());
     library.failModels = false;
@@ -361,6 +372,7 @@ TEST_F(FmcReconstructionTest, aScanWithoutItsProbesHasNoRecordsAndNoWindow)
     EXPECT_TRUE(bare->gateTable()->table().values.isEmpty());
     EXPECT_TRUE(bare->gateTable()->errorText().contains(QStringLiteral("records cannot be filled")))
         << bare->gateTable()->errorText().toStdString();
+    EXPECT_EQ(bare->gateTable()->status().code, ReconstructionStatus::ScanRecordUnavailable);
     EXPECT_TRUE(bare->elementRecords()->lawRecords().isEmpty());
 }
 
@@ -446,7 +458,7 @@ TEST_F(FmcReconstructionTest, theImageKeepsItsStorageWhileItsElementCountStays)
     EXPECT_EQ(image->scan(), fmc);
     EXPECT_TRUE(image->values().isEmpty());
     EXPECT_TRUE(forwardToVirtualOfObject(image));
-    EXPECT_TRUE(image->values().isEmpty()) << "no image until the scan gives one";
+    EXPECT_TRUE(image->values().isEmpty()) << "no image while no correction is on";
 
     image->setImage({1, 2, 3, 4, 5, 6}, 2, 3);
     EXPECT_EQ(image->values(), QVector<float>({1, 2, 3, 4, 5, 6}));
@@ -479,6 +491,231 @@ TEST_F(FmcReconstructionTest, theImageKeepsItsStorageWhileItsElementCountStays)
     }
     image->setImage({7, 8}, 1, 2);
     EXPECT_EQ(image->values(), QVector<float>({7, 8}));
+}
+
+TEST_F(FmcReconstructionTest, theRecordedDepthsRunFromTheEarliestOpeningToTheWindowsLastSample)
+{
+    ParamLocker locker;
+    FmcIndexedValueParam *depths = fmc->recordedDepths();
+    const double velocity = fmc->element()->child(QStringLiteral("soundVelocity"))->variantValue().toDouble();
+    const double rate = fmc->element()->child(QStringLiteral("samplingRate"))->variantValue().toDouble();
+    ASSERT_GT(velocity, 0.0);
+    ASSERT_GT(rate, 0.0);
+    // Half the path of 8 samples, the earliest opening, at the scan's rate.
+    EXPECT_DOUBLE_EQ(depths->valueAtSmallestIndex(), velocity * 8.0 / rate * 1e6 / 2.0);
+    EXPECT_EQ(depths->openings(), library.earliest);
+    // Every element records 40 samples from its opening; the latest opens at
+    // sample 30.
+    EXPECT_EQ(depths->samplesPerElement(), 40);
+    EXPECT_EQ(depths->windowEnds(), QVector<int>({50, 52, 51, 70, 53, 49, 48, 60}));
+    EXPECT_EQ(depths->lastSample(), 70);
+    EXPECT_DOUBLE_EQ(depths->valueAtStoredIndex(), velocity * 70.0 / rate * 1e6 / 2.0);
+
+    library.earliest = {};
+    library.latest = {};
+    moveRegion();
+    EXPECT_EQ(depths->valueAtSmallestIndex(), 0.0) << "no opening: index 0";
+    EXPECT_EQ(depths->valueAtStoredIndex(), velocity * 0.0);
+    EXPECT_EQ(depths->status(), ReconstructionStatus{});
+}
+
+TEST(FmcSampleDepthTest, aSampleIsHalfItsPathAndARateOfZeroOrNotFiniteGivesZeroWithAWarning)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double velocity;
+        int n;
+        double rate;
+        double depth;
+        bool warned;
+    } cases[] = {
+        {5.92, 100, 100e6, 2.96, false}, {5.92, 0, 100e6, 0.0, false}, {3.2, -50, 25e6, -3.2, false},
+        {5.92, 100, 0.0, 0.0, true},     {5.92, 100, nan, 0.0, true},  {5.92, 100, infinity, 0.0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rate);
+        double depth = -1.0;
+        const std::string text =
+            loggedText(3, [&] { depth = fmcSampleDepth(c.velocity, c.n, c.rate, QStringLiteral("/scan")); });
+        EXPECT_DOUBLE_EQ(depth, c.depth);
+        EXPECT_EQ(text.find("/scan: the sampling rate") != std::string::npos, c.warned) << text;
+    }
+}
+
+// The scan with its amplitude correction (the gain curves' peak switch) on
+// and its gain curves in the mode and slope given.
+class FmcImageTest : public FmcReconstructionTest
+{
+protected:
+    void correct(bool on, GainCurveAxis::Mode mode = GainCurveAxis::Mode::Slope, double slope = 2.0)
+    {
+        ParamLocker locker;
+        Param *tcg = fmc->element()->child(QStringLiteral("tcgGroup"));
+        tcg->child(QStringLiteral("peaks"))->setValueFromVariant(on);
+        ASSERT_TRUE(static_cast<hmi::param::Leaf *>(tcg->child(QStringLiteral("curveMode")))
+                        ->setValueText(QString::number(int(mode))));
+        tcg->child(QStringLiteral("slope"))->setValueFromVariant(slope);
+    }
+
+    // Region bounds and steps in depth and across the index axis.
+    void setGrid(double depthEnd, double depthStep, double indexEnd, double indexStep)
+    {
+        ParamLocker locker;
+        TfmConfig *tfm = fmc->tfm();
+        tfm->roiMaxDepth()->setValue(depthEnd);
+        tfm->roiMinDepth()->setValue(1.0);
+        tfm->roiDepthResolution()->setValue(depthStep);
+        tfm->roiMaxIndex()->setValue(indexEnd);
+        tfm->roiMinIndex()->setValue(0.0);
+        tfm->roiIndexResolution()->setValue(indexStep);
+        ASSERT_EQ(tfm->roiMinDepth()->value(), 1.0);
+        ASSERT_EQ(tfm->roiMinIndex()->value(), 0.0);
+        ASSERT_EQ(tfm->roiMaxDepth()->value(), depthEnd);
+        ASSERT_EQ(tfm->roiDepthResolution()->value(), depthStep);
+        ASSERT_EQ(tfm->roiMaxIndex()->value(), indexEnd);
+        ASSERT_EQ(tfm->roiIndexResolution()->value(), indexStep);
+    }
+
+    ProcessingNodeB *gainNode() const
+    {
+        return hmi::param::typedChild<ProcessingNodeB>(fmc->element(), QStringLiteral("processingNodeA"));
+    }
+
+    // The factors the fake library gives: the pixel's place column by column.
+    static QVector<float> countedPixels(int count)
+    {
+        QVector<float> values(count);
+        for (int i = 0; i < count; ++i)
+            values[i] = float(i);
+        return values;
+    }
+};
+
+TEST_F(FmcImageTest, theImageTakesTheGridsSizeAndTheGainNodesTablesWhileACorrectionIsOn)
+{
+    FmcImageMatrix *image = fmc->imageMatrix();
+    ParamLocker locker;
+    setGrid(6.0, 0.5, 2.0, 0.5);
+    EXPECT_TRUE(forwardToVirtualOfObject(image));
+    EXPECT_EQ(library.gainCalls, 0) << "no correction, no gain";
+    EXPECT_TRUE(image->values().isEmpty());
+
+    correct(true);
+    EXPECT_TRUE(image->isValid());
+    EXPECT_EQ(library.gainCalls, 0) << "a validation computes no image";
+    EXPECT_TRUE(gainNode()->cache()->isEmpty()) << "nor lays a ramp into the gain node";
+    ASSERT_TRUE(forwardToVirtualOfObject(image)) << image->errorText().toStdString();
+    const int rows = fmc->tfm()->roiDepthPointCount();
+    const int columns = fmc->tfm()->roiIndexPointCount();
+    ASSERT_GT(rows, 2);
+    ASSERT_GT(columns, 1);
+    EXPECT_EQ(image->rows(), rows);
+    EXPECT_EQ(image->columns(), columns);
+    EXPECT_EQ(image->values(), countedPixels(rows * columns));
+    EXPECT_EQ(image->status(), ReconstructionStatus{});
+    // In slope mode the gain node lays its ramp over the grid's rows, one
+    // curve a column, and the library reads the node's own tables.
+    ProcessingNodeB *gain = gainNode();
+    ASSERT_EQ(gain->cache()->size(), columns);
+    for (int column = 0; column < columns; ++column) {
+        const CurvePointList points = gain->cache()->value(column)->curvePoints();
+        ASSERT_EQ(points.size(), 2) << column;
+        EXPECT_EQ(points.at(1), (CurvePoint{0.0, rows - 2, 2.0 * 6.0})) << column;
+    }
+    EXPECT_EQ(library.gainTables,
+              QByteArray(reinterpret_cast<const char *>(gain->rawWorkBuffer()), ProcessingWorkArea::kBufferSize));
+
+    // Points placed by hand stay as they are.
+    correct(true, GainCurveAxis::Mode::Points);
+    gain->cache()->removeAll();
+    gain->cache()->createFromPoints(1, {CurvePoint{0.0, 0, 3.0}, CurvePoint{0.0, 5, 9.0}});
+    const float *storage = image->values().constData();
+    ASSERT_TRUE(forwardToVirtualOfObject(image));
+    EXPECT_EQ(gain->cache()->keys(), QList<int>{1});
+    EXPECT_EQ(image->values().constData(), storage) << "the same size keeps its storage";
+
+    setGrid(6.0, 0.5, 4.0, 0.5);
+    ASSERT_TRUE(forwardToVirtualOfObject(image));
+    const int wider = fmc->tfm()->roiIndexPointCount();
+    EXPECT_GT(wider, columns);
+    EXPECT_EQ(image->columns(), wider);
+    EXPECT_EQ(image->values(), countedPixels(image->rows() * wider));
+}
+
+TEST_F(FmcImageTest, aGridTheImageCannotHoldFailsWithItsReasonBeforeAnythingIsAllocated)
+{
+    FmcImageMatrix *image = fmc->imageMatrix();
+    ParamLocker locker;
+    correct(true);
+    setGrid(6.0, 0.5, 2.0, 0.5);
+    ASSERT_TRUE(forwardToVirtualOfObject(image));
+    const QVector<float> kept = image->values();
+    const int keptRows = image->rows();
+    struct Case
+    {
+        const char *what;
+        std::function<void()> setUp;
+        const char *reason;
+        bool libraryAsked;
+    };
+    const Case cases[] = {
+        // 100 000 x 100 000 points: 80 GB for the image and its copy.
+        {"beyond the memory", [&] { setGrid(1000.0, 0.01, 1000.0, 0.01); }, "the system has available", false},
+        {"more rows than the gain tables hold", [&] { setGrid(400.0, 0.01, 2.0, 0.5); }, "the gain tables hold", false},
+        {"more columns than the gain tables hold", [&] { setGrid(6.0, 0.5, 1100.0, 1.0); }, "the gain tables hold",
+         false},
+        {"refused by the library",
+         [&] {
+             setGrid(6.0, 0.5, 2.0, 0.5);
+             library.failGain = true;
+         },
+         "no gain today", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp();
+        const int calls = library.gainCalls;
+        const int curves = gainNode()->cache()->size();
+        const PeakResidentGrowth growth;
+        EXPECT_FALSE(forwardToVirtualOfObject(image));
+        EXPECT_LT(growth.kilobytes(), 16 * 1024) << "nothing of the image's size is allocated";
+        EXPECT_EQ(library.gainCalls - calls, c.libraryAsked ? 1 : 0);
+        EXPECT_TRUE(image->errorText().startsWith(image->path())) << image->errorText().toStdString();
+        EXPECT_TRUE(image->errorText().contains(QLatin1String(c.reason))) << image->errorText().toStdString();
+        EXPECT_EQ(image->status().code, ReconstructionStatus::ComputationFailed) << "the next read tries again";
+        if (!c.libraryAsked) {
+            EXPECT_EQ(gainNode()->cache()->size(), curves) << "no ramp laid over a grid that cannot be held";
+        }
+        EXPECT_EQ(image->values(), kept) << "the last image is kept";
+        EXPECT_EQ(image->rows(), keptRows);
+        library.failGain = false;
+    }
+}
+
+TEST_F(FmcReconstructionTest, anItemWithoutPairsFailsTheNormalisationWithStatus25)
+{
+    library.corners = {PairCoverage{{0, 1}, 10.0}, PairCoverage{{}, 0.0}};
+    addWedge();
+    ParamLocker locker;
+    FmcNormalisationFactors *factors = fmc->normalisationFactors();
+    for (const float factor : factors->factors())
+        EXPECT_TRUE(std::isfinite(factor)) << "no infinite factor is kept";
+    EXPECT_EQ(factors->status().code, ReconstructionStatus::ComputationFailed);
+    EXPECT_TRUE(factors->isDirty());
+    EXPECT_TRUE(factors->errorText().contains(QLatin1String("item 1 of 0 pairs")))
+        << factors->errorText().toStdString();
+}
+
+TEST_F(FmcReconstructionTest, theElementRecordsRoundTripFollowsTheVelocity)
+{
+    ParamLocker locker;
+    FmcElementRecordVector *vector = fmc->elementRecords();
+    ASSERT_EQ(vector->lawRecords().value(0).value, 337);
+    part->child(QStringLiteral("longWaveVelocity"))->setValueFromVariant(4.0);
+    EXPECT_EQ(vector->lawRecords().value(0).value, 500) << "the velocity is an input";
+    EXPECT_EQ(vector->status(), ReconstructionStatus{});
 }
 
 } // namespace
