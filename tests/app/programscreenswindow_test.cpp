@@ -233,9 +233,9 @@ TEST_F(ProgramScreensWindowTest, theWindowShowsItsMenusToolBarsAndStatusWithoutA
             image, QStringLiteral(QUILLON_SCREENS_FOLDER "/%1.png").arg(QLatin1String(row.name))));
         EXPECT_TRUE(ProgramWindows::closeAllAndWait(program));
     }
-    // The tool bars' commands that need a file (save, import, law file,
-    // report, units, background) wait for their receivers: an open file
-    // enables none of them, and their icons stay grey.
+    // Of the tool bars' commands that need a file, an open file enables Save;
+    // the others (import, law file, report, units, background) wait for
+    // their receivers, and their icons stay grey.
     ASSERT_EQ(colouredIcons.size(), 2);
-    EXPECT_EQ(colouredIcons.at(1), colouredIcons.at(0));
+    EXPECT_EQ(colouredIcons.at(1), colouredIcons.at(0) + 1);
 }

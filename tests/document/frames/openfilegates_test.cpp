@@ -13,6 +13,7 @@
 #include "config/configroot.h"
 #include "config/layers/axispair.h"
 #include "config/layers/boundedcursorparams.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/preferences.h"
 #include "config/scan/kindtaggednode.h"
