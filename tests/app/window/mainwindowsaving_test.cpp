@@ -10,9 +10,19 @@
 
 #include "config/configroot.h"
 #include "config/part/partconfig.h"
+#include "config/views/dataviewoptionkeys.h"
+#include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/viewlist.h"
+
+#include "document/live/livedatasource.h"
+
+#include "views/framework/palettesync.h"
 
 #include "gui/settings/appsettings.h"
 
+#include "param/catalogue/catalogueentryclass.h"
+#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include "support/logging.h"
@@ -35,6 +45,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -297,6 +308,27 @@ TEST_F(MainWindowSavingTest, theModifiedFilesCheckCountsOnlyFilesAWindowShowsAnd
     EXPECT_FALSE(shown->saveModifiedFiles());
     EXPECT_TRUE(dialogShown);
 
+    // Save chosen for a file never saved, whose save-as is cancelled: the
+    // caller is told not to go on.
+    shown->closeFileAndSheets();
+    shown->setUpdatesEnabled(true);
+    QString newId;
+    {
+        hmi::param::ParamLocker locker;
+        FileNode *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        file->configRoot()->part()->thickness()->setValue(33.0);
+        newId = file->objectName();
+    }
+    shown->showFile(newId);
+    watch.disconnect();
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<SaveFilesDialog *>(QApplication::activeModalWidget()))
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+    });
+    FileDialogAnswer cancelled{QString()};
+    EXPECT_FALSE(shown->saveModifiedFiles());
+    EXPECT_EQ(cancelled.asked, 1);
+
     // The session path goes with the last file a window shows, though the
     // unshown node stays.
     shown->closeFileAndSheets();
@@ -330,6 +362,35 @@ TEST_F(MainWindowSavingTest, theRecentFilesFollowLoadsAndSavesAndClearingDisable
 class MainWindowSettingsTest : public WindowFixture
 {
 };
+
+TEST_F(MainWindowSettingsTest, anEditedPaletteRepaintsTheTwoViewsThatPaintItAndChangesNoChoice)
+{
+    std::vector<hmi::param::Leaf *> palettes;
+    {
+        hmi::param::ParamLocker locker;
+        auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        for (const char *name : {"weld", "other", "weld"}) {
+            auto *view =
+                static_cast<DataViewParams *>(file->liveDataSource()->views()->append(DataViewParams::typeName()));
+            auto *palette =
+                qobject_cast<hmi::param::Leaf *>(view->options()->child(QLatin1String(dataviewoptionkeys::palette)));
+            dynamic_cast<hmi::param::ShownOption &>(*palette).setShown(true);
+            palette->setVariant(QLatin1String(name));
+            palettes.push_back(palette);
+        }
+    }
+    std::vector<int> told(palettes.size(), 0);
+    for (std::size_t i = 0; i < palettes.size(); ++i)
+        QObject::connect(palettes[i], &hmi::param::Param::affected, [&told, i] { ++told[i]; });
+
+    window->slotPalettesChanged(QStringLiteral("weld"));
+
+    EXPECT_EQ(told, std::vector<int>({1, 0, 1}));
+    hmi::param::ParamLocker locker;
+    EXPECT_EQ(palettes[0]->valueText(), QStringLiteral("weld"));
+    EXPECT_EQ(palettes[1]->valueText(), QStringLiteral("other"));
+    PaletteSync::deleteInstance();
+}
 
 TEST_F(MainWindowSettingsTest, theFirstStartIsMaximisedAndARestartRestoresTheSizeAndTheToolBars)
 {
