@@ -247,7 +247,7 @@ void QuillonMainWindow::finishStart(const QString &filePath)
 
 QuillonMainWindow::~QuillonMainWindow()
 {
-    logInfoPrintf("thread:\"%s\" - Saving preferences file", qPrintable(currentThreadLogName()));
+    logInfoPrintf("thread:\"%s\" - Saving preferences file", currentThreadLogName());
     // A failure that left the destructor would end the program before the
     // file is closed and the drag images are deleted.
     try {

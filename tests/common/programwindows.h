@@ -54,8 +54,9 @@ inline bool waitForTitles(const ProgramProcess &process, QStringList expected, i
 }
 
 // Closes every window of the process through the window manager protocol,
-// the last first, answers each close question with the button after Cancel,
-// and waits for the process to end by itself.
+// the last first, answers each close question with the button after Cancel
+// (Close, or Save for unsaved work), and waits for the process to end by
+// itself.
 inline bool closeAllAndWait(ProgramProcess &process, int timeoutMs = 30000)
 {
     QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(process.pid());

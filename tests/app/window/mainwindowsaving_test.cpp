@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
 
@@ -357,6 +358,24 @@ TEST_F(MainWindowSavingTest, theRecentFilesFollowLoadsAndSavesAndClearingDisable
     EXPECT_FALSE(menu->isEnabled());
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(entries->actions().at(i)->isVisible()) << i;
+}
+
+TEST_F(MainWindowSavingTest, aChangeOfTheLayoutFilesInOneWindowRebuildsTheListsOfEveryWindow)
+{
+    QuillonMainWindow *first = windowWith(QStringLiteral("first.utcfg"));
+    QuillonMainWindow *second = windowWith(QStringLiteral("second.utcfg"));
+    QSignalSpy firstLists(first, &QuillonMainWindow::refreshAllLayoutLists);
+    QSignalSpy secondLists(second, &QuillonMainWindow::refreshAllLayoutLists);
+    QSignalSpy ownLists(window.get(), &QuillonMainWindow::refreshAllLayoutLists);
+    // The fixture's own window is no window of the container: it hears only
+    // its own changes.
+    first->slotLayoutFilesChanged();
+    EXPECT_EQ(firstLists.count(), 1);
+    EXPECT_EQ(secondLists.count(), 1);
+    EXPECT_EQ(ownLists.count(), 0);
+    window->slotLayoutFilesChanged();
+    EXPECT_EQ(ownLists.count(), 1);
+    EXPECT_EQ(secondLists.count(), 2);
 }
 
 class MainWindowSettingsTest : public WindowFixture
