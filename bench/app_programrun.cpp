@@ -3,10 +3,14 @@
 #include "app_benchprocess.h"
 
 #include <chrono>
+#include <thread>
 
 namespace app_bench {
 
 namespace {
+
+// How long a question box that looks painted is given before it takes keys.
+constexpr std::chrono::milliseconds kQuestionReadyTime(500);
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -48,10 +52,16 @@ double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStr
     // Ended as the user ends it, so that it leaves its folders in order for
     // the next round.
     screen.closeWindow(window);
-    // The focus stands on the question's default, Cancel; Discard comes next.
-    if (closeAsks)
-        screen.chooseNextButton(
-            screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, process, kShowTimeoutMs));
+    // The focus stands on the question's default, Cancel, the last of Save,
+    // Discard and Cancel; Discard comes two places on. The box stands over
+    // the window, whose pixels make it look painted at once: it is given the
+    // time to take keys.
+    if (closeAsks) {
+        const unsigned long box =
+            screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, process, kShowTimeoutMs);
+        std::this_thread::sleep_for(kQuestionReadyTime);
+        screen.chooseNextButton(box, 2);
+    }
     process.waitForSuccess(kEndTimeoutMs);
     return seconds;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 // After Qt's headers: Xlib defines names such as None and Bool as macros.
 #include <X11/Xatom.h>
@@ -196,10 +197,12 @@ void ScreenWatch::closeWindow(unsigned long window)
     XFlush(m_data->display);
 }
 
-void ScreenWatch::chooseNextButton(unsigned long box)
+void ScreenWatch::chooseNextButton(unsigned long box, int places)
 {
     Display *display = m_data->display;
-    for (const KeySym key : {XK_Tab, XK_space}) {
+    std::vector<KeySym> keys(std::size_t(places), XK_Tab);
+    keys.push_back(XK_space);
+    for (const KeySym key : keys) {
         XEvent event{};
         event.xkey.display = display;
         event.xkey.window = box;

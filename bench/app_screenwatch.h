@@ -33,9 +33,9 @@ public:
     unsigned long waitForWindow(const QString &title, Shown shown, BenchProcess &process, int timeoutMs);
     // Asks the window to close, as a window manager's close button does.
     void closeWindow(unsigned long window);
-    // Chooses the button after the one that has the focus in the question
-    // box, as the keys Tab and Space do.
-    void chooseNextButton(unsigned long box);
+    // Chooses the button that many places after the one that has the focus
+    // in the question box, as the keys Tab and Space do.
+    void chooseNextButton(unsigned long box, int places = 1);
 
 private:
     struct Data;

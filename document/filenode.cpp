@@ -8,6 +8,7 @@
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
 #include "document/files/fileopenrefusal.h"
+#include "document/files/filereplacement.h"
 #include "document/live/acquisitionlink.h"
 #include "document/store/framestore.h"
 
@@ -608,6 +609,75 @@ void FileNode::writePropertiesTo(const QString &path)
         if (!existed)
             QFile::remove(path);
         throw;
+    }
+}
+
+void FileNode::saveAs(const QString &path, bool reload)
+{
+    ParamLocker locker;
+    const QFileInfo target(path);
+    const QString targetPath = target.absoluteFilePath();
+    if (!m_currentPath.isEmpty() && targetPath == QFileInfo(m_currentPath).absoluteFilePath()) {
+        save();
+        return;
+    }
+    try {
+        if (reload)
+            m_primaryStore->close(true);
+        const QString suffix = target.suffix().toLower();
+        if (suffix != QLatin1String("utdata") && suffix != fileNodeConfigSuffix()) {
+            throw HException(
+                fileNodeText("\"%1\" was not saved: files of the type \"%2\" cannot be written.").arg(path, suffix),
+                HException::FileFormat);
+        }
+        QString movedExport;
+        if (suffix == fileNodeConfigSuffix()) {
+            m_sessionLayout->setData(QByteArray());
+        } else if (!hasAcquisitionData()) {
+            movedExport = m_exportStore->fileName();
+            if (movedExport.isEmpty())
+                throw HException(fileNodeText("\"%1\" was not saved: there are no frames to save.").arg(path),
+                                 HException::MissingElement);
+            if (m_exportStore->isOpen()) {
+                throw HException(fileNodeText("\"%1\" was not saved: the frames in \"%2\" are still being written.")
+                                     .arg(path, movedExport),
+                                 HException::FileFormat);
+            }
+        }
+        if (!movedExport.isEmpty() && QFileInfo(movedExport).absoluteFilePath() == targetPath) {
+            // The export store's own file is no file of the user's.
+            writePropertiesTo(targetPath);
+        } else {
+            FileReplacement replacement(targetPath);
+            bool copiedExport = false;
+            if (!movedExport.isEmpty())
+                copiedExport = !replacement.moveFrom(movedExport);
+            if (copiedExport)
+                replacement.copyFrom(movedExport);
+            else if (suffix != fileNodeConfigSuffix() && movedExport.isEmpty())
+                replacement.copyFrom(QFileInfo(m_currentPath).absoluteFilePath());
+            else if (suffix == fileNodeConfigSuffix() && target.exists())
+                // A container at the path keeps its frames and its other properties.
+                replacement.copyFrom(targetPath);
+            writePropertiesTo(replacement.stagedPath());
+            replacement.commit();
+            if (copiedExport)
+                QFile::remove(movedExport);
+        }
+        m_exportStore->setFileName(QString());
+        if (reload)
+            load(targetPath, false, false);
+    } catch (const HException &e) {
+        const QString ownFile = m_primaryStore->fileName();
+        if (!m_primaryStore->isOpen() && !ownFile.isEmpty() && QFileInfo::exists(ownFile)) {
+            try {
+                m_primaryStore->openFile(QFileInfo(ownFile).isWritable() ? FrameStore::OpenReadWrite
+                                                                         : FrameStore::OpenReadOnly);
+            } catch (const HException &reopen) {
+                logWarning(reopen.message());
+            }
+        }
+        throw HException(e.message(), HException::Code(e.code()));
     }
 }
 

@@ -99,6 +99,15 @@ public:
     void save();
     // A new container on the path holding only the document properties.
     void writePropertiesTo(const QString &path);
+    // Saves under another path: a data file ("utdata") with the frames of the
+    // node's own file, or of the export store for a file without acquisition
+    // data; a configuration file ("utcfg") without the stored sheets. The
+    // target is replaced in one step once the new file is complete, so a
+    // failure leaves it as it was. With reload the node goes on as the new
+    // file; without, it stays on its own. Its own path is a plain save.
+    // Throws HException naming what failed; the node then stays readable from
+    // its own file.
+    void saveAs(const QString &path, bool reload);
 
     // The export store: a new data file, opened at the path or at the next
     // free numbered path beside the file; written and flushed by its owner.

@@ -26,6 +26,19 @@ WindowContext::~WindowContext()
         QFile::remove(m_tempImageFiles.takeLast());
 }
 
+void WindowContext::setLayoutTree(ViewsAndExtractionsTreeView *tree)
+{
+    if (m_ptrLayoutTree == tree)
+        return;
+    m_ptrLayoutTree = tree;
+    emit layoutSelectionChanged();
+}
+
+void WindowContext::announceLayoutSelection()
+{
+    emit layoutSelectionChanged();
+}
+
 QAction *WindowContext::findAction(const QString &name) const
 {
     return m_actions.action(name);

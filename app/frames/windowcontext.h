@@ -8,6 +8,7 @@
 class QAction;
 class QImage;
 class QMimeData;
+class ViewsAndExtractionsTreeView;
 
 namespace hmi {
 namespace gui {
@@ -50,11 +51,20 @@ public:
     // Tells every holder of the context that the file is about to close.
     void announceFileClosing(const QString &fileId);
 
+    // The views tree of the window's file, on whose current user layout the
+    // rename and delete commands act; null while there is none.
+    ViewsAndExtractionsTreeView *layoutTree() const { return m_ptrLayoutTree; }
+    void setLayoutTree(ViewsAndExtractionsTreeView *tree);
+    // The tree's current entry changed.
+    void announceLayoutSelection();
+
 signals:
     void fileAboutToBeClosed(const QString &fileId);
+    void layoutSelectionChanged();
 
 private:
     hmi::gui::Actions &m_actions;
     hmi::gui::ActiveObjects m_active;
     QStringList m_tempImageFiles;
+    ViewsAndExtractionsTreeView *m_ptrLayoutTree = nullptr;
 };

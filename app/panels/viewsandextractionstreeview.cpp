@@ -1,5 +1,6 @@
 #include "app/panels/viewsandextractionstreeview.h"
 
+#include "app/dialogs/savelayoutdialog.h"
 #include "app/frames/panepayload.h"
 #include "app/frames/windowcontext.h"
 #include "app/panels/configtreeitem.h"
@@ -16,10 +17,16 @@
 #include "param/enums/view3dkind.h"
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/usermessages.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -60,6 +67,13 @@ int threeDViewCode(int type)
     }
 }
 
+// One of the user's layout files, not one of the program's resources.
+bool isUserLayoutEntry(const QTreeWidgetItem *item)
+{
+    return item && item->type() == ConfigTreeItem::LayoutFileItem
+        && !item->text(ConfigTreeItem::LayoutPathColumn).startsWith(QLatin1Char(':'));
+}
+
 bool isLayoutEntry(const QTreeWidgetItem *item)
 {
     return item
@@ -88,11 +102,84 @@ ViewsAndExtractionsTreeView::ViewsAndExtractionsTreeView(WindowContext &context,
     connect(this, &QTreeWidget::itemClicked, this, &ViewsAndExtractionsTreeView::slotItemClicked);
     connect(this, &ViewsAndExtractionsTreeView::refreshLayoutList, m_ptrConfigTreeItem,
             &ConfigTreeItem::slotScanListChanged);
+    connect(this, &QTreeWidget::currentItemChanged, &m_context, &WindowContext::announceLayoutSelection);
+    m_context.setLayoutTree(this);
 }
 
 ViewsAndExtractionsTreeView::~ViewsAndExtractionsTreeView()
 {
+    if (m_context.layoutTree() == this)
+        m_context.setLayoutTree(nullptr);
     delete m_ptrConfigTreeItem;
+}
+
+bool ViewsAndExtractionsTreeView::hasCurrentUserLayout() const
+{
+    return isUserLayoutEntry(currentItem());
+}
+
+void ViewsAndExtractionsTreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QTreeWidgetItem *item = itemAt(event->pos());
+    if (!isUserLayoutEntry(item))
+        return;
+    setCurrentItem(item);
+    hidePreview();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("userLayoutMenu"));
+    for (const char *name : {"layout_renameFile", "layout_deleteFile"}) {
+        if (QAction *command = m_context.findAction(QLatin1String(name)))
+            menu.addAction(command);
+    }
+    menu.exec(event->globalPos());
+}
+
+void ViewsAndExtractionsTreeView::renameCurrentUserLayout()
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!isUserLayoutEntry(item))
+        return;
+    const QString path = item->text(ConfigTreeItem::LayoutPathColumn);
+    LayoutContext layout;
+    try {
+        layout.loadFromFile(path);
+    } catch (const HException &failure) {
+        // Without its name and description there is nothing to offer, and an
+        // empty layout written back would cost the user the file.
+        logCritical(QStringLiteral("The layout is malformed in ViewsAndExtractionsTreeView::renameCurrentUserLayout: ")
+                    + failure.message());
+        return;
+    }
+    SaveLayoutDialog dialog(this, tr("Rename Layout"), layout.layoutName, layout.layoutDescription);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    layout.layoutName = dialog.layoutName();
+    layout.layoutDescription = dialog.layoutDescription();
+    try {
+        layout.saveToFile(path);
+        logInfo(QStringLiteral("Saved layout file ") + path);
+    } catch (const HException &failure) {
+        postUserMessage(UserMessage::Critical, tr("Error while saving layout:\n") + failure.message());
+    }
+    emit layoutFilesChanged();
+}
+
+void ViewsAndExtractionsTreeView::deleteCurrentUserLayout()
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!isUserLayoutEntry(item))
+        return;
+    const QString path = item->text(ConfigTreeItem::LayoutPathColumn);
+    const int answer = askYesNoQuestion(
+        tr("Do you really want to delete layout \"%1\" ?").arg(item->text(ConfigTreeItem::TextColumn)));
+    if (answer != QMessageBox::Yes)
+        return;
+    if (!QFile::remove(path)) {
+        postUserMessage(UserMessage::Critical, tr("Could not delete file %1").arg(path));
+        return;
+    }
+    logInfo(QStringLiteral("Deleted layout file ") + path);
+    emit layoutFilesChanged();
 }
 
 QPoint ViewsAndExtractionsTreeView::previewPosition(const QPoint &pointer, const QRect &available)

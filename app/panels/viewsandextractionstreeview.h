@@ -35,6 +35,9 @@ public:
     // How many pictures the hover has drawn; a move over the same entry
     // draws none.
     int previewRenderCount() const { return m_previewRenders; }
+    // Whether the current entry is one of the user's own layout files,
+    // which the rename and delete commands act on.
+    bool hasCurrentUserLayout() const;
 
 signals:
     void refreshLayoutList();
@@ -42,12 +45,20 @@ signals:
 
 public slots:
     void slotItemClicked(QTreeWidgetItem *item, int column);
+    // Asks for the current user layout's new name and description and
+    // writes them into its file. A file that cannot be read is left as it
+    // is (logged).
+    void renameCurrentUserLayout();
+    // Removes the current user layout's file once the user agrees.
+    void deleteCurrentUserLayout();
 
 protected:
     QMimeData *mimeData(const QList<QTreeWidgetItem *> items) const override;
     QStringList mimeTypes() const override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Over a user layout: its rename and delete commands.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void showPreviewOf(QTreeWidgetItem *item);

@@ -2,19 +2,25 @@
 
 #include "app/containers/csvexportreaction.h"
 #include "app/containers/linkcursorreaction.h"
+#include "app/dialogs/getsavefilenameinlastdirectory.h"
+#include "app/dialogs/savefilesdialog.h"
 #include "app/files/fileopening.h"
 #include "app/panels/hinstrumenttoolbar.h"
+#include "app/panels/userlayoutreaction.h"
+#include "app/platform/driveroots.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheettabreaction.h"
 #include "app/sheets/splitreaction.h"
 #include "app/startup/userfilesfolder.h"
 #include "app/window/mainwindowactiontable.h"
 #include "app/window/quillonmainwindowcontainer.h"
+#include "app/window/recentfilelist.h"
 #include "app/window/windowfilereaction.h"
 
 #include "gui/actions/activeviewoptions.h"
 #include "gui/actions/addcursorreaction.h"
 #include "gui/actions/choiceaction.h"
+#include "gui/actions/cursorpropertyreaction.h"
 #include "gui/actions/deletecursorreaction.h"
 #include "gui/actions/drawniconengine.h"
 #include "gui/actions/reaction.h"
@@ -27,7 +33,9 @@
 
 #include "document/filedataflagleaf.h"
 #include "document/filelist.h"
+#include "document/filemodifiedflag.h"
 #include "document/filenode.h"
+#include "document/live/livedatasource.h"
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
@@ -37,9 +45,13 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/preferencesnode.h"
+#include "param/core/standardnames.h"
 #include "param/values/blobnode.h"
 
 #include "layout/records/layoutcontext.h"
+
+#include "views/framework/palettesync.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -69,6 +81,48 @@ namespace {
 constexpr int recentActionCount = 10;
 
 const char sessionSuffix[] = ".utsession";
+const char dataSuffix[] = "utdata";
+const char configSuffix[] = "utcfg";
+
+bool isDataSuffix(const QString &suffix)
+{
+    return suffix.compare(QLatin1String(dataSuffix), Qt::CaseInsensitive) == 0;
+}
+
+// The window's screen updates are off for the scope.
+class ScreenUpdatesSuspended
+{
+public:
+    explicit ScreenUpdatesSuspended(QWidget &window)
+        : m_window(window)
+    {
+        m_window.setUpdatesEnabled(false);
+    }
+    ~ScreenUpdatesSuspended() { m_window.setUpdatesEnabled(true); }
+
+    ScreenUpdatesSuspended(const ScreenUpdatesSuspended &) = delete;
+    ScreenUpdatesSuspended &operator=(const ScreenUpdatesSuspended &) = delete;
+
+private:
+    QWidget &m_window;
+};
+
+// Under the lock: the tree's preferences; none in a tree without them.
+hmi::param::PreferencesNode *preferencesNode()
+{
+    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
+    const QString name = hmi::param::StandardNames::prefs();
+    if (!root || !root->hasChild(name))
+        return nullptr;
+    return qobject_cast<hmi::param::PreferencesNode *>(root->child(name));
+}
+
+QString failureText(const std::exception &failure)
+{
+    if (const auto *own = dynamic_cast<const HException *>(&failure))
+        return own->message();
+    return QString::fromLocal8Bit(failure.what());
+}
 
 // How long a window shown before its model is waited for: a window manager
 // may hold it back.
@@ -161,27 +215,22 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName)
     createReactions();
     connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
             Qt::QueuedConnection);
-    connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::refreshAllLayoutLists);
+    connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::slotLayoutFilesChanged);
     createToolBars();
     createStatusBar();
     createMenus();
     setDockOptions(AnimatedDocks | AllowTabbedDocks | VerticalTabs);
+    restoreWindowSettings();
     slotRefreshWindowTitle();
 }
 
 void QuillonMainWindow::showBeforeItsModel()
 {
-    adjustSize();
-    const QSize ownSize = size();
     QEventLoop loop;
     const FirstPaintWatch watch(this, loop);
     QTimer::singleShot(firstPaintWaitMs, &loop, &QEventLoop::quit);
     show();
     loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-    // Its layout, active once shown, keeps it at least at its minimum; any
-    // other size was given (the command line's -geometry gives the first
-    // window its own).
-    m_sizedByItsFrame = size() == ownSize.expandedTo(minimumSize());
 }
 
 void QuillonMainWindow::finishStart(const QString &filePath)
@@ -189,10 +238,6 @@ void QuillonMainWindow::finishStart(const QString &filePath)
     // The parameter system's messages may come from any thread.
     hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
     m_ptrTabWidget->slotAddTab();
-    // The sheet sets the window's size; the file's dock then takes its room
-    // from the sheet, as when a file is opened later.
-    if (m_sizedByItsFrame && isVisible())
-        adjustSize();
     handleMessageReceived(filePath);
     const QString myFiles = myFilesPath();
     if (!myFiles.isEmpty() && !QDir(myFiles).exists())
@@ -202,6 +247,16 @@ void QuillonMainWindow::finishStart(const QString &filePath)
 
 QuillonMainWindow::~QuillonMainWindow()
 {
+    logInfoPrintf("thread:\"%s\" - Saving preferences file", currentThreadLogName());
+    // A failure that left the destructor would end the program before the
+    // file is closed and the drag images are deleted.
+    try {
+        hmi::param::ParamLocker locker;
+        if (hmi::param::PreferencesNode *preferences = preferencesNode())
+            preferences->savePreferences();
+    } catch (const std::exception &failure) {
+        logError(QStringLiteral("The preferences were not saved: ") + failureText(failure));
+    }
     closeFileAndSheets();
     mainWindowContainer().closeMainWindow(this, false);
     // The sheets hold the context, which goes before the window's children.
@@ -246,6 +301,10 @@ void QuillonMainWindow::createActions()
     m_recentMenu->addAction(action("file_clearfilehistory"));
     action("file_openRecentFile")->setMenu(m_recentMenu);
     createRecentActions(m_recentSessionActions);
+    m_ptrRecentFiles.reset(new RecentFileList(QStringLiteral("recentFileList"), m_recentFileActions, driveRoots));
+    m_ptrRecentSessions.reset(new RecentFileList(QStringLiteral("recentSessionList"), m_recentSessionActions));
+    for (QAction *recent : qAsConst(m_recentFileActions))
+        connect(recent, &QAction::triggered, this, &QuillonMainWindow::slotOpenRecentFile);
 
     setSubmenu(this, action("view3d_options"),
                {action("view3d_showAxis"), action("view3d_wireMode"), action("view3d_showDim"),
@@ -280,6 +339,10 @@ void QuillonMainWindow::createReactions()
     new WindowFileReaction(action("file_openFile"), active, *this, File::Open);
     new WindowFileReaction(action("file_closeFile"), active, *this, File::Close);
     new WindowFileReaction(action("file_closeApp"), active, *this, File::Quit);
+    new WindowFileReaction(action("file_saveFile"), active, *this, File::Save);
+    new WindowFileReaction(action("file_saveAsFile"), active, *this, File::SaveAs);
+    new WindowFileReaction(action("file_openRecentFile"), active, *this, File::RecentFiles);
+    new WindowFileReaction(action("file_clearfilehistory"), active, *this, File::ClearRecentFiles);
     using Split = SplitReaction::Command;
     new SplitReaction(action("layout_splitHor"), active, Split::SplitHorizontal);
     new SplitReaction(action("layout_splitVert"), active, Split::SplitVertical);
@@ -307,6 +370,12 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::UnlinkCursorReaction(action("cursor_unlink"), active);
     new LinkCursorReaction(action("cursor_link"), active);
     new CsvExportReaction(action("view_exportToCSV"), active);
+    new UserLayoutReaction(action("layout_renameFile"), m_context, UserLayoutReaction::Command::Rename);
+    new UserLayoutReaction(action("layout_deleteFile"), m_context, UserLayoutReaction::Command::Delete);
+    using Property = hmi::gui::CursorPropertyReaction::Property;
+    new hmi::gui::CursorPropertyReaction(action("cursorprop_lock"), active, Property::Lock);
+    new hmi::gui::CursorPropertyReaction(action("cursorprop_color"), active, Property::Color);
+    new hmi::gui::CursorPropertyReaction(action("cursorprop_triggeredby"), active, Property::TriggeredBy);
     new hmi::gui::ViewOfferReaction(action("view_rulers"), active);
     new hmi::gui::ViewOfferReaction(action("cursor_all"), active);
     for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows())
@@ -503,8 +572,11 @@ void QuillonMainWindow::handleMessageReceived(const QString &path)
 
 bool QuillonMainWindow::openFilePath(const QString &path)
 {
-    if (!checkFileCanBeOpened(path))
+    if (!checkFileCanBeOpened(path)) {
+        // A missing recent file leaves the menu.
+        updateRecentFileActions();
         return false;
+    }
     QuillonMainWindow *receiver = this;
     if (!currentFileId().isEmpty()) {
         receiver = mainWindowContainer().createMainWindow(QString());
@@ -539,6 +611,7 @@ bool QuillonMainWindow::loadFile(const QString &path)
         return false;
     }
     showFile(outcome.fileId);
+    addRecentFile(QFileInfo(path).absoluteFilePath());
     if (outcome.configurationInvalid)
         postInvalidConfigurationMessage(outcome.invalidReason);
     return true;
@@ -566,10 +639,12 @@ void QuillonMainWindow::createFileDocks(const QString &fileId)
     }
     m_ptrInstrumentDock = new HInstrumentToolbar(m_context, fileId, this, QStringLiteral("HInstrumentToolbar"));
     addDockWidget(Qt::LeftDockWidgetArea, m_ptrInstrumentDock);
+    // Placed where the stored state had it, once it is made after the restore.
+    restoreDockWidget(m_ptrInstrumentDock);
     // A change of the layout files seen by one file's tree reaches the trees
     // of every open file.
     connect(m_ptrInstrumentDock, &HInstrumentToolbar::layoutFilesChanged, this,
-            &QuillonMainWindow::refreshAllLayoutLists);
+            &QuillonMainWindow::slotLayoutFilesChanged);
     connect(this, &QuillonMainWindow::refreshAllLayoutLists, m_ptrInstrumentDock,
             &HInstrumentToolbar::refreshLayoutList);
     m_ptrInstrumentDock->show();
@@ -628,12 +703,8 @@ void QuillonMainWindow::closeFileAndSheets()
         }
     }
     m_context.activeObjects().setActiveFileId(QString());
-    {
-        hmi::param::ParamLocker locker;
-        FileList *files = fileList();
-        if (!files || files->childCount() == 0)
-            m_currentSessionPath.clear();
-    }
+    if (mainWindowContainer().shownFileIds().isEmpty())
+        m_currentSessionPath.clear();
     slotRefreshWindowTitle();
 }
 
@@ -641,36 +712,248 @@ bool QuillonMainWindow::closeCurrentFile()
 {
     if (currentFileId().isEmpty())
         return true;
-    bool unsaved = false;
-    QString shownName;
-    {
-        hmi::param::ParamLocker locker;
-        if (FileNode *file = openFileNode(currentFileId())) {
-            // A data file keeps its sheets and cursors, whose changes nothing
-            // tracks: closing one always loses them.
-            const QFileInfo path(file->filePath());
-            unsaved = file->closeGuardState()->value()
-                || path.suffix().compare(QLatin1String("utdata"), Qt::CaseInsensitive) == 0;
-            shownName = path.fileName();
+    const ScreenUpdatesSuspended suspended(*this);
+    try {
+        bool unsaved = false;
+        QString shownName;
+        {
+            hmi::param::ParamLocker locker;
+            if (FileNode *file = openFileNode(currentFileId())) {
+                // A data file keeps its sheets and cursors, whose changes
+                // nothing tracks: closing one always loses them.
+                const QFileInfo path(file->filePath());
+                unsaved = file->closeGuardState()->value() || isDataSuffix(path.suffix());
+                shownName = path.fileName();
+            }
         }
-    }
-    if (unsaved) {
         if (shownName.isEmpty())
             shownName = tr("<New File>");
-        // Until files can be saved the question offers no Save: its changes
-        // go with the file.
-        const QString question =
-            tr("You have unsaved changes in file \"%1\".\nThis version cannot save files yet: if you close the file, "
-               "its changes are not kept.")
-                .arg(shownName);
-        const int answer = askQuestion(question, tr("Close File"), QMessageBox::Discard | QMessageBox::Cancel,
-                                       QMessageBox::Cancel, QString(), this);
-        if (answer != QMessageBox::Discard)
-            return false;
+        // Any other answer, the box's close button among them, keeps the file.
+        if (unsaved) {
+            const int answer = askQuestion(
+                tr("You have unsaved changes in file \"%1\".").arg(shownName), tr("Close File"),
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel, QString(), this);
+            if (answer != QMessageBox::Save && answer != QMessageBox::Discard)
+                return false;
+            // A save that did not succeed keeps the work it was to keep.
+            if (answer == QMessageBox::Save && !saveFile(currentFileId()))
+                return false;
+        } else {
+            const int answer =
+                askQuestion(tr("Are you sure you want to close file \"%1\"?").arg(shownName), tr("Close File"),
+                            QMessageBox::Close | QMessageBox::Cancel, QMessageBox::Cancel, QString(), this);
+            if (answer != QMessageBox::Close)
+                return false;
+        }
+        closeFileAndSheets();
+    } catch (const std::exception &failure) {
+        logError(QStringLiteral("Closing %1 failed: %2").arg(currentFileId(), failureText(failure)));
+        return false;
     }
-    closeFileAndSheets();
-    setUpdatesEnabled(true);
     return true;
+}
+
+bool QuillonMainWindow::saveFile(const QString &fileId)
+{
+    QString path;
+    {
+        hmi::param::ParamLocker locker;
+        FileNode *file = openFileNode(fileId);
+        if (!file)
+            return false;
+        path = file->filePath();
+        try {
+            storeSheetLayout(*file, QFileInfo(path).suffix());
+        } catch (const std::exception &failure) {
+            // The file is saved all the same, with the sheets it had.
+            logWarning(QStringLiteral("The sheets of %1 were not stored with it: %2")
+                           .arg(QDir::toNativeSeparators(path), failureText(failure)));
+        }
+    }
+    const QFileInfo stored(path);
+    if (stored.fileName().isEmpty())
+        return saveFileAs(fileId);
+    return saveFileTo(QFileInfo(stored.absoluteFilePath()), fileId);
+}
+
+bool QuillonMainWindow::saveFileAs(const QString &fileId)
+{
+    bool data = false;
+    QString name;
+    {
+        hmi::param::ParamLocker locker;
+        FileNode *file = openFileNode(fileId);
+        if (!file)
+            return false;
+        data = file->hasAcquisitionData();
+        name = QFileInfo(file->filePath()).fileName();
+    }
+    const QString configFilter = tr("Config files (*.utcfg)");
+    const QString filter = data ? tr("Data files (*.utdata)") + QStringLiteral(";;") + configFilter : configFilter;
+    const QString defaultSuffix = QLatin1String(data ? dataSuffix : configSuffix);
+    const QString chosen =
+        getSaveFileNameInLastDirectory(this, name, tr("Save File"), filter, QStringLiteral("lastdirectory"));
+    if (chosen.isEmpty())
+        return false;
+    const QFileInfo info(chosen);
+    const bool known =
+        isDataSuffix(info.suffix()) || info.suffix().compare(QLatin1String(configSuffix), Qt::CaseInsensitive) == 0;
+    return saveFileTo(
+        QFileInfo(known ? info.absoluteFilePath() : info.absoluteFilePath() + QLatin1Char('.') + defaultSuffix),
+        fileId);
+}
+
+bool QuillonMainWindow::saveFileTo(const QFileInfo &target, const QString &fileId)
+{
+    const QString targetPath = target.absoluteFilePath();
+    bool typeChanged = false;
+    QString failed;
+    try {
+        hmi::param::ParamLocker locker;
+        FileNode *file = openFileNode(fileId);
+        if (!file)
+            throw HException(tr("No open file has the id \"%1\".").arg(fileId), HException::MissingObject);
+        const QFileInfo old(file->filePath());
+        storeSheetLayout(*file, target.suffix());
+        // The suffixes are told apart by case.
+        typeChanged = !old.fileName().isEmpty() && old.suffix() != target.suffix();
+        if (typeChanged) {
+            file->saveAs(targetPath, false);
+        } else {
+            // An attached instrument stops recording into the file it leaves;
+            // nothing of what is written changes.
+            file->liveDataSource()->setRecording(false);
+            file->saveAs(targetPath, true);
+        }
+    } catch (const std::exception &failure) {
+        failed = failureText(failure);
+    } catch (...) {
+        failed = tr("unknown error");
+    }
+    if (!failed.isNull()) {
+        postUserMessage(UserMessage::Critical, tr("Error saving file:\n%1").arg(failed), tr("Error saving file"));
+        return false;
+    }
+    addRecentFile(targetPath);
+    if (typeChanged)
+        openFilePath(targetPath);
+    return true;
+}
+
+void QuillonMainWindow::storeSheetLayout(FileNode &file, const QString &suffix)
+{
+    if (!isDataSuffix(suffix) || !m_ptrTabWidget)
+        return;
+    file.setSessionLayout(m_ptrTabWidget->layoutContextForFile(file.objectName()).toXmlText());
+}
+
+bool QuillonMainWindow::saveModifiedFiles()
+{
+    QuillonMainWindowContainer &container = mainWindowContainer();
+    bool modified = false;
+    {
+        hmi::param::ParamLocker locker;
+        for (const QString &id : container.shownFileIds()) {
+            FileNode *file = openFileNode(id);
+            if ((modified = file && file->modifiedState()->value()))
+                break;
+        }
+    }
+    if (!modified)
+        return true;
+    SaveFilesDialog dialog(this);
+    dialog.exec();
+    switch (dialog.clickedButton()) {
+    case QDialogButtonBox::Save: {
+        bool all = true;
+        for (const QString &id : dialog.filesToSave()) {
+            // The window that shows the file holds its sheets.
+            QuillonMainWindow *owner = container.windowShowing(id);
+            all = (owner ? owner : this)->saveFile(id) && all;
+        }
+        return all;
+    }
+    case QDialogButtonBox::Ignore:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QuillonMainWindow::addRecentFile(const QString &path)
+{
+    m_ptrRecentFiles->add(path);
+    emit signalRecentFilesChanged();
+}
+
+void QuillonMainWindow::addRecentSession(const QString &path)
+{
+    m_ptrRecentSessions->add(path);
+}
+
+void QuillonMainWindow::updateRecentFileActions()
+{
+    m_ptrRecentFiles->update();
+    emit signalRecentFilesChanged();
+}
+
+void QuillonMainWindow::updateRecentSessionActions()
+{
+    m_ptrRecentSessions->update();
+}
+
+int QuillonMainWindow::recentFileCount() const
+{
+    return m_ptrRecentFiles->shownCount();
+}
+
+void QuillonMainWindow::slotOpenRecentFile()
+{
+    if (auto *recent = qobject_cast<QAction *>(sender()))
+        openRequestedPath(this, recent->data().toString());
+}
+
+void QuillonMainWindow::slotClearHistoryRecentFile()
+{
+    m_ptrRecentFiles->clear();
+    emit signalRecentFilesChanged();
+}
+
+void QuillonMainWindow::slotSaveCurrentFile()
+{
+    saveFile(currentFileId());
+}
+
+void QuillonMainWindow::slotSaveAsCurrentFile()
+{
+    saveFileAs(currentFileId());
+}
+
+void QuillonMainWindow::slotLayoutFilesChanged()
+{
+    QList<QuillonMainWindow *> windows = mainWindowContainer().mainWindows();
+    if (!windows.contains(this))
+        windows.prepend(this);
+    for (QuillonMainWindow *window : qAsConst(windows))
+        emit window->refreshAllLayoutLists();
+}
+
+void QuillonMainWindow::slotPalettesChanged(const QString &paletteName)
+{
+    PaletteSync::instance()->refreshPalette(paletteName);
+}
+
+void QuillonMainWindow::restoreWindowSettings()
+{
+    AppSettings &settings = AppSettings::instance();
+    const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
+    restoreState(settings.value(QStringLiteral("state")).toByteArray(), 0);
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+        resize(1024, 768);
+        move(0, 0);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    updateRecentFileActions();
 }
 
 void QuillonMainWindow::slotCloseCurrentFile()

@@ -8,7 +8,12 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
+class FileNode;
 class HInstrumentToolbar;
+class QFileInfo;
+class RecentFileList;
 class MainTabWidget;
 class QImage;
 class QMenu;
@@ -39,8 +44,7 @@ public:
     void showBeforeItsModel();
     // Needs the model: the tree's messages in the status bar, the first
     // sheet, and the path opened as a file handed over by a second instance
-    // would be. A window shown before its model at the size of what it held
-    // then takes the size of what it now holds. Once per window.
+    // would be. Once per window.
     void finishStart(const QString &filePath);
     ~QuillonMainWindow() override;
 
@@ -66,10 +70,39 @@ public:
     // list of open files, the flagged actions are disabled and the title
     // loses the file. Screen updates stay suspended for the caller to resume.
     void closeFileAndSheets();
-    // Closes the current file; a file whose close would lose changes (a data
-    // file always) asks first. False, and the file still shown, when the user
-    // keeps it.
+    // Closes the current file after a question: about unsaved changes for a
+    // data file or a file with changes, whether to close for the others.
+    // False, and the file still shown, when the user keeps it or its save
+    // did not succeed.
     bool closeCurrentFile();
+    // Saves the file of the id under its own path, or under one the user
+    // chooses when it has none. Data files keep the window's sheets. False
+    // when nothing was saved (the failure posted, or the user cancelled).
+    bool saveFile(const QString &fileId);
+    // Asks for a path, in the folder used last, and saves there; a name
+    // without a known suffix gets the file's own kind's.
+    bool saveFileAs(const QString &fileId);
+    // Writes the file to the target. Under the same suffix the window goes
+    // on with the target; under another, the target opens in a window of
+    // its own. A failure is posted and leaves the recent files unchanged.
+    bool saveFileTo(const QFileInfo &target, const QString &fileId);
+    // When an open file has changes, asks which to save and saves them.
+    // False when the user cancelled or a save did not succeed.
+    bool saveModifiedFiles();
+    // Puts the path at the head of its recent list, shared by all windows
+    // and runs, and shows the list again.
+    void addRecentFile(const QString &path);
+    void addRecentSession(const QString &path);
+    // Shows the stored lists on the menu actions: the files on drives present
+    // that exist, in stored order; the recent-files menu is enabled when one
+    // is shown.
+    void updateRecentFileActions();
+    void updateRecentSessionActions();
+    // The recent-file entries shown.
+    int recentFileCount() const;
+    // The stored geometry and dock and tool-bar state; the first start opens
+    // maximised over a normal geometry of 1024 x 768 at the corner.
+    void restoreWindowSettings();
     // Replaces the sheets by those of the layout text (a file's stored
     // sheets); an empty text keeps them. A layout that cannot be read or
     // loaded is posted, naming the file at path that stores it, and the
@@ -90,6 +123,7 @@ public:
 signals:
     void refreshAllLayoutLists();
     void signalFileAboutToBeClosed(const QString &fileId);
+    void signalRecentFilesChanged();
 
 public slots:
     // File > Open: asks for a file in the last folder and opens it.
@@ -97,6 +131,17 @@ public slots:
     // File > Close File: closes the file and, unless it is the last one, the
     // window.
     void slotCloseCurrentFile();
+    void slotSaveCurrentFile();
+    void slotSaveAsCurrentFile();
+    // Opens the file of the recent entry that sent the signal.
+    void slotOpenRecentFile();
+    void slotClearHistoryRecentFile();
+    // The user's layout files changed in some window: the layout lists of
+    // every window's file are built again.
+    void slotLayoutFilesChanged();
+    // The palette of the name was edited: the views that paint it repaint,
+    // and no view's palette choice changes.
+    void slotPalettesChanged(const QString &paletteName);
     // A path handed over by a second instance (or to a new window): opened
     // when it exists; the window comes to the front in any case.
     void handleMessageReceived(const QString &path);
@@ -130,6 +175,9 @@ private:
     void createFileDocks(const QString &fileId);
     void deleteFileDocks();
     QAction *action(const char *name) const;
+    // Under the lock: the window's sheets stored into the node when the
+    // suffix is that of a data file.
+    void storeSheetLayout(FileNode &file, const QString &suffix);
 
     // The central widget, which setCentralWidget would delete.
     QPointer<MainTabWidget> m_ptrTabWidget;
@@ -146,10 +194,10 @@ private:
     QList<QAction *> m_recentFileActions;
     QMenu *m_recentMenu = nullptr;
     QList<QAction *> m_recentSessionActions;
+    std::unique_ptr<RecentFileList> m_ptrRecentFiles;
+    std::unique_ptr<RecentFileList> m_ptrRecentSessions;
     QString m_currentSessionPath;
     QString m_currentViewId;
-    // Shown before its model at the size of what it held then.
-    bool m_sizedByItsFrame = false;
     hmi::gui::ActionsQLN m_actions;
     // After the registry, which it refers to.
     WindowContext m_context;

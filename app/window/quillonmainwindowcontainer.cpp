@@ -2,9 +2,15 @@
 
 #include "app/window/quillonmainwindow.h"
 
+#include "document/filelist.h"
+
+#include "param/core/paramlocker.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +62,29 @@ QuillonMainWindow *QuillonMainWindowContainer::showFirstMainWindow()
 bool QuillonMainWindowContainer::isLastWindow() const
 {
     return m_mainWindows.size() == 1;
+}
+
+QStringList QuillonMainWindowContainer::shownFileIds() const
+{
+    QStringList ids;
+    hmi::param::ParamLocker locker;
+    FileList *files = fileList();
+    if (!files)
+        return ids;
+    for (const hmi::param::Param *file : files->children()) {
+        if (windowShowing(file->objectName()))
+            ids << file->objectName();
+    }
+    return ids;
+}
+
+QuillonMainWindow *QuillonMainWindowContainer::windowShowing(const QString &fileId) const
+{
+    if (fileId.isEmpty())
+        return nullptr;
+    const auto shown = std::find_if(m_mainWindows.begin(), m_mainWindows.end(),
+                                    [&fileId](QuillonMainWindow *window) { return window->currentFileId() == fileId; });
+    return shown == m_mainWindows.end() ? nullptr : *shown;
 }
 
 void QuillonMainWindowContainer::setMessageSource(QObject *source)

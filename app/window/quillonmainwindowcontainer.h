@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject> // base class
 #include <QPointer>
+#include <QStringList>
 
 class QuillonMainWindow;
 
@@ -30,6 +31,12 @@ public:
     // True when exactly one window is registered.
     bool isLastWindow() const;
     const QList<QuillonMainWindow *> &mainWindows() const { return m_mainWindows; }
+    // The open files as the user knows them: the ids of the file nodes that
+    // some window shows, in the order of the list of open files. A node that
+    // no window shows (the model's start-up node) is none of them.
+    QStringList shownFileIds() const;
+    // The window that shows the file; null for none.
+    QuillonMainWindow *windowShowing(const QString &fileId) const;
 
     // The object whose messageReceived(QString) signal carries the message:
     // the single-instance application, which main hands in. Without one the

@@ -13,6 +13,8 @@ WindowFileReaction::WindowFileReaction(QAction *action, hmi::gui::ActiveObjects 
     , m_window(window)
     , m_command(command)
 {
+    if (m_command == Command::RecentFiles)
+        connect(&window, &QuillonMainWindow::signalRecentFilesChanged, this, [this] { updateEnableState(); });
     updateEnableState();
 }
 
@@ -20,7 +22,19 @@ WindowFileReaction::~WindowFileReaction() = default;
 
 bool WindowFileReaction::allowsCommand() const
 {
-    return m_command != Command::Close || !activeObjects().activeFileId().isEmpty();
+    switch (m_command) {
+    case Command::Close:
+    case Command::Save:
+    case Command::SaveAs:
+        return !activeObjects().activeFileId().isEmpty();
+    case Command::RecentFiles:
+        return m_window.recentFileCount() > 0;
+    case Command::Open:
+    case Command::Quit:
+    case Command::ClearRecentFiles:
+        break;
+    }
+    return true;
 }
 
 void WindowFileReaction::onTriggered()
@@ -34,6 +48,18 @@ void WindowFileReaction::onTriggered()
         break;
     case Command::Quit:
         mainWindowContainer().quit();
+        break;
+    case Command::Save:
+        m_window.slotSaveCurrentFile();
+        break;
+    case Command::SaveAs:
+        m_window.slotSaveAsCurrentFile();
+        break;
+    case Command::ClearRecentFiles:
+        m_window.slotClearHistoryRecentFile();
+        break;
+    case Command::RecentFiles:
+        // The holder's work is its menu, which Qt opens.
         break;
     }
 }

@@ -4,10 +4,13 @@
 
 class QuillonMainWindow;
 
-// "file_openFile", "file_closeFile" and "file_closeApp" of one window: a
-// trigger asks the window for a file to open, closes its file, or quits the
-// application. Closing is enabled while the window shows a file; the others
-// always are.
+// The file commands of one window: "file_openFile" asks for a file to open,
+// "file_closeFile" closes the window's file, "file_closeApp" quits the
+// application, "file_saveFile" and "file_saveAsFile" save the window's file,
+// "file_clearfilehistory" empties the recent files, and
+// "file_openRecentFile" opens their menu. Closing and saving are enabled
+// while the window shows a file, the recent files while their menu shows an
+// entry; the others always are.
 class WindowFileReaction : public hmi::gui::Reaction
 {
     Q_OBJECT
@@ -16,7 +19,11 @@ public:
     enum class Command {
         Open,
         Close,
-        Quit
+        Quit,
+        Save,
+        SaveAs,
+        RecentFiles,
+        ClearRecentFiles
     };
 
     WindowFileReaction(QAction *action, hmi::gui::ActiveObjects &active, QuillonMainWindow &window, Command command);

@@ -137,7 +137,7 @@ protected:
         const QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(program.pid());
         if (windows.size() != 1)
             return QImage();
-        const QImage image = Screenshots::grabAt(windows.first().id, QPoint(0, 600));
+        const QImage image = Screenshots::grabAt(windows.first().id, QPoint(0, 400));
         Screenshots::keep(image, name);
         return image;
     }
@@ -233,9 +233,10 @@ TEST_F(ProgramScreensWindowTest, theWindowShowsItsMenusToolBarsAndStatusWithoutA
             image, QStringLiteral(QUILLON_SCREENS_FOLDER "/%1.png").arg(QLatin1String(row.name))));
         EXPECT_TRUE(ProgramWindows::closeAllAndWait(program));
     }
-    // The tool bars' commands that need a file (save, import, law file,
-    // report, units, background) wait for their receivers: an open file
-    // enables none of them, and their icons stay grey.
+    // An open file enables Save, and the recent files, which now hold it,
+    // their menu; the other commands that need a file (import, law file,
+    // report, units, background) wait for their receivers, and their icons
+    // stay grey.
     ASSERT_EQ(colouredIcons.size(), 2);
-    EXPECT_EQ(colouredIcons.at(1), colouredIcons.at(0));
+    EXPECT_EQ(colouredIcons.at(1), colouredIcons.at(0) + 2);
 }

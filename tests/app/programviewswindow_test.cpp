@@ -142,7 +142,9 @@ protected:
             ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}));
             for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(program.pid())) {
                 if (window.title == question) {
-                    ASSERT_TRUE(XTopLevels::chooseNextButton(window.id));
+                    // Cancel, the default, is the last of Save, Discard
+                    // and Cancel.
+                    ASSERT_TRUE(XTopLevels::chooseNextButton(window.id, 2));
                 }
             }
             waitUntil([&] { return !program.isRunning(); }, 10000);

@@ -4,6 +4,7 @@
 #include "waituntil.h"
 #include "xtoplevels.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 // The program's windows as the X server shows them.
@@ -53,7 +54,9 @@ inline bool waitForTitles(const ProgramProcess &process, QStringList expected, i
 }
 
 // Closes every window of the process through the window manager protocol,
-// the last first, and waits for the process to end by itself.
+// the last first, answers each close question with the button after Cancel
+// (Close, or Save for unsaved work), and waits for the process to end by
+// itself.
 inline bool closeAllAndWait(ProgramProcess &process, int timeoutMs = 30000)
 {
     QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(process.pid());
@@ -61,13 +64,23 @@ inline bool closeAllAndWait(ProgramProcess &process, int timeoutMs = 30000)
         const unsigned long last = windows.takeLast().id;
         if (!XTopLevels::requestClose(last))
             return false;
+        // A window that shows a file asks first; the button after Cancel,
+        // its default, closes (Close, or Save or Discard for unsaved work).
+        // Keys that reach the box before its buttons take them are lost, so
+        // a box still there a second later is answered again.
+        QElapsedTimer sinceAnswer;
         if (!waitUntil(
                 [&] {
+                    bool open = false;
                     for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(process.pid())) {
-                        if (window.id == last)
-                            return false;
+                        if (window.title == QLatin1String("Close File")
+                            && (!sinceAnswer.isValid() || sinceAnswer.elapsed() > 1000)) {
+                            XTopLevels::chooseNextButton(window.id);
+                            sinceAnswer.start();
+                        }
+                        open = open || window.id == last;
                     }
-                    return true;
+                    return !open;
                 },
                 timeoutMs))
             return false;

@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 
 #include <memory>
+#include <vector>
 
 namespace XTopLevels {
 
@@ -158,12 +159,14 @@ bool resize(unsigned long window, const QSize &size)
     return true;
 }
 
-bool chooseNextButton(unsigned long box)
+bool chooseNextButton(unsigned long box, int places)
 {
     const DisplayConnection display = openDisplay();
     if (!display)
         return false;
-    for (const KeySym key : {XK_Tab, XK_space}) {
+    std::vector<KeySym> keys(std::size_t(places), XK_Tab);
+    keys.push_back(XK_space);
+    for (const KeySym key : keys) {
         XEvent event{};
         event.xkey.display = display.get();
         event.xkey.window = box;

@@ -39,9 +39,10 @@ bool moveToFront(unsigned long window, const QPoint &position);
 // no display.
 bool resize(unsigned long window, const QSize &size);
 
-// Chooses the button after the one that has the focus in a question box, as
-// the keys Tab and Space do; false when there is no display.
-bool chooseNextButton(unsigned long box);
+// Chooses the button that many places after the one that has the focus in
+// a question box, as the keys Tab and Space do; false when there is no
+// display.
+bool chooseNextButton(unsigned long box, int places = 1);
 
 // The window that has the keyboard focus; 0 for none or the root window.
 unsigned long focusWindow();

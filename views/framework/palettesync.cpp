@@ -125,11 +125,21 @@ void PaletteSync::writeToViews(const QString &name, int viewType, int kind)
 
 void PaletteSync::refreshAllPalettes()
 {
+    refreshViews(nullptr);
+}
+
+void PaletteSync::refreshPalette(const QString &name)
+{
+    refreshViews(&name);
+}
+
+void PaletteSync::refreshViews(const QString *name)
+{
     using namespace palettesync;
     ParamLocker locker;
-    forEachDataView([](DataViewParams &view) {
+    forEachDataView([name](DataViewParams &view) {
         unwatchPaletteForSync(&view);
-        if (isApplicable(view))
+        if (isApplicable(view) && (!name || paletteLeaf(view)->valueText() == *name))
             paletteLeaf(view)->markChanged();
     });
     commitAndWatchAgain();

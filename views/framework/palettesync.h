@@ -41,6 +41,9 @@ public:
     // Marks the palette option of every applicable view changed, so that the
     // views repaint their palettes, in one transaction of its own.
     void refreshAllPalettes();
+    // The same for the applicable views that paint the palette of the name
+    // (exact text), after the palette itself was edited.
+    void refreshPalette(const QString &name);
 
 signals:
     void viewPaletteChanged(hmi::param::Param *paletteLeaf, int kind);
@@ -52,6 +55,8 @@ private:
     PaletteSync() = default;
     // -1: any view type.
     void writeToViews(const QString &name, int viewType, int kind);
+    // Null: every applicable view.
+    void refreshViews(const QString *name);
 };
 
 // PaletteSync::watchPalette when the view's palette option is applicable;

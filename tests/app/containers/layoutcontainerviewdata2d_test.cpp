@@ -619,6 +619,19 @@ TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersTheViewsOrTheCursorsCo
     const QStringList cursorMenu = {"cursor_all", "annotation_rectbox",   "|", "cursor_link",     "cursor_unlink",
                                     "|",          "cursor_delete",        "|", "cursorprop_lock", "cursorprop_color",
                                     "|",          "view_cursorproperties"};
+    const QStringList triggeredCursorMenu = {"cursor_all",
+                                             "annotation_rectbox",
+                                             "|",
+                                             "cursor_link",
+                                             "cursor_unlink",
+                                             "|",
+                                             "cursor_delete",
+                                             "|",
+                                             "cursorprop_triggeredby",
+                                             "cursorprop_lock",
+                                             "cursorprop_color",
+                                             "|",
+                                             "view_cursorproperties"};
     const QStringList annotationMenu = {"cursor_all",      "annotation_rectbox", "|", "annotation_delete",    "|",
                                         "cursorprop_lock", "cursorprop_color",   "|", "view_cursorproperties"};
     struct Row
@@ -631,9 +644,8 @@ TEST_F(LayoutContainerViewData2DTest, theContextMenuOffersTheViewsOrTheCursorsCo
     const Row rows[] = {
         {"empty space", QPoint(150, 100), false, viewMenu},
         {"a cursor", QPoint(20, 20), false, cursorMenu},
-        // Nothing receives the triggering source's command yet: its action
-        // stays disabled, and out of the menu, whatever enables it.
-        {"a cursor with a triggering source", QPoint(20, 20), true, cursorMenu},
+        // The triggering source's command comes first while it is enabled.
+        {"a cursor with a triggering source", QPoint(20, 20), true, triggeredCursorMenu},
         {"an annotation", QPoint(70, 20), false, annotationMenu},
     };
     for (const Row &row : rows) {

@@ -8,32 +8,50 @@
 #include "app/panels/hinstrumenttoolbar.h"
 #include "app/panels/hinstrumenttoolbarwidget.h"
 #include "app/panels/paramlistview.h"
+#include "app/panels/userlayoutreaction.h"
 #include "app/panels/viewsandextractionstreeview.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
 #include "app/sheets/utchildsheet.h"
 #include "app/window/quillonmainwindow.h"
+#include "layout/records/layoutcontext.h"
 #include "layout/sheet/layouttree.h"
 #include "layout/summary/layoutitemsummary.h"
 
 #include "gui/actions/actions.h"
 #include "gui/editors/paramtreeview.h"
+#include "gui/settings/userfilespath.h"
 #include "param/enums/viewtype.h"
 
 #include "../recordeddatafile.h"
 #include "../startup/startedservicesfixture.h"
 #include "common/loggederrors.h"
 #include "common/offscreenwarnings.h"
+#include "common/questionanswer.h"
 #include "common/waituntil.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidgetItem>
+#include <QtTest/QTest>
+
+#include "support/usermessagepresenter.h"
+#include "support/widgets/widgetmessagepresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -406,3 +424,173 @@ TEST_F(ViewsAndExtractionsTreeViewTest, closingTheDockTriggersTheFilesCloseLater
     EXPECT_TRUE(tookLoggedError(QStringLiteral("Config not found in TreeConfigItem")));
     takeUnexpectedQtWarnings();
 }
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The tree with one user layout that fits the file, and the two commands
+// with their reactions in the window's registry.
+class UserLayoutTest : public ViewsAndExtractionsTreeViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewsAndExtractionsTreeViewTest::SetUp();
+        // The user files folder of the test's own.
+        ASSERT_TRUE(m_userFiles.isValid());
+        m_savedUserFiles = qApp->property(myFilesPathProperty());
+        qApp->setProperty(myFilesPathProperty(), m_userFiles.path());
+        m_savedPresenter = userMessagePresenter();
+        ASSERT_TRUE(installWidgetMessagePresenter());
+        ASSERT_TRUE(QDir().mkpath(ConfigTreeItem::userLayoutsFolder()));
+        m_layoutPath = ConfigTreeItem::userLayoutsFolder() + QStringLiteral("/mine.xml");
+        QFile::remove(m_layoutPath);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(":/layouts/ascan_cscan.xml"), m_layoutPath));
+        QFile::setPermissions(m_layoutPath, QFile::ReadOwner | QFile::WriteOwner);
+        for (const char *name : {"layout_renameFile", "layout_deleteFile"}) {
+            auto *command = new QAction(QLatin1String(name), &m_owner);
+            m_registry.registerAction(QLatin1String(name), command, 0);
+        }
+        m_rename = m_registry.action(QStringLiteral("layout_renameFile"));
+        m_delete = m_registry.action(QStringLiteral("layout_deleteFile"));
+        new UserLayoutReaction(m_rename, m_context, UserLayoutReaction::Command::Rename);
+        new UserLayoutReaction(m_delete, m_context, UserLayoutReaction::Command::Delete);
+        emit m_tree->refreshLayoutList();
+        m_scanGroup = m_tree->configTreeItem()->scanItems().front();
+        m_tree->expandAll();
+    }
+    void TearDown() override
+    {
+        setUserMessagePresenter(m_savedPresenter);
+        m_tree.reset();
+        qApp->setProperty(myFilesPathProperty(), m_savedUserFiles);
+        ViewsAndExtractionsTreeViewTest::TearDown();
+    }
+
+    QTreeWidgetItem *userLayoutItem() const
+    {
+        for (int i = 0; i < m_scanGroup->childCount(); ++i) {
+            if (m_scanGroup->child(i)->text(ConfigTreeItem::LayoutPathColumn) == m_layoutPath)
+                return m_scanGroup->child(i);
+        }
+        return nullptr;
+    }
+
+    // The entries of the menu that a right click at the item opens; empty
+    // when none opens.
+    QStringList contextMenuOver(QTreeWidgetItem *item)
+    {
+        QStringList entries;
+        QTimer::singleShot(50, [&entries] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (const QAction *entry : menu->actions())
+                    entries << entry->text();
+                menu->close();
+            }
+        });
+        const QPoint at = centreOf(item);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_tree->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(m_tree->viewport(), &event);
+        QTest::qWait(100);
+        return entries;
+    }
+
+    QTemporaryDir m_userFiles;
+    QVariant m_savedUserFiles;
+    QObject m_owner;
+    QString m_layoutPath;
+    QAction *m_rename = nullptr;
+    QAction *m_delete = nullptr;
+    UserMessagePresenter *m_savedPresenter = nullptr;
+};
+
+TEST_F(UserLayoutTest, onlyAUserLayoutOffersItsRenameAndDeleteInItsMenuAndOnTheCommands)
+{
+    QTreeWidgetItem *mine = userLayoutItem();
+    ASSERT_NE(mine, nullptr);
+    QTreeWidgetItem *standard = childNamed(m_scanGroup, QStringLiteral("Top and end views"));
+    ASSERT_NE(standard, nullptr);
+
+    EXPECT_EQ(contextMenuOver(standard), QStringList());
+    EXPECT_EQ(contextMenuOver(m_scanGroup->child(0)), QStringList()) << "a header row";
+    EXPECT_EQ(contextMenuOver(mine),
+              QStringList({QStringLiteral("layout_renameFile"), QStringLiteral("layout_deleteFile")}));
+    EXPECT_EQ(m_tree->currentItem(), mine);
+    EXPECT_TRUE(m_rename->isEnabled());
+    EXPECT_TRUE(m_delete->isEnabled());
+
+    m_tree->setCurrentItem(standard);
+    EXPECT_FALSE(m_rename->isEnabled());
+    EXPECT_FALSE(m_delete->isEnabled());
+    // The offscreen platform cannot raise the menu's window.
+    takeUnexpectedQtWarnings();
+}
+
+TEST_F(UserLayoutTest, aRenameWritesTheNewNameAndAnUnreadableFileStaysByteIdentical)
+{
+    ASSERT_NE(userLayoutItem(), nullptr);
+    m_tree->setCurrentItem(userLayoutItem());
+    QSignalSpy changed(m_tree.get(), &ViewsAndExtractionsTreeView::layoutFilesChanged);
+    QString shownName;
+    QTimer::singleShot(50, [&shownName] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"));
+        shownName = name->text();
+        name->setText(QStringLiteral("  Weld check  "));
+        dialog->accept();
+    });
+    m_rename->trigger();
+    QTest::qWait(150);
+    EXPECT_EQ(shownName, QStringLiteral("A-scan and C-scan"));
+    EXPECT_EQ(LayoutContext(m_layoutPath).layoutName, QStringLiteral("Weld check"));
+    EXPECT_EQ(changed.count(), 1);
+
+    // The file is damaged after the list was built.
+    {
+        QFile damaged(m_layoutPath);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("<layout>not closed");
+    }
+    const QByteArray before = fileBytes(m_layoutPath);
+    m_tree->renameCurrentUserLayout();
+    EXPECT_EQ(fileBytes(m_layoutPath), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing to offer";
+    EXPECT_TRUE(tookLoggedError(
+        QStringLiteral("The layout is malformed in ViewsAndExtractionsTreeView::renameCurrentUserLayout: ")));
+    EXPECT_EQ(changed.count(), 1);
+    // The offscreen platform cannot size or raise the dialog's window.
+    takeUnexpectedQtWarnings();
+}
+
+TEST_F(UserLayoutTest, aDeleteAsksFirstAndNoKeepsTheFile)
+{
+    ASSERT_NE(userLayoutItem(), nullptr);
+    m_tree->setCurrentItem(userLayoutItem());
+    QSignalSpy changed(m_tree.get(), &ViewsAndExtractionsTreeView::layoutFilesChanged);
+    {
+        QuestionAnswer no(QMessageBox::No);
+        m_tree->deleteCurrentUserLayout();
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_EQ(no.text, QStringLiteral("Do you really want to delete layout \"A-scan and C-scan\" ?"));
+        EXPECT_EQ(no.defaultButton, int(QMessageBox::No));
+    }
+    EXPECT_TRUE(QFileInfo::exists(m_layoutPath));
+    EXPECT_EQ(changed.count(), 0);
+    QuestionAnswer yes(QMessageBox::Yes);
+    m_tree->deleteCurrentUserLayout();
+    EXPECT_FALSE(QFileInfo::exists(m_layoutPath));
+    EXPECT_EQ(changed.count(), 1);
+    emit m_tree->refreshLayoutList();
+    m_scanGroup = m_tree->configTreeItem()->scanItems().front();
+    EXPECT_EQ(userLayoutItem(), nullptr);
+    // The offscreen platform cannot size or raise the question's window.
+    takeUnexpectedQtWarnings();
+}
+
+} // namespace

@@ -195,6 +195,12 @@ TEST_F(MainTabWidgetTest, theCurrentSheetIsTheActiveSheetWithItsActiveItemAndOnl
     EXPECT_EQ(active.activeCursorId(), QString());
     second->slotCursorGotFocus(QStringLiteral("layer_8"));
     EXPECT_EQ(active.activeCursorId(), QStringLiteral("layer_8"));
+    // The file holds no such cursor: each of the three cursor-property
+    // commands says it binds nothing.
+    const QStringList unbound = takeLoggedErrors();
+    EXPECT_EQ(unbound.size(), 3);
+    for (const QString &error : unbound)
+        EXPECT_TRUE(error.contains(QLatin1String("layer_8"))) << qPrintable(error);
 
     // Back on the first sheet: its item again, and no cursor yet.
     tabs->setCurrentIndex(0);

@@ -219,11 +219,13 @@ TEST_F(MainWindowActionsTest, everyCommandIsRegisteredWithItsPropertiesAndOnlyTh
         EXPECT_EQ(ActionsQLN::flagsOf(action), expected.flags);
         EXPECT_EQ(kindOf(action), expected.kind);
         EXPECT_EQ(action->isChecked(), expected.checked);
-        // A new window has one sheet of one area, which cannot be removed.
-        const bool onlySheetOrArea =
-            qstrcmp(expected.name, "layout_removeTabSheet") == 0 || qstrcmp(expected.name, "layout_deleteArea") == 0;
+        // A new window has one sheet of one area, which cannot be removed,
+        // and its recent-files menu shows no entry while none is stored.
+        const bool nothingToActOn = qstrcmp(expected.name, "layout_removeTabSheet") == 0
+            || qstrcmp(expected.name, "layout_deleteArea") == 0
+            || (qstrcmp(expected.name, "file_openRecentFile") == 0 && window->recentFileCount() == 0);
         EXPECT_EQ(action->isEnabled(),
-                  expected.flags == none && !onlySheetOrArea && ActionReceivers::hasReceiver(action));
+                  expected.flags == none && !nothingToActOn && ActionReceivers::hasReceiver(action));
     }
     EXPECT_EQ(distinct.size(), 89);
 }
@@ -299,15 +301,16 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
     writeValidFile(QStringLiteral("scan.utdata"));
     ASSERT_TRUE(window->loadFile(pathOf(QStringLiteral("scan.utdata"))));
     window->updateActionsAfterOpen();
-    EXPECT_TRUE(registry.action(QStringLiteral("file_closeFile"))->isEnabled());
+    for (const char *name : {"file_closeFile", "file_saveFile", "file_saveAsFile", "file_openRecentFile"})
+        EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(ActionReceivers::enabledWithoutReceiver(registry), QStringList()) << "with a data file";
 
     // The commands that wait for their receivers stay disabled when their
     // groups are enabled, as the views and cursors enable them.
     for (unsigned mask : {ActionsQLN::NeedsFile, ActionsQLN::NeedsView, ActionsQLN::NeedsCursor})
         registry.setEnabledByFlags(mask, true);
-    for (const char *name : {"file_saveFile", "file_saveAsFile", "file_newFile", "edit_preference", "help_about",
-                             "report_createreport", "view_exportToPNG", "view_saveReferenceAScan"}) {
+    for (const char *name : {"file_newFile", "edit_preference", "help_about", "report_createreport", "view_exportToPNG",
+                             "view_saveReferenceAScan"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_FALSE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
@@ -322,7 +325,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 43);
+    EXPECT_EQ(unserved.size(), 34);
 }
 
 } // namespace

@@ -135,14 +135,12 @@ TEST_F(MainWindowFileStateTest, statusBarShowsReadyAndTheParameterSystemsMessage
     EXPECT_TRUE(waitUntil([&] { return bar->currentMessage() == QLatin1String("Gain out of range"); }));
 }
 
-TEST_F(MainWindowFileStateTest, closingAFileWhoseChangesWouldBeLostSaysTheyAreNotKeptAndCancelKeepsIt)
+TEST_F(MainWindowFileStateTest, closingAFileAsksAboutUnsavedChangesOrWhetherToCloseAndCancelKeepsIt)
 {
     UserMessagePresenter *saved = userMessagePresenter();
     ASSERT_TRUE(installWidgetMessagePresenter());
     writeValidFile(QStringLiteral("scan.utdata"));
     writeValidFile(QStringLiteral("weld.utcfg"));
-    const QString notKept =
-        QStringLiteral("This version cannot save files yet: if you close the file, its changes are not kept.");
     enum Way {
         CloseWindow,
         CloseFileCommand
@@ -156,17 +154,26 @@ TEST_F(MainWindowFileStateTest, closingAFileWhoseChangesWouldBeLostSaysTheyAreNo
         Way way;
         int answer;
         const char *shownName;
+        // The question about unsaved changes, else whether to close.
+        bool unsavedQuestion;
         bool closed;
     };
     const Case cases[] = {
-        {"a changed data file, kept", "scan.utdata", true, CloseWindow, QMessageBox::Cancel, "scan.utdata", false},
-        {"a changed data file, discarded", "scan.utdata", true, CloseWindow, QMessageBox::Discard, "scan.utdata", true},
-        {"a new file, kept", "", false, CloseFileCommand, QMessageBox::Cancel, "<New File>", false},
-        {"a new file, discarded", "", false, CloseFileCommand, QMessageBox::Discard, "<New File>", true},
+        {"a changed data file, kept", "scan.utdata", true, CloseWindow, QMessageBox::Cancel, "scan.utdata", true,
+         false},
+        {"a changed data file, discarded", "scan.utdata", true, CloseWindow, QMessageBox::Discard, "scan.utdata", true,
+         true},
+        {"a new file, kept", "", false, CloseFileCommand, QMessageBox::Cancel, "<New File>", true, false},
+        {"a new file, discarded", "", false, CloseFileCommand, QMessageBox::Discard, "<New File>", true, true},
         // Its sheets and cursors go with it, and nothing tracks them.
-        {"a data file as it is on disk", "scan.utdata", false, CloseWindow, QMessageBox::Discard, "scan.utdata", true},
-        {"a configuration as it is on disk", "weld.utcfg", false, CloseFileCommand, 0, nullptr, true},
-        {"a changed configuration", "weld.utcfg", true, CloseFileCommand, QMessageBox::Discard, "weld.utcfg", true},
+        {"a data file as it is on disk", "scan.utdata", false, CloseWindow, QMessageBox::Discard, "scan.utdata", true,
+         true},
+        {"a configuration as it is on disk, kept", "weld.utcfg", false, CloseFileCommand, QMessageBox::Cancel,
+         "weld.utcfg", false, false},
+        {"a configuration as it is on disk, closed", "weld.utcfg", false, CloseFileCommand, QMessageBox::Close,
+         "weld.utcfg", false, true},
+        {"a changed configuration", "weld.utcfg", true, CloseFileCommand, QMessageBox::Discard, "weld.utcfg", true,
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,7 +183,7 @@ TEST_F(MainWindowFileStateTest, closingAFileWhoseChangesWouldBeLostSaysTheyAreNo
             fileList()->typedChild(fileId)->configRoot()->part()->thickness()->setValue(31.0);
         }
         window->showFile(fileId);
-        QuestionAnswer answer(c.answer ? c.answer : int(QMessageBox::Cancel));
+        QuestionAnswer answer(c.answer);
         bool windowClosed = false;
         if (c.way == CloseWindow) {
             windowClosed = window->close();
@@ -184,14 +191,13 @@ TEST_F(MainWindowFileStateTest, closingAFileWhoseChangesWouldBeLostSaysTheyAreNo
             window->actions().action(QStringLiteral("file_closeFile"))->trigger();
             QCoreApplication::processEvents();
         }
-        EXPECT_EQ(answer.asked, c.answer ? 1 : 0);
-        if (c.answer) {
-            EXPECT_EQ(answer.title, QStringLiteral("Close File"));
-            EXPECT_EQ(answer.text,
-                      QStringLiteral("You have unsaved changes in file \"%1\".\n%2")
-                          .arg(QLatin1String(c.shownName), notKept));
-            EXPECT_EQ(answer.defaultButton, int(QMessageBox::Cancel));
-        }
+        EXPECT_EQ(answer.asked, 1);
+        EXPECT_EQ(answer.title, QStringLiteral("Close File"));
+        EXPECT_EQ(answer.text,
+                  (c.unsavedQuestion ? QStringLiteral("You have unsaved changes in file \"%1\".")
+                                     : QStringLiteral("Are you sure you want to close file \"%1\"?"))
+                      .arg(QLatin1String(c.shownName)));
+        EXPECT_EQ(answer.defaultButton, int(QMessageBox::Cancel));
         EXPECT_EQ(window->currentFileId(), c.closed ? QString() : fileId);
         EXPECT_EQ(windowClosed, c.closed && c.way == CloseWindow) << "the last window stays for the command";
         {

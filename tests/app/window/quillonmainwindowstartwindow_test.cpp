@@ -1,5 +1,5 @@
 // The program's first window on the X server: shown and painted before the
-// model exists, then given its sheet and the size of what it holds.
+// model exists, at the placement of the stored settings, then given its sheet.
 #include "../startup/startedservicesfixture.h"
 
 #include "app/sheets/maintabwidget.h"
@@ -32,8 +32,8 @@ public:
 };
 
 // The program's first window: made and shown before the model exists (a
-// part of it that reached for the tree would fail here), then given its
-// sheet and the size of what it holds once the services are up.
+// part of it that reached for the tree would fail here) at the placement of
+// the stored settings, then given its sheet once the services are up.
 class QuillonMainWindowStartWindowTest : public StartedServicesFixture
 {
 protected:
@@ -81,7 +81,7 @@ TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindow
     QuillonMainWindow complete(nullptr, QStringLiteral("MainWindow_1"), QString());
     complete.show();
     EXPECT_EQ(first->size(), complete.size());
-    EXPECT_GT(first->height(), sizeBeforeModel.height()) << "it grew by its sheet";
+    EXPECT_EQ(first->size(), sizeBeforeModel) << "the placement of the stored settings holds";
 }
 
 } // namespace

@@ -195,6 +195,28 @@ TEST_F(PaletteSyncTest, aRefreshTellsTheObserversOfEveryApplicablePaletteOnceAnd
     EXPECT_TRUE(relays.take().empty());
 }
 
+TEST_F(PaletteSyncTest, anEditedPaletteRepaintsTheViewsThatPaintItAndNoOtherAndChangesNoChoice)
+{
+    // Two applicable views and a view that shows no palette paint "weld".
+    for (int index : {0, 3, 4})
+        edit(index, QStringLiteral("weld"));
+    const std::vector<QString> before = names();
+    std::vector<int> told(kViewCount, 0);
+    for (int i = 0; i < kViewCount; ++i)
+        QObject::connect(palette(views[i]), &Param::affected, [&told, i] { ++told[i]; });
+    RelayRecorder relays;
+    relays.take();
+
+    PaletteSync::instance()->refreshPalette(QStringLiteral("weld"));
+
+    EXPECT_EQ(told, std::vector<int>({1, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(names(), before);
+    EXPECT_TRUE(relays.take().empty()) << "no palette choice to copy";
+    // Both are watched again.
+    edit(4, QStringLiteral("edited"));
+    EXPECT_EQ(relays.take().size(), 1);
+}
+
 TEST_F(PaletteSyncTest, aPaletteIsRelayedOnceHoweverOftenItIsWatchedAndNotAtAllOnceUnwatched)
 {
     RelayRecorder relays;

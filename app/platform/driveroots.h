@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// The root paths of the drives present on the machine, written with "/":
+// "C:/" and the like on Windows, "/" elsewhere.
+QStringList driveRoots();
