@@ -103,8 +103,8 @@ double secondsFromRequestToTitle(ScreenWatch &screen, const UserFolders &user, c
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     screen.closeWindow(window);
     // The focus stands on the question's default, Cancel; Discard comes next.
-    screen.chooseNextButton(
-        screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, running, app_bench::kShowTimeoutMs));
+    screen.chooseNextButton(screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, running,
+                                                 app_bench::kShowTimeoutMs));
     running.waitForSuccess(app_bench::kEndTimeoutMs);
     return elapsed.count();
 }
@@ -125,8 +125,8 @@ void BM_OpenDataFileToTitleBesideBareWindowAndLoad(benchmark::State &state)
             },
             [&] {
                 return app_bench::secondsUntilShown(screen, app_bench::bareWindowProgram(), {bareTitle},
-                                                    bareUser.environment(), bareTitle, ScreenWatch::Shown::Mapped) +
-                       secondsToLoad(path);
+                                                    bareUser.environment(), bareTitle, ScreenWatch::Shown::Mapped)
+                    + secondsToLoad(path);
             });
     } catch (const std::exception &error) {
         state.SkipWithError(error.what());
@@ -141,8 +141,7 @@ void BM_OpenDataFileInRunningProgramBesideLoad(benchmark::State &state)
         const UserFolders user;
         const QString path = BenchFiles::largeDataFile();
         app_bench::timeRunsAgainstBaseline(
-            state, [&] { return secondsFromRequestToTitle(screen, user, path); },
-            [&] { return secondsToLoad(path); });
+            state, [&] { return secondsFromRequestToTitle(screen, user, path); }, [&] { return secondsToLoad(path); });
     } catch (const std::exception &error) {
         state.SkipWithError(error.what());
     }
