@@ -96,6 +96,8 @@ function(quillon_program_library name)
   endwhile()
   list(REMOVE_DUPLICATES links)
   add_library(${name} SHARED ${objects})
+  # Its objects hold their moc and resource code already.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   target_link_libraries(${name} PRIVATE ${links})
   target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
 endfunction()
