@@ -19,6 +19,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -162,6 +163,23 @@ TEST_F(SingleInstanceWindowTest, theRunningInstanceLoadsTheProgramAsOneLibrary)
     EXPECT_TRUE(loaded.contains("libappinstance.so"));
     for (const char *library : kFolderLibraries)
         EXPECT_FALSE(loaded.contains(library)) << library;
+}
+
+// The running instance's window takes the program's icon, all three sizes,
+// although the start decodes it only once the window has painted.
+TEST_F(SingleInstanceWindowTest, theRunningInstancesWindowTakesTheThreeIconSizes)
+{
+    ProgramProcess &running = startInstance({});
+    const QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(running.pid());
+    ASSERT_EQ(windows.size(), 1);
+    QList<QSize> sizes;
+    for (int attempt = 0; attempt < 50 && sizes.isEmpty(); ++attempt) {
+        QTest::qWait(100);
+        sizes = XTopLevels::iconSizesOf(windows.first().id);
+    }
+    std::sort(sizes.begin(), sizes.end(), [](const QSize &a, const QSize &b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(256, 256)}));
+    EXPECT_TRUE(ProgramWindows::closeAllAndWait(running));
 }
 
 // The window that shows the file handed over stands in front of the
