@@ -64,9 +64,12 @@ endfunction()
 # which it links as the program's executable does: the executable and a
 # further start load those, and two copies of one object would be two
 # singletons. The folders stay libraries of their own for the tests; the
-# program loads this one, whose calls of its own functions are bound at link
-# time, not looked up at every start from one library in the next (the
-# parameter tree's virtual functions in every node class's table).
+# program loads this one, whose references to what it defines are bound at
+# link time, not looked up at every start from one library in the next (the
+# parameter tree's virtual functions, type information and virtual tables in
+# every node class's table), nor through the whole process before it: the
+# ctest entry "programsymbols" checks that none of its data is defined in
+# SHARED as well.
 function(quillon_program_library name)
   cmake_parse_arguments(ARG "" "ROOT" "SHARED" ${ARGN})
   get_property(libraries GLOBAL PROPERTY QUILLON_LIBRARIES)
@@ -99,7 +102,22 @@ function(quillon_program_library name)
   # Its objects hold their moc and resource code already.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   target_link_libraries(${name} PRIVATE ${links})
-  target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
+  target_link_options(${name} PRIVATE "LINKER:-Bsymbolic")
+  set_property(GLOBAL PROPERTY QUILLON_PROGRAM_LIBRARY ${name} ${ARG_SHARED})
+endfunction()
+
+# The ctest entry "programsymbols" (scripts/checkprogramsymbols.py) over the
+# library of quillon_program_library.
+function(quillon_program_symbols_test)
+  get_property(libraries GLOBAL PROPERTY QUILLON_PROGRAM_LIBRARY)
+  list(POP_FRONT libraries program)
+  set(shared)
+  foreach(library IN LISTS libraries)
+    list(APPEND shared $<TARGET_FILE:${library}>)
+  endforeach()
+  add_test(NAME programsymbols
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/checkprogramsymbols.py
+      --program $<TARGET_FILE:${program}> --shared ${shared})
 endfunction()
 
 # The files with the given extension in a folder and its subfolders, without
