@@ -5,6 +5,7 @@
 #include "app/platform/console.h"
 #include "app/startup/applicationidentity.h"
 #include "app/startup/commandline.h"
+#include "app/startup/fontdatabasefill.h"
 #include "app/startup/runninginstance.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ int handOver(SingleInstanceApplication &application, const CommandLine &commandL
 
 int runAsRunningInstance(SingleInstanceApplication &application, const CommandLine &commandLine)
 {
+    // The first window's texts wait for it; it needs none of the library.
+    const FontDatabaseFill fontDatabaseFill;
     // Found as the libraries linked at start are, through the program's run
     // path: dlopen searches the run path of its caller, which QLibrary would
     // make Qt's own library. Its symbols are everyone's, as theirs are.

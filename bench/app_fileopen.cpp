@@ -1,14 +1,19 @@
-// Opening a 1 GiB data file from the command line until the main window
-// shows it in its title, beside the same file opened into a file node of the
-// list of open files in the bench process alone. The program runs with the
-// folders of a user of its own, on the X server of DISPLAY; the page cache
-// holds the file after the warm-up.
+// Opening a 1 GiB data file until the main window shows it in its title, two
+// ways. From the command line, beside what a bare Qt program takes to show
+// its window plus the same file opened into a file node of the list of open
+// files in the bench process: the part the program adds to both. In a running
+// program, from the open request a further start sends until the title,
+// beside that load alone. The programs run with the folders of a user of
+// their own, on the X server of DISPLAY; the page cache holds the file after
+// the warm-up.
+#include "app_benchprocess.h"
 #include "app_interleavedruns.h"
 #include "app_programrun.h"
 #include "app_userfolders.h"
 
 #include "document_benchfiles.h"
 
+#include "app/instance/instancepeer.h"
 #include "app/startup/applicationidentity.h"
 
 #include "document/filelist.h"
@@ -22,8 +27,11 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 
 namespace {
+
+const int kRequestTimeoutMs = 30000;
 
 double secondsToLoad(const QString &path)
 {
@@ -35,25 +43,109 @@ double secondsToLoad(const QString &path)
     return elapsed.count();
 }
 
-void BM_OpenDataFileToTitleBesideLoad(benchmark::State &state)
+QString titleOf(const QString &path)
+{
+    return QStringLiteral("%1 - %2 %3").arg(QFileInfo(path).fileName(), applicationName(), applicationVersion());
+}
+
+// The bench process as a further start of the user's: the peer finds the
+// running instance through the user's runtime folder, which the bench process
+// holds while it makes it.
+class FurtherStart
+{
+public:
+    explicit FurtherStart(const UserFolders &user)
+        : m_previous(qgetenv(kRuntimeVariable))
+        , m_hadPrevious(qEnvironmentVariableIsSet(kRuntimeVariable))
+    {
+        qputenv(kRuntimeVariable, user.runtime().toLocal8Bit());
+        m_peer = std::make_unique<InstancePeer>(singleInstanceId());
+    }
+    ~FurtherStart()
+    {
+        if (m_hadPrevious)
+            qputenv(kRuntimeVariable, m_previous);
+        else
+            qunsetenv(kRuntimeVariable);
+    }
+    FurtherStart(const FurtherStart &) = delete;
+    FurtherStart &operator=(const FurtherStart &) = delete;
+
+    // Returns once the running instance has taken the text.
+    void send(const QString &text)
+    {
+        if (!m_peer->isRunning() || !m_peer->sendMessage(text, kRequestTimeoutMs))
+            throw std::runtime_error(
+                QStringLiteral("The running instance did not take \"%1\"").arg(text).toStdString());
+    }
+
+private:
+    static constexpr char kRuntimeVariable[] = "XDG_RUNTIME_DIR";
+    const QByteArray m_previous;
+    const bool m_hadPrevious;
+    std::unique_ptr<InstancePeer> m_peer;
+};
+
+double secondsFromRequestToTitle(ScreenWatch &screen, const UserFolders &user, const QString &path)
+{
+    BenchProcess running(app_bench::quillonProgram(), {}, user.environment());
+    screen.waitForWindow(applicationName() + QLatin1Char(' ') + applicationVersion(), ScreenWatch::Shown::Painted,
+                         running, app_bench::kShowTimeoutMs);
+    FurtherStart further(user);
+    // The empty text only raises the window; it is taken once the instance
+    // has ended its start and runs its event loop, as a user's request finds
+    // it.
+    further.send(QString());
+    const auto start = std::chrono::steady_clock::now();
+    further.send(path);
+    const unsigned long window =
+        screen.waitForWindow(titleOf(path), ScreenWatch::Shown::Mapped, running, app_bench::kShowTimeoutMs);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    screen.closeWindow(window);
+    // The focus stands on the question's default, Cancel; Discard comes next.
+    screen.chooseNextButton(screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, running,
+                                                 app_bench::kShowTimeoutMs));
+    running.waitForSuccess(app_bench::kEndTimeoutMs);
+    return elapsed.count();
+}
+
+void BM_OpenDataFileToTitleBesideBareWindowAndLoad(benchmark::State &state)
+{
+    try {
+        ScreenWatch &screen = app_bench::screenWatch();
+        const UserFolders user;
+        const UserFolders bareUser;
+        const QString path = BenchFiles::largeDataFile();
+        const QString bareTitle = QStringLiteral("Bare window");
+        app_bench::timeRunsAgainstBaseline(
+            state,
+            [&] {
+                return app_bench::secondsUntilShown(screen, app_bench::quillonProgram(), {path}, user.environment(),
+                                                    titleOf(path), ScreenWatch::Shown::Mapped, true);
+            },
+            [&] {
+                return app_bench::secondsUntilShown(screen, app_bench::bareWindowProgram(), {bareTitle},
+                                                    bareUser.environment(), bareTitle, ScreenWatch::Shown::Mapped)
+                    + secondsToLoad(path);
+            });
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_OpenDataFileToTitleBesideBareWindowAndLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDataFileInRunningProgramBesideLoad(benchmark::State &state)
 {
     try {
         ScreenWatch &screen = app_bench::screenWatch();
         const UserFolders user;
         const QString path = BenchFiles::largeDataFile();
-        const QString title =
-            QStringLiteral("%1 - %2 %3").arg(QFileInfo(path).fileName(), applicationName(), applicationVersion());
         app_bench::timeRunsAgainstBaseline(
-            state,
-            [&] {
-                return app_bench::secondsUntilShown(screen, app_bench::quillonProgram(), {path}, user.environment(),
-                                                    title, ScreenWatch::Shown::Mapped, true);
-            },
-            [&] { return secondsToLoad(path); });
+            state, [&] { return secondsFromRequestToTitle(screen, user, path); }, [&] { return secondsToLoad(path); });
     } catch (const std::exception &error) {
         state.SkipWithError(error.what());
     }
 }
-BENCHMARK(BM_OpenDataFileToTitleBesideLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDataFileInRunningProgramBesideLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

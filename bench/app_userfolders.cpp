@@ -60,3 +60,8 @@ QString UserFolders::home() const
 {
     return QDir(m_root.path()).filePath(QLatin1String(kHome));
 }
+
+QString UserFolders::runtime() const
+{
+    return m_runtime.path();
+}

@@ -18,6 +18,8 @@ public:
     // The bench's environment with these folders, on the X server's platform.
     QProcessEnvironment environment() const;
     QString home() const;
+    // The private runtime folder, where the single-instance socket listens.
+    QString runtime() const;
 
 private:
     QTemporaryDir m_root;

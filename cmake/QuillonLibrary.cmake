@@ -35,6 +35,18 @@ function(quillon_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     return()
   endif()
+  # The program's library links what the folder links, from another folder:
+  # what the folder found itself is made visible there.
+  foreach(item IN LISTS ARG_PUBLIC_LIBS ARG_PRIVATE_LIBS)
+    if(TARGET ${item})
+      get_target_property(imported ${item} IMPORTED)
+      get_target_property(global ${item} IMPORTED_GLOBAL)
+      get_target_property(found_in ${item} SOURCE_DIR)
+      if(imported AND NOT global AND found_in STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+        set_target_properties(${item} PROPERTIES IMPORTED_GLOBAL TRUE)
+      endif()
+    endif()
+  endforeach()
   # Shared, so that every object with static registrations is loaded.
   add_library(${name} SHARED ${sources} ${headers})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
@@ -45,6 +57,67 @@ function(quillon_library name)
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
+endfunction()
+
+# One shared library of the program made of the objects of the folder
+# libraries that root reaches, root's among them, but those named in SHARED,
+# which it links as the program's executable does: the executable and a
+# further start load those, and two copies of one object would be two
+# singletons. The folders stay libraries of their own for the tests; the
+# program loads this one, whose references to what it defines are bound at
+# link time, not looked up at every start from one library in the next (the
+# parameter tree's virtual functions, type information and virtual tables in
+# every node class's table), nor through the whole process before it: the
+# ctest entry "programsymbols" checks that none of its data is defined in
+# SHARED as well.
+function(quillon_program_library name)
+  cmake_parse_arguments(ARG "" "ROOT" "SHARED" ${ARGN})
+  get_property(libraries GLOBAL PROPERTY QUILLON_LIBRARIES)
+  set(queue ${ARG_ROOT})
+  set(seen)
+  set(objects)
+  set(links ${ARG_SHARED})
+  while(queue)
+    list(POP_FRONT queue target)
+    if(target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(type ${target} TYPE)
+    if(target IN_LIST ARG_SHARED OR type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    list(APPEND objects $<TARGET_OBJECTS:${target}>)
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    foreach(item IN LISTS direct)
+      if(item IN_LIST libraries)
+        list(APPEND queue ${item})
+      else()
+        list(APPEND links ${item})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES links)
+  add_library(${name} SHARED ${objects})
+  # Its objects hold their moc and resource code already.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_link_libraries(${name} PRIVATE ${links})
+  target_link_options(${name} PRIVATE "LINKER:-Bsymbolic")
+  set_property(GLOBAL PROPERTY QUILLON_PROGRAM_LIBRARY ${name} ${ARG_SHARED})
+endfunction()
+
+# The ctest entry "programsymbols" (scripts/checkprogramsymbols.py) over the
+# library of quillon_program_library.
+function(quillon_program_symbols_test)
+  get_property(libraries GLOBAL PROPERTY QUILLON_PROGRAM_LIBRARY)
+  list(POP_FRONT libraries program)
+  set(shared)
+  foreach(library IN LISTS libraries)
+    list(APPEND shared $<TARGET_FILE:${library}>)
+  endforeach()
+  add_test(NAME programsymbols
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/checkprogramsymbols.py
+      --program $<TARGET_FILE:${program}> --shared ${shared})
 endfunction()
 
 # The files with the given extension in a folder and its subfolders, without

@@ -23,6 +23,9 @@ bool isOfFaces(const QString &fileName, BundledFaces faces)
 
 QList<int> loadApplicationFonts(BundledFaces faces)
 {
+    // A face added to a database not filled yet empties it again, and the
+    // fill that follows reads the face a second time.
+    const QFontDatabase filled;
     QList<int> ids;
     QDirIterator fonts(QStringLiteral(":/fonts/"), {QStringLiteral("*.ttf")}, QDir::Files);
     while (fonts.hasNext()) {

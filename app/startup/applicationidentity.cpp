@@ -69,9 +69,13 @@ void setApplicationIdentity(QApplication &application)
     application.setOrganizationDomain(organisationDomain());
     QDir::setSearchPaths(QStringLiteral("productBranding"), brandingResourceRoots());
     application.setApplicationName(applicationName());
+    application.setApplicationVersion(applicationVersion());
+}
+
+void setApplicationWindowIcon(QApplication &application)
+{
     QIcon icon;
     for (const QString &file : windowIconFiles())
         icon.addFile(file);
     application.setWindowIcon(icon);
-    application.setApplicationVersion(applicationVersion());
 }

@@ -22,5 +22,10 @@ const QString &vendorName();
 const QString &userFilesFolderName();
 
 // Gives the application its organisation name and domain, the branding search
-// paths, its name, its window icon and its version, in this order.
+// paths, its name and its version, in this order.
 void setApplicationIdentity(QApplication &application);
+
+// Gives the application its window icon from the files of windowIconFiles,
+// each decoded here. The start sets it once its first window is painted, the
+// icon being no part of that first picture: the window takes it then.
+void setApplicationWindowIcon(QApplication &application);

@@ -9,7 +9,7 @@
 // (consolePrintf of secondInstanceNotice, the command line's file to the
 // running instance) or installWidgetMessagePresenter,
 // setApplicationIdentity, initWindowServices, the first main window shown
-// and painted without the model, registerHelpResource (still in the start
+// and painted without the model, setApplicationWindowIcon, registerHelpResource (still in the start
 // folder), setUpUserFilesFolder, initModelServices, the rest of that window
 // with the command line's file, logStartingExec, the event loop and
 // shutDownApplicationServices.

@@ -20,6 +20,7 @@ int quillonRunAsRunningInstance(SingleInstanceApplication &application, const Co
     // which its wait would show.
     mainWindowContainer().setMessageSource(&application);
     QuillonMainWindow *window = mainWindowContainer().showFirstMainWindow();
+    setApplicationWindowIcon(application);
     // Looked for from the start folder, before the user files folder becomes
     // the current one.
     registerHelpResource();

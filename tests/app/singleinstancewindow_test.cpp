@@ -19,11 +19,18 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The libraries of the folders above the support library and the hand-over:
+// the tests link them, the program does not.
+const char *const kFolderLibraries[] = {
+    "libhcl.so",   "libparam.so",  "libconfig.so", "libdocument.so", "libcompute.so", "libsupportwidgets.so",
+    "libviews.so", "liblayout.so", "libgui.so",    "libapp.so"};
 
 const QByteArray kNotice = "Another instance of Quillon+ is running.\nActivating existing Quillon+ window.\n";
 const QString kInstanceId = QStringLiteral("halvorne_quillonplus");
@@ -136,10 +143,42 @@ TEST_F(SingleInstanceWindowTest, aFurtherStartLoadsNoLibraryOfTheModelOrOfTheWin
     EXPECT_EQ(further.exitCode(), 0);
     const QByteArray loaded = further.standardError();
     EXPECT_TRUE(loaded.contains("libappinstance.so")) << loaded.constData();
-    for (const char *library : {"libhcl.so", "libparam.so", "libconfig.so", "libdocument.so", "libcompute.so",
-                                "libsupportwidgets.so", "libviews.so", "liblayout.so", "libgui.so", "libapp.so"})
+    for (const char *library : kFolderLibraries)
         EXPECT_FALSE(loaded.contains(library)) << library;
+    EXPECT_FALSE(loaded.contains("libquillonprogram.so"));
     EXPECT_TRUE(ProgramWindows::waitForTitles(running, {ProgramWindows::title(QStringLiteral("first.utcfg"))}, 5000));
+    EXPECT_TRUE(ProgramWindows::closeAllAndWait(running));
+}
+
+// The running instance loads the rest of the program as one library and
+// none of the folders' own: a folder's library beside it would hold a second
+// copy of every singleton of that folder.
+TEST_F(SingleInstanceWindowTest, theRunningInstanceLoadsTheProgramAsOneLibrary)
+{
+    ProgramProcess &running = start({}, QString(), {{"LD_DEBUG", "libs"}});
+    ASSERT_TRUE(ProgramWindows::waitForTitles(running, {ProgramWindows::title()}));
+    EXPECT_TRUE(ProgramWindows::closeAllAndWait(running));
+    const QByteArray loaded = running.standardError();
+    EXPECT_TRUE(loaded.contains("libquillonprogram.so")) << loaded.constData();
+    EXPECT_TRUE(loaded.contains("libappinstance.so"));
+    for (const char *library : kFolderLibraries)
+        EXPECT_FALSE(loaded.contains(library)) << library;
+}
+
+// The running instance's window takes the program's icon, all three sizes,
+// although the start decodes it only once the window has painted.
+TEST_F(SingleInstanceWindowTest, theRunningInstancesWindowTakesTheThreeIconSizes)
+{
+    ProgramProcess &running = startInstance({});
+    const QList<XTopLevels::TopLevel> windows = XTopLevels::mappedWindowsOf(running.pid());
+    ASSERT_EQ(windows.size(), 1);
+    QList<QSize> sizes;
+    for (int attempt = 0; attempt < 50 && sizes.isEmpty(); ++attempt) {
+        QTest::qWait(100);
+        sizes = XTopLevels::iconSizesOf(windows.first().id);
+    }
+    std::sort(sizes.begin(), sizes.end(), [](const QSize &a, const QSize &b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(256, 256)}));
     EXPECT_TRUE(ProgramWindows::closeAllAndWait(running));
 }
 

@@ -35,7 +35,8 @@ struct XFreeDeleter
 };
 
 // The bytes of a window property of 8-bit or 32-bit items.
-QByteArray property(Display *display, Window window, const char *name, Atom type, int *format = nullptr)
+QByteArray property(Display *display, Window window, const char *name, Atom type, int *format = nullptr,
+                    long maxItems = 1 << 16)
 {
     Atom actualType = 0;
     int actualFormat = 0;
@@ -43,7 +44,7 @@ QByteArray property(Display *display, Window window, const char *name, Atom type
     unsigned long after = 0;
     unsigned char *data = nullptr;
     const Atom atom = XInternAtom(display, name, False);
-    if (XGetWindowProperty(display, window, atom, 0, 1 << 16, False, type, &actualType, &actualFormat, &items, &after,
+    if (XGetWindowProperty(display, window, atom, 0, maxItems, False, type, &actualType, &actualFormat, &items, &after,
                            &data)
         != Success)
         return QByteArray();
@@ -136,6 +137,28 @@ QRect geometryOf(unsigned long window)
     if (!display || !XGetWindowAttributes(display.get(), window, &attributes))
         return QRect();
     return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+}
+
+QList<QSize> iconSizesOf(unsigned long window)
+{
+    QList<QSize> sizes;
+    const DisplayConnection display = openDisplay();
+    if (!display)
+        return sizes;
+    // Each picture: its width, its height, then width times height pixels;
+    // room for a few of 256 x 256.
+    const QByteArray icon = property(display.get(), window, "_NET_WM_ICON", XA_CARDINAL, nullptr, 1 << 20);
+    const auto *items = reinterpret_cast<const long *>(icon.constData());
+    const qint64 count = icon.size() / qint64(sizeof(long));
+    for (qint64 at = 0; at + 2 <= count;) {
+        const long width = items[at];
+        const long height = items[at + 1];
+        if (width <= 0 || height <= 0 || width * height > count - at - 2)
+            break;
+        sizes << QSize(int(width), int(height));
+        at += 2 + width * height;
+    }
+    return sizes;
 }
 
 bool moveToFront(unsigned long window, const QPoint &position)

@@ -31,6 +31,10 @@ bool requestClose(unsigned long window);
 // Where the window stands on the screen; empty when it does not.
 QRect geometryOf(unsigned long window);
 
+// The sizes of the pictures in the window's icon (_NET_WM_ICON), in the
+// order the window gives them; empty without an icon or a display.
+QList<QSize> iconSizesOf(unsigned long window);
+
 // Moves the window to the position and raises it above all others, as a
 // person does before looking at it; false when there is no display.
 bool moveToFront(unsigned long window, const QPoint &position);

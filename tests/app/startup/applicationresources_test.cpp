@@ -229,6 +229,7 @@ TEST(ApplicationIdentityTest, namesTheApplicationAndGivesItTheThreeWindowIconSiz
     const QIcon savedIcon = QApplication::windowIcon();
 
     setApplicationIdentity(*application);
+    setApplicationWindowIcon(*application);
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("qor"));
     EXPECT_EQ(QCoreApplication::organizationDomain(), QStringLiteral("halvorne.example"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quillon+"));
