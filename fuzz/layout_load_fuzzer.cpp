@@ -15,6 +15,7 @@
 #include "layout/records/stlayoutcontext.h"
 #include "layout/sheet/childsheet.h"
 #include "layout/sheet/layouttree.h"
+#include "layout/summary/layoutitemsummary.h"
 
 #include "config/configroot.h"
 #include "config/layers/axispair.h"
@@ -71,9 +72,11 @@ Environment &environment()
             env->layers << layer;
         }
         LayoutItemFactory::init();
-        const char *types[] = {"HViewFrame", "LayoutItemMeasurement", "LayoutItemModel3D", "LayoutItemSummary"};
+        const char *types[] = {"HViewFrame", "LayoutItemMeasurement", "LayoutItemModel3D"};
         for (const char *type : types)
             LayoutItemFactory::registerCreator<FuzzItem>(QLatin1String(type));
+        // The summary binds itself to the file that a record names.
+        LayoutItemFactory::registerCreator<LayoutItemSummary>(LayoutItemSummary::typeName());
         env->tree = std::make_unique<LayoutTree<ChildSheet>>();
         return env;
     }();

@@ -171,24 +171,40 @@ protected:
         return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
     }
 
+    // The first coloured run below the tool bars down the column; first -1
+    // when there is none.
+    static ColourRun firstColouredRun(const QImage &image, int column)
+    {
+        const QList<ColourRun> down = runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(column, y); });
+        for (const ColourRun &run : down) {
+            if (run.first > image.height() / 10 && QColor(run.colour).saturation() > 40)
+                return run;
+        }
+        ColourRun none;
+        none.first = -1;
+        return none;
+    }
+
     // The row of the panes' title bars: the first row below the tool bars
     // whose left quarter holds the pane title's dark text on a light bar.
     static int paneTitleRow(const QImage &image)
     {
-        const QList<ColourRun> down =
-            runsAlong(0, image.height() - 1, [&](int y) { return image.pixel(image.width() / 4, y); });
-        for (const ColourRun &run : down) {
-            if (run.first > image.height() / 10 && QColor(run.colour).saturation() > 40)
-                return run.inside();
-        }
-        return -1;
+        const ColourRun run = firstColouredRun(image, image.width() / 4);
+        return run.first < 0 ? -1 : run.inside();
     }
 
     // The first column of the sheets, right of the file's dock: where the
-    // first pane's title bar begins.
+    // first pane's title bar begins. A first pane whose title bar is not
+    // coloured gives the picture below it, whose rows may cross the dock's
+    // coloured icons: the other pane's title bar gives the row then.
     static int sheetLeft(const QImage &image)
     {
-        const int row = paneTitleRow(image);
+        constexpr int titleBarHeight = 30;
+        const ColourRun first = firstColouredRun(image, image.width() / 4);
+        const ColourRun other = firstColouredRun(image, image.width() * 3 / 4);
+        const bool firstIsPicture = first.first >= 0 && first.last - first.first > titleBarHeight;
+        const bool otherIsBar = other.first >= 0 && other.last - other.first <= titleBarHeight;
+        const int row = firstIsPicture && otherIsBar ? other.inside() : paneTitleRow(image);
         for (int x = 0; row >= 0 && x < image.width(); ++x) {
             if (QColor(image.pixel(x, row)).saturation() > 40)
                 return x;

@@ -3,7 +3,6 @@
 #include "layout/preview/layoutpreviewwidget.h"
 #include "layout/preview/renderlayoutpreview.h"
 
-#include "layout/items/itempalette.h"
 #include "layout/records/layoutcontext.h"
 #include "param/enums/viewtype.h"
 
@@ -11,6 +10,7 @@
 #include "common/screenshots.h"
 
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 
 namespace {
@@ -49,14 +49,17 @@ TEST_F(LayoutPreviewWindowTest, aLabelledPictureOfThreePanesLooksAsItsReference)
     layout.sheets = {{sheet}};
     layout.files = {LayoutDocNode()};
     QPixmap target(150, 100);
-    renderLayoutPreview(layout, nullptr, target, itemPalette(ItemTheme::Light, false), LayoutPreviewWidget::WithLabels);
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    renderLayoutPreview(layout, nullptr, target, palette, LayoutPreviewWidget::WithLabels);
     const QImage picture = target.toImage().convertToFormat(QImage::Format_RGB32);
     Screenshots::keep(picture, Screenshots::currentTestName());
     EXPECT_TRUE(Screenshots::matchesReference(
         picture, QStringLiteral(QUILLON_LAYOUT_SCREENS_FOLDER "/layoutPictureOfThreePanes.png")));
     // The panes' boundaries: the column of 49 pixels (148 x 1 / 3 of the
     // rectangle from x 0 to 147) and the middle of its height.
-    const QColor text = itemPalette(ItemTheme::Light, false).color(QPalette::Active, QPalette::Text);
+    const QColor text(Qt::black);
     EXPECT_EQ(picture.pixelColor(49, 80), text);
     EXPECT_EQ(picture.pixelColor(20, 49), text);
     EXPECT_NE(picture.pixelColor(20, 30), text);
