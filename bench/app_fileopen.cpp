@@ -102,9 +102,7 @@ double secondsFromRequestToTitle(ScreenWatch &screen, const UserFolders &user, c
         screen.waitForWindow(titleOf(path), ScreenWatch::Shown::Mapped, running, app_bench::kShowTimeoutMs);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     screen.closeWindow(window);
-    // The focus stands on the question's default, Cancel; Discard comes next.
-    screen.chooseNextButton(screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, running,
-                                                 app_bench::kShowTimeoutMs));
+    app_bench::discardOnCloseQuestion(screen, running);
     running.waitForSuccess(app_bench::kEndTimeoutMs);
     return elapsed.count();
 }

@@ -52,18 +52,22 @@ double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStr
     // Ended as the user ends it, so that it leaves its folders in order for
     // the next round.
     screen.closeWindow(window);
+    if (closeAsks)
+        discardOnCloseQuestion(screen, process);
+    process.waitForSuccess(kEndTimeoutMs);
+    return seconds;
+}
+
+void discardOnCloseQuestion(ScreenWatch &screen, BenchProcess &process)
+{
     // The focus stands on the question's default, Cancel, the last of Save,
     // Discard and Cancel; Discard comes two places on. The box stands over
     // the window, whose pixels make it look painted at once: it is given the
     // time to take keys.
-    if (closeAsks) {
-        const unsigned long box =
-            screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, process, kShowTimeoutMs);
-        std::this_thread::sleep_for(kQuestionReadyTime);
-        screen.chooseNextButton(box, 2);
-    }
-    process.waitForSuccess(kEndTimeoutMs);
-    return seconds;
+    const unsigned long box =
+        screen.waitForWindow(QStringLiteral("Close File"), ScreenWatch::Shown::Painted, process, kShowTimeoutMs);
+    std::this_thread::sleep_for(kQuestionReadyTime);
+    screen.chooseNextButton(box, 2);
 }
 
 double secondsUntilEnd(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class BenchProcess;
 class QProcessEnvironment;
 
 // One timed run of a program, from just before it starts.
@@ -31,6 +32,10 @@ ScreenWatch &screenWatch();
 double secondsUntilShown(ScreenWatch &screen, const QString &program, const QStringList &arguments,
                          const QProcessEnvironment &environment, const QString &title, ScreenWatch::Shown shown,
                          bool closeAsks = false);
+
+// Answers Discard to the question a program's window asks when it is closed
+// on a modified file.
+void discardOnCloseQuestion(ScreenWatch &screen, BenchProcess &process);
 
 // The time a program takes to end with success.
 double secondsUntilEnd(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment);
