@@ -73,7 +73,7 @@ QString ConfigTreeItem::standardLayoutsFolder()
 
 QString ConfigTreeItem::userLayoutsFolder()
 {
-    return myFilesPath() + QStringLiteral("/db/layouts");
+    return myFilesSubfolder(QStringLiteral("db/layouts"));
 }
 
 QString ConfigTreeItem::draggedItemTypeOf(int code)

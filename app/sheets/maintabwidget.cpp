@@ -481,8 +481,9 @@ void MainTabWidget::slotSaveSheet()
 
 void MainTabWidget::writeUserLayout(LayoutContext &set)
 {
-    const QString folder = myFilesPath() + QStringLiteral("/db/layouts/");
-    const QString folderFailure = folderCreationFailure(folder);
+    const QString folder = myFilesSubfolder(QStringLiteral("db/layouts/"));
+    const QString folderFailure =
+        folder.isEmpty() ? tr("no folder of the user's files is set") : folderCreationFailure(folder);
     if (!folderFailure.isEmpty()) {
         postUserMessage(UserMessage::Critical, tr("The layout was not saved: %1").arg(folderFailure), tr("Error"));
         return;

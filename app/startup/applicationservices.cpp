@@ -54,7 +54,9 @@ const int kStartDragDistance = 10;
 
 void createUserPaletteFolder()
 {
-    const QString folder = myFilesPath() + QStringLiteral("/db/palettes/");
+    const QString folder = myFilesSubfolder(QStringLiteral("db/palettes"));
+    if (folder.isEmpty())
+        return;
     const QString failure = folderCreationFailure(folder);
     if (failure.isEmpty())
         return;
@@ -116,7 +118,7 @@ void initModelServices(const HclDeviceCreator &createDevice)
     loadApplicationFonts(BundledFaces::AfterFirstWindow);
     createUserPaletteFolder();
     loadPaletteFiles(QStringLiteral(":/palettes"), true);
-    loadPaletteFiles(myFilesPath() + QDir::separator() + QStringLiteral("db/palettes"), false);
+    loadPaletteFiles(myFilesSubfolder(QStringLiteral("db/palettes")), false);
     logInfoPrintf("thread:\"%s\" - HCL INIT...", currentThreadLogName());
     hclInit(deviceCreatorOrNone(createDevice));
     logInfoPrintf("thread:\"%s\" - STEP 2 ParamSys init", currentThreadLogName());

@@ -14,3 +14,9 @@ QString myFilesPath()
     const QCoreApplication *application = QCoreApplication::instance();
     return application ? application->property(myFilesPathProperty()).toString() : QString();
 }
+
+QString myFilesSubfolder(const QString &relative)
+{
+    const QString top = myFilesPath();
+    return top.isEmpty() ? QString() : top + QLatin1Char('/') + relative;
+}

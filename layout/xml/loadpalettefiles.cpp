@@ -12,6 +12,9 @@
 
 void loadPaletteFiles(const QString &folder, bool builtIn)
 {
+    // An empty name would list the working folder.
+    if (folder.isEmpty())
+        return;
     HXmlDoc document;
     PaletteRecord record;
     const QDir dir(folder);

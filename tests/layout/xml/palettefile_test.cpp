@@ -265,4 +265,18 @@ TEST(PaletteFileTest, aFolderLoadSkipsWhatDoesNotReadAndKeepsBuiltInPalettesFirs
     paletteRegistry().remove(QStringLiteral("Folder test own"));
 }
 
+TEST(PaletteFileTest, aFolderWithoutANameReadsNothingOfTheWorkingFolder)
+{
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    writeFile(QDir(working.path()).filePath(QStringLiteral("here.xml")),
+              QStringLiteral("<palette name=\"Working folder\">%1</palette>")
+                  .arg(point(QStringLiteral("0"), QStringLiteral("#000006"))));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    loadPaletteFiles(QString(), false);
+    QDir::setCurrent(before);
+    EXPECT_FALSE(paletteRegistry().contains(QStringLiteral("Working folder")));
+}
+
 } // namespace
