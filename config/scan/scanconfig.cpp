@@ -17,6 +17,7 @@
 #include "config/processing/processingnodeb.h"
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
+#include "config/scan/acquisitionlockedparam.h"
 #include "config/scan/activatedelementsparam.h"
 #include "config/scan/beamcountparam.h"
 #include "config/scan/beamrecordtable.h"
@@ -371,7 +372,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *fmcPropagationModes = add<SwitchGatedChoiceParam>("fmcPropagationModes", autoFitAScan);
     scanMemberDependOn(fmcPropagationModes, {m_userType, autoFitAScan});
     scanWatchIfPresent(fmcPropagationModes, acquisitionData);
-    auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
+    auto *manualSampleCount = add<AcquisitionLockedParam<ScanIntLeaf>>("manualSampleCount");
     auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
     // The custom pair's name and texts, where the inspection keeps them.
