@@ -5,6 +5,7 @@
 #include "config/filters/scanconfigmemberbeta.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/inspection/inspectionresetswitch.h"
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/part/partconfig.h"
 #include "config/part/partdependentparam.h"
@@ -311,7 +312,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(computedFlagA, {m_probeNameTx, m_probeNameRx});
     m_probePathFlag = computedFlagA;
     m_kindVariantFlag = add<FlagLeaf>("kindVariantFlag");
-    m_sequenceImportedFlag = add<FileBoundBoolLeaf>("sequenceImportedFlag");
+    m_sequenceImportedFlag = add<InspectionResetSwitch<FileBoundBoolLeaf>>("sequenceImportedFlag");
     scanWatchIfPresent(m_sequenceImportedFlag, focalLawsSource);
     scanWatchIfPresent(m_sequenceImportedFlag, customFocalLaws);
     m_userType = add<ScanUserTypeParam>("userType", this);
