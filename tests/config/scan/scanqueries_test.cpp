@@ -347,8 +347,7 @@ TEST_F(ScanQueriesTest, aNewChoiceOfTheInspectionsLawsTurnsTheImportedFlagOff)
     } cases[] = {
         {"the law source", [](InspectionConfig *s) { return s->focalLawsSource()->setValue(1); }, false},
         {"the custom law file",
-         [](InspectionConfig *s) { return s->customFocalLawsFilename()->setValue(QStringLiteral("weld.law")); },
-         false},
+         [](InspectionConfig *s) { return s->customFocalLawsFilename()->setValue(QStringLiteral("weld.law")); }, false},
         {"the site", [](InspectionConfig *s) { return s->site()->setValue(QStringLiteral("Dock 4")); }, true},
     };
     for (const auto &c : cases) {
