@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/core/param.h" // the watched node
 #include "param/core/paramlocker.h"
 #include "param/core/typepath.h"
 
