@@ -205,3 +205,10 @@ void InspectionConfig::readXml(const QDomElement &element)
     copy.appendChild(features);
     readChildrenXml(copy);
 }
+
+bool InspectionConfig::isLawChoice(const hmi::param::Param *node)
+{
+    hmi::param::ParamLocker locker;
+    auto *section = node ? dynamic_cast<const InspectionConfig *>(node->parentParam()) : nullptr;
+    return section && (node == section->focalLawsSource() || node == section->customFocalLawsFilename());
+}

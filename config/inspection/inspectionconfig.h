@@ -117,6 +117,10 @@ public:
     // The most active elements a scan of kind 1 or 6 may use.
     static constexpr unsigned kKindOneSixElementLimit = 128;
 
+    // Whether the node chooses an inspection's focal laws: its law source
+    // or its custom law file.
+    static bool isLawChoice(const hmi::param::Param *node);
+
 private:
     HardwareProfileRef *m_ptrHardwareProfile;
     SecondaryProfileRef *m_ptrSecondaryProfile;

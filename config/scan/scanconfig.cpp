@@ -5,6 +5,7 @@
 #include "config/filters/scanconfigmemberbeta.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/inspection/inspectionresetswitch.h"
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/part/partconfig.h"
 #include "config/part/partdependentparam.h"
@@ -17,6 +18,7 @@
 #include "config/processing/processingnodeb.h"
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
+#include "config/scan/acquisitionlockedparam.h"
 #include "config/scan/activatedelementsparam.h"
 #include "config/scan/beamcountparam.h"
 #include "config/scan/beamrecordtable.h"
@@ -311,7 +313,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(computedFlagA, {m_probeNameTx, m_probeNameRx});
     m_probePathFlag = computedFlagA;
     m_kindVariantFlag = add<FlagLeaf>("kindVariantFlag");
-    m_sequenceImportedFlag = add<FileBoundBoolLeaf>("sequenceImportedFlag");
+    m_sequenceImportedFlag = add<InspectionResetSwitch<FileBoundBoolLeaf>>("sequenceImportedFlag");
     scanWatchIfPresent(m_sequenceImportedFlag, focalLawsSource);
     scanWatchIfPresent(m_sequenceImportedFlag, customFocalLaws);
     m_userType = add<ScanUserTypeParam>("userType", this);
@@ -372,7 +374,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *fmcPropagationModes = add<SwitchGatedChoiceParam>("fmcPropagationModes", autoFitAScan);
     scanMemberDependOn(fmcPropagationModes, {m_userType, autoFitAScan});
     scanWatchIfPresent(fmcPropagationModes, acquisitionData);
-    auto *manualSampleCount = add<ScanIntLeaf>("manualSampleCount");
+    auto *manualSampleCount = add<AcquisitionLockedParam<ScanIntLeaf>>("manualSampleCount");
     auto *areDelaysImported = add<SequenceReaderNode>("areDelaysImported", this, sequenceBlob, esbtFilename);
     scanMemberDependOn(areDelaysImported, {sequenceBlob, esbtFilename, m_sequenceImportedFlag});
     // The custom pair's name and texts, where the inspection keeps them.

@@ -140,7 +140,7 @@ bool ThresholdChoiceParam::recompute()
 }
 
 InterfaceTriggerSwitch::InterfaceTriggerSwitch(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
-    : FileBoundLeaf(parent, name)
+    : EnabledOnlySwitch(parent, name)
     , m_scan(scan)
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/scan/enabledonlyswitch.h"
 #include "param/catalogue/catalogueparents.h" // ComputedFlagLeaf, FlagLeaf
 #include "param/values/computedleaf.h"
 #include "param/values/enumleaffamilies.h"
@@ -97,10 +98,11 @@ private:
 };
 
 // The interface-triggering switch: offered for kinds 2 and 6, and for kind 1
-// while the receiver follows the transmitter; never for the other kinds.
-class InterfaceTriggerSwitch : public hmi::param::FileBoundLeaf<FlagLeaf>
+// while the receiver follows the transmitter; never for the other kinds. It
+// turns off when a change of the kind or of the receiver disables it.
+class InterfaceTriggerSwitch : public EnabledOnlySwitch<hmi::param::FileBoundLeaf<FlagLeaf>>
 {
-    HMI_PARAM_TYPE(InterfaceTriggerSwitch, hmi::param::FileBoundLeaf<FlagLeaf>)
+    HMI_PARAM_TYPE(InterfaceTriggerSwitch, EnabledOnlySwitch<hmi::param::FileBoundLeaf<FlagLeaf>>)
 
 public:
     InterfaceTriggerSwitch(hmi::param::Param *parent, const QString &name, ScanConfig *scan);

@@ -240,6 +240,35 @@ TEST_F(ScanKindRulesTest, theInterfaceTriggerIsOfferedByKind)
     EXPECT_FALSE(kindOne->iftActive()->isEnabled()) << "kind 1 with a receiver of its own";
 }
 
+TEST_F(ScanKindRulesTest, theInterfaceTriggerTurnsOffOnlyWhenAReceiverOfItsOwnDisablesIt)
+{
+    struct Case
+    {
+        int kind;
+        bool staysOn;
+    };
+    // Each scan is given a receiver of its own while its switch is on.
+    const Case cases[] = {{1, false}, {2, true}, {6, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        ScanConfig *scan = scanOfKind(c.kind);
+        ASSERT_NE(scan, nullptr);
+        ASSERT_TRUE(set(scan, "iftActive", true));
+        ASSERT_TRUE(set(scan, "separateRxProbe", true));
+        ParamLocker locker;
+        EXPECT_EQ(scan->iftActive()->value(), c.staysOn);
+        EXPECT_EQ(scan->iftActive()->isEnabled(), c.staysOn);
+    }
+    ScanConfig *kindOne = scanOfKind(1);
+    ASSERT_NE(kindOne, nullptr);
+    ASSERT_TRUE(set(kindOne, "iftActive", true));
+    ASSERT_TRUE(set(kindOne, "separateRxProbe", true));
+    ASSERT_TRUE(set(kindOne, "separateRxProbe", false));
+    ParamLocker locker;
+    EXPECT_TRUE(kindOne->iftActive()->isEnabled());
+    EXPECT_FALSE(kindOne->iftActive()->value()) << "offered again, it stays off until turned on";
+}
+
 TEST_F(ScanKindRulesTest, theTriggerZeroedValueComputesWithTheSwitchOnAndOff)
 {
     ScanConfig *scan = scanOfKind(2);

@@ -4,6 +4,8 @@
 // the probe-pair record and the kind questions that need the FMC structure.
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/inspection/focallawfilenameparam.h"
+#include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/part/partconfig.h"
@@ -33,6 +35,8 @@
 #include "common/testconfigroot.h"
 
 #include <QPointer>
+
+#include <functional>
 
 #include <typeinfo>
 
@@ -328,6 +332,31 @@ TEST_F(ScanQueriesTest, onlyAnFmcScanThatCombinesItsModesIsFlaggedAndItOffersNoW
     auto *odd = new OddKindFiveScan(holder, QStringLiteral("odd"));
     EXPECT_THROW(odd->scanParameters()->isFmcScanCombiningModes(), std::bad_cast);
     delete holder;
+}
+
+TEST_F(ScanQueriesTest, aNewChoiceOfTheInspectionsLawsTurnsTheImportedFlagOff)
+{
+    BeamScan *element = append<BeamScan>();
+    ASSERT_NE(element, nullptr);
+    ScanConfig *scan = element->scanParameters();
+    const struct
+    {
+        const char *change;
+        std::function<bool(InspectionConfig *)> apply;
+        bool staysOn;
+    } cases[] = {
+        {"the law source", [](InspectionConfig *s) { return s->focalLawsSource()->setValue(1); }, false},
+        {"the custom law file",
+         [](InspectionConfig *s) { return s->customFocalLawsFilename()->setValue(QStringLiteral("weld.law")); }, false},
+        {"the site", [](InspectionConfig *s) { return s->site()->setValue(QStringLiteral("Dock 4")); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        ParamLocker locker;
+        ASSERT_TRUE(scan->sequenceImportedFlag()->setValue(true));
+        ASSERT_TRUE(c.apply(inspection));
+        EXPECT_EQ(scan->sequenceImportedFlag()->value(), c.staysOn);
+    }
 }
 
 TEST_F(ScanQueriesTest, theScanAnswersItsQueriesAboutPartFileAndPreferences)

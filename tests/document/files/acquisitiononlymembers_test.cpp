@@ -1,6 +1,7 @@
 // Members that only a data file restores (the lateral-wave removal settings
 // of a TOFD scan): a data file gives them back as they were saved, while a
-// configuration file leaves them at their starting values.
+// configuration file leaves them at their starting values. Members that a
+// data file fixes (the scan's manual sample count) answer inactive there.
 
 #include "filefixture.h"
 
@@ -64,6 +65,35 @@ TEST_F(AcquisitionOnlyMembersTest, aDataFileRestoresTheMemberAndAConfigurationFi
         ParamLocker locker;
         EXPECT_EQ(opened->hasAcquisitionData(), c.dataFile);
         EXPECT_EQ(tofd->removalThreshold()->value(), c.opened);
+        fileList()->remove(opened);
+    }
+}
+
+TEST_F(AcquisitionOnlyMembersTest, aDataFileLocksTheSampleCountThatAConfigurationFileOffers)
+{
+    struct Case
+    {
+        const char *name;
+        bool ownFlag;
+        bool active;
+    };
+    const Case cases[] = {{"locked.utdata", true, false},
+                          {"offered.utcfg", true, true},
+                          {"switchedoff.utcfg", false, false},
+                          {"switchedoff.utdata", false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeWithThreshold(QLatin1String(c.name), 35.0);
+        FileNode *opened = fileList()->openFile(pathOf(QLatin1String(c.name)));
+        ASSERT_NE(opened, nullptr);
+        TofdScanConfig *tofd = tofdOf(opened);
+        ASSERT_NE(tofd, nullptr);
+        ParamLocker locker;
+        hmi::param::Param *count = tofd->element()->findChild(QStringLiteral("manualSampleCount"));
+        ASSERT_NE(count, nullptr);
+        count->setActive(c.ownFlag);
+        EXPECT_EQ(count->isActiveFlag(), c.ownFlag);
+        EXPECT_EQ(count->isActive(), c.active);
         fileList()->remove(opened);
     }
 }

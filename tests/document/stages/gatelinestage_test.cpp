@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace {
+namespace gatelinestagetest {
 
 using testframes::enabledGate;
 
@@ -223,4 +223,4 @@ TEST(GateLineStageTest, framesAndRequestsWithoutALineGiveANullBlock)
     }
 }
 
-} // namespace
+} // namespace gatelinestagetest
