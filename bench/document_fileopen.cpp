@@ -37,9 +37,11 @@ namespace {
 
 void BM_OpenDataFileToFirstFrame(benchmark::State &state)
 {
+    // Written on first use: outside the rounds that are timed.
+    const QString path = BenchFiles::largeDataFile();
     for (auto _ : state) {
         hmi::param::ParamLocker locker;
-        FileNode *file = fileList()->openFile(BenchFiles::largeDataFile());
+        FileNode *file = fileList()->openFile(path);
         benchmark::DoNotOptimize(file->frameStore()->readFrame(0).size());
         fileList()->remove(file);
     }
@@ -48,9 +50,10 @@ BENCHMARK(BM_OpenDataFileToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndOpenConfiguration(benchmark::State &state)
 {
+    const QString path = BenchFiles::largeConfigurationFile();
     for (auto _ : state) {
         hmi::param::ParamLocker locker;
-        FileNode *file = fileList()->openFile(BenchFiles::largeConfigurationFile());
+        FileNode *file = fileList()->openFile(path);
         file->save();
         fileList()->remove(file);
     }

@@ -63,6 +63,7 @@ CursorMeasurements::CursorMeasurements(Param *parent, const QString &name)
     m_legText = new LegReading(this, QStringLiteral("legText"));
     m_dataIndex = new DataIndexReading(this, QStringLiteral("dataIndex"));
     m_referenceCoordinates = makeReferenceTriple(this, ReferenceTriple, m_partCoordinates);
+    m_secondValue = new SecondValueReading(this, QStringLiteral("secondValue"));
 
     if (LayerProperties *layer = cursormeasurements::layerAbove(*this)) {
         subscribeToSource();
@@ -82,6 +83,7 @@ void CursorMeasurements::subscribeToSource()
         LayerProperties *layer = LayerProperties::enclosing(this);
         watch(layer->source());
         watch(m_amplitude);
+        watch(m_secondValue);
         LayerProperties::watchSourceScanFlag(this, this);
         if (layer->source()->value() != QLatin1String(cursormeasurements::kNoSourceText))
             LayerProperties::watchSourceScan(this);
@@ -115,6 +117,12 @@ void CursorMeasurements::setRecordAmplitude(double amplitude)
 {
     ParamLocker locker;
     m_record.amplitude = amplitude;
+}
+
+void CursorMeasurements::setRecordSecondValue(double secondValue)
+{
+    ParamLocker locker;
+    m_record.secondValue = secondValue;
 }
 
 int CursorMeasurements::preValidate(QString *message)
@@ -187,6 +195,8 @@ const Param *CursorMeasurements::memberAt(int position) const
         return m_dataIndex;
     case ReferenceCoordinatesMember:
         return m_referenceCoordinates;
+    case SecondValueMember:
+        return m_secondValue;
     default:
         return nullptr;
     }
@@ -243,11 +253,12 @@ void CursorMeasurements::notifyChangedFields(const CursorPointRecord &before, Ch
 void CursorMeasurements::watchedParamChanged(Param *source)
 {
     ParamLocker locker;
-    // The amplitude changes at every reading: it is told apart before the
-    // layer is looked up, which its own member never is.
-    if (source == m_amplitude) {
+    // The amplitude and the second value change at every reading: they are
+    // told apart before the layer is looked up, which their own members
+    // never are.
+    if (source == m_amplitude || source == m_secondValue) {
         // The change is told here, once.
-        if (m_amplitude->modificationStamp() > modificationStamp())
+        if (source->modificationStamp() > modificationStamp())
             setStamp(hmi::param::ParamSys::nextStamp());
         notifyChanged();
         return;

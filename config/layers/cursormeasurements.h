@@ -18,6 +18,7 @@ class OnDataReading;
 class ProbeIndexOffsetReading;
 class ProbeScanOffsetReading;
 class SampleIndexReading;
+class SecondValueReading;
 class ScanPositionReading;
 class ScanStepReading;
 class SourceScan;
@@ -55,7 +56,8 @@ public:
         LegTextMember,
         DataIndexMember,
         ReferenceCoordinatesMember,
-        MemberCount = ReferenceCoordinatesMember
+        SecondValueMember,
+        MemberCount = SecondValueMember
     };
     // The axis indexes of the coordinate triples.
     enum TripleKind {
@@ -116,6 +118,8 @@ public:
     void takePlaceOf(const CursorMeasurements &placed);
     // Stores the amplitude at the point; the reading's setter calls it.
     void setRecordAmplitude(double amplitude);
+    // Stores the found point's second value; the reading's setter calls it.
+    void setRecordSecondValue(double secondValue);
 
     // Invalid, naming the point and its layer, while the point is not placed.
     int preValidate(QString *message) override;
@@ -153,6 +157,7 @@ public:
     LegReading *legText() const { return m_legText; }
     DataIndexReading *dataIndex() const { return m_dataIndex; }
     TripleParam *referenceCoordinates() const { return m_referenceCoordinates; }
+    SecondValueReading *secondValue() const { return m_secondValue; }
 
 private:
     void subscribeToSource();
@@ -196,6 +201,7 @@ private:
     LegReading *m_legText;
     DataIndexReading *m_dataIndex;
     TripleParam *m_referenceCoordinates;
+    SecondValueReading *m_secondValue;
 
     CursorPointRecord m_record;
     CursorPointRecord m_committedRecord;

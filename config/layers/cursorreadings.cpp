@@ -382,6 +382,47 @@ bool AmplitudeReading::setValue(const double &value)
     return true;
 }
 
+SecondValueReading::SecondValueReading(CursorMeasurements *point, const QString &name)
+    : PointReading(point, name)
+{
+}
+
+SecondValueReading::~SecondValueReading() = default;
+
+int SecondValueReading::unitCode() const
+{
+    return Unit::Percent;
+}
+
+bool SecondValueReading::recompute()
+{
+    setComputedValue(point()->record().secondValue);
+    return false;
+}
+
+bool SecondValueReading::setValue(const double &value)
+{
+    ParamLocker locker;
+    const double current = point()->record().secondValue;
+    const bool same = std::isnan(value) ? std::isnan(current) : fuzzyEqual(value, current, constants.tolerance);
+    if (isLockedByOtherTransaction() || same)
+        return false;
+    point()->setRecordSecondValue(value);
+    invalidate();
+    return true;
+}
+
+bool SecondValueReading::isValid(QString *message)
+{
+    ParamLocker locker;
+    if (std::isnan(point()->record().secondValue)) {
+        if (message)
+            *message = QStringLiteral("%1 is unknown: nothing gives the point a second value").arg(path());
+        return false;
+    }
+    return PointReading::isValid(message);
+}
+
 // The positions.
 
 IndexPositionReading::IndexPositionReading(CursorMeasurements *point, const QString &name)

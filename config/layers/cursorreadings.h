@@ -140,6 +140,28 @@ private:
     bool rectifiedScan() const;
 };
 
+// The second value of a found point: the gate's echo amplitude relative to
+// its curve or to the scan's full scale, in percent, NaN where unknown. Written by the gate
+// with its found points; no limits and no lock, as the amplitude of a found
+// point outside its layer's points.
+class SecondValueReading : public PointReading<ComputedLeafDelta>
+{
+    HMI_PARAM_TYPE(SecondValueReading, ComputedLeafDelta)
+
+public:
+    SecondValueReading(CursorMeasurements *point, const QString &name);
+    ~SecondValueReading() override;
+    int unitCode() const override;
+    // False, changing nothing, for an equal value (a NaN equals a NaN) or a
+    // reading another transaction holds.
+    bool setValue(const double &value) override;
+    // A NaN is a second value that its inputs do not give: not valid.
+    bool isValid(QString *message = nullptr) override;
+
+protected:
+    bool recompute() override;
+};
+
 // Both positions of the point bounded into the limits of its two position
 // readings, through one lookup of the configuration: up to each minimum
 // first, then down to each maximum. A failed lookup is logged for both

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 // One reading that a cursor class reports: the found flag and the point in
 // one of its two forms, its steps along the file's index and scan axes, its
 // amplitude and a second value. The builders fill every field but keep the
@@ -8,6 +10,9 @@ struct FoundPointReport
 {
     // The second value of a reading that has none; no real reading takes it.
     static constexpr double noSecondValue = -1.0e300;
+    // A second value that its inputs do not give: the readings show it
+    // unavailable.
+    static constexpr double unavailableSecondValue = std::numeric_limits<double>::quiet_NaN();
 
     FoundPointReport &fromIndexes(bool isFound, int sampleIndex, int beamIndex, int indexStep, int scanStep,
                                   double foundAmplitude, double foundSecondValue);

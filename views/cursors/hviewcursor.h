@@ -363,6 +363,8 @@ private:
                                          const CursorMeasurements &committed, const CursorMeasurements *live) const;
     void commitRecord(const FoundPointRecord &record, CursorMeasurements *committed,
                       const CursorMeasurements *placed = nullptr);
+    // The held peak's second value from the record; 0 when nothing was found.
+    void commitSecondValue(const FoundPointRecord &record, CursorMeasurements *committed);
     hmi::param::ParamList *derivedNodeList() const;
     // The committed first point's readings; the caller holds the lock and
     // brackets the list's structure change.

@@ -147,7 +147,7 @@ bool HViewCursor::storePending(bool isSecond, const FoundPointRecord &reported)
 }
 
 void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, CursorMeasurements *point, const int &stepX,
-                                  const int &stepY, const double &amplitude, const double &)
+                                  const int &stepY, const double &amplitude, const double &secondValue)
 {
     try {
         ParamLocker locker;
@@ -176,6 +176,10 @@ void HViewCursor::writeFoundPoint(const bool &isSecond, const bool &found, Curso
                 target->clearInitFlag();
             }
         }
+        // The layer's own live point carries the second value, also when
+        // the report named another point.
+        if (!isSecond && !(found && secondValue == FoundPointReport::noSecondValue))
+            own->currentPeak()->secondValue()->setValue(found ? secondValue : 0.0);
     } catch (const HException &error) {
         m_livePlacement[isSecond ? 1 : 0].valid = false;
         logError(QStringLiteral("Cursor %1 of file %2 cannot write its found point: %3")
@@ -239,6 +243,11 @@ void HViewCursor::commitRecord(const FoundPointRecord &record, CursorMeasurement
     }
 }
 
+void HViewCursor::commitSecondValue(const FoundPointRecord &record, CursorMeasurements *committed)
+{
+    committed->secondValue()->setValue(record.valid ? record.secondValue : 0.0);
+}
+
 void HViewCursor::commitPendingPoints()
 {
     if (m_firstPending) {
@@ -251,6 +260,7 @@ void HViewCursor::commitPendingPoints()
             own->detectionHeld()->setValue(m_pendingFirst.valid || m_pendingSecond.valid);
             CursorMeasurements *held = own->heldPeak();
             commitRecord(m_pendingFirst, held, placedLive(false, m_pendingFirst, *held, own->currentPeak()));
+            commitSecondValue(m_pendingFirst, held);
         } catch (const HException &error) {
             logError(QStringLiteral("Cursor %1 of file %2 cannot commit its first found point: %3")
                          .arg(m_id, m_ptrView->fileKey(), error.message()));

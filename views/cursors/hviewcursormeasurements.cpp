@@ -243,8 +243,11 @@ void HViewCursor::createOwnReadings(hmi::param::ParamList &list)
     const int viewType = m_ptrView->viewTypeId();
     const bool amplitudeShown = viewType != 5 && (viewType < 11 || viewType > 16);
     const QString position = QStringLiteral(" position ");
+    // Gates and curves find an echo whose second value they keep.
+    const bool secondValueKept = m_kind == GateLayerKind || m_kind == DacCurveLayerKind || m_kind == DgsCurveLayerKind;
     const Row rows[] = {
         {amplitudeShown, held->amplitude(), "_amplitude", QStringLiteral(" amplitude")},
+        {secondValueKept, held->secondValue(), "_relative", QStringLiteral(" relative amplitude")},
         {true, held->dataCoordinates()->third(), "_z", position + alongThirdAxis},
         {true, held->depth(), "_depth", position + depthFold},
         {true, held->ultrasoundPosition(), "_path", position + alongPath},

@@ -266,6 +266,11 @@ public:
     // wheelZoom; otherwise the step goes to the selected cursor.
     void zoomByWheel(bool zoomIn);
     virtual void wheelZoom(QWidget *, QWheelEvent *) {}
+    // Touch gestures at a point of the view, in its pixels: a pinch by the
+    // scale factor and a pan by the delta. False leaves them to the widget,
+    // which steps the zoom or the selected cursor as the keys do.
+    virtual bool pinchZoom(const QPoint &, double) { return false; }
+    virtual bool gesturePan(const QPoint &, const QPoint &) { return false; }
     // Keys and widget events of the view types: Return gives 0 and Enter 1;
     // a held zoom key repeats.
     virtual void confirmKey(int) {}

@@ -147,7 +147,8 @@ void HViewWidget::pinchTriggered(QPinchGesture *gesture)
     const qreal factor = gesture->scaleFactor();
     if (!m_ptrView || !(gesture->changeFlags() & QPinchGesture::ScaleFactorChanged) || factor == 1.0)
         return;
-    zoomStepInZoomMode(factor > 1.0 ? zoomIn : zoomOut);
+    if (!m_ptrView->pinchZoom(mapFromGlobal(gesture->centerPoint().toPoint()), factor))
+        zoomStepInZoomMode(factor > 1.0 ? zoomIn : zoomOut);
     update();
 }
 
@@ -155,6 +156,10 @@ void HViewWidget::panTriggered(QPanGesture *gesture)
 {
     if (!m_ptrView)
         return;
+    if (m_ptrView->gesturePan(mapFromGlobal(gesture->hotSpot().toPoint()), gesture->delta().toPoint())) {
+        update();
+        return;
+    }
     const QPoint steps = (gesture->delta() / stepPixels).toPoint();
     if (steps.x() != 0)
         m_ptrView->stepMove(steps.x(), horizontalStep);

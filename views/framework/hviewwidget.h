@@ -45,10 +45,12 @@ protected:
     bool event(QEvent *event) override;
     // Hands a pinch and a pan on; true.
     virtual bool gestureEvent(QGestureEvent *event);
-    // A pinch zooms as the Control zoom keys do: one step in while it
-    // spreads, one out while it closes.
+    // A pinch goes to the view at its centre; one the view leaves zooms as
+    // the Control zoom keys do: one step in while it spreads, one out while
+    // it closes.
     virtual void pinchTriggered(QPinchGesture *gesture);
-    // A pan steps the view as the arrow keys do, a step per stepPixels.
+    // A pan goes to the view at its hot spot; one the view leaves steps the
+    // view as the arrow keys do, a step per stepPixels.
     virtual void panTriggered(QPanGesture *gesture);
     static constexpr int stepPixels = 5;
 

@@ -316,6 +316,24 @@ void HViewFamilyDelta::wheelZoom(QWidget *, QWheelEvent *event)
     zoomAt(frame, notches > 0 ? wheelForward : wheelBackward);
 }
 
+bool HViewFamilyDelta::pinchZoom(const QPoint &position, double factor)
+{
+    const int frame = pixelToFrame(position.x(), position.y());
+    if (frame != -1 && factor != 0.0)
+        zoomAt(frame, factor);
+    return true;
+}
+
+bool HViewFamilyDelta::gesturePan(const QPoint &position, const QPoint &delta)
+{
+    const int from = pixelToFrame(position.x(), position.y());
+    const QPoint end = position + delta;
+    const int to = pixelToFrame(end.x(), end.y());
+    if (from != -1 && to != -1)
+        scrollFramesBy(from - to);
+    return true;
+}
+
 void HViewFamilyDelta::afterResize()
 {
     HViewLock lock(this);

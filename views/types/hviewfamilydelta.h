@@ -101,6 +101,11 @@ public:
     void mouseMoved(QWidget *widget, QMouseEvent *event) override;
     void mouseReleased(QWidget *widget, QMouseEvent *event) override;
     void wheelZoom(QWidget *widget, QWheelEvent *event) override;
+    // A pinch zooms around the frame between the fingers, a pan scrolls the
+    // frames it moves over; nothing where no frame is shown. Both always
+    // taken.
+    bool pinchZoom(const QPoint &position, double factor) override;
+    bool gesturePan(const QPoint &position, const QPoint &delta) override;
 
 public slots:
     // Follows the aspect-ratio mode: fits the zoom while it is on, and lets

@@ -281,6 +281,7 @@ TEST_F(CursorMeasurementsTest, theCatalogueReachesTheMembersByTheirPlaces)
         {CursorMeasurements::LegTextMember, "legText"},
         {CursorMeasurements::DataIndexMember, "dataIndex"},
         {CursorMeasurements::ReferenceCoordinatesMember, "referenceCoordinates"},
+        {CursorMeasurements::SecondValueMember, "secondValue"},
         {0, nullptr},
         {CursorMeasurements::MemberCount + 1, nullptr},
     };

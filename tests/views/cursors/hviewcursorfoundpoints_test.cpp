@@ -241,6 +241,38 @@ TEST_F(HViewCursorFoundPointsTest, theSecondValueMarkerKeepsThePendingSecondValu
     EXPECT_EQ(reported.stepY, 7);
 }
 
+TEST_F(HViewCursorFoundPointsTest, theSecondValueReachesTheLivePointAtOnceAndTheHeldPeakAtCommit)
+{
+    struct Case
+    {
+        const char *what;
+        bool found;
+        double secondValue;
+        double live;
+        double committed;
+    };
+    // Each case follows a found report whose second value is 7.5.
+    const Case cases[] = {
+        {"a new value", true, 42.0, 42.0, 42.0},
+        {"the marker keeps the earlier", true, FoundPointReport::noSecondValue, 7.5, 7.5},
+        {"nothing found", false, 42.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        manager().deleteAllCursors();
+        HViewCursor *cursor = addCursor();
+        report(cursor, true, 1.0, 40.0, 7.5);
+        cursor->commitPendingPoints();
+        // Straight to the cursor: a report builder fills the marker in.
+        cursor->reportFoundCoordinates(false, c.found, nullptr, 2.0, 0.0, 5.0, 0, 0, 50.0, c.secondValue);
+        ParamLocker locker;
+        EXPECT_DOUBLE_EQ(live(cursor)->secondValue()->value(), c.live);
+        EXPECT_DOUBLE_EQ(committed(cursor)->secondValue()->value(), 7.5) << "the held peak waits for the commit";
+        cursor->commitPendingPoints();
+        EXPECT_DOUBLE_EQ(committed(cursor)->secondValue()->value(), c.committed);
+    }
+}
+
 TEST_F(HViewCursorFoundPointsTest, aSecondPointOnAPlainLayerLogsAndWritesNothing)
 {
     HViewCursor *cursor = addCursor();

@@ -209,6 +209,36 @@ TEST_F(HViewCursorMeasurementsTest, aPlainLayerOfTheGateKindCostsItsOwnPairOnlyW
     EXPECT_EQ(derivedNames(), expected);
 }
 
+TEST_F(HViewCursorMeasurementsTest, gatesAndCurvesPublishTheHeldPeaksSecondValue)
+{
+    struct Case
+    {
+        int kind;
+        bool published;
+    };
+    for (const Case &c : {Case{gateKind, true}, Case{selectableKind, false}}) {
+        SCOPED_TRACE(c.kind);
+        manager().deleteAllCursors();
+        addCursors({c.kind});
+        HViewCursor *cursor = manager().cursorAt(0);
+        cursor->rebuildDerivedNodes();
+        const QString name = [cursor] {
+            ParamLocker locker;
+            return cursor->layer()->shortText()->valueText();
+        }();
+        const QStringList names = derivedNames();
+        ASSERT_GE(names.size(), 2);
+        EXPECT_EQ(names.at(1) == name + "_relative", c.published) << qPrintable(names.join(' '));
+        if (!c.published)
+            continue;
+        {
+            ParamLocker locker;
+            cursor->layer()->heldPeak()->secondValue()->setValue(63.5);
+        }
+        EXPECT_DOUBLE_EQ(derivedValue(name + "_relative"), 63.5) << "the node follows the held peak";
+    }
+}
+
 TEST_F(HViewCursorMeasurementsTest, anAxisKindBeyondThePlainAxisIsCriticalAndMakesNothing)
 {
     addPlacedPair(0, 2);

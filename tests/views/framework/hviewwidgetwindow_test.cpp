@@ -94,6 +94,16 @@ public:
     {
         note(QStringLiteral("wheelZoom %1 own widget %2").arg(event->angleDelta().y()).arg(widget == this->widget()));
     }
+    bool pinchZoom(const QPoint &at, double factor) override
+    {
+        note(QStringLiteral("pinchZoom %1 %2 %3").arg(at.x()).arg(at.y()).arg(factor));
+        return takesGestures;
+    }
+    bool gesturePan(const QPoint &at, const QPoint &delta) override
+    {
+        note(QStringLiteral("gesturePan %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(delta.x()).arg(delta.y()));
+        return takesGestures;
+    }
     void focusLost() override { note(QStringLiteral("focusLost")); }
     void shown() override { note(QStringLiteral("shown")); }
     void hidden() override { note(QStringLiteral("hidden")); }
@@ -103,6 +113,9 @@ public:
     }
     void forwardedEventA(QEvent *event) override { note(QStringLiteral("forwardedEventA %1").arg(event->type())); }
     void forwardedEventB(QEvent *event) override { note(QStringLiteral("forwardedEventB %1").arg(event->type())); }
+
+    // Whether the view takes its gestures, as a scan-axis view does.
+    bool takesGestures = false;
 
     void stepMove(int step, int direction) override
     {
@@ -475,6 +488,29 @@ TEST_F(HViewWidgetWindowTest, aPinchZoomsAndAPanStepsTheView)
         journal.clear();
         QApplication::sendEvent(widget, &gesture);
         EXPECT_EQ(journal.filter(QRegExp("^(stepZoom|setZoomMode|stepMove)")), c.calls);
+    }
+}
+
+TEST_F(HViewWidgetWindowTest, aViewThatTakesItsGesturesGetsThemAtTheirPointInItsPixels)
+{
+    recordingView->setZoomModeCapable(true);
+    recordingView->takesGestures = true;
+    QPinchGesture pinch;
+    pinch.setScaleFactor(1.5);
+    pinch.setChangeFlags(QPinchGesture::ScaleFactorChanged);
+    pinch.setCenterPoint(widget->mapToGlobal(QPoint(30, 20)));
+    QPanGesture pan;
+    pan.setLastOffset(QPointF(0, 0));
+    pan.setOffset(QPointF(12.4, -6.6));
+    pan.setHotSpot(widget->mapToGlobal(QPoint(10, 5)));
+    const QStringList expected[] = {{"pinchZoom 30 20 1.5"}, {"gesturePan 10 5 12 -7"}};
+    int i = 0;
+    for (QGesture *gesture : {static_cast<QGesture *>(&pinch), static_cast<QGesture *>(&pan)}) {
+        QGestureEvent event(QList<QGesture *>{gesture});
+        journal.clear();
+        QApplication::sendEvent(widget, &event);
+        EXPECT_EQ(journal.filter(QRegExp("^(stepZoom|setZoomMode|stepMove|pinchZoom|gesturePan)")), expected[i++])
+            << "the view's own handling, not the keys' steps";
     }
 }
 

@@ -345,6 +345,50 @@ TEST_F(ScanAxisBaseTest, aControlDragPansAlongTheScanAxisOnly)
     }
 }
 
+TEST_F(ScanAxisBaseTest, aPinchZoomsAroundTheFingersAndAPanScrollsTheFramesItCrosses)
+{
+    const double in = HViewFamilyDelta::zoomIncrement * HViewFamilyDelta::zoomThreshold;
+    const double out = HViewFamilyDelta::zoomIncrement * HViewFamilyDelta::zoomOutDirection;
+    struct Case
+    {
+        const char *what;
+        bool pinch;
+        QPoint at;
+        double factor;
+        QPoint delta;
+        int frameStart;
+        double zoomAfter;
+        int frameStartAfter;
+    };
+    // At zoom 2, 20 frames over 80 pixels: four pixels a frame.
+    const Case cases[] = {
+        {"spreading at the first shown frame", true, {0, 25}, 1.25, {}, 5, 2.0 + in, 5},
+        {"closing near the end of the line", true, {78, 25}, 0.8, {}, 20, 2.0 + out, 13},
+        {"spreading in the middle", true, {40, 25}, 1.25, {}, 10, 2.0 + in, 12},
+        {"a factor of 0", true, {40, 25}, 0.0, {}, 10, 2.0, 10},
+        {"a pan to the left", false, {40, 25}, 1.0, {-20, 20}, 10, 2.0, 15},
+        {"a pan to the right past the start", false, {40, 25}, 1.0, {60, 0}, 10, 2.0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setWindow(2.0, c.frameStart);
+        const int frame = top->pixelToFrame(c.at.x(), c.at.y());
+        EXPECT_TRUE(c.pinch ? top->pinchZoom(c.at, c.factor) : top->gesturePan(c.at, c.delta))
+            << "a scan-axis view takes its gestures";
+        EXPECT_NEAR(zoom(), c.zoomAfter, HViewFamilyDelta::zoomTolerance);
+        EXPECT_EQ(frameStart(), c.frameStartAfter);
+        if (c.pinch && c.factor != 0.0 && c.frameStartAfter != 13) {
+            EXPECT_EQ(top->pixelToFrame(c.at.x(), c.at.y()), frame) << "the frame between the fingers stays";
+        }
+    }
+    setWindow(2.0, 10);
+    top->geometry().width = 0;
+    EXPECT_TRUE(top->gesturePan(QPoint(40, 25), QPoint(-20, 0)));
+    EXPECT_TRUE(top->pinchZoom(QPoint(40, 25), 1.25));
+    EXPECT_EQ(frameStart(), 10) << "no frame under the fingers, nothing scrolled";
+    EXPECT_NEAR(zoom(), 2.0, HViewFamilyDelta::zoomTolerance) << "nor zoomed";
+}
+
 TEST_F(ScanAxisBaseTest, draggingPastTheLastFrameStopsThereAndWritesNoMore)
 {
     setWindow(2.0, 10);

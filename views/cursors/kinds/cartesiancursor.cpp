@@ -68,7 +68,11 @@ CartesianCursor::CartesianCursor(int layerId, HView *view, const AxisPair &axes,
 
 CartesianCursor::~CartesianCursor()
 {
+    // Both sets of readings leave the list in one change of it; the base
+    // then finds its own gone.
+    ParamLocker transaction;
     removeThicknessReadings();
+    removeDerivedNodes();
 }
 
 void CartesianCursor::registerCreator()
@@ -249,10 +253,18 @@ void CartesianCursor::createThicknessReadings()
         for (int reading = 0; reading < thicknessReadingCount; ++reading) {
             const QString nodeName = thicknessReadingName(name, reading);
             const QString key = thicknessReadingKey(name, reading);
-            if (reading == relativeDifference)
-                m_thicknessReadings.append(new HeldPercentLeaf(list, nodeName, key));
-            else
-                m_thicknessReadings.append(new HeldDoubleLeaf(list, nodeName, key));
+            // Unavailable until a record of the cursor's frame gives them:
+            // no frame reader decodes those records yet, and a 0 would read
+            // as a measured wall.
+            if (reading == relativeDifference) {
+                auto *ratio = new HeldPercentLeaf(list, nodeName, key);
+                ratio->setNotAvailable(true);
+                m_thicknessReadings.append(ratio);
+            } else {
+                auto *length = new HeldDoubleLeaf(list, nodeName, key);
+                length->setNotAvailable(true);
+                m_thicknessReadings.append(length);
+            }
         }
         list->commitStructure();
     } catch (const std::exception &error) {

@@ -128,8 +128,9 @@ bool firstAxisIsLevel(const LayerProperties &layer)
 }
 
 // The peak's amplitude relative to the view's DAC or DGS curve, the last
-// of its curve cursors; none without one. The plain relative amplitude
-// needs the scan's amplitude divisor, which the scan does not keep.
+// of its curve cursors. Without one the plain relative amplitude would
+// take the scan's amplitude divisor, which no scan of the configuration
+// keeps: it is unavailable, not 0.
 double relativeAmplitude(HView &view, const SampleBlock &samples, int index, int offset)
 {
     SubCurveCursor *curve = nullptr;
@@ -139,7 +140,7 @@ double relativeAmplitude(HView &view, const SampleBlock &samples, int index, int
         if (cursor && (cursor->kind() == HViewAlpha::dacLayerKind || cursor->kind() == HViewAlpha::dgsLayerKind))
             curve = dynamic_cast<SubCurveCursor *>(cursor);
     }
-    return curve ? curve->amplitudeRelativeToCurve(samples, index, offset) : FoundPointReport::noSecondValue;
+    return curve ? curve->amplitudeRelativeToCurve(samples, index, offset) : FoundPointReport::unavailableSecondValue;
 }
 
 } // namespace gatedetail

@@ -29,6 +29,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -324,6 +325,8 @@ TEST_F(CartesianThicknessTest, onlyTheThicknessViewsPublishTheFiveReadingsAndThe
     ASSERT_TRUE(cursor);
     const QString name = layerNameOf(cursor);
     ASSERT_EQ(readingsOf(cursor).size(), CartesianCursor::thicknessReadingCount);
+    for (const Shown &shown : readingsOf(cursor))
+        EXPECT_TRUE(shown.notAvailable) << "no record read yet: unavailable, not 0";
     {
         ParamLocker locker;
         for (int reading = 0; reading < CartesianCursor::thicknessReadingCount; ++reading) {
@@ -345,7 +348,9 @@ TEST_F(CartesianThicknessTest, onlyTheThicknessViewsPublishTheFiveReadingsAndThe
     }
     EXPECT_EQ(published, CartesianCursor::thicknessReadingCount);
 
+    QSignalSpy announced(file->excludedList(), &hmi::param::Param::nodeChanged);
     thicknessView->cursorManager().deleteCursor(cursor);
+    EXPECT_EQ(announced.count(), 1) << "its own and its thickness readings leave in one change of the list";
     ParamLocker locker;
     for (int reading = 0; reading < CartesianCursor::thicknessReadingCount; ++reading)
         EXPECT_FALSE(file->excludedList()->findChild(CartesianCursor::thicknessReadingName(name, reading)))

@@ -326,7 +326,11 @@ TEST_F(GateCursorTest, thePeaksRelativeAmplitudeIsTakenAgainstTheViewsLastCurve)
     const SampleBlock block = aScan(kSamples, {{20, 9000}});
     gate->onViewEvent({block}, DecoderStageKind, 0);
     ASSERT_TRUE(gate->pendingFirst().valid);
-    EXPECT_EQ(gate->pendingFirst().secondValue, 0.0) << "no curve: the record keeps its value";
+    EXPECT_TRUE(std::isnan(gate->pendingFirst().secondValue)) << "no curve: unavailable, not 0";
+    {
+        ParamLocker locker;
+        EXPECT_FALSE(gate->layer()->currentPeak()->secondValue()->isValid()) << "the live reading says so";
+    }
 
     auto *curve = new DacCurveCursor(-1, view.get(), view->cursorManager().cursorsAxes());
     ASSERT_FALSE(view->cursorManager().registerCursor(curve).isEmpty());
@@ -341,6 +345,9 @@ TEST_F(GateCursorTest, thePeaksRelativeAmplitudeIsTakenAgainstTheViewsLastCurve)
     const double relative = curve->amplitudeRelativeToCurve(block, 20, 0);
     EXPECT_GT(relative, 0.0);
     EXPECT_DOUBLE_EQ(gate->pendingFirst().secondValue, relative);
+    ParamLocker locker;
+    EXPECT_TRUE(gate->layer()->currentPeak()->secondValue()->isValid());
+    EXPECT_DOUBLE_EQ(gate->layer()->currentPeak()->secondValue()->value(), relative);
 }
 
 TEST_F(GateCursorTest, anAScanWhoseEchoDidNotChangeChangesNothingInTheLayer)
