@@ -2,7 +2,7 @@
 
 #include "support/logging.h"
 
-#include "boxdriver.h"
+#include "common/boxdriver.h"
 
 #include <gtest/gtest.h>
 

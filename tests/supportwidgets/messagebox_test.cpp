@@ -2,7 +2,7 @@
 
 #include "support/usermessages.h"
 
-#include "boxdriver.h"
+#include "common/boxdriver.h"
 #include "common/loggederrors.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/usermessages.h"
 
-#include "boxdriver.h"
+#include "common/boxdriver.h"
 #include "common/qtprinters.h"
 
 #include <gtest/gtest.h>

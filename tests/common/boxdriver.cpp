@@ -1,6 +1,4 @@
-#include "boxdriver.h"
-
-#include "common/qtwarnings.h"
+#include "common/boxdriver.h"
 
 #include <gtest/gtest.h>
 
@@ -108,15 +106,4 @@ bool processEventsUntil(const std::function<bool()> &condition, int timeoutMs)
 void processEventsFor(int milliseconds)
 {
     processEventsUntil([] { return false; }, milliseconds);
-}
-
-QStringList takeUnexpectedQtWarnings()
-{
-    QStringList unexpected;
-    for (const QString &warning : takeQtWarnings()) {
-        if (warning != QLatin1String("This plugin does not support raise()")
-            && warning != QLatin1String("This plugin does not support propagateSizeHints()"))
-            unexpected << warning;
-    }
-    return unexpected;
 }

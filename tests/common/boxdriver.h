@@ -1,5 +1,9 @@
 #pragma once
 
+// Every shown box makes the offscreen platform say what it cannot do; its
+// tests take the other warnings with takeUnexpectedQtWarnings().
+#include "common/offscreenwarnings.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -51,8 +55,3 @@ private:
 // Processes events until the condition holds; false after the time-out.
 bool processEventsUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 void processEventsFor(int milliseconds);
-
-// The Qt warnings recorded so far, without the offscreen platform's notices
-// that it cannot raise windows or propagate size hints, which every shown
-// box causes.
-QStringList takeUnexpectedQtWarnings();
