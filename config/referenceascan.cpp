@@ -4,7 +4,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
-#include "support/boundedinflatedevice.h"
+#include "support/compressedbytes.h"
 #include "support/logging.h"
 #include "support/stacktrace.h"
 
@@ -12,7 +12,6 @@
 #include <QDomElement>
 #include <QtEndian>
 
-#include <algorithm>
 #include <limits>
 
 namespace referenceascan {
@@ -30,41 +29,11 @@ const QString &samplesAttribute()
     return name;
 }
 
-// zlib never inflates a stream to more than this many times its size, so a
-// larger claim is damage; a sound one inflates no further than the stream.
-constexpr qint64 kLargestInflationRatio = 1032;
-constexpr qint64 kReadStep = 64 * 1024;
-
-// What qUncompress gives for the bytes (its 4-byte length, then a zlib
-// stream), inflated only as far as the stream really reaches, so that a
-// damaged length claims nothing: empty for data that does not inflate to
-// exactly its length.
+// What qUncompress gives for the bytes, inflated only as far as the stream
+// really reaches: empty for data that does not inflate to exactly its length.
 QByteArray inflated(const QByteArray &compressed)
 {
-    if (compressed.size() <= 4)
-        return QByteArray();
-    const qint64 claimed = qFromBigEndian<quint32>(compressed.constData());
-    const qint64 stream = compressed.size() - 4;
-    if (claimed == 0 || claimed > kLargestInflationRatio * stream || claimed > std::numeric_limits<int>::max())
-        return QByteArray();
-    BoundedInflateDevice device(compressed.mid(4), claimed);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return QByteArray();
-    QByteArray bytes;
-    for (;;) {
-        const int before = bytes.size();
-        const int step = int(std::min<qint64>(kReadStep, claimed - before));
-        if (step == 0)
-            break;
-        bytes.resize(before + step);
-        const qint64 read = device.read(bytes.data() + before, step);
-        bytes.resize(before + int(std::max<qint64>(read, 0)));
-        if (read < step)
-            break;
-    }
-    if (!device.finish() || bytes.size() != claimed)
-        return QByteArray();
-    return bytes;
+    return inflateCompressedBytes(compressed, std::numeric_limits<int>::max()).value_or(QByteArray());
 }
 
 ReferenceAScan::Samples samplesFromBytes(const QByteArray &bytes)

@@ -1,6 +1,7 @@
 #include "document/paramsysinit.h"
 
 #include "document/filelist.h"
+#include "document/paramtextformatter.h"
 
 #include "config/preferences.h"
 #include "param/core/paramsys.h"
@@ -17,6 +18,7 @@ void paramSysInit()
     ParamSys::createDeviceList(ParamSys::rootNode(), StandardNames::dev());
     createFileList(ParamSys::rootNode(), StandardNames::files());
     createPreferences(ParamSys::rootNode(), StandardNames::prefs());
+    installDataFilenameDescription();
 }
 
 void paramSysDeInit()

@@ -36,6 +36,7 @@
 #include "param/enums/viewtype.h"
 #include "param/values/blobnode.h"
 #include "param/values/childcountleaf.h"
+#include "param/values/compressedblobnode.h"
 #include "param/values/creatableclassa.h"
 #include "param/values/creatorregistrations.h"
 #include "param/values/doublevalueleafdelta.h"
@@ -143,6 +144,13 @@ void makeReferences(Param *tree)
 void makeBlob(Param *tree)
 {
     new BlobNode(tree, QStringLiteral("blob"));
+}
+
+// Law data as files carry it, compressed; the ceiling small enough that no
+// input costs much.
+void makeLawBlob(Param *tree)
+{
+    new CompressedBlobNode(tree, QStringLiteral("lawBlob"), 1 << 20);
 }
 
 void makeTagged(Param *tree)
@@ -304,6 +312,7 @@ const std::vector<Section> &sections()
          QStringLiteral("lists"),
          makeReferences},
         {{QStringLiteral("blob")}, {}, makeBlob},
+        {{QStringLiteral("lawBlob")}, {}, makeLawBlob},
         {{QStringLiteral("tagged")}, {}, makeTagged},
         {{QStringLiteral("scans")}, {}, makeScans},
         {{QStringLiteral("arrayScans")}, {}, makeArrayScans},

@@ -10,6 +10,7 @@
 #include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/gpiooutputlist.h"
 #include "config/inspection/hardwareprofileref.h"
+#include "config/inspection/lawdatafile.h"
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/inspection/pulservoltageparam.h"
 #include "config/inspection/referenceslotlist.h"
@@ -28,7 +29,7 @@
 #include "config/scan/scanlist.h"
 
 #include "param/core/paramlocker.h"
-#include "param/values/blobnode.h"
+#include "param/values/compressedblobnode.h"
 
 #include "support/hexception.h"
 
@@ -109,9 +110,10 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrFocalLawsSource = new FocalLawSourceParam(this, QStringLiteral("focalLawsSource"), scans);
     m_ptrCustomFocalLawsFilename =
         new FocalLawFilenameParam(this, QStringLiteral("customFocalLawsFilename"), m_ptrFocalLawsSource);
-    m_ptrCustomFocalLawsData = inspectionMember<BlobNode>(this, "customFocalLawsData");
+    m_ptrCustomFocalLawsData = new CompressedBlobNode(this, QStringLiteral("customFocalLawsData"), kMostLawDataBytes);
     m_ptrCustomFocalLawsData->watch(m_ptrFocalLawsSource);
-    m_ptrCustomFocalLawsDataSecond = inspectionMember<BlobNode>(this, "customFocalLawsDataSecond");
+    m_ptrCustomFocalLawsDataSecond =
+        new CompressedBlobNode(this, QStringLiteral("customFocalLawsDataSecond"), kMostLawDataBytes);
     m_ptrCustomFocalLawsDataSecond->watch(m_ptrFocalLawsSource);
     m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsData);
     m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsDataSecond);

@@ -6,6 +6,7 @@
 #include "config/fmc/fmcscanparams.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/inspection/inspectionresetswitch.h"
+#include "config/inspection/lawdatafile.h"
 #include "config/inspection/probepulsewidthparam.h"
 #include "config/part/partconfig.h"
 #include "config/part/partdependentparam.h"
@@ -73,7 +74,7 @@
 #include "param/core/pathwatchregistry.h"
 #include "param/enums/scankind.h"
 #include "param/enums/wedgetype.h"
-#include "param/values/blobnode.h"
+#include "param/values/compressedblobnode.h"
 #include "param/values/doublevalueleafbravo.h"
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/fileboundleaf.h"
@@ -363,7 +364,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *loadEsbtFile = add<ScanCommandNode>("loadESBTFile", ScanCommandTag::LoadEsbtFile, this);
     scanMemberDependOn(loadEsbtFile, {m_scanKind});
     scanWatchIfPresent(loadEsbtFile, focalLawsSource);
-    auto *sequenceBlob = add<BlobNode>("sequenceBlob");
+    auto *sequenceBlob = add<CompressedBlobNode>("sequenceBlob", kMostLawDataBytes);
     auto *esbtFilename = add<EsbtFilenameParam>("esbtFilename", this);
     scanWatchIfPresent(esbtFilename, focalLawsSource);
     m_iftActive = add<InterfaceTriggerSwitch>("iftActive", this);

@@ -99,6 +99,7 @@ void writeSubtreeSeeds()
     writeOlderScanSeeds(current);
     writeGrownListsSeed(current);
     writeOlderReferenceAScanSeed(current);
+    writeLawBlobSeeds(tree);
     writeMovedReferencesSeed(current);
     writeNoElementOnSeed(current);
     writeCutShortSeed(current);

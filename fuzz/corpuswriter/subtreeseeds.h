@@ -27,6 +27,7 @@ void writeHalvedThresholdsSeed(const QByteArray &current);
 void writeOlderWedgePositionSeed(const QByteArray &current);
 void writeOlderScanSeeds(const QByteArray &current);
 void writeOlderReferenceAScanSeed(const QByteArray &current);
+void writeLawBlobSeeds(hmi::param::Param *tree);
 void writeOlderChoiceSeeds(const QByteArray &current);
 void writeFilterSelectionSeeds(const QByteArray &current);
 void writeOlderProbeSeeds(hmi::param::Param *tree);

@@ -12,6 +12,7 @@
 #include "config/wedge/wedgepositionparams.h"
 #include "param/core/standardnames.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/values/blobnode.h"
 #include "tests/common/probewedge.h"
 
 #include <QByteArray>
@@ -135,6 +136,26 @@ void writeOlderReferenceAScanSeed(const QByteArray &current)
                                QString::fromLatin1(qCompress(QByteArray("10,,-3,40000,x,"), 1).toBase64()));
     }
     writeTreeSeed(QStringLiteral("tree_reference_ascans_version_1.xml"), document.toByteArray());
+}
+
+// Law data in both forms: compressed as written now, and plain base 64 in
+// the value of the first version.
+void writeLawBlobSeeds(hmi::param::Param *tree)
+{
+    const QByteArray laws("# law file\n1 0.0 12.5 25.0\n2 0.0 12.5 25.0\n");
+    auto *blob = qobject_cast<BlobNode *>(tree->child(QStringLiteral("lawBlob")));
+    blob->setData(laws);
+    const QByteArray current = XmlSnapshot(tree, XmlNormal).bytes();
+    blob->setData(QByteArray());
+    writeTreeSeed(QStringLiteral("tree_law_blob.xml"), current);
+    QDomDocument document;
+    document.setContent(current);
+    QDomElement element = document.documentElement().firstChildElement(QStringLiteral("lawBlob"));
+    element.removeAttribute(QStringLiteral("ver"));
+    while (element.hasChildNodes())
+        element.removeChild(element.firstChild());
+    element.setAttribute(QStringLiteral("value"), QString::fromLatin1(laws.toBase64()));
+    writeTreeSeed(QStringLiteral("tree_law_blob_version_1.xml"), document.toByteArray());
 }
 
 // The scans' choices under names they no longer offer: an excluded and an

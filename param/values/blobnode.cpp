@@ -4,6 +4,9 @@
 #include "param/core/paramsys.h"
 #include "param/values/typedleaf.h"
 
+#include "support/logging.h"
+#include "support/stacktrace.h"
+
 BlobNode::BlobNode(hmi::param::Param *parent, const QString &name)
     : Leaf(parent, name)
 {
@@ -20,12 +23,25 @@ QByteArray BlobNode::data() const
 bool BlobNode::setData(const QByteArray &data)
 {
     hmi::param::ParamLocker locker;
+    if (isBeingDestroyed()) {
+        logWarning(QStringLiteral("The byte array %1 is written while it is being destroyed:\n%2")
+                       .arg(path(), stackTrace(10).join(QStringLiteral("\n"))));
+    }
     if (isLockedByOtherTransaction() || data == m_data)
         return false;
     m_data = data;
     setStamp(hmi::param::ParamSys::nextStamp());
     markChanged(false);
     return true;
+}
+
+void BlobNode::takeReadBytes(const QByteArray &data)
+{
+    hmi::param::ParamLocker locker;
+    if (data == m_data)
+        return;
+    m_data = data;
+    markChanged(false);
 }
 
 QVariant BlobNode::variantValue() const

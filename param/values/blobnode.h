@@ -18,7 +18,8 @@ public:
 
     QByteArray data() const;
     // Under the lock; refused while another transaction holds the node,
-    // nothing stored for equal bytes. True when the bytes were stored.
+    // nothing stored for equal bytes. True when the bytes were stored. A
+    // write to a node being destroyed is logged with the call stack.
     bool setData(const QByteArray &data);
 
     QVariant variantValue() const override;
@@ -32,6 +33,11 @@ public:
 
     void commit() override;
     void reject() override;
+
+protected:
+    // What a file holds replaces the value without a new stamp; the change
+    // mark stays, so that a rejected load restores the value before it.
+    void takeReadBytes(const QByteArray &data);
 
 private:
     QByteArray m_data;

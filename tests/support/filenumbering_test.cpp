@@ -15,19 +15,38 @@ void touch(const QDir &dir, const QString &name)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-TEST(FileNumberingTest, nextNumberFollowsTheLastMatchingFileIgnoringCase)
+struct NumberingCase
 {
+    const char *name;
+    QStringList files;
+    int next;
+};
+
+TEST(FileNumberingTest, nextNumberFollowsTheLargestNumberOfNamesOfExactlyThePrefix)
+{
+    const NumberingCase cases[] = {
+        {"empty folder", {}, 1},
+        {"the prefix in any case",
+         {"scan_0007.utdata", "SCAN_0041.utdata", "scan_0099.utcfg", "scan_12.utdata", "other_0500.utdata"},
+         42},
+        {"past four digits", {"scan_9999.utdata", "scan_10000.utdata"}, 10001},
+        {"the largest, not the last in name order", {"scan_0041.utdata", "scan_12345.utdata"}, 12346},
+        {"names of a longer prefix", {"scan_0041.utdata", "scan_x_0100.utdata", "scan_0041b.utdata"}, 42},
+    };
+    for (const NumberingCase &c : cases) {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        for (const QString &file : c.files)
+            touch(dir, file);
+        EXPECT_EQ(nextFileNumber(dir.path(), QStringLiteral("scan_"), QStringLiteral("utdata")), c.next) << c.name;
+    }
     QTemporaryDir temp;
-    const QDir dir(temp.path());
-    EXPECT_EQ(nextFileNumber(dir.path(), QStringLiteral("scan_"), QStringLiteral("utdata")), 1);
-    touch(dir, QStringLiteral("scan_0007.utdata"));
-    touch(dir, QStringLiteral("SCAN_weld_0041.utdata"));
-    touch(dir, QStringLiteral("scan_0099.utcfg"));   // other extension
-    touch(dir, QStringLiteral("scan_12.utdata"));    // no four-digit number
-    touch(dir, QStringLiteral("other_0500.utdata")); // other prefix
-    EXPECT_EQ(nextFileNumber(dir.path(), QStringLiteral("scan_"), QStringLiteral("utdata")), 42);
-    EXPECT_EQ(
-        nextFileNumber(dir.filePath(QStringLiteral("missing")), QStringLiteral("scan_"), QStringLiteral("utdata")), 1);
+    touch(QDir(temp.path()), QStringLiteral("a*b0005.utdata"));
+    touch(QDir(temp.path()), QStringLiteral("axxb0009.utdata"));
+    EXPECT_EQ(nextFileNumber(temp.path(), QStringLiteral("a*b"), QStringLiteral("utdata")), 6);
+    EXPECT_EQ(nextFileNumber(QDir(temp.path()).filePath(QStringLiteral("missing")), QStringLiteral("scan_"),
+                             QStringLiteral("utdata")),
+              1);
 }
 
 TEST(FileNumberingTest, preferredItemsMoveToTheFrontOnceEach)

@@ -114,7 +114,7 @@ TEST_F(InspectionRulesTest, lawDataIsReadWholeFromItsFileOrNotAtAll)
     ParamLocker locker;
     EXPECT_TRUE(readNodeFromFile(data, lawFile));
     EXPECT_EQ(data->data(), laws);
-    EXPECT_FALSE(readNodeFromFile(data, lawFile)) << "the same bytes store nothing";
+    EXPECT_TRUE(readNodeFromFile(data, lawFile)) << "the same file read again";
     EXPECT_FALSE(readNodeFromFile(data, folder.filePath(QStringLiteral("missing.law"))));
     EXPECT_FALSE(readNodeFromFile(data, tooLarge));
     EXPECT_EQ(data->data(), laws);

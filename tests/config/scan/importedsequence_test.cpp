@@ -4,13 +4,13 @@
 // sequence invalid with a message saying why, and the import is refused;
 // without an imported sequence the node keeps what it holds.
 
+#include "config/inspection/lawdatafile.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/focallawsource.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/readnodefromfile.h"
 #include "config/scan/recordvectorleaf.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scanconfig.h"
@@ -477,7 +477,8 @@ TEST_F(ImportedSequenceTest, aLawFileIsReadIntoTheScansBytesUnlessItCannotBeOpen
     EXPECT_TRUE(bytes->data().isEmpty());
     EXPECT_TRUE(readNodeFromFile(bytes, path));
     EXPECT_EQ(bytes->data(), kTwoLaws);
-    EXPECT_FALSE(readNodeFromFile(bytes, path)) << "the same bytes store nothing";
+    EXPECT_TRUE(readNodeFromFile(bytes, path)) << "the same file read again";
+    EXPECT_EQ(bytes->data(), kTwoLaws);
     EXPECT_TRUE(takeLoggedErrors().isEmpty());
 }
 

@@ -4,12 +4,12 @@
 // gives the scan's editable members its element bounds and beam angles.
 
 #include "config/inspection/focallawsourceparam.h"
+#include "config/inspection/lawdatafile.h"
 #include "config/probe/probelist.h"
 #include "config/registeredtypes.h"
 #include "config/scan/esbtthreelaws.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/kindtaggednode.h"
-#include "config/scan/readnodefromfile.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
 #include "config/scantypes/secondarytfmvalueleaf.h"
@@ -69,7 +69,7 @@ protected:
     {
         ParamLocker locker;
         m_config->inspection()->focalLawsSource()->setValue(FocalLawSourceParam::kScanImportedLaws);
-        ASSERT_TRUE(readNodeFromFile(member(scan, "sequenceBlob"), m_lawFile));
+        ASSERT_TRUE(readNodeFromFile(static_cast<BlobNode *>(member(scan, "sequenceBlob")), m_lawFile));
         member(scan, "esbtFilename")->setValueFromVariant(QStringLiteral("weld.law"));
         scan->scanParameters()->sequenceImportedFlag()->setValue(true);
     }

@@ -12,6 +12,7 @@
 #include "config/configroot.h"
 #include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
+#include "config/inspection/lawdatafile.h"
 #include "config/probe/probelist.h"
 #include "config/processing/processingnodeb.h"
 #include "config/processing/processingresult.h"
@@ -20,12 +21,12 @@
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
-#include "config/scan/readnodefromfile.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/values/blobnode.h"
 
 #include "common/loggederrors.h"
 #include "config/scan/fixedbeamssolver.h"
@@ -169,7 +170,7 @@ TEST_F(ReopenedFileTest, lawsImportedFromALawFileSurviveOpenSaveAndReopen)
         static_cast<Leaf *>(probe->child(QStringLiteral("nbElementsDim1")))->setValueFromVariant(16u);
         config->inspection()->focalLawsSource()->setValue(FocalLawSourceParam::kScanImportedLaws);
         KindTaggedNode *scan = firstScan(edited);
-        ASSERT_TRUE(readNodeFromFile(scan->child(QStringLiteral("sequenceBlob")), lawFile));
+        ASSERT_TRUE(readNodeFromFile(static_cast<BlobNode *>(scan->child(QStringLiteral("sequenceBlob"))), lawFile));
         static_cast<Leaf *>(scan->child(QStringLiteral("esbtFilename")))
             ->setValueFromVariant(QStringLiteral("weld.law"));
         scan->scanParameters()->sequenceImportedFlag()->setValue(true);
