@@ -17,6 +17,18 @@ using namespace hmi::param;
 
 namespace corpuswriter {
 
+DoubleListValueMap keyedTableSeed()
+{
+    DoubleListValueMap table;
+    for (double key : {0.0, -3.0, 4.0}) {
+        DoubleListValue curve(key);
+        curve.append(Point2D(1.0, -2.0 * (key + 1.0)));
+        curve.append(Point2D(5.0, -8.5));
+        table.insert(key, curve);
+    }
+    return table;
+}
+
 namespace {
 
 QString g_corpus;

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include "param/core/paramfwd.h"
+#include "support/doublelistvaluemap.h"
 
 class QDomElement;
 
@@ -25,6 +26,9 @@ void writeSeed(const QString &target, const QString &name, const QByteArray &byt
 
 // A seed in every mode the XML form knows.
 void writeModes(const QString &target, const QString &name, hmi::param::Param *node);
+
+// A probe's own DGS diagram: keys on both sides of 0, and 0 itself.
+DoubleListValueMap keyedTableSeed();
 
 // Removes the children of the element that are not of the section's tags;
 // false when none was.

@@ -156,14 +156,7 @@ void writeSnapshotProbeSeeds()
     auto *probe = dynamic_cast<ProbeConfig *>(probes->childAt(0));
     if (!probe)
         return;
-    DoubleListValueMap table;
-    for (double key : {0.0, -3.0, 4.0}) {
-        DoubleListValue curve(key);
-        curve.append(Point2D(1.0, -2.0 * (key + 1.0)));
-        curve.append(Point2D(5.0, -8.5));
-        table.insert(key, curve);
-    }
-    probe->dgsData()->setValue(table);
+    probe->dgsData()->setValue(keyedTableSeed());
     // The configuration alone: the tree's sections hold probes of their own.
     QDomDocument document;
     document.setContent(XmlSnapshot(tree.root(), XmlNormal).bytes());

@@ -268,15 +268,7 @@ void writeWedgeListAndKeyedTableSeeds(Param *tree)
     auto *probe = probes ? dynamic_cast<ProbeConfig *>(probes->childAt(0)) : nullptr;
     if (!probe)
         return;
-    // The probe's own diagram: keys on both sides of 0, and 0 itself.
-    DoubleListValueMap table;
-    for (double key : {0.0, -3.0, 4.0}) {
-        DoubleListValue curve(key);
-        curve.append(Point2D(1.0, -2.0 * (key + 1.0)));
-        curve.append(Point2D(5.0, -8.5));
-        table.insert(key, curve);
-    }
-    probe->dgsData()->setValue(table);
+    probe->dgsData()->setValue(keyedTableSeed());
     QDomDocument document;
     document.setContent(XmlSnapshot(tree, XmlIdentity).bytes());
     writeTreeSeed(QStringLiteral("tree_probe_keyed_table.xml"), document.toByteArray());

@@ -2,6 +2,8 @@
 
 #include "layout/items/itempalette.h"
 
+#include "document/filelist.h"
+
 #include "config/preferences.h"
 
 #include "param/catalogue/preferenceleaves.h"
@@ -51,4 +53,21 @@ protected:
 
 private:
     TemporaryProfileFolder m_profiles;
+};
+
+// The item tree with the list of open files, for items that show a file.
+class OpenFilesItemFixture : public ItemFixture
+{
+protected:
+    void SetUp() override
+    {
+        ItemFixture::SetUp();
+        createFileList(root(), QStringLiteral("files"));
+    }
+
+    void TearDown() override
+    {
+        destroyFileList();
+        ItemFixture::TearDown();
+    }
 };

@@ -25,21 +25,9 @@ namespace {
 
 using hmi::param::ParamLocker;
 
-class LayoutItemTest : public ItemFixture
+class LayoutItemTest : public OpenFilesItemFixture
 {
 protected:
-    void SetUp() override
-    {
-        ItemFixture::SetUp();
-        createFileList(root(), QStringLiteral("files"));
-    }
-
-    void TearDown() override
-    {
-        destroyFileList();
-        ItemFixture::TearDown();
-    }
-
     // An open file with one view of that name; answers the file id.
     static QString openFileWithView(const QString &viewKey, const QString &viewName)
     {

@@ -26,21 +26,9 @@ namespace {
 
 using hmi::param::ParamLocker;
 
-class LayoutPreviewHighlightTest : public ItemFixture
+class LayoutPreviewHighlightTest : public OpenFilesItemFixture
 {
 protected:
-    void SetUp() override
-    {
-        ItemFixture::SetUp();
-        createFileList(root(), QStringLiteral("files"));
-    }
-
-    void TearDown() override
-    {
-        destroyFileList();
-        ItemFixture::TearDown();
-    }
-
     // One pane, highlighted, on 150 x 100: the colour inside it.
     static QColor highlightShown()
     {

@@ -24,21 +24,9 @@ inline void setChoice(hmi::param::Param *owner, const char *key, int index)
 
 // A tree with the preferences and the list of open files, for the summary of
 // a file of that list.
-class SummaryFixture : public ItemFixture
+class SummaryFixture : public OpenFilesItemFixture
 {
 protected:
-    void SetUp() override
-    {
-        ItemFixture::SetUp();
-        createFileList(root(), QStringLiteral("files"));
-    }
-
-    void TearDown() override
-    {
-        destroyFileList();
-        ItemFixture::TearDown();
-    }
-
     // A new open file: one probe and one sector scan.
     static FileNode *openFile()
     {
