@@ -6,6 +6,7 @@
 #include "gui/editors/probewedgefiles.h"
 #include "gui/rowlists/editorrowlists.h"
 
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/probe/probelist.h"
 #include "document/filenode.h"
@@ -18,11 +19,13 @@ ProbeParamListView::ProbeParamListView(const QString &fileId, QWidget *parent, c
     : ParamListView(fileId, parent, objectName)
 {
     hmi::param::Param *list = nullptr;
+    hmi::param::Param *recordedFlag = nullptr;
     bool recorded = false;
     try {
         hmi::param::ParamLocker locker;
         list = listNode();
         recorded = fileNode()->hasAcquisitionData();
+        recordedFlag = fileNode()->configRoot()->acquisitionDataFlag();
     } catch (const HException &) {
         // The file is gone: the page stays empty, its buttons as for
         // recorded data.
@@ -30,7 +33,8 @@ ProbeParamListView::ProbeParamListView(const QString &fileId, QWidget *parent, c
         return;
     }
     configureButtons(true, recorded, !recorded);
-    followList({list});
+    // A recording that starts stops additions and deletions.
+    followList({list, recordedFlag});
 }
 
 void ProbeParamListView::slotListChanged()

@@ -3,6 +3,7 @@
 #include "gui/editors/probescanediting.h"
 #include "gui/rowlists/editorrowlists.h"
 
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/inspection/focallawfilenameparam.h"
 #include "config/inspection/focallawsourceparam.h"
@@ -61,11 +62,13 @@ ScanParamListView::ScanParamListView(const QString &fileId, QWidget *parent, con
     connect(&currentIndex(), &CurrentIndex::indexChanged, this, &ScanParamListView::slotCurrentChanged);
 
     hmi::param::Param *list = nullptr;
+    hmi::param::Param *recordedFlag = nullptr;
     bool recorded = false;
     try {
         hmi::param::ParamLocker locker;
         list = listNode();
         recorded = fileNode()->hasAcquisitionData();
+        recordedFlag = fileNode()->configRoot()->acquisitionDataFlag();
         // The inspection's law source and law file decide as well.
         InspectionConfig *inspection = fileNode()->configRoot()->inspection();
         inspection->focalLawsSource()->connectAffected(this, SLOT(slotSequenceButtonsActivation()));
@@ -75,7 +78,8 @@ ScanParamListView::ScanParamListView(const QString &fileId, QWidget *parent, con
         return;
     }
     configureButtons(false, false, !recorded);
-    followList({list});
+    // A recording that starts stops additions and deletions.
+    followList({list, recordedFlag});
     slotCurrentChanged(-1, currentIndex().value());
 }
 

@@ -23,6 +23,7 @@
 #include "../../gui/editors/choicedialoganswer.h"
 #include "common/boxdriver.h"
 #include "common/temporaryprofilefolder.h"
+#include "common/waituntil.h"
 #include "paramlistviewfixture.h"
 
 #include <QApplication>
@@ -174,6 +175,19 @@ TEST_F(ParamListButtonsTest, theButtonsFollowTheLimitsAndTheRecordedData)
         }
         setRecorded(false);
     }
+}
+
+TEST_F(ParamListButtonsTest, aRecordingThatStartsHidesAddAndDelete)
+{
+    setProbeCount(2);
+    ProbeParamListView probes(file->objectName(), nullptr, QStringLiteral("probes"));
+    ScanParamListView scans(file->objectName(), nullptr, QStringLiteral("scans"));
+    ASSERT_FALSE(probes.addButton()->isHidden());
+    ASSERT_FALSE(scans.addButton()->isHidden());
+    setRecorded(true);
+    EXPECT_TRUE(waitUntil([&] { return probes.addButton()->isHidden() && scans.addButton()->isHidden(); }));
+    EXPECT_TRUE(probes.deleteButton()->isHidden());
+    EXPECT_TRUE(scans.deleteButton()->isHidden());
 }
 
 TEST_F(ParamListButtonsTest, addMakesTheNewElementCurrentAndEnablesDelete)
