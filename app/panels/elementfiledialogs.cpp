@@ -28,6 +28,6 @@ QString askElementSavePath(QWidget *parent, const QString &folder, const QString
 
 QString askElementLoadPath(QWidget *parent, const QString &folder, const QString &suffix)
 {
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate(kContext, "Load file"),
-                                        startFolder(folder), QStringLiteral("*.%1;;*").arg(suffix));
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate(kContext, "Load file"), startFolder(folder),
+                                        QStringLiteral("*.%1;;*").arg(suffix));
 }

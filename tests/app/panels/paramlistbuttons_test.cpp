@@ -7,8 +7,8 @@
 #include "app/panels/scanparamlistview.h"
 #include "app/panels/wedgeparamlistview.h"
 
-#include "config/configroot.h"
 #include "config/configflags.h"
+#include "config/configroot.h"
 #include "config/probe/probelist.h"
 #include "config/productidleaf.h"
 #include "config/scan/scanlist.h"
@@ -106,8 +106,8 @@ protected:
     void setSerial(int index, const QString &serial)
     {
         ParamLocker locker;
-        ASSERT_TRUE(
-            static_cast<hmi::param::Leaf *>(probe(index)->child(QStringLiteral("serial")))->setValueFromVariant(serial));
+        ASSERT_TRUE(static_cast<hmi::param::Leaf *>(probe(index)->child(QStringLiteral("serial")))
+                        ->setValueFromVariant(serial));
         ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
     }
 
@@ -138,15 +138,40 @@ TEST_F(ParamListButtonsTest, theButtonsFollowTheLimitsAndTheRecordedData)
         Shown wedge;
         Shown scan;
     } cases[] = {
-        {"a configuration below the limits", "", 2, false, {true, true, true, true, true},
-         {true, true, false, true, false}, {false, true, true, true, false}},
-        {"the probe limit reached", "maxProbes=2\n", 2, false, {true, true, true, false, true},
-         {true, true, false, true, false}, {false, true, true, true, false}},
-        {"a single probe, a single scan", "maxScanCount=2\n", 1, false, {true, true, true, true, false},
-         {true, true, false, true, false}, {false, true, true, true, false}},
-        {"a product of one scan", "maxScanCount=1\n", 1, false, {true, true, true, true, false},
-         {true, true, false, true, false}, {false, true, false, false, false}},
-        {"recorded data", "", 2, true, {true, false, false, false, true}, {true, false, false, true, false},
+        {"a configuration below the limits",
+         "",
+         2,
+         false,
+         {true, true, true, true, true},
+         {true, true, false, true, false},
+         {false, true, true, true, false}},
+        {"the probe limit reached",
+         "maxProbes=2\n",
+         2,
+         false,
+         {true, true, true, false, true},
+         {true, true, false, true, false},
+         {false, true, true, true, false}},
+        {"a single probe, a single scan",
+         "maxScanCount=2\n",
+         1,
+         false,
+         {true, true, true, true, false},
+         {true, true, false, true, false},
+         {false, true, true, true, false}},
+        {"a product of one scan",
+         "maxScanCount=1\n",
+         1,
+         false,
+         {true, true, true, true, false},
+         {true, true, false, true, false},
+         {false, true, false, false, false}},
+        {"recorded data",
+         "",
+         2,
+         true,
+         {true, false, false, false, true},
+         {true, false, false, true, false},
          {false, true, false, false, false}},
     };
     for (const auto &c : cases) {
