@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kMaximumButtonWidth = 40;
+constexpr int kMinimumPushButtonWidth = 10;
 // The page ends a little above the dock's edge.
 constexpr int kBottomMargin = 4;
 
@@ -28,6 +30,14 @@ QToolButton *navigationButton(QWidget *parent, const char *icon, const char *nam
     button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(QLatin1String(icon)));
     button->setMaximumWidth(kMaximumButtonWidth);
+    return button;
+}
+
+QPushButton *pushButton(QWidget *parent, const QString &text, const char *name)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumWidth(kMinimumPushButtonWidth);
     return button;
 }
 
@@ -45,6 +55,10 @@ ParamListView::ParamListView(const QString &fileId, QWidget *parent, const QStri
     m_ptrForward = navigationButton(this, ":/icons/menus/forward.png", "forward");
     m_ptrTree = new hmi::gui::ParamTreeView(this, objectName);
     m_ptrTree->setObjectName(objectName);
+    m_ptrAdd = pushButton(this, tr("Add"), "add");
+    m_ptrDelete = pushButton(this, tr("Delete"), "delete");
+    m_ptrLoad = pushButton(this, tr("Load"), "load");
+    m_ptrSave = pushButton(this, tr("Save"), "save");
 
     auto *navigation = new QHBoxLayout;
     navigation->addWidget(m_ptrBack);
@@ -54,10 +68,23 @@ ParamListView::ParamListView(const QString &fileId, QWidget *parent, const QStri
     m_ptrLayout->setContentsMargins(0, 0, 0, kBottomMargin);
     m_ptrLayout->addLayout(navigation);
     m_ptrLayout->addWidget(m_ptrTree, 1);
+    auto *upperRow = new QHBoxLayout;
+    upperRow->addWidget(m_ptrAdd);
+    upperRow->addWidget(m_ptrDelete);
+    m_ptrLowerRow = new QHBoxLayout;
+    m_ptrLowerRow->addWidget(m_ptrLoad);
+    m_ptrLowerRow->addWidget(m_ptrSave);
+    m_ptrLayout->addLayout(upperRow);
+    m_ptrLayout->addLayout(m_ptrLowerRow);
 
     connect(m_ptrBack, &QToolButton::clicked, this, &ParamListView::slotLeftButtonClicked);
     connect(m_ptrForward, &QToolButton::clicked, this, &ParamListView::slotRightButtonClicked);
+    connect(m_ptrLoad, &QPushButton::clicked, this, &ParamListView::slotLoadFromDb);
+    connect(m_ptrSave, &QPushButton::clicked, this, &ParamListView::slotSaveToDb);
+    connect(m_ptrAdd, &QPushButton::clicked, this, &ParamListView::slotAdd);
+    connect(m_ptrDelete, &QPushButton::clicked, this, &ParamListView::slotDelete);
     connect(m_ptrTree, &hmi::gui::ParamTreeView::signalHelpWanted, this, &ParamListView::signalHelpWanted);
+    configureButtons(false, false, false);
 }
 
 ParamListView::~ParamListView() = default;
@@ -167,4 +194,86 @@ void ParamListView::selectElement(const QString &name)
         return;
     m_index.set(index);
     updateParamTreeView();
+}
+
+void ParamListView::configureButtons(bool showLoadSave, bool loadDisabled, bool showAddDelete)
+{
+    m_ptrLoad->setVisible(showLoadSave);
+    m_ptrSave->setVisible(showLoadSave);
+    m_ptrLoad->setEnabled(!loadDisabled);
+    m_ptrAdd->setVisible(showAddDelete);
+    m_ptrDelete->setVisible(showAddDelete);
+}
+
+void ParamListView::refreshAddDelete(FileTest listEditable, FileTest canAdd)
+{
+    bool shown = false;
+    bool addable = false;
+    try {
+        shown = listEditable(m_fileId);
+        addable = canAdd(m_fileId);
+    } catch (const HException &) {
+        // The file is gone: nothing to add to or delete from.
+        shown = false;
+    }
+    m_ptrAdd->setVisible(shown);
+    m_ptrDelete->setVisible(shown);
+    m_ptrAdd->setEnabled(addable);
+    m_ptrDelete->setEnabled(m_elementNames.size() >= 2);
+}
+
+void ParamListView::showAddedElement(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    slotListChanged();
+    selectElement(name);
+}
+
+QString ParamListView::currentName() const
+{
+    const int index = m_index.value();
+    return index >= 0 && index < m_elementNames.size() ? m_elementNames.at(index) : QString();
+}
+
+void ParamListView::slotLoadFromDb()
+{
+    const QString name = currentName();
+    if (!name.isEmpty())
+        loadElement(name);
+}
+
+void ParamListView::slotSaveToDb()
+{
+    const QString name = currentName();
+    if (!name.isEmpty())
+        saveElement(name);
+}
+
+void ParamListView::slotAdd()
+{
+    addElement();
+}
+
+void ParamListView::slotDelete()
+{
+    const QString name = currentName();
+    if (!name.isEmpty())
+        deleteElement(name);
+}
+
+void ParamListView::loadElement(const QString &)
+{
+}
+
+void ParamListView::saveElement(const QString &)
+{
+}
+
+void ParamListView::addElement()
+{
+}
+
+void ParamListView::deleteElement(const QString &)
+{
 }

@@ -1,7 +1,9 @@
 #include "app/panels/scanparamlistview.h"
 
+#include "gui/editors/probescanediting.h"
 #include "gui/rowlists/editorrowlists.h"
 
+#include "config/configflags.h"
 #include "config/configroot.h"
 #include "config/inspection/focallawfilenameparam.h"
 #include "config/inspection/focallawsourceparam.h"
@@ -11,6 +13,7 @@
 #include "config/scan/scanlist.h"
 #include "config/scan/sequencereadernode.h"
 #include "document/filenode.h"
+#include "document/productlimits.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -50,10 +53,8 @@ ScanParamListView::ScanParamListView(const QString &fileId, QWidget *parent, con
     m_ptrImport->setObjectName(QStringLiteral("importSequence"));
     m_ptrClear = new QPushButton(tr("Clear sequence"), this);
     m_ptrClear->setObjectName(QStringLiteral("clearSequence"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_ptrImport);
-    buttons->addWidget(m_ptrClear);
-    pageLayout()->addLayout(buttons);
+    lowerButtonRow()->addWidget(m_ptrImport);
+    lowerButtonRow()->addWidget(m_ptrClear);
     m_ptrImport->hide();
     m_ptrClear->hide();
     connect(m_ptrImport, &QPushButton::clicked, this, &ScanParamListView::slotImportSequence);
@@ -61,22 +62,45 @@ ScanParamListView::ScanParamListView(const QString &fileId, QWidget *parent, con
     connect(&currentIndex(), &CurrentIndex::indexChanged, this, &ScanParamListView::slotCurrentChanged);
 
     hmi::param::Param *list = nullptr;
+    hmi::param::Param *recordedFlag = nullptr;
+    bool recorded = false;
     try {
         hmi::param::ParamLocker locker;
         list = listNode();
+        recorded = fileNode()->hasAcquisitionData();
+        recordedFlag = fileNode()->configRoot()->acquisitionDataFlag();
         // The inspection's law source and law file decide as well.
         InspectionConfig *inspection = fileNode()->configRoot()->inspection();
         inspection->focalLawsSource()->connectAffected(this, SLOT(slotSequenceButtonsActivation()));
         inspection->customFocalLawsFilename()->connectAffected(this, SLOT(slotSequenceButtonsActivation()));
     } catch (const HException &) {
-        // The file is gone: the page stays empty.
+        // The file is gone: the page stays empty, without buttons.
         return;
     }
-    followList({list});
+    configureButtons(false, false, !recorded);
+    // A recording that starts stops additions and deletions.
+    followList({list, recordedFlag});
     slotCurrentChanged(-1, currentIndex().value());
 }
 
 ScanParamListView::~ScanParamListView() = default;
+
+void ScanParamListView::slotListChanged()
+{
+    ParamListView::slotListChanged();
+    refreshAddDelete(scanListEditable, canAddAnotherScan);
+}
+
+void ScanParamListView::addElement()
+{
+    showAddedElement(hmi::gui::addScan(this, fileId()));
+}
+
+void ScanParamListView::deleteElement(const QString &name)
+{
+    if (hmi::gui::deleteScan(this, fileId(), name))
+        slotListChanged();
+}
 
 QString ScanParamListView::elementLabel(hmi::param::Param *element) const
 {

@@ -9,6 +9,8 @@ class ScanConfig;
 // with the rows of the menu definition's "scan" section. While the scan has
 // focal laws from a file (the inspection's law file, or its own ESBT file)
 // the page offers to use them as the scan's sequence, or to stop using them.
+// Scans are added and deleted while the file's product and its recorded
+// data allow.
 class ScanParamListView : public ParamListView
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     QPushButton *clearSequenceButton() const { return m_ptrClear; }
 
 public slots:
+    // Also sets Add and Delete for the new list.
+    void slotListChanged() override;
     // Shows the two buttons while the current scan has laws from a file,
     // each enabled while it would change the scan's imported-sequence flag.
     void slotSequenceButtonsActivation();
@@ -33,6 +37,8 @@ protected:
     QString elementLabel(hmi::param::Param *element) const override;
     hmi::param::Param *listNode() const override;
     QStringList elementParamPaths(hmi::param::Param *element) const override;
+    void addElement() override;
+    void deleteElement(const QString &name) override;
 
 private:
     // The structure of the scan at the index; null when there is none.

@@ -1,6 +1,9 @@
 #include "app/panels/wedgeparamlistview.h"
 
+#include "app/panels/elementfiledialogs.h"
 #include "app/panels/probeparamlistview.h"
+
+#include "gui/editors/probewedgefiles.h"
 
 #include "gui/rowlists/editorrowlists.h"
 
@@ -16,14 +19,33 @@ WedgeParamListView::WedgeParamListView(const QString &fileId, QWidget *parent, c
     : ParamListView(fileId, parent, objectName)
 {
     hmi::param::Param *list = nullptr;
+    bool recorded = false;
     try {
         hmi::param::ParamLocker locker;
         list = listNode();
+        recorded = fileNode()->hasAcquisitionData();
     } catch (const HException &) {
-        // The file is gone: the page stays empty.
+        // The file is gone: the page stays empty, its buttons as for
+        // recorded data.
+        configureButtons(true, true, false);
         return;
     }
+    configureButtons(true, recorded, false);
     followList({list});
+}
+
+void WedgeParamListView::loadElement(const QString &name)
+{
+    const QString path = askElementLoadPath(this, QStringLiteral("db/wedges"), QStringLiteral("utwedge"));
+    if (!path.isEmpty())
+        hmi::gui::loadWedgeFile(path, fileId(), name);
+}
+
+void WedgeParamListView::saveElement(const QString &name)
+{
+    const QString path = askElementSavePath(this, QStringLiteral("db/wedges"), QStringLiteral("utwedge"));
+    if (!path.isEmpty())
+        hmi::gui::saveWedgeFile(path, fileId(), name);
 }
 
 WedgeParamListView::~WedgeParamListView() = default;

@@ -5,7 +5,8 @@
 // The Wedge page of a file's tool box: the first wedge of each of the
 // file's probes, one probe at a time, with the rows of the menu
 // definition's "wedge" section, named after its probe. A probe without a
-// wedge is named so, its rows naming no node.
+// wedge is named so, its rows naming no node. The wedge is saved to a
+// wedge file or replaced by one; a file holding recorded data loads none.
 class WedgeParamListView : public ParamListView
 {
     Q_OBJECT
@@ -22,4 +23,6 @@ protected:
     QString elementLabel(hmi::param::Param *element) const override;
     hmi::param::Param *listNode() const override;
     QStringList elementParamPaths(hmi::param::Param *element) const override;
+    void loadElement(const QString &name) override;
+    void saveElement(const QString &name) override;
 };
