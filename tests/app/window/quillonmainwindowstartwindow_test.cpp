@@ -7,8 +7,8 @@
 
 #include "param/core/paramsys.h"
 
-#include <QElapsedTimer>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QStringList>
 
