@@ -212,7 +212,6 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName)
     m_ptrTabWidget = new MainTabWidget(this, m_context);
     m_ptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));
     setCentralWidget(m_ptrTabWidget);
-    createReactions();
     connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
             Qt::QueuedConnection);
     connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::slotLayoutFilesChanged);
@@ -235,6 +234,8 @@ void QuillonMainWindow::showBeforeItsModel()
 
 void QuillonMainWindow::finishStart(const QString &filePath)
 {
+    // Made after the first paint: until then every action stays disabled.
+    createReactions();
     // The parameter system's messages may come from any thread.
     hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
     m_ptrTabWidget->slotAddTab();
@@ -282,7 +283,7 @@ void QuillonMainWindow::createActions()
         case MainWindowActionRow::Plain:
         case MainWindowActionRow::Checkable:
             m_actions.createAction(name, QLatin1String(row.icon), text, keySequenceOf(row.key),
-                                   row.tip ? tr(row.tip) : QString(), row.flags, true, row.checked,
+                                   row.tip ? tr(row.tip) : QString(), row.flags, false, row.checked,
                                    row.kind == MainWindowActionRow::Checkable);
             break;
         case MainWindowActionRow::Choice:
@@ -292,6 +293,9 @@ void QuillonMainWindow::createActions()
             m_actions.registerAction(name, new hmi::gui::SpinBoxAction(iconOfRow(row), text, nullptr), row.flags);
             break;
         }
+        // Disabled until its reaction, made once the window has its model,
+        // decides.
+        action(row.name)->setEnabled(false);
     }
 
     createRecentActions(m_recentFileActions);

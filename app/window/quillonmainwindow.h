@@ -32,9 +32,9 @@ public:
     // Builds the actions, tool bars, status bar and menus, then finishes the
     // start with the path.
     QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath);
-    // The window before the model is built: its actions, tool bars, status
-    // bar and menus without a sheet. It can be shown and painted at once;
-    // finishStart adds the rest once the model is there.
+    // The window before the model is built: its actions, all disabled, tool
+    // bars, status bar and menus without a sheet. It can be shown and
+    // painted at once; finishStart adds the rest once the model is there.
     QuillonMainWindow(QWidget *parent, const QString &objectName);
     // Shows the window made without the model and comes back once it has
     // painted (at most a second later). Until then only the window system's
@@ -42,7 +42,8 @@ public:
     // reaches a program without its model, and the caller posts nothing
     // before.
     void showBeforeItsModel();
-    // Needs the model: the tree's messages in the status bar, the first
+    // Needs the model: the reactions that carry out and enable the
+    // actions, the tree's messages in the status bar, the first
     // sheet, and the path opened as a file handed over by a second instance
     // would be. Once per window.
     void finishStart(const QString &filePath);

@@ -7,8 +7,10 @@
 
 #include "param/core/paramsys.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,10 @@ protected:
         sheetsBeforeModel = first->tabWidget()->count();
         sizeBeforeModel = first->size();
         treeBeforeModel = hmi::param::ParamSys::hasRoot();
+        for (const QString &name : first->actions().names()) {
+            if (first->actions().action(name)->isEnabled())
+                enabledBeforeModel.append(name);
+        }
         StartedServicesFixture::SetUp();
     }
 
@@ -65,6 +71,7 @@ protected:
     int sheetsBeforeModel = -1;
     QSize sizeBeforeModel;
     bool treeBeforeModel = true;
+    QStringList enabledBeforeModel;
 };
 
 TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindowMadeWithIt)
@@ -74,9 +81,17 @@ TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindow
     EXPECT_EQ(sheetsBeforeModel, 0);
     EXPECT_FALSE(treeBeforeModel);
     EXPECT_TRUE(first->isVisible());
+    // Nothing can be asked of a window whose commands have no receiver yet.
+    EXPECT_EQ(enabledBeforeModel, QStringList());
 
     first->finishStart(QString());
     EXPECT_EQ(first->tabWidget()->count(), 1);
+    // The reactions made with the model enable the commands of a window
+    // without a file, and only those.
+    for (const char *name : {"file_openFile", "file_closeApp", "layout_addTabSheet"})
+        EXPECT_TRUE(first->actions().action(QLatin1String(name))->isEnabled()) << name;
+    for (const char *name : {"file_saveFile", "file_closeFile", "view_zoomin"})
+        EXPECT_FALSE(first->actions().action(QLatin1String(name))->isEnabled()) << name;
     // The window made with its model at once, and shown.
     QuillonMainWindow complete(nullptr, QStringLiteral("MainWindow_1"), QString());
     complete.show();
