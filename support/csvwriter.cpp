@@ -12,7 +12,7 @@
 namespace {
 
 const QChar kSeparator = QLatin1Char(',');
-const QChar kQuote = QLatin1Char('\\');
+const QChar kQuote = QLatin1Char('"');
 const char kLineEnd[] = "\n";
 
 // A carriage return counts as a line end too: readers split rows at it.
@@ -136,7 +136,10 @@ void CsvWriter::addCell(const QString &text)
         appendUtf8(text);
         return;
     }
+    // A line break inside a cell would split its row for line readers.
     QString inner = text;
+    inner.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    inner.replace(QLatin1Char('\n'), QLatin1Char(' '));
     inner.replace(kQuote, QString(2, kQuote));
     appendUtf8(kQuote + inner + kQuote);
 }

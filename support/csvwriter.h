@@ -8,9 +8,10 @@ class QString;
 
 // Writes comma-separated rows to an open file, UTF-8 encoded: cells are
 // separated by commas and rows end with a line feed. A cell holding a comma,
-// a backslash or a line break (line feed or carriage return) is enclosed in
-// backslashes, its own backslashes doubled; other cells are written as they
-// are. Nothing is written before a row ends. The file is not owned; rows
+// a double quote or a line break (line feed or carriage return) is enclosed
+// in double quotes, its own quotes doubled and each line break made a space,
+// so that every row stays one line (RFC 4180); other cells are written as
+// they are. Nothing is written before a row ends. The file is not owned; rows
 // ended without a file are dropped. Write errors show in the file's error
 // state.
 class CsvWriter

@@ -3,12 +3,14 @@
 #include "app/startup/applicationfonts.h"
 #include "app/startup/layoutitemtypes.h"
 #include "app/startup/userfilesfolder.h"
+#include "app/window/mainwindowlookup.h"
 
 #include "compute/installcomputations.h"
 #include "config/applicationtranslators.h"
 #include "document/documentmodel.h"
 #include "document/paramsysinit.h"
 #include "document/startupstructuretypes.h"
+#include "gui/export/dataexporter.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -127,6 +129,8 @@ void initModelServices(const HclDeviceCreator &createDevice)
     // Before the first file node: the scans reach the computations only
     // through what is installed.
     installComputations();
+    // The exports write the file of the window that starts them.
+    DataExporter::setFileIdSource(currentFileIdOfWidget);
     initDocumentModel();
     LayoutItemFactory::init();
     LayoutContainerFactory::init();

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -45,7 +46,7 @@ protected:
 
 } // namespace
 
-TEST_F(CsvWriterTest, enclosesInBackslashesOnlyCellsWithASeparatorQuoteOrLineBreak)
+TEST_F(CsvWriterTest, enclosesInDoubleQuotesOnlyCellsWithASeparatorQuoteOrLineBreak)
 {
     struct Case
     {
@@ -54,11 +55,11 @@ TEST_F(CsvWriterTest, enclosesInBackslashesOnlyCellsWithASeparatorQuoteOrLineBre
     };
     const Case cases[] = {
         {QStringLiteral("plain text"), "plain text"},
-        {QStringLiteral("spaces and \"double quotes\""), "spaces and \"double quotes\""},
-        {QStringLiteral("a,b"), "\\a,b\\"},
-        {QStringLiteral("back\\slash"), "\\back\\\\slash\\"},
-        {QStringLiteral("two\nlines"), "\\two\nlines\\"},
-        {QStringLiteral("carriage\rreturn"), "\\carriage\rreturn\\"},
+        {QStringLiteral("spaces and \"double quotes\""), "\"spaces and \"\"double quotes\"\"\""},
+        {QStringLiteral("a,b"), "\"a,b\""},
+        {QStringLiteral("back\\slash"), "back\\slash"},
+        {QStringLiteral("two\nlines"), "\"two lines\""},
+        {QStringLiteral("carriage\rreturn"), "\"carriage return\""},
         {QString(), ""},
         {QStringLiteral("5 \u00b5s \u00e9"), "5 \xc2\xb5s \xc3\xa9"},
     };
@@ -89,12 +90,12 @@ TEST_F(CsvWriterTest, writesRowsOnlyWhenTheyEndAndSplitsListsAtEveryComma)
                          "\n"
                          "key,1,2,,3\n"
                          "key,\n"
-                         "key,1,2,\\a,b\\\n"
+                         "key,1,2,\"a,b\"\n"
                          "last\n"));
 }
 
-// Python's csv module, with the backslash as quote character and doubled
-// quotes inside quoted cells, stands for the programs that read exports.
+// Python's csv module in its default dialect stands for the programs that
+// read exports; line breaks inside cells come back as spaces.
 TEST_F(CsvWriterTest, rowsReadBackUnchangedByAnIndependentReader)
 {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
@@ -105,21 +106,22 @@ TEST_F(CsvWriterTest, rowsReadBackUnchangedByAnIndependentReader)
         {QStringLiteral("two\nlines"), QStringLiteral("cr\rlf\r\n"), QStringLiteral(",\\,\n")},
         {QStringLiteral(" spaced "), QStringLiteral("\"quoted\""), QString(), QStringLiteral("\u00b5s")},
     };
-    written([&](CsvWriter &w) {
+    const QByteArray bytes = written([&](CsvWriter &w) {
         for (const QStringList &row : rows) {
             for (const QString &cell : row)
                 w.addCell(cell);
             w.endRow();
         }
     });
+    EXPECT_EQ(bytes.count('\n'), rows.size()) << "every row is one line";
+    EXPECT_FALSE(bytes.contains('\r'));
 
     QProcess reader;
     reader.start(python,
                  {QStringLiteral("-c"),
                   QStringLiteral("import csv, json, sys\n"
                                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                 "    rows = list(csv.reader(f, delimiter=',', quotechar='\\\\',"
-                                 " doublequote=True, strict=True))\n"
+                                 "    rows = list(csv.reader(f, strict=True))\n"
                                  "print(json.dumps(rows))\n"),
                   path()});
     ASSERT_TRUE(reader.waitForFinished(30000));
@@ -130,7 +132,9 @@ TEST_F(CsvWriterTest, rowsReadBackUnchangedByAnIndependentReader)
         QStringList cells;
         for (const QJsonValue &cell : readRows[r].toArray())
             cells << cell.toString();
-        EXPECT_EQ(cells, rows[r]) << "row " << r;
+        QStringList expected = rows[r];
+        expected.replaceInStrings(QRegularExpression(QStringLiteral("[\r\n]")), QStringLiteral(" "));
+        EXPECT_EQ(cells, expected) << "row " << r;
     }
 }
 

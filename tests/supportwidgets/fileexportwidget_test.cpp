@@ -99,7 +99,7 @@ TEST_F(FileExportWidgetTest, exportWritesTheRowsClosesTheFileAndEndsWithAnEmptyL
         m_export.withProgress = withProgress;
         const QString file = path(QStringLiteral("export.csv"));
         EXPECT_TRUE(m_export.exportToFile(file));
-        EXPECT_EQ(contents(file), QByteArray("first\n\\a,b\\\n\n"));
+        EXPECT_EQ(contents(file), QByteArray("first\n\"a,b\"\n\n"));
         EXPECT_TRUE(m_export.dialog.isNull()) << "the progress dialog outlived the export";
     }
 }
