@@ -4,7 +4,6 @@
 #include "document/frames/framesamplelist.h"
 #include "document/frames/groupheader.h"
 
-
 #include <algorithm>
 #include <cmath>
 

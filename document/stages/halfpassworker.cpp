@@ -73,9 +73,7 @@ void HalfPassWorker::loop()
             continue;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_wake.wait(lock, [this] {
-            return m_stopping || phaseOf(m_state.load(std::memory_order_acquire)) == Posted;
-        });
+        m_wake.wait(lock, [this] { return m_stopping || phaseOf(m_state.load(std::memory_order_acquire)) == Posted; });
         if (m_stopping)
             return;
         awakeUntil = Clock::now() + kAwakeAfterHalf;

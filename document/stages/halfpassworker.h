@@ -41,7 +41,12 @@ private:
     using Run = void (*)(const void *);
 
     // A job's state: its number times four plus its phase.
-    enum Phase : quint64 { Posted = 0, TakenByWorker = 1, TakenByCaller = 2, DoneByWorker = 3 };
+    enum Phase : quint64 {
+        Posted = 0,
+        TakenByWorker = 1,
+        TakenByCaller = 2,
+        DoneByWorker = 3
+    };
 
     quint64 post(Run run, const void *context);
     void finish(quint64 job);

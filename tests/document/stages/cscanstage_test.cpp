@@ -283,8 +283,7 @@ TEST(CScanStageTest, aClearedGridStartsBlankAndARowHeldFromTheLastGridKeepsItsCe
         stage.slotBlock(lineAt(2, 0, {-30}));
 
         const SampleBlock &row = stage.bufferedBlocks().at(4);
-        EXPECT_EQ(std::vector<qint16>(row.samples(), row.samples() + row.count()),
-                  std::vector<qint16>(4, noData));
+        EXPECT_EQ(std::vector<qint16>(row.samples(), row.samples() + row.count()), std::vector<qint16>(4, noData));
         EXPECT_EQ(row.sourceIndices(), QVector<qint32>(4, 0));
         EXPECT_EQ(row.gateBIndices(), QVector<qint32>(4, 0));
         EXPECT_TRUE(row.sourcePairs().isEmpty());

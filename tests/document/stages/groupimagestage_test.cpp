@@ -203,7 +203,7 @@ TEST(GroupImageStageTest, aWindowThatItsReceiverKeepsStaysOnItsOwnFrameWhileLate
             continue;
         for (size_t k = 0; k < frames.size(); ++k) {
             EXPECT_EQ(run.kept[k].scanPosition(), 40 + qint32(k));
-            EXPECT_EQ(reinterpret_cast<const char *>(run.kept[k].samples()), 
+            EXPECT_EQ(reinterpret_cast<const char *>(run.kept[k].samples()),
                       FrameRecord(frames[k].constData(), frames[k].size()).findGroup(0).sampleArea())
                 << "frame " << k;
         }
