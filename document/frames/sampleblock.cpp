@@ -63,6 +63,15 @@ const QVector<qint32> &noIndices()
 
 } // namespace
 
+namespace {
+
+quint32 recordByteSize(quint32 count, quint32 trailingBytes)
+{
+    return quint32(std::min<quint64>(2 * quint64(count) + trailingBytes, std::numeric_limits<quint32>::max()));
+}
+
+} // namespace
+
 SampleBlock SampleBlock::pointingInto(const char *bytes, quint32 count, qint32 scanPosition, qint32 indexPosition)
 {
     SampleBlock block;
@@ -86,8 +95,7 @@ SampleBlock SampleBlock::pointingIntoRecord(const char *bytes, quint32 count, qu
 {
     SampleBlock block = pointingInto(bytes, count, scanPosition, indexPosition);
     if (!block.d->ownsSamples)
-        block.d->byteSize =
-            quint32(std::min<quint64>(2 * quint64(count) + trailingBytes, std::numeric_limits<quint32>::max()));
+        block.d->byteSize = recordByteSize(count, trailingBytes);
     return block;
 }
 
@@ -209,6 +217,93 @@ void SampleBlock::setSourcePairs(QVector<QPair<qint32, qint32>> pairs)
     SampleBlockData &data = privateData();
     pairs.resize(int(data.count));
     data.sourcePairs = std::move(pairs);
+}
+
+namespace {
+
+template <typename Entry>
+Entry *sizedTable(QVector<Entry> &table, quint32 count)
+{
+    if (quint32(table.size()) != count)
+        table.resize(int(count));
+    return table.data();
+}
+
+} // namespace
+
+qint32 *SampleBlock::mutableSourceIndices()
+{
+    SampleBlockData &data = privateData();
+    return sizedTable(data.sourceIndices, data.count);
+}
+
+qint32 *SampleBlock::mutableGateAIndices()
+{
+    SampleBlockData &data = privateData();
+    return sizedTable(data.gateAIndices, data.count);
+}
+
+qint32 *SampleBlock::mutableGateBIndices()
+{
+    SampleBlockData &data = privateData();
+    return sizedTable(data.gateBIndices, data.count);
+}
+
+QPair<qint32, qint32> *SampleBlock::mutableSourcePairs()
+{
+    SampleBlockData &data = privateData();
+    return sizedTable(data.sourcePairs, data.count);
+}
+
+void SampleBlock::restart(qint32 scanPosition, qint32 indexPosition)
+{
+    SampleBlockData &data = *d;
+    data.scanPosition = scanPosition;
+    data.indexPosition = indexPosition;
+    // Qt keeps a cleared vector's capacity.
+    data.sourceIndices.clear();
+    data.sourcePairs.clear();
+    data.gateAIndices.clear();
+    data.gateBIndices.clear();
+    data.auxIndices.clear();
+    data.decodeInfo = {};
+    data.decodeFlag = true;
+}
+
+bool SampleBlock::refill(quint32 count, qint16 fill, qint32 scanPosition, qint32 indexPosition)
+{
+    if (!d || isShared())
+        return false;
+    d->allocate(count, fill);
+    restart(scanPosition, indexPosition);
+    return true;
+}
+
+bool SampleBlock::refillWith(const SampleBlock &source)
+{
+    if (!d || isShared() || d == source.d)
+        return false;
+    const qint16 *from = source.samples();
+    d->ownedSamples.assign(from, from + source.count());
+    d->samples = d->ownedSamples.data();
+    d->count = source.count();
+    d->byteSize = 2 * source.count();
+    d->ownsSamples = true;
+    restart(source.scanPosition(), source.indexPosition());
+    return true;
+}
+
+bool SampleBlock::repointIntoRecord(const char *bytes, quint32 count, quint32 trailingBytes, qint32 scanPosition,
+                                    qint32 indexPosition)
+{
+    if (!d || isShared() || reinterpret_cast<quintptr>(bytes) % alignof(qint16) != 0)
+        return false;
+    d->samples = reinterpret_cast<const qint16 *>(bytes);
+    d->count = count;
+    d->byteSize = recordByteSize(count, trailingBytes);
+    d->ownsSamples = false;
+    restart(scanPosition, indexPosition);
+    return true;
 }
 
 void SampleBlock::setDecodeInfo(const std::array<qint32, 6> &info, bool flag)

@@ -71,6 +71,25 @@ public:
     void setSourceIndices(QVector<qint32> indices);
     void setGateAIndices(QVector<qint32> indices);
     void setSourcePairs(QVector<QPair<qint32, qint32>> pairs);
+    // The tables for writing in place, each sized to one entry per sample
+    // (new entries 0). The handle first gets data of its own, and a table
+    // that another holder still shares is copied, so no other holder sees
+    // the change.
+    qint32 *mutableSourceIndices();
+    qint32 *mutableGateAIndices();
+    qint32 *mutableGateBIndices();
+    QPair<qint32, qint32> *mutableSourcePairs();
+    // Makes a block that no other handle holds start anew as `count` samples
+    // of its own, all `fill`, with empty tables at the given positions,
+    // keeping the memory it has; false, and nothing changed, for a null or
+    // shared block. Lets a stage reuse its output between frames.
+    bool refill(quint32 count, qint16 fill, qint32 scanPosition, qint32 indexPosition);
+    // The same with a copy of the samples and positions of `source`.
+    bool refillWith(const SampleBlock &source);
+    // The same as a window of pointingIntoRecord; false as well for samples
+    // at an odd address (they would need a copy).
+    bool repointIntoRecord(const char *bytes, quint32 count, quint32 trailingBytes, qint32 scanPosition,
+                           qint32 indexPosition);
 
     std::array<qint32, 6> decodeInfo() const { return d ? d->decodeInfo : std::array<qint32, 6>{}; }
     bool decodeFlag() const { return d ? d->decodeFlag : true; }
@@ -127,6 +146,8 @@ public:
     SampleBlock zeroAbove(qint16 threshold) const;
 
 private:
+    // Clears the tables and decode info of data no other handle holds.
+    void restart(qint32 scanPosition, qint32 indexPosition);
     // Data of this handle's own, with samples of its own.
     SampleBlockData &privateData();
 

@@ -24,8 +24,15 @@ void BeamAScanStage::slotFrame(const FrameRecord &frame)
         block = runOf(frame, group, beam * settings.fixedSamplesPerBeam, settings.fixedSamplesPerBeam);
     else
         block = aScanOf(frame, group, beam);
-    if (settings.copySamples)
-        block.detach();
+    if (settings.copySamples && !block.isNull()) {
+        // The last copy is filled anew once no receiver holds it.
+        if (!m_copy.refillWith(block)) {
+            block.detach();
+            m_copy = block;
+        }
+        emit signalBlockReady(m_copy);
+        return;
+    }
     emit signalBlockReady(block);
 }
 

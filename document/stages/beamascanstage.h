@@ -23,4 +23,7 @@ public slots:
 private:
     SampleBlock synchronisedAScan(const FrameRecord &frame, const GroupHeader &group) const;
     SampleBlock multiplexedAScan(const FrameRecord &frame, const GroupHeader &group) const;
+
+    // The copy last emitted with copySamples: always samples of its own.
+    SampleBlock m_copy;
 };

@@ -4,14 +4,8 @@
 #include "document/frames/framesamplelist.h"
 #include "document/frames/groupheader.h"
 
-#include <QRunnable>
-#include <QSemaphore>
-#include <QThreadPool>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <memory>
 
 void BeamImageStage::pixelPass(int first, int last, const SampleBlock &source, const QVector<qint32> &shifts,
                                quint32 beamLength, qint16 *values, qint32 *sources) const
@@ -70,33 +64,12 @@ SampleBlock BeamImageStage::pixelsOf(const FrameRecord &frame) const
         const SampleBlock source = runOf(frame, group, 0, std::min<qint64>(claimed, qint64(available)));
         const quint32 beamLength = settings.fixedLayout ? quint32(std::max(settings.fixedSamplesPerBeam, 0)) : perBeam;
         const int split = (pixels + 1) / 2;
-        // A task waited for from a pool thread while the pool is full would
-        // never start: it starts only on a free thread, else the calling
-        // thread does both halves. A task that has not begun when the
-        // calling thread is done with its own half is not waited for
-        // either: whichever thread claims the second half first computes
-        // it, and a task that comes late touches nothing but its claim.
-        struct SecondHalf
-        {
-            std::atomic<bool> claimed{false};
-            QSemaphore done;
-        };
-        const auto second = std::make_shared<SecondHalf>();
-        const bool pooled = split < pixels
-            && QThreadPool::globalInstance()->tryStart(
-                [this, second, source, shifts, beamLength, values, sources, split, pixels] {
-                    if (second->claimed.exchange(true))
-                        return;
-                    pixelPass(split, pixels, source, shifts, beamLength, values, sources);
-                    second->done.release();
-                });
-        pixelPass(0, pooled ? split : pixels, source, shifts, beamLength, values, sources);
-        if (pooled) {
-            if (!second->claimed.exchange(true))
-                pixelPass(split, pixels, source, shifts, beamLength, values, sources);
-            else
-                second->done.acquire();
-        }
+        const auto firstHalf = [&] { pixelPass(0, split, source, shifts, beamLength, values, sources); };
+        const auto secondHalf = [&] { pixelPass(split, pixels, source, shifts, beamLength, values, sources); };
+        if (split < pixels)
+            m_secondHalf.runSplit(firstHalf, secondHalf);
+        else
+            firstHalf();
     }
     output.setSourceIndices(std::move(sourceIndices));
     return output;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/stages/decodingstage.h" // base class
+#include "document/stages/halfpassworker.h"
 
 // Turns one group of each frame into the pixels of a beam image: for every
 // pixel list of the decoder (the source sample positions that fall on the
@@ -9,8 +10,8 @@
 // the pulse-echo beams of a multiplexed full-matrix recording; a source
 // position beyond the frame's samples is skipped, so a frame of another
 // recording never reads outside itself. Half of the pixels are computed on
-// a thread of the global pool while a thread is free; the stage returns
-// only when both halves are done.
+// a thread of the stage's own (HalfPassWorker) when it is ready in time;
+// the stage returns only when both halves are done.
 class BeamImageStage : public DecodingStage
 {
     Q_OBJECT
@@ -30,4 +31,7 @@ private:
     // Pixels [first, last) of the output, from the source block.
     void pixelPass(int first, int last, const SampleBlock &source, const QVector<qint32> &shifts, quint32 beamLength,
                    qint16 *values, qint32 *sources) const;
+
+    // Mutable: the thread is how a pass runs, not what the stage holds.
+    mutable HalfPassWorker m_secondHalf;
 };

@@ -43,6 +43,7 @@ void CScanStage::setSettings(const StageSettings &settings)
 
 void CScanStage::clearBuffer()
 {
+    m_spareRows.swap(m_buffer);
     GridStage::clearBuffer();
     m_lastCount = 0;
     m_outsideCount = 0;
@@ -87,12 +88,21 @@ bool CScanStage::buildGrid()
                    .arg(*available / kMegabyte));
         return false;
     }
-    SampleBlock blank = SampleBlock::owning(quint32(width), kNoData, 0, 0);
-    blank.setSourceIndex(0, 0);
-    blank.setGateIndices(0, 0, 0);
+    // Rows of the last grid that no reader holds any more are filled anew
+    // rather than allocated again.
+    QList<SampleBlock> spare;
+    spare.swap(m_spareRows);
     m_buffer.reserve(int(rows));
-    for (quint64 r = 0; r < rows; ++r)
-        m_buffer.append(blank);
+    for (quint64 r = 0; r < rows; ++r) {
+        SampleBlock row = r < quint64(spare.size()) ? spare.at(int(r)) : SampleBlock();
+        if (r < quint64(spare.size()))
+            spare[int(r)] = SampleBlock();
+        if (!row.refill(quint32(width), kNoData, 0, 0))
+            row = SampleBlock::owning(quint32(width), kNoData, 0, 0);
+        row.setSourceIndex(0, 0);
+        row.setGateIndices(0, 0, 0);
+        m_buffer.append(row);
+    }
     return true;
 }
 
@@ -143,17 +153,12 @@ void CScanStage::place(const SampleBlock &line)
     const qint64 to = std::min(n, width - c0);
     if (from >= to)
         return;
-    // The row's tables are changed in copies of their own and put back
-    // whole: one copy a line rather than one look-up a cell.
+    // Written in place: a row that a reader still holds is copied first.
     qint16 *cells = target.mutableSamples();
-    QVector<qint32> sources = target.sourceIndices();
-    QVector<qint32> gateA = target.gateAIndices();
-    QVector<qint32> gateB = target.gateBIndices();
-    QVector<QPair<qint32, qint32>> pairs = target.sourcePairs();
-    sources.resize(int(width));
-    gateA.resize(int(width));
-    gateB.resize(int(width));
-    pairs.resize(int(width));
+    qint32 *sources = target.mutableSourceIndices();
+    qint32 *gateA = target.mutableGateAIndices();
+    qint32 *gateB = target.mutableGateBIndices();
+    QPair<qint32, qint32> *pairs = target.mutableSourcePairs();
     const QVector<qint32> &inSources = line.sourceIndices();
     const QVector<qint32> &inGateA = line.gateAIndices();
     const QVector<qint32> &inGateB = line.gateBIndices();
@@ -174,7 +179,7 @@ void CScanStage::place(const SampleBlock &line)
             // The earliest positive gate-B detection stays; 0 (or none) is
             // no detection.
             const qint32 x = k < inGateB.size() ? inGateB.at(k) : 0;
-            const qint32 y = gateB.at(c);
+            const qint32 y = gateB[c];
             if (!(x > 0 && (y <= 0 || x < y)))
                 continue;
         }
@@ -187,8 +192,4 @@ void CScanStage::place(const SampleBlock &line)
         if (k < inGateB.size())
             gateB[c] = inGateB.at(k);
     }
-    target.setSourceIndices(std::move(sources));
-    target.setGateAIndices(std::move(gateA));
-    target.setGateBIndices(std::move(gateB));
-    target.setSourcePairs(std::move(pairs));
 }

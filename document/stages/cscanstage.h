@@ -58,4 +58,6 @@ private:
     qint32 m_refreshFrom = 0;
     qint32 m_outsideCount = 0;
     bool m_refused = false;
+    // The grid before the last clear, whose rows buildGrid may reuse.
+    QList<SampleBlock> m_spareRows;
 };

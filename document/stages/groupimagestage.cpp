@@ -47,7 +47,7 @@ void GroupImageStage::slotFrame(const FrameRecord &frame)
     emit signalBlockReady(block);
 }
 
-SampleBlock GroupImageStage::groupImage(const FrameRecord &frame, const GroupHeader &group) const
+SampleBlock GroupImageStage::groupImage(const FrameRecord &frame, const GroupHeader &group)
 {
     const FrameDecoder &settings = decoder();
     if (!settings.multiplexed && hasFewerSamplesThanExpected(group))
@@ -57,8 +57,13 @@ SampleBlock GroupImageStage::groupImage(const FrameRecord &frame, const GroupHea
     if (settings.multiplexed)
         return multiplexedImage(frame, group);
     const GroupHeader first = GroupHeader::at(frame.data(), frame.size());
-    return SampleBlock::pointingIntoRecord(group.sampleArea(), quint32(groupimagestage::samplesOf(group)),
-                                           group.trailingBytes(), first.scanPosition(), first.indexPosition());
+    const quint32 count = quint32(groupimagestage::samplesOf(group));
+    // The last window is moved onto this frame once no receiver holds it.
+    if (!m_window.repointIntoRecord(group.sampleArea(), count, group.trailingBytes(), first.scanPosition(),
+                                    first.indexPosition()))
+        m_window = SampleBlock::pointingIntoRecord(group.sampleArea(), count, group.trailingBytes(),
+                                                   first.scanPosition(), first.indexPosition());
+    return m_window;
 }
 
 SampleBlock GroupImageStage::multiplexedImage(const FrameRecord &frame, const GroupHeader &group) const

@@ -24,8 +24,12 @@ public slots:
     void slotFrame(const FrameRecord &frame) override;
 
 private:
-    SampleBlock groupImage(const FrameRecord &frame, const GroupHeader &group) const;
+    SampleBlock groupImage(const FrameRecord &frame, const GroupHeader &group);
     SampleBlock multiplexedImage(const FrameRecord &frame, const GroupHeader &group) const;
     // Into `image` (emitted while it lives), or a null block.
     SampleBlock synchronisedImage(const FrameRecord &frame, const GroupHeader &group, SampleBlock &image) const;
+
+    // The plain image last emitted. Between frames it points into a frame
+    // that may be gone: it is only ever moved onto the next one.
+    SampleBlock m_window;
 };

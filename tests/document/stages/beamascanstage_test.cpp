@@ -196,3 +196,33 @@ TEST(BeamAScanStageTest, aFrameShorterThanItsHeaderClaimsGivesANullBlockAndNoRea
     stage.slotFrame(FrameRecord(guarded.data(), guarded.size()));
     EXPECT_EQ(nulls, 1);
 }
+
+TEST(BeamAScanStageTest, aCopyThatItsReceiverKeepsStaysAsItWasWhileLaterFramesAreCopied)
+{
+    // The stage fills its last copy anew: only while no receiver holds it.
+    const std::vector<QByteArray> frames = {
+        testframes::codedFrame({{0, aScans, perAScan}}, 60, 2),
+        testframes::codedFrame({{0, aScans, perAScan}}, 61, 2),
+        testframes::codedFrame({{0, aScans, perAScan}}, 62, 2),
+    };
+    FrameDecoder decoder;
+    decoder.beamIndex = 5;
+    decoder.copySamples = true;
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        const DecodedRun run = decodedRunBy<BeamAScanStage>(decoder, frames, keep);
+        ASSERT_EQ(run.seen.size(), frames.size());
+        for (size_t k = 0; k < frames.size(); ++k) {
+            EXPECT_FALSE(run.intoOwnFrame[k]) << "frame " << k;
+            EXPECT_EQ(run.seen[k], aScan(5)) << "frame " << k;
+        }
+        if (!keep)
+            continue;
+        for (size_t k = 0; k < frames.size(); ++k) {
+            EXPECT_EQ(run.kept[k].scanPosition(), 60 + qint32(k));
+            EXPECT_TRUE(run.kept[k].ownsSamples());
+            EXPECT_EQ(std::vector<qint16>(run.kept[k].samples(), run.kept[k].samples() + perAScan), aScan(5));
+        }
+        EXPECT_NE(run.kept[0].samples(), run.kept[1].samples()) << "each kept copy has samples of its own";
+    }
+}

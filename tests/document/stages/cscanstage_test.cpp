@@ -265,3 +265,38 @@ TEST(CScanStageTest, settingsThatGiveNoFiniteCellOrTooLargeAGridBuildNoneAndSayS
         EXPECT_EQ(text.find(c.logged, first + 1), std::string::npos) << "logged once: " << text;
     }
 }
+
+TEST(CScanStageTest, aClearedGridStartsBlankAndARowHeldFromTheLastGridKeepsItsCells)
+{
+    // The stage fills the rows of its last grid anew: only those no reader
+    // still holds.
+    for (const bool hold : {false, true}) {
+        SCOPED_TRACE(hold ? "row held" : "nothing held");
+        CScanStage stage(tenRowsOfFour());
+        stage.setRefreshFrom(100);
+        SampleBlock line = lineAt(4, 0, {50, 60, 70, 80}, {1, 2, 3, 4});
+        line.setSourceIndex(9, 0);
+        line.setSourcePair(5, 6, 1);
+        stage.slotBlock(line);
+        const SampleBlock held = hold ? stage.bufferedBlocks().at(4) : SampleBlock();
+        stage.clearBuffer();
+        stage.slotBlock(lineAt(2, 0, {-30}));
+
+        const SampleBlock &row = stage.bufferedBlocks().at(4);
+        EXPECT_EQ(std::vector<qint16>(row.samples(), row.samples() + row.count()), std::vector<qint16>(4, noData));
+        EXPECT_EQ(row.sourceIndices(), QVector<qint32>(4, 0));
+        EXPECT_EQ(row.gateBIndices(), QVector<qint32>(4, 0));
+        EXPECT_TRUE(row.sourcePairs().isEmpty());
+        const SampleBlock &written = stage.bufferedBlocks().at(2);
+        EXPECT_EQ(written.sample(0), -30);
+        EXPECT_EQ(written.sourcePairs().value(0), qMakePair(2, 0));
+        EXPECT_EQ(written.gateBIndices(), QVector<qint32>(4, 0));
+        if (!hold)
+            continue;
+        EXPECT_EQ(std::vector<qint16>(held.samples(), held.samples() + held.count()),
+                  (std::vector<qint16>{50, 60, 70, 80}));
+        EXPECT_EQ(held.gateBIndices(), (QVector<qint32>{1, 2, 3, 4}));
+        EXPECT_EQ(held.sourceIndices().value(0), 9);
+        EXPECT_EQ(held.sourcePairs().value(1), qMakePair(5, 6));
+    }
+}

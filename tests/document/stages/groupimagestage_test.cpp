@@ -179,3 +179,33 @@ TEST(GroupImageStageTest, theSynchronisedImageShiftsEveryCountedBeamAndLeavesThe
     decoder.syncGate.windowEnd = 7;
     EXPECT_TRUE(decodedBy<GroupImageStage>(decoder, bytes).block.isNull()) << "a window past the beams";
 }
+
+TEST(GroupImageStageTest, aWindowThatItsReceiverKeepsStaysOnItsOwnFrameWhileLaterFramesAreDecoded)
+{
+    // The stage moves its last window onto the next frame: only while no
+    // receiver holds it.
+    const std::vector<QByteArray> frames = {
+        testframes::codedFrame({{0, 3, perAScan}}, 40, 1),
+        testframes::codedFrame({{0, 3, perAScan}}, 41, 1),
+        testframes::codedFrame({{0, 3, perAScan}}, 42, 1),
+    };
+    FrameDecoder decoder;
+    decoder.expectedSampleCount = 3 * perAScan;
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        const DecodedRun run = decodedRunBy<GroupImageStage>(decoder, frames, keep);
+        ASSERT_EQ(run.seen.size(), frames.size());
+        for (size_t k = 0; k < frames.size(); ++k) {
+            EXPECT_TRUE(run.intoOwnFrame[k]) << "frame " << k;
+            EXPECT_EQ(run.seen[k], rowsOf({0, 1, 2})) << "frame " << k;
+        }
+        if (!keep)
+            continue;
+        for (size_t k = 0; k < frames.size(); ++k) {
+            EXPECT_EQ(run.kept[k].scanPosition(), 40 + qint32(k));
+            EXPECT_EQ(reinterpret_cast<const char *>(run.kept[k].samples()),
+                      FrameRecord(frames[k].constData(), frames[k].size()).findGroup(0).sampleArea())
+                << "frame " << k;
+        }
+    }
+}
