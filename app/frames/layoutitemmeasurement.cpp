@@ -150,16 +150,14 @@ void LayoutItemMeasurement::showSelection()
     m_ptrSelectedView->setParamPaths(m_selectedPaths);
 }
 
-void LayoutItemMeasurement::applyLayoutElement(const LayoutDocItem &element, const StLayoutContext &request,
-                                               bool flag)
+void LayoutItemMeasurement::applyLayoutElement(const LayoutDocItem &element, const StLayoutContext &request, bool flag)
 {
     LayoutItem::applyLayoutElement(element, request, flag);
     const QString id = request.fileId.isEmpty() ? element.fileKey : request.fileId;
     setFileId(id);
     m_selectedPaths.clear();
     const QString prefix = poolPrefix();
-    const QDomElement saved =
-        element.content.firstChildElement(kOptions).firstChildElement(kMeasurements);
+    const QDomElement saved = element.content.firstChildElement(kOptions).firstChildElement(kMeasurements);
     if (!prefix.isEmpty() && saved.hasAttribute(kValues)) {
         for (const QString &name : saved.attribute(kValues).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             m_selectedPaths << prefix + name;

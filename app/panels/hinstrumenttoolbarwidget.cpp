@@ -97,8 +97,7 @@ void HInstrumentToolbarWidget::addMeasurementsPage()
         connect(tree, &hmi::gui::ParamTreeView::signalHelpWanted, this, &HInstrumentToolbarWidget::signalHelpWanted);
     try {
         reference->setFileId(m_fileId);
-        reference->setParamPaths(
-            {QStringLiteral("files/%1/config/inspection/encodedAxisReference/@").arg(m_fileId)});
+        reference->setParamPaths({QStringLiteral("files/%1/config/inspection/encodedAxisReference/@").arg(m_fileId)});
         hmi::param::ParamLocker locker;
         FileList *files = fileList();
         if (auto *file = files ? qobject_cast<FileNode *>(files->childIfAny(m_fileId)) : nullptr)

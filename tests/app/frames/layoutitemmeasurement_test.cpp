@@ -51,8 +51,8 @@ protected:
         m_sources.reset(new hmi::param::Param(nullptr, QStringLiteral("cursor")));
         for (const char *name : {"c1_amplitude", "c1_depth", "c1_x"}) {
             auto *source = new testing_leaves::TestLeaf<double>(m_sources.get(), QLatin1String(name), 2.5);
-            new hmi::param::DerivedReadingLeaf(m_file->excludedList(), QLatin1String(name), source,
-                                               QLatin1String(name), true, true);
+            new hmi::param::DerivedReadingLeaf(m_file->excludedList(), QLatin1String(name), source, QLatin1String(name),
+                                               true, true);
         }
         m_pool = m_file->excludedList()->path() + QLatin1Char('/');
     }
@@ -114,10 +114,7 @@ protected:
             model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
-    void press(const char *button)
-    {
-        m_item->findChild<QToolButton *>(QLatin1String(button))->click();
-    }
+    void press(const char *button) { m_item->findChild<QToolButton *>(QLatin1String(button))->click(); }
 
     QString savedValues()
     {
@@ -126,7 +123,8 @@ protected:
         EXPECT_EQ(record.itemType, LayoutItemMeasurement::typeName());
         EXPECT_EQ(record.fileKey, m_fileId);
         EXPECT_TRUE(record.noSource);
-        return record.content.documentElement().firstChildElement(QStringLiteral("measurements"))
+        return record.content.documentElement()
+            .firstChildElement(QStringLiteral("measurements"))
             .attribute(QStringLiteral("values"));
     }
 

@@ -19,8 +19,8 @@
 #include "layout/sheet/layouttree.h"
 #include "layout/summary/layoutitemsummary.h"
 
-#include "gui/actions/actions.h"
 #include "document/configtreemodel.h"
+#include "gui/actions/actions.h"
 #include "gui/editors/paramtreeview.h"
 #include "gui/settings/userfilespath.h"
 #include "param/core/paramlist.h"
