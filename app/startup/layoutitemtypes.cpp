@@ -3,6 +3,7 @@
 #include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
+#include "app/frames/layoutitemmeasurement.h"
 
 #include "layout/items/layoutitemcontainer.h"
 #include "layout/summary/layoutitemsummary.h"
@@ -30,6 +31,7 @@ const std::vector<LayoutItemTypeRow> &layoutItemTypeRows()
 {
     static const std::vector<LayoutItemTypeRow> rows{
         {"HViewFrame", makeItem<HViewFrame>, nullptr},
+        {"LayoutItemMeasurement", makeItem<LayoutItemMeasurement>, nullptr},
         {"LayoutItemSummary", makeItem<LayoutItemSummary>, nullptr},
         {"LayoutItemDefault", makeItem<LayoutItemDefault>, nullptr},
         // The container of every item that names no other.

@@ -679,6 +679,42 @@ TEST_F(ProgramViewsWindowTest, aStoredSheetWithASummaryPaneShowsTheFilesSummary)
     EXPECT_FALSE(log.contains(QStringLiteral("LayoutItemSummary"))) << log.toStdString();
 }
 
+// Start-up registers the measurement table: a stored sheet holding one opens
+// with the readings of the A-scan's gate that it names, in their order.
+TEST_F(ProgramViewsWindowTest, aStoredSheetWithAMeasurementPaneListsTheGatesReadings)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    LayoutContext sheets = sheetOf(QStringLiteral("Views"), {{AScanViewType, kGate, -1}, {AScanViewType, -1, -1}});
+    LayoutDocItem &table = sheets.sheets.front().front().items.back();
+    table.itemType = QStringLiteral("LayoutItemMeasurement");
+    table.subtype = -1;
+    table.content = QDomDocument(QStringLiteral("options"));
+    QDomElement options = table.content.createElement(QStringLiteral("options"));
+    QDomElement measurements = table.content.createElement(QStringLiteral("measurements"));
+    measurements.setAttribute(QStringLiteral("values"), QStringLiteral("G1_depth;G1_amplitude"));
+    options.appendChild(measurements);
+    table.content.appendChild(options);
+    const QSize size(1200, 800);
+    start(program, sheets, size);
+    const QImage image = screenshot(QStringLiteral("measurementPane"));
+    const int left = sheetLeft(image);
+    ASSERT_GT(left, 0);
+    const int half = (left + image.width()) / 2;
+    expectTheAScanPeak(image, left, half);
+    // Two rows of dark text at the top of the right pane's table.
+    QSet<int> textRows;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        for (int x = half + 20; x < image.width() - 60; ++x) {
+            if (qGray(image.pixel(x, y)) < 80 && qGray(image.pixel(x, y - 1)) > 160)
+                textRows.insert(y / 16);
+        }
+    }
+    EXPECT_GE(textRows.size(), 2) << "the table's rows";
+    closeDiscardingChanges(program);
+    const QString log = QString::fromLocal8Bit(program.standardOutput());
+    EXPECT_FALSE(log.contains(QStringLiteral("LayoutItemMeasurement"))) << log.toStdString();
+}
+
 TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOwnColour)
 {
     ProgramProcess program(user, QStringLiteral("xcb"));

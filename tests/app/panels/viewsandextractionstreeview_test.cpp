@@ -2,6 +2,7 @@
 // are disabled, what a drag of each carries, and the picture that follows
 // the pointer over a layout.
 #include "app/frames/layoutframe.h"
+#include "app/frames/layoutitemmeasurement.h"
 #include "app/frames/panepayload.h"
 #include "app/frames/windowcontext.h"
 #include "app/panels/configtreeitem.h"
@@ -18,9 +19,13 @@
 #include "layout/sheet/layouttree.h"
 #include "layout/summary/layoutitemsummary.h"
 
+#include "document/configtreemodel.h"
 #include "gui/actions/actions.h"
 #include "gui/editors/paramtreeview.h"
 #include "gui/settings/userfilespath.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
+#include "param/core/paramref.h"
 #include "param/enums/viewtype.h"
 
 #include "../recordeddatafile.h"
@@ -161,8 +166,8 @@ TEST_F(ViewsAndExtractionsTreeViewTest, aFileOfOneScanListsItsEntriesAndTheLayou
 
 TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAndStartNoDrag)
 {
-    // The sectorial view has no view class yet; the measurement and the 3D
-    // views have no item type.
+    // The sectorial view has no view class yet; the 3D views have no item
+    // type.
     for (const char *name : {"Sectorial and A-scan"}) {
         QTreeWidgetItem *layout = childNamed(m_scanGroup, QLatin1String(name));
         ASSERT_TRUE(layout) << name;
@@ -175,7 +180,7 @@ TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAnd
         EXPECT_TRUE(enabled(childNamed(m_scanGroup, QLatin1String(name)))) << name;
     QTreeWidgetItem *root = m_tree->invisibleRootItem();
     EXPECT_TRUE(enabled(childNamed(root, QStringLiteral("Summary"))));
-    EXPECT_FALSE(enabled(childNamed(root, QStringLiteral("Measurement"))));
+    EXPECT_TRUE(enabled(childNamed(root, QStringLiteral("Measurement"))));
     QTreeWidgetItem *views3D = childNamed(root, QStringLiteral("3D Views"));
     ASSERT_TRUE(views3D);
     ASSERT_GE(views3D->childCount(), 4);
@@ -347,6 +352,44 @@ TEST_F(ViewsPageDropTest, theSummaryDroppedFromTheViewsPageShowsTheFilesSummary)
     takeUnexpectedQtWarnings();
 }
 
+// The tree's "Measurement" dropped on the sheet's pane makes an empty
+// measurement table of the tree's file in a frame, whose chooser offers the
+// file's readings.
+TEST_F(ViewsPageDropTest, theMeasurementDroppedFromTheViewsPageMakesTheFilesTable)
+{
+    recordeddatafile::write(pathOf(kFileName), LayoutContext());
+    FileNode *file = openFile(kFileName);
+    ASSERT_TRUE(file);
+    const QString fileId = file->objectName();
+    QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+    window.showFile(fileId);
+    auto *views = window.findChild<ViewsAndExtractionsTreeView *>();
+    ASSERT_TRUE(views);
+    QTreeWidgetItem *entry = childNamed(views->invisibleRootItem(), QStringLiteral("Measurement"));
+    ASSERT_TRUE(entry);
+    std::unique_ptr<QMimeData> data(
+        views->model()->mimeData({views->model()->index(views->invisibleRootItem()->indexOfChild(entry), 0)}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(PanePayload::fromMimeData(*data).itemTypeName, QStringLiteral("LayoutItemMeasurement"));
+    Sheet *sheet = window.tabWidget()->currentSheet();
+    ASSERT_TRUE(sheet);
+    UTChildSheet *pane = LayoutTree<UTChildSheet>::LeafIterator(sheet->tree()).current();
+    ASSERT_TRUE(pane->handleDrop(data.get()));
+    auto *item = qobject_cast<LayoutItemMeasurement *>(pane->shownItem());
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(qobject_cast<LayoutFrame *>(pane->content()), nullptr);
+    EXPECT_EQ(item->fileId(), fileId);
+    EXPECT_EQ(item->title(), QStringLiteral("Measurements | ") + kFileName);
+    EXPECT_TRUE(item->selectedPaths().isEmpty());
+    {
+        hmi::param::ParamLocker locker;
+        ASSERT_TRUE(item->chooser());
+        EXPECT_EQ(item->chooser()->container(), file->excludedList());
+    }
+    window.closeFileAndSheets();
+    takeUnexpectedQtWarnings();
+}
+
 // The dock's tool box: the pages built so far in their order, with their
 // titles and names, the editors showing the rows of their sections; the
 // dock's title follows the file.
@@ -366,7 +409,7 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
     EXPECT_EQ(box->objectName(), QStringLiteral("pwMainWidget"));
     const QStringList titles{QStringLiteral("Views"),    QStringLiteral("Inspection"), QStringLiteral("Part"),
                              QStringLiteral("Probe"),    QStringLiteral("Wedge"),      QStringLiteral("Scan"),
-                             QStringLiteral("Geometry"), QStringLiteral("Encoder")};
+                             QStringLiteral("Geometry"), QStringLiteral("Encoder"),    QStringLiteral("Measurements")};
     const QStringList names{QString(),
                             QStringLiteral("pwMainWidget_inspection_tab"),
                             QStringLiteral("pwMainWidget_part_tab"),
@@ -374,7 +417,8 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
                             QStringLiteral("pwMainWidget_wedge_tab"),
                             QStringLiteral("pwMainWidget_scan_tab"),
                             QStringLiteral("pwMainWidget_geo_tab"),
-                            QStringLiteral("pwMainWidget_encoder_tab")};
+                            QStringLiteral("pwMainWidget_encoder_tab"),
+                            QStringLiteral("pwMainWidget_measurements")};
     ASSERT_EQ(box->count(), titles.size());
     for (int i = 0; i < box->count(); ++i) {
         EXPECT_EQ(box->itemText(i), titles.at(i));
@@ -392,6 +436,16 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
         }
     }
     EXPECT_EQ(box->widget(0), box->viewsTree());
+    // The Measurements page: the encoded-axis reference above the file's
+    // reading list.
+    auto *reference = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_ref"));
+    auto *pool = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_tab"));
+    ASSERT_TRUE(reference && pool);
+    EXPECT_TRUE(reference->hasRows());
+    {
+        hmi::param::ParamLocker locker;
+        EXPECT_EQ(pool->parameterModel()->rootNode(), file->excludedList());
+    }
     {
         hmi::param::ParamLocker locker;
         ASSERT_TRUE(file->setFilePath(QString()));

@@ -5,6 +5,7 @@
 #include "app/containers/layoutcontainerviewdata2d.h"
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
+#include "app/frames/layoutitemmeasurement.h"
 #include "layout/items/layoutitemcontainer.h"
 #include "layout/summary/layoutitemsummary.h"
 #include "layout/viewframe/hviewframe.h"
@@ -27,6 +28,7 @@ struct ExpectedType
 
 const ExpectedType kExpected[] = {
     {"HViewFrame", true, &HViewFrame::staticMetaObject, "LayoutContainerViewData2D"},
+    {"LayoutItemMeasurement", true, &LayoutItemMeasurement::staticMetaObject, "LayoutFrame"},
     {"LayoutItemSummary", true, &LayoutItemSummary::staticMetaObject, "LayoutFrame"},
     {"LayoutItemDefault", true, &LayoutItemDefault::staticMetaObject, "LayoutFrame"},
     {"LayoutContainer", false, &LayoutItemContainer::staticMetaObject, nullptr},
@@ -80,7 +82,7 @@ TEST_F(LayoutItemTypesTest, everyRowMakesANewParentlessObjectOfItsClassInItsRegi
         }
     }
     // The container of an item that names none is the plain one's row.
-    EXPECT_EQ(LayoutItem().containerType(), QLatin1String(kExpected[3].name));
+    EXPECT_EQ(LayoutItem().containerType(), QLatin1String(kExpected[4].name));
 }
 
 TEST_F(LayoutItemTypesTest, aSecondRegistrationStopsAtTheFirstRowAndChangesNeitherRegistry)
