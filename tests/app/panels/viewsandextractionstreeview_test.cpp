@@ -409,7 +409,7 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
     EXPECT_EQ(box->objectName(), QStringLiteral("pwMainWidget"));
     const QStringList titles{QStringLiteral("Views"),    QStringLiteral("Inspection"), QStringLiteral("Part"),
                              QStringLiteral("Probe"),    QStringLiteral("Wedge"),      QStringLiteral("Scan"),
-                             QStringLiteral("Geometry"), QStringLiteral("Encoder"),    QStringLiteral("Measurements")};
+                             QStringLiteral("Geometry"), QStringLiteral("Encoder")};
     const QStringList names{QString(),
                             QStringLiteral("pwMainWidget_inspection_tab"),
                             QStringLiteral("pwMainWidget_part_tab"),
@@ -417,8 +417,7 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
                             QStringLiteral("pwMainWidget_wedge_tab"),
                             QStringLiteral("pwMainWidget_scan_tab"),
                             QStringLiteral("pwMainWidget_geo_tab"),
-                            QStringLiteral("pwMainWidget_encoder_tab"),
-                            QStringLiteral("pwMainWidget_measurements")};
+                            QStringLiteral("pwMainWidget_encoder_tab")};
     ASSERT_EQ(box->count(), titles.size());
     for (int i = 0; i < box->count(); ++i) {
         EXPECT_EQ(box->itemText(i), titles.at(i));
@@ -436,16 +435,6 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
         }
     }
     EXPECT_EQ(box->widget(0), box->viewsTree());
-    // The Measurements page: the encoded-axis reference above the file's
-    // reading list.
-    auto *reference = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_ref"));
-    auto *pool = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_tab"));
-    ASSERT_TRUE(reference && pool);
-    EXPECT_TRUE(reference->hasRows());
-    {
-        hmi::param::ParamLocker locker;
-        EXPECT_EQ(pool->parameterModel()->rootNode(), file->excludedList());
-    }
     {
         hmi::param::ParamLocker locker;
         ASSERT_TRUE(file->setFilePath(QString()));

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 // Stands in for the user before the choice dialog: a timer of the interface
 // thread, which also fires inside the dialog's modal loop, hands the dialog
 // to the handler once it is shown, after noting its entries.
