@@ -59,7 +59,6 @@ TEST_F(PlainBeamSectionViewTest, eachReadGivesTheCursorsTheViewsAxesAgainAtItsZo
         EXPECT_TRUE(made->cursorManager().cursorsHoldAxes(shown));
         EXPECT_EQ(made->zoomStep(), step);
     }
-    takeLoggedErrors();
 }
 
 TEST_F(PlainBeamSectionViewTest, thePictureIsTheMastersFrameAsColumnsOrRowsOfItsBeams)
