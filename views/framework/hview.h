@@ -285,6 +285,12 @@ public:
     // mode and asks for a rendering.
     virtual void setZoomMode(bool on);
     void toggleZoomMode();
+    // Hides the hover cursor, when the view has one.
+    void hideKind16Cursor();
+    void setLineBufferWords(int words) { m_previousLineBufferSize = words; }
+    void setOverlayEnabled(bool on) { m_geometry.overlayEnabled = on; }
+    // The geometry's flag byte after its grid flags: curves drawn smoothed.
+    void setGeometryFlag(bool on) { m_geometry.smoothCurves = on; }
     bool zoomModeCapable() const { return m_zoomModeCapable; }
     // An arrow key: pans the view in zoom mode, else moves the selected
     // cursor by an accelerating step along the direction's side.

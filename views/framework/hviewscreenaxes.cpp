@@ -250,8 +250,8 @@ bool HView::readMappingSettings(bool &hookDue, ViewNodeOptions &options)
 void HView::applyViewNodeOptions(const ViewNodeOptions &options)
 {
     applyLayoutMode(quint32(options.orientation), false);
-    m_geometry.overlayEnabled = options.overlay;
-    m_geometry.smoothCurves = options.smoothCurves;
+    setOverlayEnabled(options.overlay);
+    setGeometryFlag(options.smoothCurves);
     setDisplayOptionA(options.displayOptionA);
     setDisplayOptionB(options.displayOptionB);
     setAbsoluteScale(options.depthAmplitude);

@@ -248,13 +248,13 @@ bool HView::sizeLineBuffer(LineBufferSizing sizing)
                                .arg(row.entries)
                                .arg(row.words)
                                .arg(maxLineBufferEntries));
-        m_previousLineBufferSize = 0;
+        setLineBufferWords(0);
         palette.buffer.clear();
         palette.bufferCount = 0;
         return false;
     }
     withinLineBufferLimit(LineBufferUse::lineBuffer);
-    m_previousLineBufferSize = int(row.words);
+    setLineBufferWords(int(row.words));
     if (row.entries >= 0) {
         const QRgb fill = row.paletteFill ? themeFillColour() : 0;
         palette.buffer.fill(fill, int(row.entries));
@@ -515,6 +515,11 @@ void HView::setZoomMode(bool on)
         return;
     m_geometry.zoomMode = on;
     refresh();
+}
+
+void HView::hideKind16Cursor()
+{
+    m_cursorManager.hideHoverCursor();
 }
 
 void HView::toggleZoomMode()

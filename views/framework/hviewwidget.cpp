@@ -320,8 +320,11 @@ void HViewWidget::enterEvent(QEvent *event)
 
 void HViewWidget::leaveEvent(QEvent *event)
 {
-    if (m_ptrView)
-        m_ptrView->forwardedEventB(event);
+    if (!m_ptrView)
+        return;
+    // The crosshair follows the mouse only while it is over the view.
+    m_ptrView->hideKind16Cursor();
+    m_ptrView->forwardedEventB(event);
 }
 
 void HViewWidget::setVisible(bool visible)

@@ -227,8 +227,13 @@ void HViewOscar::fillFrameSelection(FrameSelection &selection)
 void HViewOscar::fillFrameDecoder(FrameDecoder &decoder)
 {
     fillScanLayout(decoder);
-    ParamLocker locker;
-    beamsectionpicture::takeMasterBeam(beamsectionpicture::masterPoint(*this), decoder);
+    {
+        ParamLocker locker;
+        beamsectionpicture::takeMasterBeam(beamsectionpicture::masterPoint(*this), decoder);
+    }
+    // The layout of the frame read may differ from the last: its axes go
+    // to the cursors again.
+    setZoomStep(zoomStep());
 }
 
 void HViewOscar::renderPass2(RenderState *state)

@@ -39,6 +39,28 @@ TEST_F(PlainBeamSectionViewTest, movingTheMasterOnItsViewSelectsTheFrameAtTheNex
     }
 }
 
+TEST_F(PlainBeamSectionViewTest, eachReadGivesTheCursorsTheViewsAxesAgainAtItsZoomStep)
+{
+    makeView();
+    makeMade();
+    const AxisPair shown = made->cursorManager().cursorsAxes();
+    for (const int step : {1, 3}) {
+        SCOPED_TRACE(step);
+        made->setZoomStep(step);
+        // Axes the view does not show, as a change of the settings leaves
+        // them until the next read.
+        made->cursorManager().setCursorsAxes(AxisPair());
+        ASSERT_FALSE(made->cursorManager().cursorsHoldAxes(shown));
+        FrameDecoder decoder;
+        {
+            HViewLock lock(made.get());
+            made->fillFrameDecoder(decoder);
+        }
+        EXPECT_TRUE(made->cursorManager().cursorsHoldAxes(shown));
+        EXPECT_EQ(made->zoomStep(), step);
+    }
+}
+
 TEST_F(PlainBeamSectionViewTest, thePictureIsTheMastersFrameAsColumnsOrRowsOfItsBeams)
 {
     makeView();

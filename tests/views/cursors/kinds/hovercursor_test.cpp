@@ -1,18 +1,22 @@
 // The hover crosshair on a real view: its default placement over the view's
 // ranges, its dashed lines in pixels, the whole-cursor drag that moves it,
-// and its staying out of selection and hit tests.
+// its staying out of selection and hit tests, and its hiding when the mouse
+// leaves the view.
 #include "views/cursors/kinds/hovercursor.h"
 
 #include "../testcursor.h"
 
 #include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
+#include "views/framework/hviewwidget.h"
 
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
 
 #include "common/loggederrors.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -131,6 +135,20 @@ TEST_F(HoverCursorTest, aNewCrosshairIsHiddenOutOfReachAndPlacedAtTheFractionOfB
         manager().selectNextCursor();
         EXPECT_NE(manager().selectedCursor(), hover);
     }
+}
+
+TEST_F(HoverCursorTest, theMouseLeavingTheViewsWidgetHidesTheCrosshair)
+{
+    HViewWidget widget;
+    widget.setView(view.get());
+    QEvent leave(QEvent::Leave);
+    // Without a crosshair the leave changes nothing.
+    QCoreApplication::sendEvent(&widget, &leave);
+    Hover *hover = addHover();
+    hover->setVisible(true);
+    QCoreApplication::sendEvent(&widget, &leave);
+    EXPECT_FALSE(hover->isVisible());
+    widget.setView(nullptr);
 }
 
 TEST_F(HoverCursorTest, aPlacedCrosshairStaysWhereItIsAndTheWholeCursorDragTakesItToTheMouse)
