@@ -42,7 +42,7 @@ constexpr int kSmallestPointSize = 2;
 // label fits in a pane of w x h. Lists of pictures repeat few label and pane
 // sizes, and each metric costs a font lookup, so a found size is kept per
 // family, label and pane size (the size decides which test applies).
-template<typename TooLarge>
+template <typename TooLarge>
 int fittedPointSize(const QFont &base, int start, const QString &label, int w, int h, TooLarge tooLarge)
 {
     static QHash<QString, int> found;
