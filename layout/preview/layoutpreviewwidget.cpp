@@ -38,6 +38,31 @@ constexpr int kPenWidth = 1;
 constexpr int kLargestPointSize = 12;
 constexpr int kSmallestPointSize = 2;
 
+// The largest point size from the start down to the smallest that the
+// label fits in a pane of w x h. Lists of pictures repeat few label and pane
+// sizes, and each metric costs a font lookup, so a found size is kept per
+// family, label and pane size (the size decides which test applies).
+template <typename TooLarge>
+int fittedPointSize(const QFont &base, int start, const QString &label, int w, int h, TooLarge tooLarge)
+{
+    static QHash<QString, int> found;
+    constexpr int kMostKept = 4096;
+    const QString key = base.family() + QLatin1Char('\n') + label + QLatin1Char('\n') + QString::number(w)
+        + QLatin1Char('x') + QString::number(h);
+    const auto kept = found.constFind(key);
+    if (kept != found.constEnd())
+        return kept.value();
+    QFont font = base;
+    int pointSize = start;
+    font.setPointSize(pointSize);
+    while (pointSize > kSmallestPointSize && tooLarge(QFontMetrics(font)))
+        font.setPointSize(--pointSize);
+    if (found.size() >= kMostKept)
+        found.clear();
+    found.insert(key, pointSize);
+    return pointSize;
+}
+
 // The item types whose panes are named by their type rather than by the
 // view they show.
 const QHash<QString, const char *> &itemTypeLabels()
@@ -215,7 +240,11 @@ void LayoutPreviewWidget::drawNode(QPainter &painter, const LayoutDocSplit &node
         drawLeaf(painter, node.id, rect);
         return;
     }
-    painter.drawRect(rect);
+    // Two children's outlines trace the whole of this one's, so it is drawn
+    // only where they leave some of it.
+    const bool split = node.orientation == LayoutDocSplit::Stacked || node.orientation == LayoutDocSplit::SideBySide;
+    if (!split || node.children.size() < 2)
+        painter.drawRect(rect);
     const LayoutDocSplitChild &first = node.children.front();
     const int secondWeight = node.children.size() > 1 ? node.children[1].extent : 0;
     QRect firstRect = rect;
@@ -246,22 +275,19 @@ void LayoutPreviewWidget::drawLeaf(QPainter &painter, int leafId, const QRect &r
         return;
     const int w = rect.width();
     const int h = rect.height();
-    int pointSize = std::min({w, h, kLargestPointSize});
+    const int pointSize = std::min({w, h, kLargestPointSize});
     if (pointSize <= 0)
         return;
     const QString label = paneLabel(leafId);
     if (label.isEmpty())
         return;
     QFont font = m_font;
-    font.setPointSize(pointSize);
     if (w < h) {
         // One character under the other.
         auto tooLarge = [&](const QFontMetrics &metrics) {
             return metrics.height() * label.size() >= h || metrics.horizontalAdvance(label.at(0)) >= w;
         };
-        while (pointSize > kSmallestPointSize && tooLarge(QFontMetrics(font))) {
-            font.setPointSize(--pointSize);
-        }
+        font.setPointSize(fittedPointSize(font, pointSize, label, w, h, tooLarge));
         painter.setFont(font);
         const QFontMetrics metrics(font);
         const int columnTop = rect.top() + (h - metrics.height() * label.size()) / 2;
@@ -275,8 +301,7 @@ void LayoutPreviewWidget::drawLeaf(QPainter &painter, int leafId, const QRect &r
     auto tooLarge = [&](const QFontMetrics &metrics) {
         return h < metrics.height() || w < metrics.horizontalAdvance(label);
     };
-    while (pointSize > kSmallestPointSize && tooLarge(QFontMetrics(font)))
-        font.setPointSize(--pointSize);
+    font.setPointSize(fittedPointSize(font, pointSize, label, w, h, tooLarge));
     painter.setFont(font);
     const QFontMetrics metrics(font);
     painter.drawText(rect.left() + (w - metrics.horizontalAdvance(label)) / 2,

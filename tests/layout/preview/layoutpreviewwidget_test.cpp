@@ -231,6 +231,36 @@ TEST(LayoutPreviewWidgetTest, threePanesOfWeightsZeroZeroAndFiveLeaveTheLastTheR
         EXPECT_FALSE(isText(image, x, 33)) << "x " << x;
 }
 
+// A label fitted once stays fitted to each pane size it is drawn at after:
+// drawn large first, the label of a small lone pane still keeps inside it.
+TEST(LayoutPreviewWidgetTest, aLabelIsFittedToEachPaneSizeItIsDrawnAt)
+{
+    LayoutContext layout = twoPanes(LayoutDocSplit::Stacked, 1, 1);
+    HLayoutDoc &sheet = layout.sheets.front().front();
+    sheet.splitDescription.children.clear();
+    sheet.items = {viewOf(sheet.splitDescription, AScanViewType)};
+    const auto labelInk = [&](const QSize &size) {
+        const QImage plain = rendered(layout, size, LayoutPreviewWidget::RectanglesOnly);
+        const QImage labelled = rendered(layout, size, LayoutPreviewWidget::WithLabels);
+        QRect ink;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (plain.pixelColor(x, y) != labelled.pixelColor(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    };
+    const QRect large = labelInk(QSize(150, 100));
+    // 60 x 24: the drawing rectangle spans x 12 to 45 and y 0 to 22.
+    const QRect small = labelInk(QSize(60, 24));
+    ASSERT_FALSE(large.isNull());
+    ASSERT_FALSE(small.isNull());
+    EXPECT_LT(small.width(), large.width());
+    EXPECT_TRUE(QRect(QPoint(13, 1), QPoint(45, 22)).contains(small)) << small.x() << "," << small.width();
+    EXPECT_EQ(labelInk(QSize(150, 100)), large);
+}
+
 struct LabelCase
 {
     const char *what;
