@@ -31,12 +31,12 @@ namespace {
 
 using hmi::param::Param;
 
-// One expansion of a section: its name and the placeholder with what it
+// One expansion of a section: its name and the marker with what it
 // stands for in the file.
 struct SectionExpansion
 {
     QString section;
-    QString placeholder;
+    QString marker;
     QString replacement;
 };
 
@@ -74,13 +74,13 @@ const MenuBenchSetup &menuBenchSetup()
                 definition.expandSection(section, QStringLiteral("%FILE%"), QString(), QString()));
             for (const auto &stand : stands) {
                 if (!written.filter(stand[0]).isEmpty()) {
-                    expansion.placeholder = stand[0];
+                    expansion.marker = stand[0];
                     expansion.replacement = stand[1];
                 }
             }
             made.expansions.push_back(expansion);
             const QStringList paths = hmi::gui::menuRowPaths(
-                definition.expandSection(section, made.fileReplacement, expansion.placeholder, expansion.replacement));
+                definition.expandSection(section, made.fileReplacement, expansion.marker, expansion.replacement));
             for (QString path : paths) {
                 if (path.startsWith(QLatin1Char('>')))
                     path.remove(0, 1);
@@ -102,7 +102,7 @@ void BM_ExpandEveryMenuSectionBesideItsPathSearch(benchmark::State &state)
         [&] {
             for (const SectionExpansion &expansion : setup.expansions) {
                 hmi::gui::applyMenuRowFlags(definition.expandSection(expansion.section, setup.fileReplacement,
-                                                                     expansion.placeholder, expansion.replacement));
+                                                                     expansion.marker, expansion.replacement));
             }
         },
         [&] {

@@ -33,11 +33,10 @@ bool hasMenuSection(const QString &name)
     return applicationMenuDefinition().hasSection(name);
 }
 
-QStringList menuSectionParamPaths(const QString &name, const QString &fileReplacement, const QString &placeholder,
+QStringList menuSectionParamPaths(const QString &name, const QString &fileReplacement, const QString &marker,
                                   const QString &replacement)
 {
-    const QVector<MenuRow> rows =
-        applicationMenuDefinition().expandSection(name, fileReplacement, placeholder, replacement);
+    const QVector<MenuRow> rows = applicationMenuDefinition().expandSection(name, fileReplacement, marker, replacement);
     applyMenuRowFlags(rows);
     return menuRowPaths(rows);
 }

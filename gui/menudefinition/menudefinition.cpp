@@ -22,7 +22,7 @@ namespace {
 
 const QLatin1String kLockable("LOCKABLE");
 const QLatin1String kHideable("HIDEABLE");
-const QLatin1String kFilePlaceholder("%FILE%");
+const QLatin1String kFileMarker("%FILE%");
 const QLatin1String kGroupEntryPrefix("%FILE%/misc/");
 const QLatin1String kNodeItself("/@");
 
@@ -87,17 +87,17 @@ QString includeChain(const std::vector<ExpansionFrame> &stack, const QString &in
 }
 
 // The replacements of one expansion, applied to each row: the file
-// placeholder everywhere, then the other placeholder, and "/@" at the end.
+// marker everywhere, then the other marker, and "/@" at the end.
 // Every row of every editor goes through here.
 class Substitution
 {
 public:
-    Substitution(const QString &fileReplacement, const QString &placeholder, const QString &replacement)
+    Substitution(const QString &fileReplacement, const QString &marker, const QString &replacement)
         : m_file(fileReplacement)
-        , m_placeholder(placeholder)
+        , m_marker(marker)
         , m_replacement(replacement)
-        , m_matcher(placeholder)
-        , m_onePass(placeholder.isEmpty() || isOnePassSafe(fileReplacement, placeholder))
+        , m_matcher(marker)
+        , m_onePass(marker.isEmpty() || isOnePassSafe(fileReplacement, marker))
     {
     }
 
@@ -105,7 +105,7 @@ public:
     {
         // Without a file a row that names one in any letter case fails; with
         // one, only the capitals are replaced.
-        if (m_file.isEmpty() && row.contains(kFilePlaceholder, Qt::CaseInsensitive))
+        if (m_file.isEmpty() && row.contains(kFileMarker, Qt::CaseInsensitive))
             fail(row + tr(": the menu row names the file, but no file was given."));
         if (m_onePass)
             return replacedInOnePass(row);
@@ -113,17 +113,17 @@ public:
         text.reserve(row.size() + m_file.size() + m_replacement.size() + kNodeItself.size());
         text.append(row);
         if (!m_file.isEmpty())
-            replaceAll(text, filePlaceholderMatcher(), kFilePlaceholder.size(), m_file);
-        replaceAll(text, m_matcher, m_placeholder.size(), m_replacement);
+            replaceAll(text, fileMarkerMatcher(), kFileMarker.size(), m_file);
+        replaceAll(text, m_matcher, m_marker.size(), m_replacement);
         if (!text.endsWith(kNodeItself))
             text += kNodeItself;
         return text;
     }
 
 private:
-    static const QStringMatcher &filePlaceholderMatcher()
+    static const QStringMatcher &fileMarkerMatcher()
     {
-        static const QStringMatcher matcher{QString(kFilePlaceholder)};
+        static const QStringMatcher matcher{QString(kFileMarker)};
         return matcher;
     }
 
@@ -136,40 +136,40 @@ private:
     }
 
     // Whether one pass over the row, stopping at each "%", gives what the two
-    // passes give: the placeholder is "%...%" without the file placeholder in
+    // passes give: the marker is "%...%" without the file marker in
     // it, so that a match can neither begin inside the file's replacement nor,
     // unless it holds all of it, span one.
-    static bool isOnePassSafe(const QString &file, const QString &placeholder)
+    static bool isOnePassSafe(const QString &file, const QString &marker)
     {
-        if (placeholder.size() < 2 || !placeholder.startsWith(QLatin1Char('%'))
-            || !placeholder.endsWith(QLatin1Char('%')) || placeholder.contains(kFilePlaceholder))
+        if (marker.size() < 2 || !marker.startsWith(QLatin1Char('%')) || !marker.endsWith(QLatin1Char('%'))
+            || marker.contains(kFileMarker))
             return false;
-        return file.isEmpty() || (!file.contains(QLatin1Char('%')) && !placeholder.contains(file));
+        return file.isEmpty() || (!file.contains(QLatin1Char('%')) && !marker.contains(file));
     }
 
-    // The row with both placeholders replaced, from left to right (the file
-    // placeholder first where both begin), and "/@" at its end: the matches
+    // The row with both markers replaced, from left to right (the file
+    // marker first where both begin), and "/@" at its end: the matches
     // found first, then the text written once into a string of its size.
     QString replacedInOnePass(const QString &row) const
     {
-        static const char16_t filePlaceholder[] = u"%FILE%";
-        const int fileLength = int(std::size(filePlaceholder)) - 1;
+        static const char16_t fileMarker[] = u"%FILE%";
+        const int fileLength = int(std::size(fileMarker)) - 1;
         const char16_t *chars = reinterpret_cast<const char16_t *>(row.utf16());
         const int size = row.size();
         // Where each match begins, and whether it is the file's.
         QVarLengthArray<std::pair<int, bool>, 4> matches;
         int length = size;
         for (int at = row.indexOf(QLatin1Char('%')); at >= 0; at = row.indexOf(QLatin1Char('%'), at + 1)) {
-            if (!m_file.isEmpty() && startsAt(chars, size, at, filePlaceholder, fileLength)) {
+            if (!m_file.isEmpty() && startsAt(chars, size, at, fileMarker, fileLength)) {
                 matches.append({at, true});
                 length += m_file.size() - fileLength;
                 at += fileLength - 1;
-            } else if (!m_placeholder.isEmpty()
-                       && startsAt(chars, size, at, reinterpret_cast<const char16_t *>(m_placeholder.utf16()),
-                                   m_placeholder.size())) {
+            } else if (!m_marker.isEmpty()
+                       && startsAt(chars, size, at, reinterpret_cast<const char16_t *>(m_marker.utf16()),
+                                   m_marker.size())) {
                 matches.append({at, false});
-                length += m_replacement.size() - m_placeholder.size();
-                at += m_placeholder.size() - 1;
+                length += m_replacement.size() - m_marker.size();
+                at += m_marker.size() - 1;
             }
         }
         QString text(length + kNodeItself.size(), Qt::Uninitialized);
@@ -179,7 +179,7 @@ private:
             out = std::copy(row.constData() + from, row.constData() + match.first, out);
             const QString &by = match.second ? m_file : m_replacement;
             out = std::copy(by.constData(), by.constData() + by.size(), out);
-            from = match.first + (match.second ? fileLength : m_placeholder.size());
+            from = match.first + (match.second ? fileLength : m_marker.size());
         }
         std::copy(row.constData() + from, row.constData() + size, out);
         if (QStringView(text.constData(), length).endsWith(kNodeItself)) {
@@ -197,7 +197,7 @@ private:
     }
 
     const QString &m_file;
-    const QString &m_placeholder;
+    const QString &m_marker;
     const QString &m_replacement;
     const QStringMatcher m_matcher;
     const bool m_onePass;
@@ -250,7 +250,7 @@ QVector<MenuRow> MenuDefinition::sectionRows(const QString &name) const
 }
 
 QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QString &fileReplacement,
-                                               const QString &placeholder, const QString &replacement) const
+                                               const QString &marker, const QString &replacement) const
 {
     const auto top = m_sections.constFind(name);
     if (top == m_sections.constEnd())
@@ -259,7 +259,7 @@ QVector<MenuRow> MenuDefinition::expandSection(const QString &name, const QStrin
     // a cycle.
     std::vector<ExpansionFrame> stack{{name, &top.value(), 0, false}};
     QSet<QString> expanding{name};
-    const Substitution substituted(fileReplacement, placeholder, replacement);
+    const Substitution substituted(fileReplacement, marker, replacement);
     QVector<MenuRow> result;
     result.reserve(top.value().size());
     int walkedRows = 0;

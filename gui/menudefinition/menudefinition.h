@@ -12,7 +12,7 @@ namespace hmi {
 namespace gui {
 
 // The menu definition: for each parameter editor a named section of rows
-// (parameter paths with placeholders, group headers "(name)", their members
+// (parameter paths with markers, group headers "(name)", their members
 // ">path" and includes "<section>") that expands into the paths the editor
 // shows. Filled once from a line-based text; read-only afterwards.
 class MenuDefinition
@@ -41,12 +41,12 @@ public:
 
     // The section's rows with the includes expanded, group headers turned
     // into the paths of their entries ("%FILE%/misc/<name>"), "%FILE%"
-    // replaced by fileReplacement, the placeholder (when not empty) by its
+    // replaced by fileReplacement, the marker (when not empty) by its
     // replacement, and "/@" appended. Throws std::runtime_error for an
     // unknown section, a member row with no group open, a "%FILE%" row
     // without a file replacement, an include cycle (naming the chain) and
     // an expansion beyond maxExpandedRows or maxExpandedCharacters.
-    QVector<MenuRow> expandSection(const QString &name, const QString &fileReplacement, const QString &placeholder,
+    QVector<MenuRow> expandSection(const QString &name, const QString &fileReplacement, const QString &marker,
                                    const QString &replacement) const;
 
 private:

@@ -126,10 +126,10 @@ QString filePathOf(const QString &fileId)
 // The section's rows for the file, its groups made sure of first.
 template <size_t N>
 QStringList sectionRows(const QString &fileId, const GroupEntry (&groups)[N], const char *section,
-                        const QString &placeholder = QString(), const QString &replacement = QString())
+                        const QString &marker = QString(), const QString &replacement = QString())
 {
     ensureGroups(fileId, groups);
-    return menuSectionParamPaths(QLatin1String(section), filePathOf(fileId), placeholder, replacement);
+    return menuSectionParamPaths(QLatin1String(section), filePathOf(fileId), marker, replacement);
 }
 
 // The open file that holds the node; throws as the lookup does.

@@ -93,9 +93,9 @@ void appendViewRows(QVector<MenuRow> &rows, const QString &fileId, const QString
     auto *file = static_cast<FileNode *>(fileList()->child(fileId));
     hmi::param::Param *node = file->liveDataSource()->views()->child(viewKey);
     const QString viewPath = node->path();
-    const QString placeholder = QStringLiteral("%VIEW%");
+    const QString marker = QStringLiteral("%VIEW%");
     const auto append = [&](const char *section) {
-        rows += definition.expandSection(QLatin1String(section), filePath, placeholder, viewPath);
+        rows += definition.expandSection(QLatin1String(section), filePath, marker, viewPath);
     };
     auto *view = dynamic_cast<ViewParams *>(node);
     const int viewClass = view ? int(view->kindLeaf()->value()) : BaseViewStructure;

@@ -1,5 +1,5 @@
 // The menu definition's parser and the expansion of its sections: the row
-// kinds, the flags, the placeholders, and the errors of bad definitions,
+// kinds, the flags, the markers, and the errors of bad definitions,
 // parse errors naming the source and the line.
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "gui/menudefinition/menudefinition.h"
@@ -41,7 +41,7 @@ struct Case
     QStringList sections;
     QString section;
     QString fileReplacement;
-    QString placeholder;
+    QString marker;
     QString replacement;
     Outcome outcome;
     // The expanded rows, or texts that the error message contains.
@@ -180,7 +180,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
          "",
          Outcome::Expands,
          {"p/@", "q/@x/@"}},
-        {"the second placeholder is replaced with its case, others stay",
+        {"the second marker is replaced with its case, others stay",
          "[a]\n%PROBE%/x\n%SCAN%/y\n%scan%/z\n%FILE%/%SCAN%/w\n%file%/v\n",
          {"a"},
          "a",
@@ -190,7 +190,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
          Outcome::Expands,
          {"%PROBE%/x/@", "files/1/config/scans/#0/y/@", "%scan%/z/@", "files/1/files/1/config/scans/#0/w/@",
           "%file%/v/@"}},
-        {"an empty replacement removes the placeholder",
+        {"an empty replacement removes the marker",
          "[a]\n%SCAN%/y\n",
          {"a"},
          "a",
@@ -199,7 +199,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
          "",
          Outcome::Expands,
          {"/y/@"}},
-        {"placeholders side by side and between stray percent signs are each replaced",
+        {"markers side by side and between stray percent signs are each replaced",
          "[a]\n%SCAN%%SCAN%/%FILE%%SCAN%%FILE%/%%SCAN%%\n",
          {"a"},
          "a",
@@ -208,7 +208,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
          "s",
          Outcome::Expands,
          {"ss/fsf/%s%/@"}},
-        {"the placeholder is looked for after the file is replaced",
+        {"the marker is looked for after the file is replaced",
          "[a]\n%FILE%SCAN%/x\n%y%FILE%%\nSCANX/%FILE%\n",
          {"a"},
          "a",
@@ -217,7 +217,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
          "s",
          Outcome::Expands,
          {"ps/x/@", "%yp%%/@", "SCANX/p%/@"}},
-        {"a placeholder that holds the file's replacement, or is not enclosed in percent signs",
+        {"a marker that holds the file's replacement, or is not enclosed in percent signs",
          "[a]\n%y%FILE%%\nSCANX/%FILE%\n",
          {"a"},
          "a",
@@ -226,7 +226,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
          "R",
          Outcome::Expands,
          {"R/@", "SCANX//f/@"}},
-        {"a placeholder not enclosed in percent signs",
+        {"a marker not enclosed in percent signs",
          "[a]\nSCANX/%FILE%SCAN\n",
          {"a"},
          "a",
@@ -244,7 +244,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
          "",
          Outcome::ExpansionError,
          {"%FILE%/x", "no file"}},
-        {"the file placeholder is found in any case",
+        {"the file marker is found in any case",
          "[a]\n%File%/x\n",
          {"a"},
          "a",
@@ -392,7 +392,7 @@ TEST(MenuDefinitionTest, sectionsParseAndExpandByTheKindsOfTheirRowsOrFailNaming
         if (message.isEmpty()) {
             try {
                 const QVector<MenuRow> rows =
-                    definition.expandSection(c.section, c.fileReplacement, c.placeholder, c.replacement);
+                    definition.expandSection(c.section, c.fileReplacement, c.marker, c.replacement);
                 EXPECT_EQ(c.outcome, Outcome::Expands);
                 EXPECT_EQ(menuRowTexts(rows), c.expected);
             } catch (const std::runtime_error &error) {

@@ -53,10 +53,10 @@ namespace {
 
 const QString kResource = QStringLiteral(":/menudefinition.txt");
 
-QStringList expanded(const QString &section, const QString &file, const QString &placeholder = QString(),
+QStringList expanded(const QString &section, const QString &file, const QString &marker = QString(),
                      const QString &replacement = QString())
 {
-    return menuRowTexts(applicationMenuDefinition().expandSection(section, file, placeholder, replacement));
+    return menuRowTexts(applicationMenuDefinition().expandSection(section, file, marker, replacement));
 }
 
 // The rows that are not members of a group.
@@ -198,26 +198,26 @@ protected:
         scans->replace(scans->childAt(1), secondScanType);
     }
 
-    // What each placeholder stands for in the file; the view sections but
+    // What each marker stands for in the file; the view sections but
     // "view3d" show the 2-D view.
-    QStringList replacements(const QString &placeholder, const QString &section) const
+    QStringList replacements(const QString &marker, const QString &section) const
     {
         ParamLocker locker;
         ConfigRoot *config = file->configRoot();
         QStringList paths;
-        if (placeholder == QLatin1String("%PART%"))
+        if (marker == QLatin1String("%PART%"))
             paths << config->part()->path();
         for (Param *probe : config->probes()->children()) {
-            if (placeholder == QLatin1String("%PROBE%"))
+            if (marker == QLatin1String("%PROBE%"))
                 paths << probe->path();
-            if (placeholder == QLatin1String("%WEDGE%"))
+            if (marker == QLatin1String("%WEDGE%"))
                 paths << static_cast<ProbeConfig *>(probe)->wedgeList()->path() + QStringLiteral("/#0");
         }
         for (Param *scan : config->scans()->children()) {
-            if (placeholder == QLatin1String("%SCAN%"))
+            if (marker == QLatin1String("%SCAN%"))
                 paths << scan->path();
         }
-        if (placeholder == QLatin1String("%VIEW%"))
+        if (marker == QLatin1String("%VIEW%"))
             paths << (section == QLatin1String("view3d") ? view3d : view2d)->path();
         return paths;
     }
@@ -229,7 +229,7 @@ protected:
     Param *view3d = nullptr;
 };
 
-const QStringList kPlaceholders = {"%PART%", "%PROBE%", "%WEDGE%", "%SCAN%", "%VIEW%"};
+const QStringList kMarkers = {"%PART%", "%PROBE%", "%WEDGE%", "%SCAN%", "%VIEW%"};
 
 // The rows that name no node of such a file, as "section: row", in section
 // and row order: keys of the menu definition that the configuration does not
@@ -316,7 +316,7 @@ TEST_F(ShippedMenuFileTest, everyRowOfAConfigurationMemberOrPreferenceNamesANode
     EXPECT_EQ(groups.size(), 65);
     for (const QString &group : groups)
         hmi::gui::ensureParamListEntry(file->objectName(), group, group, true);
-    // Each row of each section, as written with its placeholders, and
+    // Each row of each section, as written with its markers, and
     // whether some expansion of it named a node. The bevels of the two weld
     // families and the scan kinds have members of their own: the file is
     // checked with each scan kind as its second scan, and a row counts when
@@ -340,18 +340,18 @@ TEST_F(ShippedMenuFileTest, everyRowOfAConfigurationMemberOrPreferenceNamesANode
             writtenRows[section] = written;
             std::vector<bool> &resolved = resolvedRows[section];
             resolved.resize(size_t(written.size()), false);
-            QString placeholder;
-            for (const QString &candidate : kPlaceholders) {
+            QString marker;
+            for (const QString &candidate : kMarkers) {
                 if (!written.filter(candidate).isEmpty()) {
-                    EXPECT_TRUE(placeholder.isEmpty()) << qPrintable(section) << " uses two placeholders";
-                    placeholder = candidate;
+                    EXPECT_TRUE(marker.isEmpty()) << qPrintable(section) << " uses two markers";
+                    marker = candidate;
                 }
             }
             const QStringList replacementPaths =
-                placeholder.isEmpty() ? QStringList{QString()} : replacements(placeholder, section);
+                marker.isEmpty() ? QStringList{QString()} : replacements(marker, section);
             ASSERT_FALSE(replacementPaths.isEmpty()) << qPrintable(section);
             for (const QString &replacement : replacementPaths) {
-                const QStringList paths = hmi::gui::menuSectionParamPaths(section, fileId, placeholder, replacement);
+                const QStringList paths = hmi::gui::menuSectionParamPaths(section, fileId, marker, replacement);
                 ASSERT_EQ(paths.size(), written.size());
                 for (int i = 0; i < paths.size(); ++i) {
                     const QString path = paths.at(i).startsWith(QLatin1Char('>')) ? paths.at(i).mid(1) : paths.at(i);

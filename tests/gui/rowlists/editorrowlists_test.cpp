@@ -28,7 +28,7 @@ struct BuilderCase
     std::function<QStringList()> build;
     QString fileId;
     const char *section;
-    QString placeholder;
+    QString marker;
     QString replacement;
     std::vector<Group> groups;
     // The builder makes sure of every group that its section shows.
@@ -171,7 +171,7 @@ TEST_F(EditorRowListsTest, eachBuilderExpandsItsSectionAfterMakingSureOfItsGroup
         }
         const QStringList rows = c.build();
         const QString filePath = QStringLiteral("files/") + c.fileId;
-        EXPECT_EQ(rows, menuSectionParamPaths(QLatin1String(c.section), filePath, c.placeholder, c.replacement));
+        EXPECT_EQ(rows, menuSectionParamPaths(QLatin1String(c.section), filePath, c.marker, c.replacement));
         EXPECT_FALSE(rows.isEmpty());
         for (const QString &row : rows)
             EXPECT_FALSE(row.contains(QLatin1Char('%'))) << qPrintable(row);
