@@ -32,6 +32,12 @@ void addLeaves(Param *parent, int count, std::vector<BenchLeaf *> &leaves)
 
 } // namespace
 
+hmi::param::Param *benchRoot()
+{
+    static const RootOwner root;
+    return ParamSys::rootNode();
+}
+
 BenchTree::BenchTree(Shape shape, const QString &topName)
 {
     ParamLocker locker;
@@ -58,7 +64,7 @@ BenchTree::BenchTree(Shape shape, const QString &topName)
 
 const BenchTree &BenchTree::get(Shape shape)
 {
-    static const RootOwner root;
+    benchRoot();
     static const BenchTree files(Files, QStringLiteral("files"));
     static const BenchTree wide(Wide, QStringLiteral("wide"));
     return shape == Files ? files : wide;

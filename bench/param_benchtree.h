@@ -16,6 +16,9 @@ class Param;
 }
 } // namespace hmi
 
+// The parameter root, made at the first call and kept for the whole run.
+hmi::param::Param *benchRoot();
+
 class BenchTree
 {
 public:

@@ -1,7 +1,10 @@
 #include "app/panels/scanparamlistview.h"
 
+#include "gui/editors/customfocallawimport.h"
 #include "gui/editors/probescanediting.h"
 #include "gui/rowlists/editorrowlists.h"
+#include "gui/settings/appsettings.h"
+#include "gui/settings/userfilespath.h"
 
 #include "config/configflags.h"
 #include "config/configroot.h"
@@ -18,7 +21,11 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "support/hexception.h"
+#include "support/usermessages.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,6 +33,9 @@
 namespace {
 
 const char *const kEsbtFilenameKey = "esbtFilename";
+// The settings key of the folder a law file was last taken from.
+const char *const kLawFolderKey = "lastdirectorylawfiles";
+const char kLawContext[] = "CustomFocalLaw";
 
 // The nodes of a scan that the sequence buttons follow.
 QList<hmi::param::Param *> sequenceNodesOf(ScanConfig *scan)
@@ -49,14 +59,19 @@ QString textOf(hmi::param::Param *node)
 ScanParamListView::ScanParamListView(const QString &fileId, QWidget *parent, const QString &objectName)
     : ParamListView(fileId, parent, objectName)
 {
+    m_ptrLoadEsbt = new QPushButton(tr("Load ESBT file"), this);
+    m_ptrLoadEsbt->setObjectName(QStringLiteral("loadEsbtFile"));
     m_ptrImport = new QPushButton(tr("Import sequence"), this);
     m_ptrImport->setObjectName(QStringLiteral("importSequence"));
     m_ptrClear = new QPushButton(tr("Clear sequence"), this);
     m_ptrClear->setObjectName(QStringLiteral("clearSequence"));
+    lowerButtonRow()->addWidget(m_ptrLoadEsbt);
     lowerButtonRow()->addWidget(m_ptrImport);
     lowerButtonRow()->addWidget(m_ptrClear);
+    m_ptrLoadEsbt->hide();
     m_ptrImport->hide();
     m_ptrClear->hide();
+    connect(m_ptrLoadEsbt, &QPushButton::clicked, this, &ScanParamListView::slotLoadESBTLawFile);
     connect(m_ptrImport, &QPushButton::clicked, this, &ScanParamListView::slotImportSequence);
     connect(m_ptrClear, &QPushButton::clicked, this, &ScanParamListView::slotClearSequence);
     connect(&currentIndex(), &CurrentIndex::indexChanged, this, &ScanParamListView::slotCurrentChanged);
@@ -150,6 +165,8 @@ void ScanParamListView::slotSequenceButtonsActivation()
 {
     bool fromFile = false;
     bool imported = false;
+    bool esbtSource = false;
+    bool recorded = true;
     {
         hmi::param::ParamLocker locker;
         ScanConfig *scan = scanAt(currentIndex().value());
@@ -161,8 +178,13 @@ void ScanParamListView::slotSequenceButtonsActivation()
             fromFile = (source == SequenceReaderNode::customSource && !lawFile.isEmpty())
                 || (source == SequenceReaderNode::esbtSource && !esbtFile.isEmpty());
             imported = scan->sequenceImportedFlag()->variantValue().toBool();
+            esbtSource = source == SequenceReaderNode::esbtSource;
+            recorded = fileNode()->hasAcquisitionData();
         }
     }
+    m_ptrLoadEsbt->setVisible(esbtSource);
+    // Laws taken in after the recording would no longer describe its data.
+    m_ptrLoadEsbt->setEnabled(esbtSource && !recorded);
     m_ptrImport->setVisible(fromFile);
     m_ptrClear->setVisible(fromFile);
     m_ptrImport->setEnabled(fromFile && !imported);
@@ -191,4 +213,40 @@ void ScanParamListView::slotImportSequence()
 void ScanParamListView::slotClearSequence()
 {
     setImportedSequence(false);
+}
+
+void ScanParamListView::slotLoadESBTLawFile()
+{
+    const QString scanKey = currentScanKey();
+    if (scanKey.isEmpty())
+        return;
+    AppSettings &settings = AppSettings::instance();
+    const QString folder = settings.value(QLatin1String(kLawFolderKey), myFilesPath()).toString();
+    const QString path =
+        QFileDialog::getOpenFileName(this, QCoreApplication::translate(kLawContext, "Import custom focal law file."),
+                                     folder, QCoreApplication::translate(kLawContext, "law files (*.law)"));
+    if (path.isEmpty())
+        return;
+    const QFileInfo chosen(path);
+    if (!chosen.exists()) {
+        postUserMessage(UserMessage::Critical,
+                        QCoreApplication::translate(kLawContext, "The selected file no longer exists."), QString(),
+                        chosen.absoluteFilePath());
+        return;
+    }
+    settings.setValue(QLatin1String(kLawFolderKey), chosen.absolutePath());
+    importCustomFocalLawFile(chosen.absoluteFilePath(), fileId(), scanKey);
+    slotSequenceButtonsActivation();
+}
+
+QString ScanParamListView::currentScanKey() const
+{
+    try {
+        hmi::param::ParamLocker locker;
+        hmi::param::Param *list = listNode();
+        const int index = currentIndex().value();
+        return index >= 0 && index < list->childCount() ? list->childAt(index)->objectName() : QString();
+    } catch (const HException &) {
+        return QString();
+    }
 }

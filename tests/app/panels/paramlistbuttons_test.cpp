@@ -2,17 +2,20 @@
 // enabled for a configuration, at the product's limit, with one element and
 // with recorded data; Add through the real choice dialog makes the new
 // element current; Delete asks and removes; a probe saved to a file and
-// loaded back is the same, through the real file dialogs.
+// loaded back is the same, through the real file dialogs; an ESBT law file
+// chosen in its dialog lands in the current scan.
 #include "app/panels/probeparamlistview.h"
 #include "app/panels/scanparamlistview.h"
 #include "app/panels/wedgeparamlistview.h"
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/probe/probelist.h"
 #include "config/productidleaf.h"
 #include "config/scan/scanlist.h"
 #include "document/filenode.h"
+#include "gui/settings/appsettings.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -24,6 +27,7 @@
 #include "common/boxdriver.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/waituntil.h"
+#include "config/scan/esbtthreelaws.h"
 #include "paramlistviewfixture.h"
 
 #include <QApplication>
@@ -34,6 +38,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,17 +46,20 @@ namespace {
 using hmi::param::ParamLocker;
 
 // Answers the next modal file dialog with the path typed into its name
-// field and Return, and notes its title.
-void typeIntoNextFileDialog(const QString &path, QString *title)
+// field and Return, and notes its title. The dialog runs chosen() once it
+// has accepted the file, before it returns it.
+void typeIntoNextFileDialog(const QString &path, QString *title, const std::function<void()> &chosen = {})
 {
     auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, title] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, title, chosen] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         poll->stop();
         poll->deleteLater();
         *title = dialog->windowTitle();
+        if (chosen)
+            QObject::connect(dialog, &QFileDialog::fileSelected, dialog, chosen);
         auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(nameEdit, nullptr);
         nameEdit->selectAll();
@@ -317,6 +325,64 @@ TEST_F(ParamListButtonsTest, aProbeSavedAndLoadedBackIsTheSame)
     EXPECT_EQ(serialOf(1), QStringLiteral("SN-A"));
     EXPECT_EQ(serialOf(0), QStringLiteral("SN-A"));
     EXPECT_TRUE(driver->seen().isEmpty());
+}
+
+TEST_F(ParamListButtonsTest, theEsbtButtonLoadsTheChosenLawFileIntoTheCurrentScan)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto writeLaws = [&folder](const char *name) {
+        QFile out(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(esbtThreeLaws());
+        return out.fileName();
+    };
+    const auto lawFileName = [this] {
+        ParamLocker locker;
+        return static_cast<hmi::param::Leaf *>(
+                   file->configRoot()->scans()->childAt(0)->child(QStringLiteral("esbtFilename")))
+            ->valueText();
+    };
+    ScanParamListView scans(file->objectName(), nullptr, QStringLiteral("scans"));
+    QPushButton *load = scans.loadEsbtButton();
+    EXPECT_TRUE(load->isHidden());
+    {
+        ParamLocker locker;
+        file->configRoot()->inspection()->focalLawsSource()->setValueFromVariant(2);
+        ASSERT_TRUE(hmi::param::ParamSys::commitOrRejectPending());
+    }
+    ASSERT_TRUE(waitUntil([load] { return !load->isHidden(); }));
+    EXPECT_TRUE(load->isEnabled());
+    EXPECT_TRUE(scans.importSequenceButton()->isHidden());
+
+    QString title;
+    typeIntoNextFileDialog(writeLaws("weld.law"), &title);
+    load->click();
+    EXPECT_EQ(title, QStringLiteral("Import custom focal law file."));
+    EXPECT_EQ(lawFileName(), QStringLiteral("weld.law"));
+    EXPECT_EQ(AppSettings::instance().value(QStringLiteral("lastdirectorylawfiles")).toString(),
+              QFileInfo(folder.path()).absoluteFilePath());
+    // The scan's own laws can now be taken as its sequence.
+    EXPECT_FALSE(scans.importSequenceButton()->isHidden());
+    EXPECT_TRUE(scans.importSequenceButton()->isEnabled());
+    EXPECT_TRUE(driver->seen().isEmpty());
+
+    // A file gone between the choice and the import changes nothing.
+    const QString gone = writeLaws("gone.law");
+    typeIntoNextFileDialog(gone, &title, [gone] { QFile::remove(gone); });
+    load->click();
+    ASSERT_TRUE(processEventsUntil([this] { return !driver->seen().isEmpty(); }));
+    EXPECT_EQ(driver->seen().first().text, QStringLiteral("The selected file no longer exists."));
+    EXPECT_EQ(driver->seen().first().icon, int(QMessageBox::Critical));
+    EXPECT_TRUE(driver->seen().first().details.endsWith(QStringLiteral("gone.law")));
+    EXPECT_EQ(lawFileName(), QStringLiteral("weld.law"));
+
+    // Laws loaded into recorded data would not describe it.
+    setRecorded(true);
+    scans.slotSequenceButtonsActivation();
+    EXPECT_FALSE(load->isHidden());
+    EXPECT_FALSE(load->isEnabled());
+    AppSettings::instance().remove(QStringLiteral("lastdirectorylawfiles"));
 }
 
 } // namespace
