@@ -39,37 +39,37 @@ void BM_CompressedTextBesideQCompressAndBoundedInflate(benchmark::State &state)
 {
     const int size = bench_size::pick(64 << 20, 64 << 10);
     const QByteArray bytes = lawLikeBytes(size);
-    CompressedBlobNode *node = nullptr;
+    // One node writes, another reads, as a file saved and opened anew.
+    CompressedBlobNode *source = nullptr;
+    CompressedBlobNode *target = nullptr;
     {
         ParamLocker locker;
-        node = new CompressedBlobNode(benchRoot(), QStringLiteral("laws"), size);
-        node->setData(bytes);
+        source = new CompressedBlobNode(benchRoot(), QStringLiteral("written"), size);
+        target = new CompressedBlobNode(benchRoot(), QStringLiteral("read"), size);
+        source->setData(bytes);
         hmi::param::ParamSys::commitOrRejectPending();
     }
     hmi::param::XmlSnapshot snapshot;
-    QDomElement element;
-    // Each read stores bytes of its own, as a file opened anew does.
-    const auto forget = [node] {
+    const auto forgetRead = [target] {
         ParamLocker locker;
-        node->setData(QByteArray());
+        target->setData(QByteArray());
         hmi::param::ParamSys::commitOrRejectPending();
     };
     support_bench::timeAgainstBaseline(
-        state,
-        [&] {
-            element = node->writeXml(snapshot);
-            node->readXml(element);
-        },
+        state, [&] { target->readXml(source->writeXml(snapshot)); },
         [&] {
             const QByteArray text = qCompress(bytes).toBase64();
             const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
             benchmark::DoNotOptimize(inflateCompressedBytes(*decoded, size));
         },
-        1, forget);
+        1, forgetRead);
+    forgetRead();
+    target->readXml(source->writeXml(snapshot));
     ParamLocker locker;
-    if (node->data() != bytes)
-        state.SkipWithError("the node read back other bytes than it wrote");
-    delete node;
+    if (target->data() != bytes)
+        state.SkipWithError("the node read back other bytes than the other wrote");
+    delete source;
+    delete target;
 }
 BENCHMARK(BM_CompressedTextBesideQCompressAndBoundedInflate)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/inspection/focallawsourceparam.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/probe/probelist.h"
 #include "config/productidleaf.h"
