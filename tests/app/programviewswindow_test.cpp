@@ -735,8 +735,9 @@ TEST_F(ProgramViewsWindowTest, aStoredSheetWithAMeasurementPaneListsTheGatesRead
 
 // The dock's last page, Measurements, opened with a click on its title:
 // below the encoded-axis reference the page lists the readings that the
-// A-scan's gate publishes, one row of text each, while the A-scan beside it
-// still draws the file's peak.
+// A-scan's gate publishes, a row of text each, more rows down the lower half
+// of the dock than its page titles; the A-scan beside it still draws the
+// file's peak.
 TEST_F(ProgramViewsWindowTest, theMeasurementsPageListsTheReadingsOfTheGate)
 {
     ProgramProcess program(user, QStringLiteral("xcb"));
@@ -764,15 +765,18 @@ TEST_F(ProgramViewsWindowTest, theMeasurementsPageListsTheReadingsOfTheGate)
     const QList<ColourRun> bottomUp = textRuns(before, before.height() / 2, before.height() - 1);
     ASSERT_GE(bottomUp.size(), 2);
     const int title = (bottomUp.at(1).first + bottomUp.at(1).last) / 2;
+    // Between the middle and the status bar the Views page leaves only page
+    // titles, of which there are nine; the readings' rows are more.
+    const int statusTop = bottomUp.at(0).first - 1;
+    const int pageTitles = 9;
+    EXPECT_LE(textRuns(before, before.height() / 2, statusTop).size(), pageTitles);
     ASSERT_EQ(
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(kWindowPlace.x() + 60),
                            QString::number(kWindowPlace.y() + title), QStringLiteral("click"), QStringLiteral("1")}),
         0);
     const QImage image = screenshot(QStringLiteral("measurementsPage"));
-    // The page's title now stands under the Views page's, the rows below it.
-    const QList<ColourRun> rows = textRuns(image, image.height() / 8, image.height() * 3 / 4);
-    EXPECT_GE(rows.size(), 10) << "the reference, and the gate's readings";
+    EXPECT_GT(textRuns(image, image.height() / 2, statusTop).size(), pageTitles) << "the gate's readings";
     const int left = sheetLeft(image);
     ASSERT_GT(left, dock - 1);
     expectTheAScanPeak(image, left, image.width());
