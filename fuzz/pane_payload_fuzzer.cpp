@@ -6,7 +6,7 @@
 #include "fuzzenvironment.h"
 
 #include "app/frames/panepayload.h"
-#include "app/frames/parampathpayload.h"
+#include "param/model/parampathpayload.h"
 
 #include <QByteArray>
 #include <QMimeData>
@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     QStringList paths;
-    if (ParamPathPayload::fromBytes(bytes, paths)) {
+    if (hmi::param::ParamPathPayload::fromBytes(bytes, paths)) {
         QStringList back;
-        if (!ParamPathPayload::fromBytes(ParamPathPayload::toBytes(paths), back) || back != paths) {
+        if (!hmi::param::ParamPathPayload::fromBytes(hmi::param::ParamPathPayload::toBytes(paths), back)
+            || back != paths) {
             std::fprintf(stderr, "%d parameter paths do not read back\n", int(paths.size()));
             std::abort();
         }

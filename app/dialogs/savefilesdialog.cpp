@@ -33,7 +33,7 @@ public:
     QPushButton *saveButton = nullptr;
 };
 
-SaveFilesDialog::SaveFilesDialog(QWidget *parent)
+SaveFilesDialog::SaveFilesDialog(QWidget *parent, const QStringList &openFileIds)
     : QDialog(parent)
     , d(new SaveFilesDialogPrivate)
 {
@@ -73,7 +73,7 @@ SaveFilesDialog::SaveFilesDialog(QWidget *parent)
     QPushButton *ignore = d->buttonBox->button(QDialogButtonBox::Ignore);
     ignore->setText(tr("Do not Save"));
 
-    listModifiedFiles();
+    listModifiedFiles(openFileIds);
     d->treeWidget->resizeColumnToContents(FileNameColumn);
     d->treeWidget->resizeColumnToContents(FolderColumn);
     d->treeWidget->selectAll();
@@ -88,14 +88,14 @@ SaveFilesDialog::SaveFilesDialog(QWidget *parent)
 
 SaveFilesDialog::~SaveFilesDialog() = default;
 
-void SaveFilesDialog::listModifiedFiles()
+void SaveFilesDialog::listModifiedFiles(const QStringList &openFileIds)
 {
     hmi::param::ParamLocker locker;
     FileList *files = fileList();
     if (!files)
         return;
-    for (hmi::param::Param *child : files->children()) {
-        auto *file = qobject_cast<FileNode *>(child);
+    for (const QString &id : openFileIds) {
+        auto *file = qobject_cast<FileNode *>(files->childIfAny(id));
         if (!file || !file->modifiedState()->value())
             continue;
         const QString path = file->filePath();

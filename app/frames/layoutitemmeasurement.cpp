@@ -1,6 +1,6 @@
 #include "app/frames/layoutitemmeasurement.h"
 
-#include "app/frames/parampathpayload.h"
+#include "param/model/parampathpayload.h"
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
@@ -283,7 +283,7 @@ bool LayoutItemMeasurement::eventFilter(QObject *watched, QEvent *event)
 
 void LayoutItemMeasurement::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasFormat(ParamPathPayload::mimeType()))
+    if (event->mimeData()->hasFormat(hmi::param::ParamPathPayload::mimeType()))
         event->acceptProposedAction();
     LayoutItem::dragEnterEvent(event);
 }
@@ -291,8 +291,8 @@ void LayoutItemMeasurement::dragEnterEvent(QDragEnterEvent *event)
 void LayoutItemMeasurement::dropEvent(QDropEvent *event)
 {
     QStringList dropped;
-    const QByteArray bytes = event->mimeData()->data(ParamPathPayload::mimeType());
-    if (bytes.isEmpty() || !ParamPathPayload::fromBytes(bytes, dropped)) {
+    const QByteArray bytes = event->mimeData()->data(hmi::param::ParamPathPayload::mimeType());
+    if (bytes.isEmpty() || !hmi::param::ParamPathPayload::fromBytes(bytes, dropped)) {
         LayoutItem::dropEvent(event);
         return;
     }

@@ -1,6 +1,9 @@
 #include "app/frames/panepayload.h"
 
-#include "app/frames/payloadreader.h"
+#include "layout/xml/hxmldoc.h"
+
+#include "support/hexception.h"
+#include "support/payloadreader.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -10,6 +13,8 @@ namespace {
 
 // A layer entry takes its two integers and its document's length at least.
 const int kPayloadLayerMinBytes = 12;
+// Spaces per level of the documents a payload carries as text.
+const int kDocumentIndent = 1;
 
 const PanePayload::Format kPaneFormatLookupOrder[] = {PanePayload::Format::NewItem, PanePayload::Format::PaneContent,
                                                       PanePayload::Format::NewLayout};
@@ -17,7 +22,7 @@ const PanePayload::Format kPaneFormatLookupOrder[] = {PanePayload::Format::NewIt
 // No document is written as an empty text.
 void writePayloadDocument(QDataStream &stream, const QDomDocument &document)
 {
-    stream << (document.isNull() ? QStringLiteral("") : document.toString(PayloadReader::kDocumentIndent));
+    stream << (document.isNull() ? QStringLiteral("") : document.toString(kDocumentIndent));
 }
 
 // The id before the kind: the reverse of the record's own order.
@@ -40,6 +45,38 @@ void writePayloadRecord(QDataStream &stream, const LayoutDocItem &record)
     writePayloadDocument(stream, record.content);
 }
 
+// A document given as its XML text; an empty text gives a null document,
+// a text that does not parse stops the reader.
+bool readPayloadDocument(PayloadReader &reader, QDomDocument &document)
+{
+    QString text;
+    if (!reader.readString(text))
+        return false;
+    if (text.isEmpty()) {
+        document = QDomDocument();
+        return true;
+    }
+    // The layout parser bounds the nesting, which the DOM parser recurses on.
+    HXmlDoc parsed;
+    try {
+        parsed.setContentFromText(text);
+    } catch (const HException &) {
+        return reader.refuse();
+    }
+    document = parsed.document();
+    return true;
+}
+
+bool readPayloadContext(PayloadReader &reader, StLayoutContext &context)
+{
+    StLayoutContext read;
+    if (!reader.readInt(read.encoderSetup) || !reader.readBool(read.configOnly) || !reader.readString(read.fileId)
+        || !reader.readString(read.scanName) || !reader.readString(read.probeName))
+        return false;
+    context = read;
+    return true;
+}
+
 bool readPayloadLayers(PayloadReader &reader, std::vector<LayoutDocLayer> &layers)
 {
     int count = 0;
@@ -47,7 +84,7 @@ bool readPayloadLayers(PayloadReader &reader, std::vector<LayoutDocLayer> &layer
         return false;
     std::vector<LayoutDocLayer> entries(static_cast<size_t>(count));
     for (LayoutDocLayer &layer : entries) {
-        if (!reader.readInt(layer.id) || !reader.readInt(layer.kind) || !reader.readDocument(layer.content))
+        if (!reader.readInt(layer.id) || !reader.readInt(layer.kind) || !readPayloadDocument(reader, layer.content))
             return false;
     }
     layers = std::move(entries);
@@ -60,7 +97,7 @@ bool readPayloadRecord(PayloadReader &reader, LayoutDocItem &record)
         && reader.readString(record.itemType) && reader.readInt(record.subtype) && reader.readBool(record.noSource)
         && reader.readInt(record.sourceCursorId) && reader.readInt(record.secondSourceCursorId)
         && readPayloadLayers(reader, record.cursors) && readPayloadLayers(reader, record.secondLayers)
-        && reader.readDocument(record.content);
+        && readPayloadDocument(reader, record.content);
 }
 
 } // namespace
@@ -136,11 +173,11 @@ PanePayload PanePayload::fromBytes(Format format, const QByteArray &bytes)
     switch (format) {
     case Format::NewItem:
         if (reader.readString(payload.itemTypeName) && readPayloadRecord(reader, payload.record))
-            reader.readContext(payload.context);
+            readPayloadContext(reader, payload.context);
         break;
     case Format::NewLayout:
         if (reader.readString(payload.layoutPath))
-            reader.readContext(payload.context);
+            readPayloadContext(reader, payload.context);
         break;
     case Format::PaneContent:
     case Format::None:

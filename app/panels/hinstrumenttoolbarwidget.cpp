@@ -5,12 +5,17 @@
 #include "app/panels/viewsandextractionstreeview.h"
 #include "app/panels/wedgeparamlistview.h"
 
+#include "document/filelist.h"
+#include "document/filenode.h"
 #include "gui/editors/paramtreeview.h"
 #include "gui/rowlists/editorrowlists.h"
+#include "param/core/paramlist.h"
+#include "param/core/paramlocker.h"
 #include "support/hexception.h"
 #include "support/logging.h"
 
 #include <QIcon>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -47,6 +52,7 @@ HInstrumentToolbarWidget::HInstrumentToolbarWidget(WindowContext &context, const
     addListPage(new ScanParamListView(m_fileId, this, objectName + QStringLiteral("_scan_tab")), "scans", tr("Scan"));
     addEditorPage(hmi::gui::geometryParamList, "_geo_tab", "geometry", tr("Geometry"));
     addEditorPage(hmi::gui::encodersParamList, "_encoder_tab", "encode", tr("Encoder"));
+    addMeasurementsPage();
     setMinimumWidth(kMinimumWidth);
 }
 
@@ -70,6 +76,39 @@ void HInstrumentToolbarWidget::addEditorPage(RowList rowList, const char *nameSu
     const int index = addItem(page, QIcon(QStringLiteral(":/icons/tabs/%1.png").arg(QLatin1String(icon))), title);
     // A page of no rows for the file is not offered.
     setItemEnabled(index, page->hasRows());
+}
+
+void HInstrumentToolbarWidget::addMeasurementsPage()
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(objectName() + QStringLiteral("_measurements"));
+    auto *reference = new hmi::gui::ParamTreeView(page, objectName() + QStringLiteral("_measpool_ref"));
+    reference->setFixedHeight(30);
+    reference->setContentsMargins(0, 2, 0, 2);
+    auto *pool = new hmi::gui::ParamTreeView(page, objectName() + QStringLiteral("_measpool_tab"));
+    pool->showAlternateModel(true);
+    pool->setRootIsDecorated(false);
+    pool->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(reference);
+    layout->addWidget(pool);
+    for (hmi::gui::ParamTreeView *tree : {reference, pool})
+        connect(tree, &hmi::gui::ParamTreeView::signalHelpWanted, this, &HInstrumentToolbarWidget::signalHelpWanted);
+    try {
+        reference->setFileId(m_fileId);
+        reference->setParamPaths({QStringLiteral("files/%1/config/inspection/encodedAxisReference/@").arg(m_fileId)});
+        hmi::param::ParamLocker locker;
+        FileList *files = fileList();
+        if (auto *file = files ? qobject_cast<FileNode *>(files->childIfAny(m_fileId)) : nullptr)
+            pool->setRootNode(file->excludedList(), true);
+    } catch (const std::exception &error) {
+        // The page stays, empty and unbound.
+        const auto *own = dynamic_cast<const HException *>(&error);
+        logWarning(QStringLiteral("The Measurements page of the file %1 shows nothing: %2")
+                       .arg(m_fileId, own ? own->message() : QString::fromLocal8Bit(error.what())));
+    }
+    addItem(page, QIcon(QStringLiteral(":/icons/tabs/measure.png")), tr("Measurements"));
 }
 
 void HInstrumentToolbarWidget::addListPage(ParamListView *page, const char *icon, const QString &title)

@@ -35,6 +35,8 @@ private:
     using RowList = QStringList (*)(const QString &fileId);
     void addEditorPage(RowList rowList, const char *nameSuffix, const char *icon, const QString &title);
     void addListPage(ParamListView *page, const char *icon, const QString &title);
+    // The encoded-axis reference above the file's reading list.
+    void addMeasurementsPage();
 
     QString m_fileId;
     ViewsAndExtractionsTreeView *m_ptrViewsTree;

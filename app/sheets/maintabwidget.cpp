@@ -361,35 +361,26 @@ void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
 
 LayoutContext MainTabWidget::layoutContextForFile(const QString &fileId)
 {
+    return layoutContextOf({fileId});
+}
+
+LayoutContext MainTabWidget::layoutContextForSession(const QStringList &openFileIds)
+{
+    return layoutContextOf(openFileIds);
+}
+
+LayoutContext MainTabWidget::layoutContextOf(const QStringList &fileIds)
+{
     LayoutContext set;
     set.kind = LayoutContext::MultiFile;
     {
         ParamLocker locker;
-        FileList *files = fileList();
-        if (files && files->hasChild(fileId)) {
-            if (auto *file = qobject_cast<FileNode *>(files->child(fileId)))
-                set.files.append(fileRecordOf(*file));
+        if (FileList *files = fileList()) {
+            for (const QString &id : fileIds) {
+                if (auto *file = qobject_cast<FileNode *>(files->childIfAny(id)))
+                    set.files.append(fileRecordOf(*file));
+            }
         }
-    }
-    LayoutContext::SheetGroup documents;
-    for (int index = 0; index < count(); ++index) {
-        HLayoutDoc document = sheet(index)->layoutDoc();
-        document.name = tabText(index);
-        documents.push_back(std::move(document));
-    }
-    set.sheets.push_back(std::move(documents));
-    set.collectCursorLinks();
-    return set;
-}
-
-LayoutContext MainTabWidget::layoutContextForSession()
-{
-    ParamLocker locker;
-    LayoutContext set;
-    set.kind = LayoutContext::MultiFile;
-    if (FileList *files = fileList()) {
-        for (FileNode *file : files->childListOf())
-            set.files.append(fileRecordOf(*file));
     }
     LayoutContext::SheetGroup documents;
     for (int index = 0; index < count(); ++index) {

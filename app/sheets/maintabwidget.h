@@ -39,9 +39,12 @@ public:
     // current. The factory's HException passes on. Updates are off while it
     // loads, and as they were after.
     void loadSheets(const LayoutContext &set, bool replace);
-    // The layout of every sheet for one open file, and for every open file.
+    // The layout of every sheet for one open file, and for the open files
+    // of a session: those some window shows, in the order of the list of
+    // open files, which the caller gives. Ids that name no open file are
+    // left out.
     LayoutContext layoutContextForFile(const QString &fileId);
-    LayoutContext layoutContextForSession();
+    LayoutContext layoutContextForSession(const QStringList &openFileIds);
     void removeAllSheets();
     // Whether the document may not be saved as a user layout: empty, of
     // configuration items only, or of views of several files; the reason
@@ -75,6 +78,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    LayoutContext layoutContextOf(const QStringList &fileIds);
     // A new sheet behind the others, not made current; its index.
     int appendSheet();
     void removeSheetsAfterFirst();

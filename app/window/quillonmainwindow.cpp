@@ -854,10 +854,11 @@ void QuillonMainWindow::storeSheetLayout(FileNode &file, const QString &suffix)
 bool QuillonMainWindow::saveModifiedFiles()
 {
     QuillonMainWindowContainer &container = mainWindowContainer();
+    const QStringList shown = container.shownFileIds();
     bool modified = false;
     {
         hmi::param::ParamLocker locker;
-        for (const QString &id : container.shownFileIds()) {
+        for (const QString &id : shown) {
             FileNode *file = openFileNode(id);
             if ((modified = file && file->modifiedState()->value()))
                 break;
@@ -865,7 +866,7 @@ bool QuillonMainWindow::saveModifiedFiles()
     }
     if (!modified)
         return true;
-    SaveFilesDialog dialog(this);
+    SaveFilesDialog dialog(this, shown);
     dialog.exec();
     switch (dialog.clickedButton()) {
     case QDialogButtonBox::Save: {

@@ -3,9 +3,9 @@
 #include "seedwriting.h"
 
 #include "app/frames/panepayload.h"
-#include "app/frames/parampathpayload.h"
 #include "layout/records/layoutcontext.h"
 #include "layout/xml/hxmldoc.h"
+#include "param/model/parampathpayload.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -77,8 +77,8 @@ void writePanePayloadSeeds()
     writeSeed(target, QStringLiteral("pane_content"), content.toBytes());
 
     writeSeed(target, QStringLiteral("parameter_paths"),
-              ParamPathPayload::toBytes({QStringLiteral("/files/file_1/config/part/thickness"),
-                                         QStringLiteral("/files/file_1/config/scans/#0/gates/#1/start")}));
+              hmi::param::ParamPathPayload::toBytes({QStringLiteral("/files/file_1/config/part/thickness"),
+                                                     QStringLiteral("/files/file_1/config/scans/#0/gates/#1/start")}));
     writeSeed(target, QStringLiteral("drag_item_and_layout"), QByteArray(1, '\x05') + extraction.toBytes());
     writeSeed(target, QStringLiteral("drag_layout_only"), QByteArray(1, '\x04') + layout.toBytes());
     const QByteArray whole = extraction.toBytes();

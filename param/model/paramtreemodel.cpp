@@ -5,6 +5,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/model/parampathpayload.h"
 #include "param/model/paramtreecolumn.h"
 #include "param/model/paramtreeitem.h"
 #include "param/model/paramtreepropertycolumn.h"
@@ -257,6 +258,7 @@ QMimeData *ParamTreeModel::mimeData(const QModelIndexList &indexes) const
     data->setData(xmlMimeType(), xml);
     data->setText(text);
     data->setData(pathsMimeType(), pathBytes);
+    data->setData(ParamPathPayload::mimeType(), ParamPathPayload::toBytes(paths));
     return data;
 }
 

@@ -43,7 +43,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // The dragged nodes, each once: their XML in the full mode under
     // xmlMimeType(), "path=display text" lines as plain text, and their paths
-    // under pathsMimeType(). Null when no index has a node.
+    // under pathsMimeType() and as a ParamPathPayload, which the measurement
+    // table takes. Null when no index has a node.
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
     static QString xmlMimeType();

@@ -193,10 +193,28 @@ protected:
         return run.first < 0 ? -1 : run.inside();
     }
 
+    // The gap between the file's dock and the sheets: the first column,
+    // from the left, of one colour from below the tool bars down to the
+    // sheets' bottom. Every column of the dock crosses its pages' titles,
+    // icons or rows.
+    static int dockRight(const QImage &image)
+    {
+        for (int x = 0; x < image.width() / 2; ++x) {
+            const QRgb colour = image.pixel(x, image.height() / 8);
+            int y = image.height() / 8;
+            while (y < image.height() * 9 / 10 && image.pixel(x, y) == colour)
+                ++y;
+            if (y == image.height() * 9 / 10)
+                return x;
+        }
+        return 0;
+    }
+
     // The first column of the sheets, right of the file's dock: where the
     // first pane's title bar begins. A first pane whose title bar is not
-    // coloured gives the picture below it, whose rows may cross the dock's
-    // coloured icons: the other pane's title bar gives the row then.
+    // coloured gives the picture below it, or the replay bars under that:
+    // the other pane's title bar gives the row then, when it is one. The
+    // row is searched right of the dock, whose page icons it may cross.
     static int sheetLeft(const QImage &image)
     {
         constexpr int titleBarHeight = 30;
@@ -205,7 +223,7 @@ protected:
         const bool firstIsPicture = first.first >= 0 && first.last - first.first > titleBarHeight;
         const bool otherIsBar = other.first >= 0 && other.last - other.first <= titleBarHeight;
         const int row = firstIsPicture && otherIsBar ? other.inside() : paneTitleRow(image);
-        for (int x = 0; row >= 0 && x < image.width(); ++x) {
+        for (int x = dockRight(image); row >= 0 && x < image.width(); ++x) {
             if (QColor(image.pixel(x, row)).saturation() > 40)
                 return x;
         }
@@ -713,6 +731,57 @@ TEST_F(ProgramViewsWindowTest, aStoredSheetWithAMeasurementPaneListsTheGatesRead
     closeDiscardingChanges(program);
     const QString log = QString::fromLocal8Bit(program.standardOutput());
     EXPECT_FALSE(log.contains(QStringLiteral("LayoutItemMeasurement"))) << log.toStdString();
+}
+
+// The dock's last page, Measurements, opened with a click on its title:
+// below the encoded-axis reference the page lists the readings that the
+// A-scan's gate publishes, a row of text each, more rows down the lower half
+// of the dock than its page titles; the A-scan beside it still draws the
+// file's peak.
+TEST_F(ProgramViewsWindowTest, theMeasurementsPageListsTheReadingsOfTheGate)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program, sheetOf(QStringLiteral("Views"), {{AScanViewType, kGate, -1}}), QSize(1200, 800));
+    if (HasFatalFailure())
+        return;
+    const QImage before = screenshot(QStringLiteral("beforeMeasurementsPage"));
+    const int dock = dockRight(before);
+    ASSERT_GT(dock, 100);
+    // The rows of dark text in the dock, from the bottom up: the status
+    // bar's word, then the last page's title.
+    const auto textRuns = [&](const QImage &image, int top, int bottom) {
+        QList<ColourRun> runs;
+        for (int y = bottom; y >= top; --y) {
+            bool text = false;
+            for (int x = 20; x < dock - 20 && !text; ++x)
+                text = qGray(image.pixel(x, y)) < 80;
+            if (text && !runs.isEmpty() && runs.last().first == y + 1)
+                runs.last().first = y;
+            else if (text)
+                runs.append({y, y, 0});
+        }
+        return runs;
+    };
+    const QList<ColourRun> bottomUp = textRuns(before, before.height() / 2, before.height() - 1);
+    ASSERT_GE(bottomUp.size(), 2);
+    const int title = (bottomUp.at(1).first + bottomUp.at(1).last) / 2;
+    // Between the middle and the status bar the Views page leaves only page
+    // titles, of which there are nine; the readings' rows are more.
+    const int statusTop = bottomUp.at(0).first - 1;
+    const int pageTitles = 9;
+    EXPECT_LE(textRuns(before, before.height() / 2, statusTop).size(), pageTitles);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(kWindowPlace.x() + 60),
+                           QString::number(kWindowPlace.y() + title), QStringLiteral("click"), QStringLiteral("1")}),
+        0);
+    const QImage image = screenshot(QStringLiteral("measurementsPage"));
+    EXPECT_GT(textRuns(image, image.height() / 2, statusTop).size(), pageTitles) << "the gate's readings";
+    const int left = sheetLeft(image);
+    ASSERT_GT(left, dock - 1);
+    expectTheAScanPeak(image, left, image.width());
+    closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 1);
 }
 
 TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOwnColour)

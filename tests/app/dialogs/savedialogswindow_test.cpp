@@ -144,16 +144,18 @@ TEST_F(SaveDialogsWindowTest, saveFilesDialogShowsTheModifiedFilesAndSaveAll)
     ASSERT_TRUE(profiles.write(currentProductId()));
     QTemporaryDir folder;
     paramSysInit();
+    QStringList ids;
     {
         hmi::param::ParamLocker locker;
         for (const char *name : {"weld.utdata", "", "plate.utcfg"}) {
             auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
             if (*name)
                 file->setFilePath(folder.filePath(QLatin1String(name)));
+            ids << file->objectName();
         }
     }
     {
-        SaveFilesDialog dialog(nullptr);
+        SaveFilesDialog dialog(nullptr, ids);
         const QImage image = screenshot(dialog);
         const auto *save =
             dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save);

@@ -1,5 +1,6 @@
-// The question before files are closed: the modified files of the list of
-// open files as rows, all selected; the Save button's text and state follow
+// The question before files are closed: the modified files among the open
+// files given as rows, in their order, all selected (a modified node that is
+// not given, as the start-up node that no window shows, has none); the Save button's text and state follow
 // the selection; Save hands back the selected ids in the list's selection
 // order, and each way of ending the dialog gives its code.
 #include "app/dialogs/savefilesdialog.h"
@@ -57,9 +58,12 @@ protected:
     // Three modified files, in this order: a data file that is not on disk
     // (deleted there, or never written), a new file never saved, and a
     // configuration not on disk in a subfolder; between them a file that is
-    // on disk as loaded, which has nothing to save.
+    // on disk as loaded, which has nothing to save. The open files given to
+    // the dialog are these four, in list order; a modified node before them
+    // is not given, as the start-up node that no window shows.
     void openFiles()
     {
+        const QString unshown = openFile(QString())->objectName();
         const QString onDisk = m_folder.filePath(QStringLiteral("saved.utcfg"));
         QFile touched(onDisk);
         ASSERT_TRUE(touched.open(QIODevice::WriteOnly));
@@ -68,8 +72,10 @@ protected:
         unmodifiedId = openFile(onDisk)->objectName();
         ids << openFile(QString())->objectName();
         ids << openFile(m_folder.filePath(QStringLiteral("plates/plate.utcfg")))->objectName();
+        shownIds = QStringList{ids.at(0), unmodifiedId, ids.at(1), ids.at(2)};
         ParamLocker locker;
         ASSERT_FALSE(fileList()->typedChild(unmodifiedId)->modifiedState()->value());
+        ASSERT_TRUE(fileList()->typedChild(unshown)->modifiedState()->value());
     }
 
     static QTreeWidget *tree(const QDialog &dialog)
@@ -91,12 +97,13 @@ protected:
     QTemporaryDir m_folder;
     QStringList ids;
     QString unmodifiedId;
+    QStringList shownIds;
 };
 
 TEST_F(SaveFilesDialogTest, listsTheModifiedFilesInListOrderAllSelected)
 {
     openFiles();
-    SaveFilesDialog dialog(nullptr);
+    SaveFilesDialog dialog(nullptr, shownIds);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("SaveFilesDialog"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save Changes"));
     EXPECT_EQ(dialog.size(), QSize(457, 200));
@@ -127,7 +134,7 @@ TEST_F(SaveFilesDialogTest, listsTheModifiedFilesInListOrderAllSelected)
         {QStringLiteral("<New File>"), QString()},
         {QStringLiteral("plate.utcfg"), folder + QDir::separator() + QStringLiteral("plates")},
     };
-    ASSERT_EQ(list->topLevelItemCount(), 3) << "the file on disk has nothing to save";
+    ASSERT_EQ(list->topLevelItemCount(), 3) << "the file on disk has nothing to save, the node not given no row";
     for (int i = 0; i < 3; ++i) {
         const QTreeWidgetItem *item = list->topLevelItem(i);
         EXPECT_EQ(item->text(0), rows[i].name);
@@ -147,7 +154,7 @@ TEST_F(SaveFilesDialogTest, listsTheModifiedFilesInListOrderAllSelected)
 TEST_F(SaveFilesDialogTest, theSaveButtonSaysWhatItSavesAndNeedsASelection)
 {
     openFiles();
-    SaveFilesDialog dialog(nullptr);
+    SaveFilesDialog dialog(nullptr, shownIds);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTreeWidget *list = tree(dialog);
@@ -191,7 +198,7 @@ TEST_F(SaveFilesDialogTest, eachWayOfEndingGivesItsCodeAndSaveListsTheSelectionI
     };
     for (const Row &row : rows) {
         QWidget parent;
-        SaveFilesDialog dialog(&parent);
+        SaveFilesDialog dialog(&parent, shownIds);
         EXPECT_EQ(dialog.clickedButton(), QDialogButtonBox::Cancel);
         QTreeWidget *list = tree(dialog);
         QStringList reported;

@@ -3,7 +3,6 @@
 // restores the list by the readings' names.
 #include "app/frames/layoutitemmeasurement.h"
 
-#include "app/frames/parampathpayload.h"
 #include "layout/records/layoutcontext.h"
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
@@ -13,6 +12,7 @@
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
+#include "param/model/parampathpayload.h"
 #include "param/model/paramtreerole.h"
 #include "param/values/derivedleaf.h"
 
@@ -219,7 +219,7 @@ TEST_F(LayoutItemMeasurementTest, aDropKeepsOnlyNewReadingsOfTheItemsFile)
         m_pool + QStringLiteral("c1_x"),
     };
     QMimeData data;
-    data.setData(ParamPathPayload::mimeType(), ParamPathPayload::toBytes(dropped));
+    data.setData(hmi::param::ParamPathPayload::mimeType(), hmi::param::ParamPathPayload::toBytes(dropped));
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_item.get(), &enter);
     EXPECT_TRUE(enter.isAccepted());

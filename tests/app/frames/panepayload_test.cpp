@@ -1,10 +1,9 @@
-// The payloads of drags onto panes and onto the measurement table: each
-// format written and read back, the bytes of an item drag as another
-// program writes them, the format that decides when a drag holds several,
-// and payloads that run short or claim more than they hold, which read as
-// nothing.
+// The payloads of drags onto panes: each format written and read back, the
+// bytes of an item drag as another program writes them, the format that
+// decides when a drag holds several, and payloads that run short or claim
+// more than they hold, which read as nothing.
 #include "app/frames/panepayload.h"
-#include "app/frames/parampathpayload.h"
+#include "param/model/parampathpayload.h"
 
 #include <QDataStream>
 #include <QDomDocument>
@@ -224,7 +223,8 @@ TEST(PanePayloadTest, theFirstPaneFormatPresentDecides)
         QMimeData data;
         for (const PanePayload &payload : c.added)
             payload.addTo(data);
-        data.setData(ParamPathPayload::mimeType(), ParamPathPayload::toBytes({QStringLiteral("files/a")}));
+        data.setData(hmi::param::ParamPathPayload::mimeType(),
+                     hmi::param::ParamPathPayload::toBytes({QStringLiteral("files/a")}));
         if (!c.corrupted.isEmpty())
             data.setData(c.corrupted, data.data(c.corrupted).left(3));
         EXPECT_EQ(payloadText(PanePayload::fromMimeData(data)), payloadText(c.expected)) << c.name;
@@ -294,32 +294,6 @@ TEST(PanePayloadTest, aDeeplyNestedDocumentReadsAsNothing)
     EXPECT_EQ(PanePayload::fromBytes(Format::NewItem, withContent(QStringLiteral("<a><a/></a>"))).format,
               Format::NewItem);
     EXPECT_EQ(PanePayload::fromBytes(Format::NewItem, withContent(nested)).format, Format::None);
-}
-
-TEST(ParamPathPayloadTest, pathsReadBackAndShortOrOversizedListsLeaveThePathsAsTheyWere)
-{
-    const QStringList paths = {QStringLiteral("files/file_1/config/part"), QString(), QStringLiteral("a")};
-    QStringList read;
-    ASSERT_TRUE(ParamPathPayload::fromBytes(ParamPathPayload::toBytes(paths), read));
-    EXPECT_EQ(read, paths);
-    EXPECT_EQ(ParamPathPayload::toBytes({QStringLiteral("a")}).toHex(),
-              QByteArray("000000010000000200"
-                         "61"));
-
-    const QStringList kept = {QStringLiteral("kept")};
-    const char *const refused[] = {
-        "",
-        "000000",
-        "ffffffff",               // 2^32 - 1 paths
-        "40000000 00000000",      // more paths than four bytes each could hold
-        "00000002 00000002 0061", // one of two paths
-        "00000001 00000004 0061", // a path cut short
-    };
-    for (const char *hex : refused) {
-        QStringList paths2 = kept;
-        EXPECT_FALSE(ParamPathPayload::fromBytes(QByteArray::fromHex(hex), paths2)) << hex;
-        EXPECT_EQ(paths2, kept) << hex;
-    }
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "app/sheets/utchildsheet.h"
 #include "app/window/quillonmainwindow.h"
 #include "layout/records/layoutcontext.h"
+#include "layout/records/layoutdocitem.h"
+#include "layout/records/stlayoutcontext.h"
 #include "layout/sheet/layouttree.h"
 #include "layout/summary/layoutitemsummary.h"
 
@@ -27,11 +29,13 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramref.h"
 #include "param/enums/viewtype.h"
+#include "param/model/paramtreerole.h"
 
 #include "../recordeddatafile.h"
 #include "../startup/startedservicesfixture.h"
 #include "common/loggederrors.h"
 #include "common/offscreenwarnings.h"
+#include "common/qtprinters.h"
 #include "common/questionanswer.h"
 #include "common/waituntil.h"
 
@@ -42,6 +46,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -409,7 +414,7 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
     EXPECT_EQ(box->objectName(), QStringLiteral("pwMainWidget"));
     const QStringList titles{QStringLiteral("Views"),    QStringLiteral("Inspection"), QStringLiteral("Part"),
                              QStringLiteral("Probe"),    QStringLiteral("Wedge"),      QStringLiteral("Scan"),
-                             QStringLiteral("Geometry"), QStringLiteral("Encoder")};
+                             QStringLiteral("Geometry"), QStringLiteral("Encoder"),    QStringLiteral("Measurements")};
     const QStringList names{QString(),
                             QStringLiteral("pwMainWidget_inspection_tab"),
                             QStringLiteral("pwMainWidget_part_tab"),
@@ -417,7 +422,8 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
                             QStringLiteral("pwMainWidget_wedge_tab"),
                             QStringLiteral("pwMainWidget_scan_tab"),
                             QStringLiteral("pwMainWidget_geo_tab"),
-                            QStringLiteral("pwMainWidget_encoder_tab")};
+                            QStringLiteral("pwMainWidget_encoder_tab"),
+                            QStringLiteral("pwMainWidget_measurements")};
     ASSERT_EQ(box->count(), titles.size());
     for (int i = 0; i < box->count(); ++i) {
         EXPECT_EQ(box->itemText(i), titles.at(i));
@@ -435,12 +441,102 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
         }
     }
     EXPECT_EQ(box->widget(0), box->viewsTree());
+    // The Measurements page: the encoded-axis reference above the file's
+    // reading list.
+    auto *reference = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_ref"));
+    auto *pool = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_tab"));
+    ASSERT_TRUE(reference && pool);
+    EXPECT_TRUE(reference->hasRows());
+    {
+        hmi::param::ParamLocker locker;
+        EXPECT_EQ(pool->parameterModel()->rootNode(), file->excludedList());
+    }
     {
         hmi::param::ParamLocker locker;
         ASSERT_TRUE(file->setFilePath(QString()));
     }
     dock->slotFileNameChanged();
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("New File"));
+    window.closeFileAndSheets();
+    takeUnexpectedQtWarnings();
+}
+
+// The Measurements page of a file whose stored sheet holds a gate: its pool
+// tree lists the readings the gate publishes, in the list's order, and
+// readings selected there, dragged with the tree's own drag data, drop onto
+// a measurement table of the file. A row of the Part page, no reading,
+// drops nothing.
+TEST_F(ViewsPageDropTest, theMeasurementsPageListsTheGatesReadingsWhichDropOntoTheMeasurementTable)
+{
+    constexpr int gate = 700;
+    recordeddatafile::write(pathOf(kFileName),
+                            recordeddatafile::sheetOf(QStringLiteral("Views"), {{AScanViewType, gate, -1}}));
+    QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
+    ASSERT_TRUE(window.loadFile(pathOf(kFileName)));
+    const QString fileId = window.currentFileId();
+    FileNode *file = nullptr;
+    {
+        hmi::param::ParamLocker locker;
+        file = fileList()->typedChild(fileId);
+    }
+    ASSERT_TRUE(file);
+    HInstrumentToolbarWidget *box = window.findChild<HInstrumentToolbar *>()->toolBox();
+    auto *pool = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_tab"));
+    ASSERT_TRUE(pool);
+    const auto readings = [&] {
+        hmi::param::ParamLocker locker;
+        QStringList names;
+        for (const hmi::param::Param *reading : file->excludedList()->children())
+            names << reading->objectName();
+        return names;
+    };
+    const auto rows = [&] {
+        QStringList names;
+        QAbstractItemModel *model = pool->model();
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+        hmi::param::ParamLocker locker;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto *node = model->index(row, 0).data(hmi::param::NodeRole).value<hmi::param::Param *>();
+            names << (node ? node->objectName() : QString());
+        }
+        return names;
+    };
+    waitUntil([&] { return readings().size() > 2 && rows() == readings(); }, 5000);
+    const QStringList names = readings();
+    ASSERT_GT(names.size(), 2) << "the gate's readings";
+    EXPECT_EQ(rows(), names);
+    EXPECT_TRUE(names.contains(QStringLiteral("G1_width"))) << testing::PrintToString(names);
+
+    LayoutItemMeasurement table;
+    LayoutDocItem record;
+    record.itemType = LayoutItemMeasurement::typeName();
+    StLayoutContext request;
+    request.fileId = fileId;
+    table.applyLayoutElement(record, request, false);
+    const auto dropOnTable = [&](QAbstractItemView *tree, const QModelIndexList &dragged) {
+        std::unique_ptr<QMimeData> data(tree->model()->mimeData(dragged));
+        ASSERT_TRUE(data);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&table, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&table, &drop);
+    };
+    // Two rows selected as the user selects them, in the order clicked.
+    pool->selectionModel()->select(pool->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    pool->selectionModel()->select(pool->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dropOnTable(pool, pool->selectionModel()->selectedIndexes());
+    const QString prefix = [&]() -> QString {
+        hmi::param::ParamLocker locker;
+        return file->excludedList()->path() + QLatin1Char('/');
+    }();
+    EXPECT_EQ(table.selectedPaths(), (QStringList{prefix + names.at(2), prefix + names.at(0)}));
+
+    auto *part = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_part_tab"));
+    ASSERT_TRUE(part && part->hasRows());
+    dropOnTable(part, {part->model()->index(0, 0)});
+    EXPECT_EQ(table.selectedPaths(), (QStringList{prefix + names.at(2), prefix + names.at(0)}));
     window.closeFileAndSheets();
     takeUnexpectedQtWarnings();
 }

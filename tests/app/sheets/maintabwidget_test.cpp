@@ -568,6 +568,10 @@ TEST_F(MainTabWidgetTest, theLayoutsOfAFileAndOfTheSessionRecordTheFilesAndEvery
 {
     writeValidFile(QStringLiteral("other.utcfg"));
     const QString otherId = openedFileId(QStringLiteral("other.utcfg"));
+    {
+        ParamLocker locker;
+        fileList()->append(FileNode::typeName());
+    }
     tabs->slotAddTab();
     tabs->setTabText(1, QStringLiteral("Welds"));
     splitTo(*tabs->sheet(1), 2);
@@ -588,7 +592,13 @@ TEST_F(MainTabWidgetTest, theLayoutsOfAFileAndOfTheSessionRecordTheFilesAndEvery
         QStringList fileIds;
     } cases[] = {
         {"one file", [this] { return tabs->layoutContextForFile(fileId); }, {fileId}},
-        {"the session", [this] { return tabs->layoutContextForSession(); }, {fileId, otherId}},
+        // The session's files are those the caller gives, an id of no open
+        // file left out; a node not given (the start-up node) is none.
+        {"the session",
+         [&] {
+             return tabs->layoutContextForSession({fileId, QStringLiteral("gone"), otherId});
+         },
+         {fileId, otherId}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,7 +7,7 @@
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
 #include "app/frames/panepayload.h"
-#include "app/frames/parampathpayload.h"
+#include "param/model/parampathpayload.h"
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -159,7 +159,8 @@ TEST_F(UTChildSheetTest, aPaneTakesTheDragsOfItsOwnWindowsFileOnly)
         {"a source file id cut short", dragOf(layoutPayload(QString()), 6), false},
         {"parameter paths", std::make_unique<QMimeData>(), false},
     };
-    cases[4].data->setData(ParamPathPayload::mimeType(), ParamPathPayload::toBytes({QStringLiteral("/files")}));
+    cases[4].data->setData(hmi::param::ParamPathPayload::mimeType(),
+                           hmi::param::ParamPathPayload::toBytes({QStringLiteral("/files")}));
     for (Case &c : cases) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, c.data.get(), Qt::LeftButton, Qt::NoModifier);
         enter.ignore();
@@ -204,7 +205,8 @@ TEST_F(UTChildSheetTest, anItemDropMakesTheRegisteredItemInItsContainerFromTheRe
 TEST_F(UTChildSheetTest, aRefusedDropLeavesThePaneAsItWas)
 {
     const std::unique_ptr<QMimeData> pathsOnly = std::make_unique<QMimeData>();
-    pathsOnly->setData(ParamPathPayload::mimeType(), ParamPathPayload::toBytes({QStringLiteral("/files")}));
+    pathsOnly->setData(hmi::param::ParamPathPayload::mimeType(),
+                       hmi::param::ParamPathPayload::toBytes({QStringLiteral("/files")}));
     PanePayload content;
     content.format = Format::PaneContent;
     content.sourceFileId = QString::fromLatin1(kOwnFile);

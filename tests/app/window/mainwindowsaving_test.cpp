@@ -15,6 +15,7 @@
 #include "config/views/dataviewparams.h"
 #include "config/views/viewlist.h"
 
+#include "document/filemodifiedflag.h"
 #include "document/live/livedatasource.h"
 
 #include "views/framework/palettesync.h"
@@ -44,6 +45,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <functional>
 #include <vector>
@@ -336,6 +338,55 @@ TEST_F(MainWindowSavingTest, theModifiedFilesCheckCountsOnlyFilesAWindowShowsAnd
     hmi::param::ParamLocker locker;
     EXPECT_TRUE(fileList()->hasChild(unshown));
     EXPECT_EQ(mainWindowContainer().shownFileIds(), QStringList());
+}
+
+// Every walk over the open files sees the files some window shows, and not
+// a modified node that no window shows, as the model's start-up node.
+TEST_F(MainWindowSavingTest, theWalksOverTheOpenFilesLeaveOutTheNodeThatNoWindowShows)
+{
+    QuillonMainWindow *shown = windowWith(QStringLiteral("weld.utcfg"));
+    QString unshown;
+    {
+        hmi::param::ParamLocker locker;
+        unshown = fileList()->append(FileNode::typeName())->objectName();
+        fileList()->typedChild(shown->currentFileId())->configRoot()->part()->thickness()->setValue(32.0);
+        ASSERT_TRUE(fileList()->typedChild(unshown)->modifiedState()->value());
+    }
+    const auto dialogRows = [&] {
+        QStringList rows;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<SaveFilesDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            watch.stop();
+            auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                rows << list->topLevelItem(row)->data(0, Qt::UserRole).toString();
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        watch.start(10);
+        EXPECT_FALSE(shown->saveModifiedFiles());
+        return rows;
+    };
+    const auto sessionFiles = [&] {
+        QStringList keys;
+        const LayoutContext set = shown->tabWidget()->layoutContextForSession(mainWindowContainer().shownFileIds());
+        for (const LayoutDocNode &file : set.files)
+            keys << file.fileKey;
+        return keys;
+    };
+    const struct
+    {
+        const char *walk;
+        std::function<QStringList()> ids;
+    } walks[] = {
+        {"the open files", [] { return mainWindowContainer().shownFileIds(); }},
+        {"the save-files question", dialogRows},
+        {"the session's layout", sessionFiles},
+    };
+    for (const auto &walk : walks)
+        EXPECT_EQ(walk.ids(), QStringList{shown->currentFileId()}) << walk.walk;
 }
 
 TEST_F(MainWindowSavingTest, theRecentFilesFollowLoadsAndSavesAndClearingDisablesTheirMenu)

@@ -2,6 +2,7 @@
 
 #include "param/core/leaf.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/model/parampathpayload.h"
 #include "param/model/paramtreecolumn.h"
 #include "param/model/paramtreeitem.h"
 #include "param/model/paramtreepropertycolumn.h"
@@ -492,6 +493,10 @@ TEST_F(ParamTreeModelDragTest, severalNodesTravelInTheOrderOfTheIndexes)
     ASSERT_EQ(paths, (QStringList{QStringLiteral("/a/sub/deep"), QStringLiteral("/b")}));
     EXPECT_EQ(hmi::param::ParamSys::findByPath(paths.at(0)), deep);
     EXPECT_EQ(hmi::param::ParamSys::findByPath(paths.at(1)), b);
+    // The same paths in the form the measurement table reads.
+    QStringList carried;
+    ASSERT_TRUE(hmi::param::ParamPathPayload::fromBytes(data->data(hmi::param::ParamPathPayload::mimeType()), carried));
+    EXPECT_EQ(carried, paths);
 }
 
 TEST_F(ParamTreeModelDragTest, nothingIsDraggedWithoutANode)

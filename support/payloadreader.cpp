@@ -1,9 +1,4 @@
-#include "app/frames/payloadreader.h"
-
-#include "layout/records/stlayoutcontext.h"
-#include "layout/xml/hxmldoc.h"
-
-#include "support/hexception.h"
+#include "support/payloadreader.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -27,7 +22,7 @@ qint64 PayloadReader::bytesLeft() const
     return m_stream.device()->bytesAvailable();
 }
 
-bool PayloadReader::fail()
+bool PayloadReader::refuse()
 {
     m_failed = true;
     return false;
@@ -35,13 +30,13 @@ bool PayloadReader::fail()
 
 bool PayloadReader::streamOk()
 {
-    return m_stream.status() == QDataStream::Ok || fail();
+    return m_stream.status() == QDataStream::Ok || refuse();
 }
 
 bool PayloadReader::readInt(int &value)
 {
     if (m_failed || bytesLeft() < kPayloadLengthBytes)
-        return fail();
+        return refuse();
     qint32 read = 0;
     m_stream >> read;
     if (!streamOk())
@@ -53,7 +48,7 @@ bool PayloadReader::readInt(int &value)
 bool PayloadReader::readBool(bool &value)
 {
     if (m_failed || bytesLeft() < 1)
-        return fail();
+        return refuse();
     bool read = false;
     m_stream >> read;
     if (!streamOk())
@@ -65,13 +60,13 @@ bool PayloadReader::readBool(bool &value)
 bool PayloadReader::readString(QString &value)
 {
     if (m_failed || bytesLeft() < kPayloadLengthBytes)
-        return fail();
+        return refuse();
     const QByteArray lengthBytes = m_stream.device()->peek(kPayloadLengthBytes);
     const quint32 length = qFromBigEndian<quint32>(lengthBytes.constData());
     // QDataStream would size the string before it knows that the code units
     // are there.
     if (length != kPayloadNullStringLength && (length % 2 != 0 || length > quint64(bytesLeft() - kPayloadLengthBytes)))
-        return fail();
+        return refuse();
     QString read;
     m_stream >> read;
     if (!streamOk())
@@ -86,37 +81,7 @@ bool PayloadReader::readCount(int &count, int minEntryBytes)
     if (!readInt(read))
         return false;
     if (read < 0 || qint64(read) * minEntryBytes > bytesLeft())
-        return fail();
+        return refuse();
     count = read;
-    return true;
-}
-
-bool PayloadReader::readDocument(QDomDocument &document)
-{
-    QString text;
-    if (!readString(text))
-        return false;
-    if (text.isEmpty()) {
-        document = QDomDocument();
-        return true;
-    }
-    // The layout parser bounds the nesting, which the DOM parser recurses on.
-    HXmlDoc parsed;
-    try {
-        parsed.setContentFromText(text);
-    } catch (const HException &) {
-        return fail();
-    }
-    document = parsed.document();
-    return true;
-}
-
-bool PayloadReader::readContext(StLayoutContext &context)
-{
-    StLayoutContext read;
-    if (!readInt(read.encoderSetup) || !readBool(read.configOnly) || !readString(read.fileId)
-        || !readString(read.scanName) || !readString(read.probeName))
-        return false;
-    context = read;
     return true;
 }

@@ -3,9 +3,6 @@
 #include <QByteArray>
 #include <QDataStream> // held by value
 
-class QDomDocument;
-struct StLayoutContext;
-
 // Reads the fields of a drag-and-drop payload, which any program may have
 // written. Every string length and every list count is checked against the
 // bytes that are left before anything is read or reserved. The first field
@@ -16,8 +13,6 @@ class PayloadReader
 public:
     // The stream version of every payload format, writers' and readers'.
     static constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_4_8;
-    // Spaces per level of the documents a payload carries as text.
-    static constexpr int kDocumentIndent = 1;
 
     explicit PayloadReader(const QByteArray &bytes);
 
@@ -29,17 +24,15 @@ public:
     // count, or one that more bytes than are left would have to follow,
     // fails.
     bool readCount(int &count, int minEntryBytes);
-    // A document given as its XML text; an empty text gives a null document,
-    // a text that does not parse fails.
-    bool readDocument(QDomDocument &document);
-    bool readContext(StLayoutContext &context);
+    // For a field read well that its format refuses (a text that does not
+    // parse): the reader stops as after a field that does not fit. False.
+    bool refuse();
 
     // No read has failed so far.
     bool ok() const { return !m_failed; }
 
 private:
     qint64 bytesLeft() const;
-    bool fail();
     bool streamOk();
 
     const QByteArray m_bytes;

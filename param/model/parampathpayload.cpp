@@ -1,9 +1,12 @@
-#include "app/frames/parampathpayload.h"
+#include "param/model/parampathpayload.h"
 
-#include "app/frames/payloadreader.h"
+#include "support/payloadreader.h"
 
 #include <QDataStream>
 #include <QIODevice>
+
+namespace hmi {
+namespace param {
 
 namespace {
 
@@ -43,3 +46,6 @@ bool ParamPathPayload::fromBytes(const QByteArray &bytes, QStringList &paths)
     paths = read;
     return true;
 }
+
+} // namespace param
+} // namespace hmi
