@@ -143,7 +143,8 @@ void BM_TfmJobFrameBesideItsReconstruction(benchmark::State &state)
 BENCHMARK(BM_TfmJobFrameBesideItsReconstruction)->Arg(1779)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The plain writer of one record: every pixel scaled and truncated into one
-// buffer after a zeroed header, the buffer written once at the frame's place.
+// buffer after a zeroed header, the buffer written once at the frame's place
+// (the stream's buffer passes a record of this size straight on).
 void plainRecordWrite(const TfmImage &image, float scale, QByteArray &buffer, std::FILE *file, long position)
 {
     const auto columns = image.cols();
@@ -156,7 +157,6 @@ void plainRecordWrite(const TfmImage &image, float scale, QByteArray &buffer, st
         samples[i] = pixels[i] < 0.0f ? tfmNoValueSample : qint16(pixels[i] * scale);
     std::fseek(file, position, SEEK_SET);
     std::fwrite(buffer.constData(), 1, std::size_t(buffer.size()), file);
-    std::fflush(file);
 }
 
 void BM_TfmResultRecordBesidePlainWrite(benchmark::State &state)
@@ -175,8 +175,8 @@ void BM_TfmResultRecordBesidePlainWrite(benchmark::State &state)
         state,
         [&] {
             built = built && buildTfmResultRecord(c.record, c.image, scale, 0, 1, record);
+            // The writer commits the store's tables once, after the last record.
             result.writeFrame(key, record);
-            result.flush();
             key = (key + 1) % kFrames;
         },
         [&] { plainRecordWrite(c.image, scale, buffer, plain, long(key) * long(buffer.size())); }, 5);

@@ -85,10 +85,11 @@ bool isSevenSmooth(int count)
 // Plans are made once per sample count and then serve every thread for the
 // rest of the process (FFTW runs one plan on several threads at once, each
 // with arrays of its own), so every thread computes exactly the same result.
-// They are measured on this machine, which beats an estimated plan by a
-// third at 65 536 samples and by a quarter at 1 779. Planning stays under
-// the lock.
-const EnvelopePlans &plansFor(int count)
+// Counts of the prime factors 2, 3, 5 and 7 are always measured on this
+// machine, which beats an estimated plan by a third at 65 536 samples; other
+// counts only when asked beforehand (a quarter faster at 1 779), since
+// measuring them takes up to seconds. Planning stays under the lock.
+const EnvelopePlans &plansFor(int count, bool measureAnyCount)
 {
     // Never destroyed, for the same reason as the lock; a plan is as small
     // as the twiddle factors of its count.
@@ -100,6 +101,7 @@ const EnvelopePlans &plansFor(int count)
     const auto n = std::size_t(count);
     EnvelopePlans made;
     made.complexPair = !isSevenSmooth(count);
+    const unsigned effort = !made.complexPair || measureAnyCount ? FFTW_MEASURE : FFTW_ESTIMATE;
     if (made.complexPair) {
         AlignedArray<std::complex<float>> signal;
         AlignedArray<std::complex<float>> spectrum;
@@ -107,8 +109,8 @@ const EnvelopePlans &plansFor(int count)
         spectrum.reserve(n);
         auto *time = reinterpret_cast<fftwf_complex *>(signal.data());
         auto *bins = reinterpret_cast<fftwf_complex *>(spectrum.data());
-        made.forward = fftwf_plan_dft_1d(count, time, bins, FFTW_FORWARD, FFTW_MEASURE);
-        made.backward = fftwf_plan_dft_1d(count, bins, time, FFTW_BACKWARD, FFTW_MEASURE);
+        made.forward = fftwf_plan_dft_1d(count, time, bins, FFTW_FORWARD, effort);
+        made.backward = fftwf_plan_dft_1d(count, bins, time, FFTW_BACKWARD, effort);
     } else {
         AlignedArray<float> samples;
         AlignedArray<float> hilbert;
@@ -119,8 +121,8 @@ const EnvelopePlans &plansFor(int count)
         auto *spectrum = reinterpret_cast<fftwf_complex *>(bins.data());
         // The forward transform runs on the caller's samples, which it must
         // leave as they are (FFTW's default for it, said here all the same).
-        made.forward = fftwf_plan_dft_r2c_1d(count, samples.data(), spectrum, FFTW_MEASURE | FFTW_PRESERVE_INPUT);
-        made.backward = fftwf_plan_dft_c2r_1d(count, spectrum, hilbert.data(), FFTW_MEASURE);
+        made.forward = fftwf_plan_dft_r2c_1d(count, samples.data(), spectrum, effort | FFTW_PRESERVE_INPUT);
+        made.backward = fftwf_plan_dft_c2r_1d(count, spectrum, hilbert.data(), effort);
     }
     if (!made.forward || !made.backward) {
         if (made.forward)
@@ -237,7 +239,7 @@ private:
     {
         auto known = m_plans.find(count);
         if (known == m_plans.end())
-            known = m_plans.emplace(count, &plansFor(count)).first;
+            known = m_plans.emplace(count, &plansFor(count, false)).first;
         return *known->second;
     }
 
@@ -272,7 +274,7 @@ void prepareAnalyticEnvelope(int count)
     if (count < 0)
         throw std::invalid_argument("analyticEnvelope: negative sample count");
     if (count > 0)
-        plansFor(count);
+        plansFor(count, true);
 }
 
 std::vector<std::complex<float>> analyticSignalOfArray(const float *samples, int count)

@@ -8,9 +8,10 @@
 // exact sample count, no window, no padding): its real part is the signal,
 // its magnitude the envelope, its argument the instantaneous phase. Any
 // thread may call these functions at once without a lock. The FFT plans of a
-// sample count are made at its first use and then serve every thread; they
-// are measured on this machine, which makes that first call take up to a
-// second or two on long records (prepareAnalyticEnvelope makes it earlier).
+// sample count are made at its first use and then serve every thread; for
+// counts of the prime factors 2, 3, 5 and 7, and for any count prepared
+// beforehand, they are measured on this machine, which makes that first
+// call take up to a second or two on long records.
 
 // Writes the count complex samples of the analytic signal of samples into
 // result (the two arrays may not overlap). A count of 0 writes nothing; a
@@ -21,7 +22,8 @@ void analyticEnvelope(const float *samples, int count, std::complex<float> *resu
 // takes about the time of one. second (with secondResult) may be null.
 void analyticEnvelopePair(const float *first, const float *second, int count, std::complex<float> *firstResult,
                           std::complex<float> *secondResult);
-// Makes the plans of the count now, so that no later call waits for them.
+// Makes measured plans of the count now, so that later calls run them and
+// none waits for them; a count already planned keeps its plans.
 void prepareAnalyticEnvelope(int count);
 std::vector<std::complex<float>> analyticSignal(const std::vector<float> &samples);
 std::vector<std::complex<float>> analyticSignalOfArray(const float *samples, int count);

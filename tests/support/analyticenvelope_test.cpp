@@ -199,11 +199,21 @@ std::vector<std::complex<double>> referenceAnalyticSignal(const std::vector<floa
 
 // Lengths with a prime factor above 7 take complex transforms, two A-scans
 // at once: each signal is still the exact-length analytic signal, within
-// 1e-6 of its peak, alone or paired, and keeps its samples as real part.
+// 1e-6 of its peak, alone or paired, with measured or estimated plans, and
+// keeps its samples as real part.
 TEST(AnalyticEnvelope, ofALengthWithALargePrimeFactorIsTheExactLengthSignalAloneOrPaired)
 {
-    for (int count : {593, 1021, 1186, 1779, 2047}) {
+    // Measured plans where the count is prepared, estimated ones otherwise.
+    const struct
+    {
+        int count;
+        bool prepared;
+    } cases[] = {{593, false}, {1021, true}, {1186, false}, {1779, true}, {2047, false}};
+    for (const auto &c : cases) {
+        const int count = c.count;
         SCOPED_TRACE(count);
+        if (c.prepared)
+            prepareAnalyticEnvelope(count);
         const std::vector<float> first = randomSignal(count, 11);
         const std::vector<float> second = randomSignal(count, 12);
         Signal alone(first.size());

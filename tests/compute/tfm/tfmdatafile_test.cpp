@@ -126,6 +126,8 @@ TEST_F(TfmDataFileTest, theResultOpensAgainAsATfmScanWhoseBrightestSampleIsTheRe
     auto *sampleCount = dynamic_cast<hmi::param::Leaf *>(scanNode->findChild(QStringLiteral("manualSampleCount")));
     ASSERT_NE(sampleCount, nullptr);
     EXPECT_EQ(sampleCount->valueText(), QString::number(rows)) << "one sample a box row";
+    EXPECT_EQ(to->roiDepthPointCount(), int(rows)) << "the opened result counts the rows of its box";
+    EXPECT_EQ(to->roiIndexPointCount(), int(columns));
     qint16 strongest = 0;
     for (int k = 0; k < fmcdatafile::kFrames; ++k) {
         SCOPED_TRACE(k);
