@@ -25,14 +25,16 @@ AnalyticSignals analyticSignals(const ReconstructionTable &table, const Eigen::R
         if (!used[std::size_t(row)])
             analytic.row(row).setZero();
     }
-    // Two A-scans a task: one complex transform serves both.
+    // Two A-scans a task: one complex transform serves both. The tasks are
+    // handed out in small runs, so that a thread the system holds back does
+    // not keep the others waiting at the end.
     const auto tasks = Eigen::Index((usedRows.size() + 1) / 2);
     ParallelFailure failure;
 #pragma omp parallel
     {
         std::vector<float> first;
         std::vector<float> second;
-#pragma omp for schedule(static)
+#pragma omp for schedule(dynamic, 8)
         for (Eigen::Index task = 0; task < tasks; ++task) {
             failure.run([&] {
                 const Eigen::Index firstRow = usedRows[std::size_t(2 * task)];
