@@ -118,7 +118,7 @@ void BM_AnalyticEnvelope(benchmark::State &state)
     if (largest > 1e-5)
         state.SkipWithError("the envelope differs from the direct FFTW one");
 }
-BENCHMARK(BM_AnalyticEnvelope)->Arg(1024)->Arg(65536)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyticEnvelope)->Arg(1024)->Arg(1779)->Arg(65536)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 10 000 A-scans of 1024 samples shared out over one thread per core.
 // items_per_second counts A-scans on all cores; a batch takes 10 000 divided

@@ -59,32 +59,37 @@ private:
     std::size_t m_capacity = 0;
 };
 
-// The two transforms of one sample count: the real forward transform to the
-// bins up to N/2, and the transform of such bins back to real samples.
+// The two transforms of one sample count. For a count of the prime factors
+// 2, 3, 5 and 7: the real forward transform to the bins up to N/2, and the
+// transform of such bins back to real samples. For any other count, complex
+// transforms of N points both ways: FFTW's real transforms of such lengths
+// fall back on slow general code, while its complex ones split a large
+// prime factor by Rader's algorithm, and one complex transform carries two
+// real A-scans.
 struct EnvelopePlans
 {
     fftwf_plan forward = nullptr;
     fftwf_plan backward = nullptr;
+    bool complexPair = false;
 };
 
-// Counts of the prime factors 2, 3, 5 and 7 are the sizes that FFTW has fast
-// code for, where a plan measured on this machine beats an estimated one (by
-// a third at 65 536 samples); for other counts measuring takes seconds and
-// gains little.
-unsigned planningEffort(int count)
+bool isSevenSmooth(int count)
 {
     for (int factor : {2, 3, 5, 7}) {
         while (count % factor == 0)
             count /= factor;
     }
-    return count == 1 ? FFTW_MEASURE : FFTW_ESTIMATE;
+    return count == 1;
 }
 
 // Plans are made once per sample count and then serve every thread for the
 // rest of the process (FFTW runs one plan on several threads at once, each
 // with arrays of its own), so every thread computes exactly the same result.
-// Planning stays under the lock.
-const EnvelopePlans &plansFor(int count)
+// Counts of the prime factors 2, 3, 5 and 7 are always measured on this
+// machine, which beats an estimated plan by a third at 65 536 samples; other
+// counts only when asked beforehand (a quarter faster at 1 779), since
+// measuring them takes up to seconds. Planning stays under the lock.
+const EnvelopePlans &plansFor(int count, bool measureAnyCount)
 {
     // Never destroyed, for the same reason as the lock; a plan is as small
     // as the twiddle factors of its count.
@@ -94,19 +99,31 @@ const EnvelopePlans &plansFor(int count)
     if (found != plans->end())
         return found->second;
     const auto n = std::size_t(count);
-    AlignedArray<float> samples;
-    AlignedArray<float> hilbert;
-    AlignedArray<std::complex<float>> bins;
-    samples.reserve(n);
-    hilbert.reserve(n);
-    bins.reserve(n / 2 + 1);
-    auto *spectrum = reinterpret_cast<fftwf_complex *>(bins.data());
-    const unsigned effort = planningEffort(count);
     EnvelopePlans made;
-    // The forward transform runs on the caller's samples, which it must
-    // leave as they are (FFTW's default for it, said here all the same).
-    made.forward = fftwf_plan_dft_r2c_1d(count, samples.data(), spectrum, effort | FFTW_PRESERVE_INPUT);
-    made.backward = fftwf_plan_dft_c2r_1d(count, spectrum, hilbert.data(), effort);
+    made.complexPair = !isSevenSmooth(count);
+    const unsigned effort = !made.complexPair || measureAnyCount ? FFTW_MEASURE : FFTW_ESTIMATE;
+    if (made.complexPair) {
+        AlignedArray<std::complex<float>> signal;
+        AlignedArray<std::complex<float>> spectrum;
+        signal.reserve(n);
+        spectrum.reserve(n);
+        auto *time = reinterpret_cast<fftwf_complex *>(signal.data());
+        auto *bins = reinterpret_cast<fftwf_complex *>(spectrum.data());
+        made.forward = fftwf_plan_dft_1d(count, time, bins, FFTW_FORWARD, effort);
+        made.backward = fftwf_plan_dft_1d(count, bins, time, FFTW_BACKWARD, effort);
+    } else {
+        AlignedArray<float> samples;
+        AlignedArray<float> hilbert;
+        AlignedArray<std::complex<float>> bins;
+        samples.reserve(n);
+        hilbert.reserve(n);
+        bins.reserve(n / 2 + 1);
+        auto *spectrum = reinterpret_cast<fftwf_complex *>(bins.data());
+        // The forward transform runs on the caller's samples, which it must
+        // leave as they are (FFTW's default for it, said here all the same).
+        made.forward = fftwf_plan_dft_r2c_1d(count, samples.data(), spectrum, effort | FFTW_PRESERVE_INPUT);
+        made.backward = fftwf_plan_dft_c2r_1d(count, spectrum, hilbert.data(), effort);
+    }
     if (!made.forward || !made.backward) {
         if (made.forward)
             fftwf_destroy_plan(made.forward);
@@ -123,10 +140,24 @@ class EnvelopeWorkspace
 {
 public:
     // z = x + i·H(x): the real part is the signal itself, the imaginary part
-    // the Hilbert transform, the inverse transform of −i·sign(k)·X(k).
-    void transform(const float *samples, int count, std::complex<float> *result)
+    // the Hilbert transform, the inverse transform of −i·sign(k)·X(k). Second
+    // may be null.
+    void transform(const float *first, const float *second, int count, std::complex<float> *firstResult,
+                   std::complex<float> *secondResult)
     {
         const EnvelopePlans &plans = knownPlans(count);
+        if (plans.complexPair) {
+            transformPair(plans, first, second, count, firstResult, secondResult);
+            return;
+        }
+        transformReal(plans, first, count, firstResult);
+        if (second)
+            transformReal(plans, second, count, secondResult);
+    }
+
+private:
+    void transformReal(const EnvelopePlans &plans, const float *samples, int count, std::complex<float> *result)
+    {
         const auto n = std::size_t(count);
         m_spectrum.reserve(n / 2 + 1);
         m_hilbert.reserve(n);
@@ -161,12 +192,54 @@ public:
             result[i] = std::complex<float>(samples[i], hilbert[i]);
     }
 
-private:
+    // The Hilbert transform is linear and keeps real signals real, so that
+    // of a + i·b is H(a) + i·H(b): one complex transform each way serves two
+    // A-scans.
+    void transformPair(const EnvelopePlans &plans, const float *first, const float *second, int count,
+                       std::complex<float> *firstResult, std::complex<float> *secondResult)
+    {
+        const auto n = std::size_t(count);
+        m_signal.reserve(n);
+        m_complexSpectrum.reserve(n);
+        std::complex<float> *signal = m_signal.data();
+        for (std::size_t i = 0; i < n; ++i)
+            signal[i] = std::complex<float>(first[i], second ? second[i] : 0.0f);
+        auto *time = reinterpret_cast<fftwf_complex *>(signal);
+        auto *bins = reinterpret_cast<fftwf_complex *>(m_complexSpectrum.data());
+        fftwf_execute_dft(plans.forward, time, bins);
+        // Bins 1 to (N−1)/2 are positive frequencies, turned by −i; the bins
+        // above N/2 negative ones, turned by +i; bin 0 and an even count's
+        // N/2 have no Hilbert part. All scaled by 1/N for the inverse.
+        const int lastPositive = (count - 1) / 2;
+        const int firstNegative = count / 2 + 1;
+        const float scale = 1.0f / float(count);
+        bins[0][0] = bins[0][1] = 0.0f;
+        for (int k = 1; k <= lastPositive; ++k) {
+            const float re = bins[k][0];
+            bins[k][0] = bins[k][1] * scale;
+            bins[k][1] = -re * scale;
+        }
+        if (count % 2 == 0)
+            bins[count / 2][0] = bins[count / 2][1] = 0.0f;
+        for (int k = firstNegative; k < count; ++k) {
+            const float re = bins[k][0];
+            bins[k][0] = -bins[k][1] * scale;
+            bins[k][1] = re * scale;
+        }
+        fftwf_execute_dft(plans.backward, bins, time);
+        for (std::size_t i = 0; i < n; ++i)
+            firstResult[i] = std::complex<float>(first[i], signal[i].real());
+        if (second) {
+            for (std::size_t i = 0; i < n; ++i)
+                secondResult[i] = std::complex<float>(second[i], signal[i].imag());
+        }
+    }
+
     const EnvelopePlans &knownPlans(int count)
     {
         auto known = m_plans.find(count);
         if (known == m_plans.end())
-            known = m_plans.emplace(count, &plansFor(count)).first;
+            known = m_plans.emplace(count, &plansFor(count, false)).first;
         return *known->second;
     }
 
@@ -174,18 +247,34 @@ private:
     AlignedArray<float> m_samples;
     AlignedArray<float> m_hilbert;
     AlignedArray<std::complex<float>> m_spectrum;
+    AlignedArray<std::complex<float>> m_signal;
+    AlignedArray<std::complex<float>> m_complexSpectrum;
 };
 
 } // namespace
 
 void analyticEnvelope(const float *samples, int count, std::complex<float> *result)
 {
+    analyticEnvelopePair(samples, nullptr, count, result, nullptr);
+}
+
+void analyticEnvelopePair(const float *first, const float *second, int count, std::complex<float> *firstResult,
+                          std::complex<float> *secondResult)
+{
     if (count < 0)
         throw std::invalid_argument("analyticEnvelope: negative sample count");
     if (count == 0)
         return;
     thread_local EnvelopeWorkspace workspace;
-    workspace.transform(samples, count, result);
+    workspace.transform(first, second, count, firstResult, secondResult);
+}
+
+void prepareAnalyticEnvelope(int count)
+{
+    if (count < 0)
+        throw std::invalid_argument("analyticEnvelope: negative sample count");
+    if (count > 0)
+        plansFor(count, true);
 }
 
 std::vector<std::complex<float>> analyticSignalOfArray(const float *samples, int count)

@@ -15,23 +15,41 @@ AnalyticSignals analyticSignals(const ReconstructionTable &table, const Eigen::R
     std::vector<char> used(std::size_t(rows), 0);
     for (int pair : table.pairs())
         used[std::size_t(pair)] = 1;
+    std::vector<Eigen::Index> usedRows;
+    for (Eigen::Index row = 0; row < rows; ++row) {
+        if (used[std::size_t(row)])
+            usedRows.push_back(row);
+    }
     AnalyticSignals analytic(rows, samples.cols());
+    for (Eigen::Index row = 0; row < rows; ++row) {
+        if (!used[std::size_t(row)])
+            analytic.row(row).setZero();
+    }
+    // Two A-scans a task: one complex transform serves both. The tasks are
+    // handed out in small runs, so that a thread the system holds back does
+    // not keep the others waiting at the end.
+    const auto tasks = Eigen::Index((usedRows.size() + 1) / 2);
     ParallelFailure failure;
 #pragma omp parallel
     {
-        std::vector<float> real;
-#pragma omp for schedule(static)
-        for (Eigen::Index row = 0; row < rows; ++row) {
+        std::vector<float> first;
+        std::vector<float> second;
+#pragma omp for schedule(dynamic, 8)
+        for (Eigen::Index task = 0; task < tasks; ++task) {
             failure.run([&] {
-                if (!used[std::size_t(row)]) {
-                    analytic.row(row).setZero();
-                    return;
+                const Eigen::Index firstRow = usedRows[std::size_t(2 * task)];
+                const bool paired = std::size_t(2 * task + 1) < usedRows.size();
+                const Eigen::Index secondRow = paired ? usedRows[std::size_t(2 * task + 1)] : firstRow;
+                first.resize(std::size_t(count));
+                second.resize(std::size_t(count));
+                const qint16 *firstSamples = samples.row(firstRow).data();
+                const qint16 *secondSamples = samples.row(secondRow).data();
+                for (int k = 0; k < count; ++k) {
+                    first[std::size_t(k)] = float(firstSamples[k]);
+                    second[std::size_t(k)] = float(secondSamples[k]);
                 }
-                real.resize(std::size_t(count));
-                const qint16 *frameRow = samples.row(row).data();
-                for (int k = 0; k < count; ++k)
-                    real[std::size_t(k)] = float(frameRow[k]);
-                analyticEnvelope(real.data(), count, analytic.row(row).data());
+                analyticEnvelopePair(first.data(), paired ? second.data() : nullptr, count,
+                                     analytic.row(firstRow).data(), paired ? analytic.row(secondRow).data() : nullptr);
             });
         }
     }

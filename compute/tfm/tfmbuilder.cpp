@@ -20,8 +20,10 @@
 #include "document/store/framestore.h"
 
 #include "param/core/paramlocker.h"
+#include "support/analyticenvelope.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <omp.h>
 
@@ -82,6 +84,7 @@ QString TFMBuilder::run()
     emit progress(0);
     m_missing = 0;
     m_skipped = 0;
+    m_noScanRecord = m_otherAScanCount = m_shortAScans = SkippedTally();
     try {
         setUp();
         if (!m_cancelled.load())
@@ -101,11 +104,22 @@ QString TFMBuilder::run()
 
 QString TFMBuilder::skippedFramesText() const
 {
-    if (m_skipped == 0)
+    if (m_skipped + m_missing == 0)
         return QString();
-    return tr("%n frame(s) skipped: the record does not hold the scan's full matrix with the A-scans and samples "
-              "of its window.",
-              nullptr, m_skipped);
+    QStringList lines{tr("%n frame(s) skipped:", nullptr, m_skipped + m_missing)};
+    if (m_missing > 0)
+        lines << tr("%n frame(s) not recorded in the file", nullptr, m_missing);
+    if (m_noScanRecord.frames > 0)
+        lines << tr("%n frame(s) without a whole record of the scan", nullptr, m_noScanRecord.frames);
+    if (m_otherAScanCount.frames > 0)
+        lines << tr("%n frame(s) with %1 A-scans where the scan's pairs need %2", nullptr, m_otherAScanCount.frames)
+                     .arg(m_otherAScanCount.recorded)
+                     .arg(m_otherAScanCount.needed);
+    if (m_shortAScans.frames > 0)
+        lines << tr("%n frame(s) with %1 samples an A-scan where the box needs %2", nullptr, m_shortAScans.frames)
+                     .arg(m_shortAScans.recorded)
+                     .arg(m_shortAScans.needed);
+    return lines.join(QLatin1Char('\n'));
 }
 
 TfmDataFileResult TFMBuilder::saveFile(const QString &path)
@@ -190,6 +204,9 @@ void TFMBuilder::setUp()
     if (tables.empty())
         refuseJob(tr("the scan has no propagation mode"));
     m_ptrTable = &tables.front();
+    // Measuring the transforms of the window's length takes up to a second
+    // or two once; here, rather than in the first frame's threads.
+    prepareAnalyticEnvelope(int(m_windowSamples));
 }
 
 void TFMBuilder::refuseIfTooLarge(const TfmTableShape &shape, const TfmJobSize &size) const
@@ -210,6 +227,15 @@ void TFMBuilder::processFrames()
         processFrame(item);
 }
 
+void TFMBuilder::tally(SkippedTally &reason, const TfmFrameStep &step)
+{
+    ++m_skipped;
+    if (reason.frames++ == 0) {
+        reason.needed = step.needed;
+        reason.recorded = step.recorded;
+    }
+}
+
 void TFMBuilder::processFrame(TfmFrameItem &item)
 {
     if (m_cancelled.load())
@@ -227,9 +253,13 @@ void TFMBuilder::processFrame(TfmFrameItem &item)
         ++m_missing;
         return;
     case TfmFrameStep::Outcome::noScanRecord:
+        tally(m_noScanRecord, step);
+        return;
     case TfmFrameStep::Outcome::otherAScanCount:
+        tally(m_otherAScanCount, step);
+        return;
     case TfmFrameStep::Outcome::shortAScans:
-        ++m_skipped;
+        tally(m_shortAScans, step);
         return;
     }
 }

@@ -15,6 +15,7 @@ class FileNode;
 class FrameStore;
 class KindTaggedNode;
 class ReconstructionTable;
+struct TfmFrameStep;
 struct TfmJobSize;
 struct TfmTableShape;
 
@@ -52,7 +53,9 @@ public:
     // not hold the scan's full matrix as the tables need it.
     int missingFrames() const { return m_missing; }
     int skippedFrames() const { return m_skipped; }
-    // The user's note of the frames skipped; empty when none was.
+    // The user's note of the frames skipped or missing, with each reason
+    // and the counts that differ (samples the box needs and samples
+    // recorded, A-scans expected and found); empty when none was.
     QString skippedFramesText() const;
 
     // The job refuses to start when it would need more than this; without a
@@ -71,12 +74,21 @@ signals:
     void textLabelChanged(const QString &text);
 
 private:
+    // The frames skipped for one reason, with the counts of the first one.
+    struct SkippedTally
+    {
+        int frames = 0;
+        quint64 needed = 0;
+        quint64 recorded = 0;
+    };
+
     void setUp();
     // Throws std::bad_alloc when the job would need more than the memory
     // available, or than the limit set.
     void refuseIfTooLarge(const TfmTableShape &shape, const TfmJobSize &size) const;
     void processFrames();
     void processFrame(TfmFrameItem &item);
+    void tally(SkippedTally &reason, const TfmFrameStep &step);
 
     QPointer<FileNode> m_ptrFile;
     QPointer<KindTaggedNode> m_ptrScan;
@@ -89,6 +101,9 @@ private:
     int m_done = 0;
     int m_missing = 0;
     int m_skipped = 0;
+    SkippedTally m_noScanRecord;
+    SkippedTally m_otherAScanCount;
+    SkippedTally m_shortAScans;
     bool m_reusedTables = false;
     std::optional<quint64> m_memoryLimit;
     std::atomic<bool> m_cancelled{false};

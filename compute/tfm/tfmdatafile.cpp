@@ -10,9 +10,12 @@
 #include "config/scan/scanusertypeparam.h"
 #include "config/scantypes/tfmscanparams.h"
 #include "config/tfm/roiboxnode.h"
+#include "config/tfm/roilengthleaves.h"
+#include "config/tfm/tfmbox.h"
 #include "config/tfm/tfmconfig.h"
 #include "document/filelist.h"
 #include "document/filenode.h"
+#include "document/files/filereplacement.h"
 #include "document/store/framestore.h"
 
 #include "param/core/paramlocker.h"
@@ -20,14 +23,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -74,6 +71,16 @@ void setIfDifferent(Leaf *leaf, Value value)
         leaf->setValue(value);
 }
 
+// The leaf's own comparison takes a step with a third decimal for the
+// rounded one; the result holds the step its images were computed on.
+template <typename Catalogue>
+void storeGridStep(Catalogue *leaf, double step)
+{
+    // The group builds its steps as these leaves.
+    if (leaf->value() != step)
+        static_cast<RoiResolutionLeaf<Catalogue> *>(leaf)->storeGridStep(step);
+}
+
 // The result's scan at the index becomes a TFM scan of the source scan's
 // box, frames and first mode.
 void adaptConfigurationForTfm(ConfigRoot *result, ConfigRoot *source, int scanIndex)
@@ -99,8 +106,10 @@ void adaptConfigurationForTfm(ConfigRoot *result, ConfigRoot *source, int scanIn
     setIfDifferent(to->roiMinIndex(), from->roiMinIndex()->value());
     setIfDifferent(to->roiMaxDepth(), from->roiMaxDepth()->value());
     setIfDifferent(to->roiMinDepth(), from->roiMinDepth()->value());
-    setIfDifferent(to->roiIndexResolution(), from->roiIndexResolution()->value());
-    setIfDifferent(to->roiDepthResolution(), from->roiDepthResolution()->value());
+    // The steps the images were computed on, which the grid rounds.
+    const TfmBox box = from->roiBox()->box();
+    storeGridStep(to->roiIndexResolution(), box.xGridStep());
+    storeGridStep(to->roiDepthResolution(), box.zGridStep());
     to->roiLastScanFrame()->setValue(from->roiLastScanFrame()->value());
     to->roiFirstScanFrame()->setValue(from->roiFirstScanFrame()->value());
     to->roiLastIndexFrame()->setValue(from->roiLastIndexFrame()->value());
@@ -123,18 +132,15 @@ TfmDataFileResult writeTfmDataFile(FileNode *source, int scanIndex, const std::v
         result.writtenFrames = 0;
         return result;
     };
-    const QFileInfo target(path);
-    QTemporaryFile temporary(
-        target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!temporary.open())
-        return fail(temporary.errorString());
-    temporary.close();
     try {
+        // Staged beside the target with the mode a new file gets, or the
+        // mode of the file it replaces.
+        FileReplacement replacement(path);
         TemporaryFileNode written;
         ConfigRoot *config = written.node()->configRoot();
         hmi::param::XmlSnapshot(source->configRoot()).restoreInto(config);
         adaptConfigurationForTfm(config, source->configRoot(), scanIndex);
-        written.node()->openExportStore(temporary.fileName());
+        written.node()->openExportStore(replacement.stagedPath());
         FrameStore *store = written.node()->secondaryFrameStore();
         const float scale = tfmSampleScale(frames);
         const auto scanCount = quint32(config->scans()->childCount());
@@ -150,13 +156,14 @@ TfmDataFileResult writeTfmDataFile(FileNode *source, int scanIndex, const std::v
             store->writeFrame(qint64(item.key), record);
             ++result.writtenFrames;
         }
+        if (result.writtenFrames == 0)
+            return fail(tfmFileText("no frame holds an image"));
         written.node()->writeExportStore();
         store->flush();
         if (!store->isOpen())
             return fail(tfmFileText("the file could not be completed"));
         store->close(false);
-        if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        replacement.commit();
         written.setComplete();
     } catch (const std::exception &failure) {
         return fail(QString::fromStdString(failure.what()));

@@ -25,9 +25,11 @@ struct TfmDataFileResult
 // configuration with that scan made a TFM scan of the box, and per image a
 // record in which the scan's group record holds the image and every other
 // scan's group record is the source's, byte for byte. Empty images give no
-// record. The file is written beside the target under a temporary name and
-// renamed over it at the end, so a failure leaves no partial file and keeps
-// an existing one; the temporary node of the list of open files is removed
-// in every case. Takes the parameter lock.
+// record; a list without an image that can be written writes no file. The
+// file is written beside the target under a temporary name and renamed over
+// it at the end, so a failure leaves no partial file and keeps an existing
+// one; a new file gets the mode the umask gives, a replaced one keeps its
+// mode. The temporary node of the list of open files is removed in every
+// case. Takes the parameter lock.
 TfmDataFileResult writeTfmDataFile(FileNode *source, int scanIndex, const std::vector<TfmFrameItem> &frames,
                                    const QString &path);

@@ -26,6 +26,10 @@ struct TfmFrameStep
     Outcome outcome = Outcome::missing;
     // Empty unless reconstructed.
     TfmImage image;
+    // For otherAScanCount the A-scans the table needs and those recorded,
+    // for shortAScans the samples of an A-scan; 0 otherwise.
+    quint64 needed = 0;
+    quint64 recorded = 0;
 };
 
 // The image of the scan's group record in the frame (group number =
@@ -33,6 +37,6 @@ struct TfmFrameStep
 // reconstructFrame. The record's sizes come from the file: a record that
 // holds no whole group record of the scan, another number of A-scans than
 // the table's columns, or fewer than windowSamples samples an A-scan, is
-// not reconstructed, and the step says why.
+// not reconstructed, and the step says why, with the counts that differ.
 TfmFrameStep reconstructRecordedFrame(const ReconstructionTable &table, const FrameRecord &record, quint32 scanIndex,
                                       quint32 windowSamples);

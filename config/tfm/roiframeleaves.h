@@ -23,8 +23,14 @@ public:
         , m_group(group)
         , m_owner(owner)
         , m_attributeWord(attributeWord)
+        , m_label(label)
     {
     }
+
+    // The catalogue class labels its other members ("Points", "Frames"); a
+    // frame of the range says which one it is.
+    QString displayName() const override { return m_label; }
+    QString translatedSecondText() const override { return m_label; }
 
     bool accept(const int &value) const override
     {
@@ -57,6 +63,7 @@ private:
     TfmConfig *m_group;
     ScanConfig *m_owner;
     int m_attributeWord;
+    QString m_label;
 };
 
 // A first frame: from 0 up to its last-frame partner.

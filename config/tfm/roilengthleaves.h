@@ -46,6 +46,17 @@ public:
     double defaultValue() const override;
     void watchedParamChanged(hmi::param::Param *source) override;
 
+    // Stores the step the grid counts and places its points on. The leaf
+    // takes a step with a third decimal, read from a file, for that step
+    // rounded, and would keep the longer one; readers of the stored value
+    // then take the grid's.
+    bool storeGridStep(double step)
+    {
+        hmi::param::ParamLocker locker;
+        hmi::param::markOwningFileModified(this);
+        return this->storeWithoutMarking(step);
+    }
+
 private:
     // The scan's members may go before the group does.
     QPointer<hmi::param::ParamRef> m_transmitter;

@@ -22,6 +22,20 @@ bool tfmBoxScaled(double value, double scale, long long &scaled)
     return true;
 }
 
+[[noreturn]] void refuseTinyStep(double step)
+{
+    throw std::runtime_error(QCoreApplication::translate("TfmBox", "The grid step %1 is too small to count grid points")
+                                 .arg(step)
+                                 .toStdString());
+}
+
+// The step as the counts see it: rounded half away from zero to the decimals.
+double roundedStep(double step, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(step * scale) / scale;
+}
+
 } // namespace
 
 int gridPointCount(double from, double to, double step, int decimals)
@@ -42,11 +56,7 @@ int gridPointCount(double from, double to, double step, int decimals)
                                      .toStdString());
     // A step that rounds to nothing would divide by zero.
     if (c <= 0)
-        throw std::runtime_error(QCoreApplication::translate("TfmBox",
-                                                             "The grid step %1 is too small to count "
-                                                             "grid points")
-                                     .arg(step)
-                                     .toStdString());
+        refuseTinyStep(step);
     const long long span = b - a;
     const long long count = span / c + (span % c != 0 ? 1 : 0);
     if (count > std::numeric_limits<int>::max())
@@ -95,9 +105,19 @@ int TfmBox::pixelCount() const
     return rowCount() * columnCount();
 }
 
+double TfmBox::xGridStep() const
+{
+    return roundedStep(m_xStep, countDecimals);
+}
+
+double TfmBox::zGridStep() const
+{
+    return roundedStep(m_zStep, countDecimals);
+}
+
 QPointF TfmBox::pointPosition(int row, int column) const
 {
-    return QPointF(m_xMin + column * m_xStep, m_zMin + row * m_zStep);
+    return QPointF(m_xMin + column * xGridStep(), m_zMin + row * zGridStep());
 }
 
 TfmGridPoint TfmBox::gridPoint(int row, int column) const
@@ -107,7 +127,7 @@ TfmGridPoint TfmBox::gridPoint(int row, int column) const
 
 QPointF TfmBox::centre() const
 {
-    return QPointF(m_xMin + columnCount() * m_xStep / 2.0, m_zMin + rowCount() * m_zStep / 2.0);
+    return QPointF(m_xMin + columnCount() * xGridStep() / 2.0, m_zMin + rowCount() * zGridStep() / 2.0);
 }
 
 QVector<TfmGridPoint> TfmBox::cornerPoints() const
@@ -155,7 +175,19 @@ QRectF TfmBox::rect() const
 int TfmBox::symmetricColumnCount() const
 {
     const double reach = std::abs(m_xMax) > std::abs(m_xMin) ? m_xMax : m_xMin;
-    return int(std::rint(std::abs(2.0 * std::rint(reach / m_xStep) * m_xStep) / m_xStep));
+    const double step = xGridStep();
+    if (!(step > 0.0))
+        refuseTinyStep(m_xStep);
+    const double count = std::rint(std::abs(2.0 * std::rint(reach / step) * step) / step);
+    if (!(count <= double(std::numeric_limits<int>::max())))
+        throw std::runtime_error(QCoreApplication::translate("TfmBox",
+                                                             "The grid from %1 to %2 in steps of %3 "
+                                                             "has too many points")
+                                     .arg(m_xMin)
+                                     .arg(m_xMax)
+                                     .arg(m_xStep)
+                                     .toStdString());
+    return int(count);
 }
 
 int TfmBox::firstSymmetricColumn() const

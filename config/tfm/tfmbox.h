@@ -15,7 +15,9 @@ int gridPointCount(double from, double to, double step, int decimals);
 // along the index axis and a z range in depth, sampled at an x and a z step
 // (lengths in millimetres). Grid columns run along x, rows along z; the
 // counts are taken at two decimals so that a range and a step typed as
-// decimal numbers give the same count everywhere. A plain value.
+// decimal numbers give the same count everywhere, and the points lie on the
+// steps so rounded, so that the last point stays within a step of the box's
+// end. A plain value.
 class TfmBox
 {
 public:
@@ -33,6 +35,9 @@ public:
     double zMax() const { return m_zMax; }
     double xStep() const { return m_xStep; }
     double zStep() const { return m_zStep; }
+    // The steps the grid uses: the steps rounded to countDecimals.
+    double xGridStep() const;
+    double zGridStep() const;
     // The same box moved along x.
     TfmBox shiftedAlongX(double offset) const;
 
@@ -54,7 +59,9 @@ public:
     QRectF rect() const;
 
     // The columns of a grid symmetric about x = 0 that reaches the bound of
-    // larger magnitude, and where this box's columns lie in it.
+    // larger magnitude, and where this box's columns lie in it. Throws
+    // std::runtime_error when the step rounds to nothing or the count
+    // passes the int range.
     int symmetricColumnCount() const;
     int firstSymmetricColumn() const;
     int lastSymmetricColumn() const;

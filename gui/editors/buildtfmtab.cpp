@@ -72,6 +72,29 @@ QString modeLabelOf(const TfmConfig *tfm)
                                                 qint32(mode->value()));
 }
 
+QString noFrameComputedText(const QString &path, int frameCount, const QString &skipped)
+{
+    QString text = BuildTFMTab::tr("No TFM frame of the %n frame(s) could be computed, so no file was written to %1.",
+                                   nullptr, frameCount)
+                       .arg(path);
+    if (!skipped.isEmpty())
+        text += QLatin1Char('\n') + skipped;
+    return text;
+}
+
+QString lackingFramesText(const QString &path, int frameCount, const TfmDataFileResult &written, const QString &skipped)
+{
+    QString text = BuildTFMTab::tr("The TFM result file %1 lacks %2 of its %n frame(s).", nullptr, frameCount)
+                       .arg(path, QString::number(frameCount - written.writtenFrames));
+    if (!skipped.isEmpty())
+        text += QLatin1Char('\n') + skipped;
+    if (written.skippedFrames > 0)
+        text += QLatin1Char('\n')
+            + BuildTFMTab::tr("%n frame(s) not written: the source record lacks the record of a scan", nullptr,
+                              written.skippedFrames);
+    return text;
+}
+
 } // namespace
 
 BuildTFMTab::BuildTFMTab(const hmi::gui::ActiveObjects &active, QWidget *parent)
@@ -160,10 +183,17 @@ void BuildTFMTab::onComputeTFM()
     }
     if (job.isCancelled())
         return;
+    const int frameCount = int(job.frames().size());
+    if (job.done() == 0) {
+        showWarningMessage(noFrameComputedText(path, frameCount, job.skippedFramesText()));
+        return;
+    }
     const TfmDataFileResult written = job.saveFile(path);
     if (!written.succeeded()) {
         showCriticalMessage(written.error);
         return;
     }
+    if (written.writtenFrames < frameCount)
+        showWarningMessage(lackingFramesText(path, frameCount, written, job.skippedFramesText()));
     emit signalOpenFile(path);
 }

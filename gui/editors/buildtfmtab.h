@@ -15,7 +15,8 @@ class ParamTreeView;
 // scan in a parameter tree view, and the "Compute TFM" button, which checks
 // them, asks for the result file, runs the TFM job on the global thread pool
 // behind a modal progress dialog, writes the result and asks its window to
-// open it. The file computed is the active file of the window's active
+// open it. Frames the job skipped are told with their reasons; when it
+// computed none, nothing is written or opened. The file computed is the active file of the window's active
 // objects, which the tab is handed. The click returns only when the job has
 // ended. User-interface thread only.
 class BuildTFMTab : public QWidget

@@ -166,6 +166,79 @@ TEST(AnalyticEnvelope, givesTheSameResultsInConcurrentThreadsAsInOne)
         EXPECT_EQ(mismatches[std::size_t(t)], 0) << "thread " << t;
 }
 
+namespace {
+
+// The analytic signal by the definition in double precision: the DFT, the
+// Hilbert spectrum −i·sign(k)·X(k), the inverse DFT.
+std::vector<std::complex<double>> referenceAnalyticSignal(const std::vector<float> &samples)
+{
+    const auto n = samples.size();
+    std::vector<std::complex<double>> twiddle(n);
+    for (std::size_t k = 0; k < n; ++k)
+        twiddle[k] = std::polar(1.0, -2.0 * M_PI * double(k) / double(n));
+    std::vector<std::complex<double>> hilbert(n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if (2 * k == n)
+            continue;
+        std::complex<double> bin;
+        for (std::size_t t = 0; t < n; ++t)
+            bin += double(samples[t]) * twiddle[(k * t) % n];
+        hilbert[k] = std::complex<double>(0.0, 2 * k < n ? -1.0 : 1.0) * bin;
+    }
+    std::vector<std::complex<double>> z(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        std::complex<double> sum;
+        for (std::size_t k = 0; k < n; ++k)
+            sum += hilbert[k] * std::conj(twiddle[(k * t) % n]);
+        z[t] = std::complex<double>(samples[t], sum.real() / double(n));
+    }
+    return z;
+}
+
+} // namespace
+
+// Lengths with a prime factor above 7 take complex transforms, two A-scans
+// at once: each signal is still the exact-length analytic signal, within
+// 1e-6 of its peak, alone or paired, with measured or estimated plans, and
+// keeps its samples as real part.
+TEST(AnalyticEnvelope, ofALengthWithALargePrimeFactorIsTheExactLengthSignalAloneOrPaired)
+{
+    // Measured plans where the count is prepared, estimated ones otherwise.
+    const struct
+    {
+        int count;
+        bool prepared;
+    } cases[] = {{593, false}, {1021, true}, {1186, false}, {1779, true}, {2047, false}};
+    for (const auto &c : cases) {
+        const int count = c.count;
+        SCOPED_TRACE(count);
+        if (c.prepared)
+            prepareAnalyticEnvelope(count);
+        const std::vector<float> first = randomSignal(count, 11);
+        const std::vector<float> second = randomSignal(count, 12);
+        Signal alone(first.size());
+        Signal pairedFirst(first.size());
+        Signal pairedSecond(first.size());
+        analyticEnvelope(first.data(), count, alone.data());
+        analyticEnvelopePair(first.data(), second.data(), count, pairedFirst.data(), pairedSecond.data());
+        const auto peakOf = [](const std::vector<std::complex<double>> &z) {
+            double peak = 0.0;
+            for (const std::complex<double> &v : z)
+                peak = std::max(peak, std::abs(v));
+            return peak;
+        };
+        const std::vector<std::complex<double>> expectedFirst = referenceAnalyticSignal(first);
+        const std::vector<std::complex<double>> expectedSecond = referenceAnalyticSignal(second);
+        EXPECT_LT(largestError(alone, expectedFirst), 1e-6 * peakOf(expectedFirst));
+        EXPECT_LT(largestError(pairedFirst, expectedFirst), 1e-6 * peakOf(expectedFirst));
+        EXPECT_LT(largestError(pairedSecond, expectedSecond), 1e-6 * peakOf(expectedSecond));
+        for (std::size_t n = 0; n < first.size(); ++n) {
+            ASSERT_EQ(pairedFirst[n].real(), first[n]);
+            ASSERT_EQ(pairedSecond[n].real(), second[n]);
+        }
+    }
+}
+
 TEST(SpectrumAmplitude, ofASineAtAnExactBinIsItsAmplitude)
 {
     struct Case

@@ -10,6 +10,7 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/tfm/tfmconfig.h"
+#include "config/tfm/transmitreceivepairs.h"
 #include "document/filenode.h"
 #include "document/frames/groupheader.h"
 #include "document/frames/grouprecordwriter.h"
@@ -195,6 +196,7 @@ TEST_F(MissingFrameTest, aFrameTheStoreLacksStaysEmptyWithoutAnError)
     ASSERT_EQ(builder.frames().size(), 3u);
     EXPECT_EQ(builder.missingFrames(), 1);
     EXPECT_EQ(builder.skippedFrames(), 0);
+    EXPECT_EQ(builder.skippedFramesText(), QStringLiteral("1 frame(s) skipped:\n1 frame(s) not recorded in the file"));
     EXPECT_EQ(builder.done(), 2);
     expectPeakAt(builder.frames()[1].image, fmcdatafile::reflectorOf(1));
     EXPECT_EQ(builder.frames()[2].key, 2u);
@@ -326,6 +328,16 @@ TEST_F(MisfitFramesTest, aRecordThatDoesNotFitIsSkippedAndCounted)
     EXPECT_EQ(builder.missingFrames(), 0);
     EXPECT_TRUE(builder.skippedFramesText().startsWith(QLatin1String("3 frame(s) skipped")))
         << builder.skippedFramesText().toStdString();
+    const quint64 pairs = countTransmitReceivePairs(writtenSetup.elementSet());
+    EXPECT_EQ(builder.skippedFramesText(),
+              QStringLiteral("3 frame(s) skipped:\n"
+                             "1 frame(s) without a whole record of the scan\n"
+                             "1 frame(s) with %1 A-scans where the scan's pairs need %2\n"
+                             "1 frame(s) with %3 samples an A-scan where the box needs %4")
+                  .arg(pairs - 1)
+                  .arg(pairs)
+                  .arg(aScanLength / 2)
+                  .arg(aScanLength));
     expectPeakAt(builder.frames()[0].image, fmcdatafile::reflectorOf(0));
     for (std::size_t k = 1; k < builder.frames().size(); ++k)
         EXPECT_EQ(builder.frames()[k].image.size(), 0);

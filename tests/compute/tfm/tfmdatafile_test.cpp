@@ -30,10 +30,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QtEndian>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
@@ -124,6 +126,8 @@ TEST_F(TfmDataFileTest, theResultOpensAgainAsATfmScanWhoseBrightestSampleIsTheRe
     auto *sampleCount = dynamic_cast<hmi::param::Leaf *>(scanNode->findChild(QStringLiteral("manualSampleCount")));
     ASSERT_NE(sampleCount, nullptr);
     EXPECT_EQ(sampleCount->valueText(), QString::number(rows)) << "one sample a box row";
+    EXPECT_EQ(to->roiDepthPointCount(), int(rows)) << "the opened result counts the rows of its box";
+    EXPECT_EQ(to->roiIndexPointCount(), int(columns));
     qint16 strongest = 0;
     for (int k = 0; k < fmcdatafile::kFrames; ++k) {
         SCOPED_TRACE(k);
@@ -250,6 +254,88 @@ TEST_F(TfmDataFileTest, aFailureLeavesNoFileAndKeepsAnExistingOne)
     EXPECT_EQ(old.readAll(), QByteArray("the result of an earlier run"));
     EXPECT_EQ(folderEntries(), before) << "no partial file";
     EXPECT_EQ(fileList()->childCount(), openFiles);
+}
+
+// Readable by the other users of a results folder: a new file has the mode
+// the umask gives, a replaced file keeps the mode it had.
+TEST_F(TfmDataFileTest, aNewResultHasTheUmasksModeAndAReplacedOneKeepsItsMode)
+{
+    const mode_t previous = umask(022);
+    const QString fresh = pathOf(QStringLiteral("fresh.utdata"));
+    const TfmDataFileResult written = writeTfmDataFile(file, 0, job->frames(), fresh);
+    const QString replaced = pathOf(QStringLiteral("replaced.utdata"));
+    QFile old(replaced);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_EQ(chmod(QFile::encodeName(replaced).constData(), 0640), 0);
+    const TfmDataFileResult again = writeTfmDataFile(file, 0, job->frames(), replaced);
+    umask(previous);
+    ASSERT_TRUE(written.succeeded()) << written.error.toStdString();
+    ASSERT_TRUE(again.succeeded()) << again.error.toStdString();
+    const auto modeOf = [](const QString &path) {
+        struct stat status
+        {
+        };
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(fresh), mode_t(0644));
+    EXPECT_EQ(modeOf(replaced), mode_t(0640));
+    EXPECT_GT(QFileInfo(replaced).size(), 0);
+}
+
+TEST_F(TfmDataFileTest, framesWithoutAnImageWriteNoFile)
+{
+    std::vector<TfmFrameItem> frames = job->frames();
+    for (TfmFrameItem &item : frames)
+        item.image = TfmImage();
+    const QString path = pathOf(QStringLiteral("empty.utdata"));
+    const QStringList before = folderEntries();
+    const TfmDataFileResult written = writeTfmDataFile(file, 0, frames, path);
+    EXPECT_FALSE(written.succeeded());
+    EXPECT_TRUE(written.error.contains(path)) << written.error.toStdString();
+    EXPECT_EQ(folderEntries(), before);
+}
+
+// A depth step of 0.005 mm is counted as 0.01 mm: the images are computed on
+// that step, and the result file says so.
+class ThirdDecimalStepTest : public TfmDataFileTest
+{
+protected:
+    void configureWrittenFile(ConfigRoot *config) override
+    {
+        auto *params =
+            dynamic_cast<FmcScanParams *>(static_cast<KindTaggedNode *>(config->scans()->childAt(0))->scanParameters());
+        ASSERT_NE(params, nullptr);
+        params->tfm()->roiDepthResolution()->setValue(0.005);
+    }
+};
+
+TEST_F(ThirdDecimalStepTest, theImagesSpanTheBoxOnTheCountedStepAndTheResultNamesIt)
+{
+    const int rows = int(std::lround((fmcdatafile::kMaxDepth - fmcdatafile::kMinDepth) / 0.01));
+    ASSERT_EQ(job->frames().front().image.rows(), rows);
+    for (int k = 0; k < fmcdatafile::kFrames; ++k) {
+        SCOPED_TRACE(k);
+        Eigen::Index row = 0;
+        Eigen::Index column = 0;
+        job->frames()[std::size_t(k)].image.maxCoeff(&row, &column);
+        const double depth = fmcdatafile::reflectorOf(k).y();
+        // Within 0.1 mm, as the peaks of the coarser grid; on the raw step
+        // it would lie twice as deep.
+        EXPECT_LE(std::abs(row - std::lround((depth - fmcdatafile::kMinDepth) / 0.01)), 10) << "the reflector's row";
+    }
+    const QString path = pathOf(QStringLiteral("fine.utdata"));
+    const TfmDataFileResult written = writeTfmDataFile(file, 0, job->frames(), path);
+    ASSERT_TRUE(written.succeeded()) << written.error.toStdString();
+    FileNode *result = fileList()->openFile(path);
+    ASSERT_NE(result, nullptr);
+    ParamLocker locker;
+    auto *scanNode = static_cast<KindTaggedNode *>(result->configRoot()->scans()->childAt(0));
+    auto *tfmScan = dynamic_cast<TfmScanParams *>(scanNode->scanParameters());
+    ASSERT_NE(tfmScan, nullptr);
+    EXPECT_DOUBLE_EQ(tfmScan->tfm()->roiDepthResolution()->value(), 0.01);
+    EXPECT_EQ(tfmScan->tfm()->roiDepthPointCount(), rows);
 }
 
 // The written file with a second scan after the FMC scan, whose group

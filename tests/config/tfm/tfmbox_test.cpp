@@ -71,6 +71,44 @@ TEST(TfmBoxTest, theBoxCountsItsColumnsAndRowsAndPlacesItsPoints)
     EXPECT_EQ(moved.zMin(), box.zMin());
 }
 
+// A step with a third decimal is counted at two decimals; its points lie on
+// the step so counted, so that the grid spans the box it was counted for.
+TEST(TfmBoxTest, thePointsLieOnTheCountedStepSoTheLastIsWithinAStepOfTheEnd)
+{
+    struct Case
+    {
+        double from, to, step;
+        double gridStep;
+        int count;
+    };
+    const Case cases[] = {
+        {4.0, 7.0, 0.005, 0.01, 300}, {4.0, 7.0, 0.1, 0.1, 30},  {-1.5, 1.5, 0.014, 0.01, 300},
+        {0.0, 10.0, 0.333, 0.33, 31}, {0.0, 10.0, 0.5, 0.5, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " by " << c.step);
+        const TfmBox box(c.from, c.to, c.from, c.to, c.step, c.step);
+        EXPECT_DOUBLE_EQ(box.xGridStep(), c.gridStep);
+        EXPECT_DOUBLE_EQ(box.zGridStep(), c.gridStep);
+        ASSERT_EQ(box.rowCount(), c.count);
+        ASSERT_EQ(box.columnCount(), c.count);
+        const QPointF last = box.pointPosition(c.count - 1, c.count - 1);
+        for (double end : {last.x(), last.y()}) {
+            EXPECT_LT(end, c.to);
+            EXPECT_GE(end, c.to - c.gridStep - 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(box.allPoints().last().position.y(), last.y());
+        EXPECT_DOUBLE_EQ(box.centre().y(), c.from + c.count * c.gridStep / 2.0);
+    }
+}
+
+TEST(TfmBoxTest, aStepThatRoundsToNothingHasNoSymmetricGrid)
+{
+    EXPECT_THROW(TfmBox(-1.0, 1.0, 0.0, 1.0, 0.004, 0.1).symmetricColumnCount(), std::runtime_error);
+    EXPECT_THROW(TfmBox(-1.0, 1.0, 0.0, 1.0, 0.0, 0.1).symmetricColumnCount(), std::runtime_error);
+    EXPECT_EQ(TfmBox(-1.0, 1.0, 0.0, 1.0, 0.005, 0.1).symmetricColumnCount(), 200);
+}
+
 TEST(TfmBoxTest, thePointListsRunInTheirOrder)
 {
     const TfmBox box(0.0, 3.0, 0.0, 4.0, 1.0, 1.0);

@@ -5,6 +5,8 @@
 
 #include "gui/editors/paramtreeview.h"
 
+#include "config/fmc/fmcreconstructionnodes.h"
+#include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
 #include "param/model/paramtreerole.h"
 
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -52,6 +55,9 @@ TEST_F(BuildTfmTabTest, theTabShowsTheTfmRowsOfTheFullMatrixScanAndItsButton)
             expected << leaf->labelText();
     }
     EXPECT_EQ(labels.mid(0, 3), expected);
+    EXPECT_EQ(labels.mid(1, 4),
+              (QStringList{"First scan frame", "Last scan frame", "First index frame", "Last index frame"}))
+        << "each frame-range row says which frame it is";
     EXPECT_EQ(model->rowCount(), 12);
     EXPECT_EQ(labels.last(), QStringLiteral("Reception aperture"));
 }
@@ -251,6 +257,66 @@ TEST_F(BuildTfmTabTest, aFullRunWritesTheResultStoresItsFolderAndOpensIt)
     EXPECT_FALSE(QApplication::overrideCursor()) << "the wait cursor is restored";
     EXPECT_EQ(QDir(pathOf(QStringLiteral("results"))).entryList(QDir::Files), QStringList{"weld tfm.utdata"})
         << "no temporary file is left";
+}
+
+// A depth step of 0.01 mm reaches deeper than the recorded A-scans: every
+// frame is skipped, the tab says why in numbers, and nothing is written.
+TEST_F(BuildTfmTabTest, noFrameComputedWritesNothingOpensNothingAndSaysWhyInNumbers)
+{
+    int needed = 0;
+    {
+        ParamLocker locker;
+        tfm()->roiDepthResolution()->setValue(0.01);
+        ASSERT_TRUE(fmc()->gateTable()->refresh());
+        needed = fmc()->gateSpan();
+    }
+    ASSERT_GT(needed, aScanLength) << "the finer grid needs a longer window than was recorded";
+    const QString results = pathOf(QStringLiteral("results"));
+    ASSERT_TRUE(QDir().mkpath(results));
+    answer = results + QStringLiteral("/fine.utdata");
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    made->computeButton()->click();
+    EXPECT_EQ(presenter.texts,
+              QStringList{QStringLiteral("No TFM frame of the 4 frame(s) could be computed, so no file was written to "
+                                         "%1.\n4 frame(s) skipped:\n"
+                                         "4 frame(s) with %2 samples an A-scan where the box needs %3")
+                              .arg(answer)
+                              .arg(aScanLength)
+                              .arg(needed)});
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+}
+
+// The written file with frame 2 cut short: its header claims twice the
+// samples that the record holds.
+class TruncatedRecordTabTest : public BuildTfmTabTest
+{
+protected:
+    QByteArray writtenFrame(int frame) const override
+    {
+        QByteArray bytes = FmcDataFileTest::writtenFrame(frame);
+        if (frame == 2)
+            GroupRecordWriter::setPointCount(bytes.data(), quint32(2 * aScanLength));
+        return bytes;
+    }
+};
+
+TEST_F(TruncatedRecordTabTest, theResultHoldsTheOtherFramesAndTheTabSaysOneWasSkipped)
+{
+    answer = pathOf(QStringLiteral("three.utdata"));
+    const std::unique_ptr<BuildTFMTab> made = makeTab();
+    made->computeButton()->click();
+    EXPECT_EQ(presenter.texts,
+              QStringList{QStringLiteral("The TFM result file %1 lacks 1 of its 4 frame(s).\n"
+                                         "1 frame(s) skipped:\n"
+                                         "1 frame(s) without a whole record of the scan")
+                              .arg(answer)});
+    ASSERT_EQ(opened, QStringList{answer});
+    ASSERT_NE(reopened, nullptr);
+    ParamLocker locker;
+    QList<qint64> keys = reopened->frameStore()->frameKeys();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (QList<qint64>{0, 1, 3}));
 }
 
 // Cancel pressed while the job waits for the file's store in its set-up: the
