@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "app/frames/panepayload.h"
+#include "app/panels/hinstrumenttoolbar.h"
 #include "app/window/mainwindowlookup.h"
 
 #include "config/configroot.h"
@@ -94,6 +95,48 @@ TEST_F(MainWindowFileStateTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownA
     QuillonMainWindow other(nullptr, QStringLiteral("MainWindow_1"), QString());
     other.showFile(fileWithScans({}));
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
+}
+
+// The title shows the file at once; the dock, the slowest part, comes once
+// the events posted before it are handled, and only for the file shown then.
+TEST_F(MainWindowFileStateTest, theFilesDockFollowsItsTitleAndOnlyTheFileStillShownGetsOne)
+{
+    enum Then {
+        Nothing,
+        ShowAnother,
+        Close
+    };
+    const struct
+    {
+        const char *what;
+        Then then;
+        bool docked;
+    } cases[] = {
+        {"shown", Nothing, true},
+        {"another file shown before the dock", ShowAnother, true},
+        {"closed before the dock", Close, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown = fileWithScans({});
+        window->showFile(shown);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
+        EXPECT_EQ(window->findChild<HInstrumentToolbar *>(), nullptr);
+        if (c.then == ShowAnother) {
+            shown = fileWithScans({});
+            window->showFile(shown);
+        } else if (c.then == Close) {
+            window->closeFileAndSheets();
+            window->setUpdatesEnabled(true);
+        }
+        QCoreApplication::sendPostedEvents(window.get(), 0);
+        QStringList docks;
+        for (const HInstrumentToolbar *dock : window->findChildren<HInstrumentToolbar *>())
+            docks << dock->objectName();
+        EXPECT_EQ(docks, c.docked ? QStringList{QStringLiteral("HInstrumentToolbar_") + shown} : QStringList());
+        window->closeFileAndSheets();
+        window->setUpdatesEnabled(true);
+    }
 }
 
 TEST_F(MainWindowFileStateTest, aNewWindowMakesTheUserFilesFolderWhenItIsMissing)
