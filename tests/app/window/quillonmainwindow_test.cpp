@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTest>
 #include <QUrl>
 
 #include <thread>
@@ -97,10 +98,41 @@ TEST_F(MainWindowFileStateTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownA
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
 }
 
-// The title shows the file at once; the dock, the slowest part, comes once
-// the events posted before it are handled, and only for the file shown then.
+// Whether the window had a dock when the first paint after the start of
+// the watch reached any of its widgets.
+class DockAtFirstPaint : public QObject
+{
+public:
+    explicit DockAtFirstPaint(QuillonMainWindow &window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DockAtFirstPaint() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+    bool docked = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!painted && event->type() == QEvent::Paint && widget && widget->window() == &m_window) {
+            painted = true;
+            docked = m_window.findChild<HInstrumentToolbar *>() != nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QuillonMainWindow &m_window;
+};
+
+// The title shows the file at once and the window paints it; the dock, the
+// slowest part, comes after, and only for the file shown then.
 TEST_F(MainWindowFileStateTest, theFilesDockFollowsItsTitleAndOnlyTheFileStillShownGetsOne)
 {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     enum Then {
         Nothing,
         ShowAnother,
@@ -119,6 +151,7 @@ TEST_F(MainWindowFileStateTest, theFilesDockFollowsItsTitleAndOnlyTheFileStillSh
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QString shown = fileWithScans({});
+        const DockAtFirstPaint paint(*window);
         window->showFile(shown);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
         EXPECT_EQ(window->findChild<HInstrumentToolbar *>(), nullptr);
@@ -134,6 +167,8 @@ TEST_F(MainWindowFileStateTest, theFilesDockFollowsItsTitleAndOnlyTheFileStillSh
         for (const HInstrumentToolbar *dock : window->findChildren<HInstrumentToolbar *>())
             docks << dock->objectName();
         EXPECT_EQ(docks, c.docked ? QStringList{QStringLiteral("HInstrumentToolbar_") + shown} : QStringList());
+        EXPECT_TRUE(paint.painted);
+        EXPECT_FALSE(paint.docked) << "the window was painted only once the dock was there";
         window->closeFileAndSheets();
         window->setUpdatesEnabled(true);
     }
