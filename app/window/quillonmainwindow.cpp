@@ -246,8 +246,8 @@ void QuillonMainWindow::createTabWidget()
 
 void QuillonMainWindow::finishStart(const QString &filePath)
 {
-    // Made after the first paint, as the tab widget is, the largest part of
-    // the window: until then every action stays disabled.
+    // Made after the first paint: until then the window shows no sheet and
+    // every action stays disabled.
     createTabWidget();
     createReactions();
     // The parameter system's messages may come from any thread.

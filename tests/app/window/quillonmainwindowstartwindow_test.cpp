@@ -83,7 +83,7 @@ TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindow
     EXPECT_GT(paintsBeforeModel, 0) << "painted before showBeforeItsModel came back";
     EXPECT_LT(waitedMs, 1000) << "the paint, not the bound, ended the wait";
     EXPECT_EQ(sheetsBeforeModel, 0);
-    // The largest part of the window waits for the first picture.
+    // The tab widget waits for the first picture.
     EXPECT_FALSE(tabWidgetBeforeModel);
     EXPECT_FALSE(treeBeforeModel);
     EXPECT_TRUE(first->isVisible());
