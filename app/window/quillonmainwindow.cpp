@@ -74,6 +74,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -122,6 +123,13 @@ QString failureText(const std::exception &failure)
     if (const auto *own = dynamic_cast<const HException *>(&failure))
         return own->message();
     return QString::fromLocal8Bit(failure.what());
+}
+
+// The posted request that builds the dock of the file shown.
+QEvent::Type fileDockEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 // How long a window shown before its model is waited for: a window manager
@@ -209,12 +217,6 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName)
     setObjectName(objectName);
     connect(this, &QuillonMainWindow::signalFileAboutToBeClosed, &m_context, &WindowContext::announceFileClosing);
     createActions();
-    m_ptrTabWidget = new MainTabWidget(this, m_context);
-    m_ptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));
-    setCentralWidget(m_ptrTabWidget);
-    connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
-            Qt::QueuedConnection);
-    connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::slotLayoutFilesChanged);
     createToolBars();
     createStatusBar();
     createMenus();
@@ -232,9 +234,21 @@ void QuillonMainWindow::showBeforeItsModel()
     loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
+void QuillonMainWindow::createTabWidget()
+{
+    m_ptrTabWidget = new MainTabWidget(this, m_context);
+    m_ptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));
+    setCentralWidget(m_ptrTabWidget);
+    connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
+            Qt::QueuedConnection);
+    connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::slotLayoutFilesChanged);
+}
+
 void QuillonMainWindow::finishStart(const QString &filePath)
 {
-    // Made after the first paint: until then every action stays disabled.
+    // Made after the first paint: until then the window shows no sheet and
+    // every action stays disabled.
+    createTabWidget();
     createReactions();
     // The parameter system's messages may come from any thread.
     hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
@@ -624,11 +638,6 @@ bool QuillonMainWindow::loadFile(const QString &path)
 void QuillonMainWindow::showFile(const QString &fileId)
 {
     m_context.activeObjects().setActiveFileId(fileId);
-    createFileDocks(fileId);
-}
-
-void QuillonMainWindow::createFileDocks(const QString &fileId)
-{
     {
         hmi::param::ParamLocker locker;
         if (FileNode *file = openFileNode(fileId))
@@ -636,6 +645,27 @@ void QuillonMainWindow::createFileDocks(const QString &fileId)
     }
     slotRefreshWindowTitle();
     deleteFileDocks();
+    // The dock's pages take longer to build than the title and the sheets
+    // take to show: it follows the paints the sheets have asked for, which
+    // are posted at the same low priority.
+    m_pendingDockFileId = fileId;
+    QCoreApplication::postEvent(this, new QEvent(fileDockEventType()), Qt::LowEventPriority);
+}
+
+void QuillonMainWindow::customEvent(QEvent *event)
+{
+    if (event->type() != fileDockEventType()) {
+        QMainWindow::customEvent(event);
+        return;
+    }
+    const QString fileId = std::exchange(m_pendingDockFileId, QString());
+    // A file closed or replaced meanwhile gets no dock.
+    if (!fileId.isEmpty() && fileId == currentFileId())
+        createFileDock(fileId);
+}
+
+void QuillonMainWindow::createFileDock(const QString &fileId)
+{
     {
         hmi::param::ParamLocker locker;
         if (!openFileNode(fileId))
@@ -658,6 +688,7 @@ void QuillonMainWindow::createFileDocks(const QString &fileId)
 
 void QuillonMainWindow::deleteFileDocks()
 {
+    m_pendingDockFileId.clear();
     if (!m_ptrInstrumentDock)
         return;
     removeDockWidget(m_ptrInstrumentDock);

@@ -33,8 +33,8 @@ public:
     // start with the path.
     QuillonMainWindow(QWidget *parent, const QString &objectName, const QString &filePath);
     // The window before the model is built: its actions, all disabled, tool
-    // bars, status bar and menus without a sheet. It can be shown and
-    // painted at once; finishStart adds the rest once the model is there.
+    // bars, status bar and menus, without the tab widget. It can be shown
+    // and painted at once; finishStart adds the rest once the model is there.
     QuillonMainWindow(QWidget *parent, const QString &objectName);
     // Shows the window made without the model and comes back once it has
     // painted (at most a second later). Until then only the window system's
@@ -42,17 +42,17 @@ public:
     // reaches a program without its model, and the caller posts nothing
     // before.
     void showBeforeItsModel();
-    // Needs the model: the reactions that carry out and enable the
-    // actions, the tree's messages in the status bar, the first
-    // sheet, and the path opened as a file handed over by a second instance
-    // would be. Once per window.
+    // Needs the model: the tab widget with its first sheet, the reactions
+    // that carry out and enable the actions, the tree's messages in the
+    // status bar, and the path opened as a file handed over by a second
+    // instance would be. Once per window.
     void finishStart(const QString &filePath);
     ~QuillonMainWindow() override;
 
     hmi::gui::ActionsQLN &actions() { return m_actions; }
     // What the window hands to its sheets, panes and containers.
     WindowContext &context() { return m_context; }
-    // Null once another central widget replaced it.
+    // Null before finishStart, and once another central widget replaced it.
     MainTabWidget *tabWidget() const;
     // The id of the file shown (its node's name under "files"); empty for none.
     QString currentFileId() const { return m_context.currentFileId(); }
@@ -64,8 +64,9 @@ public:
     // Loads the file into this window; false when it was refused (posted).
     bool loadFile(const QString &path);
 
-    // Makes the open file of that id the window's file: its id, its docks,
-    // its actions and its title.
+    // Makes the open file of that id the window's file: its id, its actions
+    // and its title, and its dock once the events posted so far (the sheets'
+    // paints among them) are handled.
     void showFile(const QString &fileId);
     // Back to the state without a file, without asking: the file leaves the
     // list of open files, the flagged actions are disabled and the title
@@ -159,9 +160,13 @@ protected:
     // stores the window settings and lets the container forget and delete
     // the window.
     void closeEvent(QCloseEvent *event) override;
+    // Builds the dock that showFile asked for.
+    void customEvent(QEvent *event) override;
 
 private:
     void createActions();
+    // The central widget; the sheet commands' reactions need it.
+    void createTabWidget();
     // The reactions of the window's actions, each a child of its action:
     // they watch the active objects (and the tab widget) and do the
     // commands' work. After the tab widget.
@@ -173,7 +178,7 @@ private:
     void createToolBars();
     void createStatusBar();
     void createMenus();
-    void createFileDocks(const QString &fileId);
+    void createFileDock(const QString &fileId);
     void deleteFileDocks();
     QAction *action(const char *name) const;
     // Under the lock: the window's sheets stored into the node when the
@@ -184,6 +189,8 @@ private:
     QPointer<MainTabWidget> m_ptrTabWidget;
     // The dock of the file shown; none without a file.
     QPointer<HInstrumentToolbar> m_ptrInstrumentDock;
+    // The file whose dock is asked for and not built yet.
+    QString m_pendingDockFileId;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_layoutMenu = nullptr;

@@ -14,6 +14,7 @@
 
 #include "../../gui/editors/choicedialoganswer.h"
 #include "../startup/startedservicesfixture.h"
+#include "../window/shownfiledock.h"
 #include "common/offscreenwarnings.h"
 #include "common/realwindows.h"
 #include "common/screenshots.h"
@@ -41,7 +42,7 @@ TEST_F(ParamListButtonsWindowTest, theProbePagesAddButtonAddsAProbeThatThePageNa
     window.resize(1200, 900);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto *dock = window.findChild<HInstrumentToolbar *>(QStringLiteral("HInstrumentToolbar_") + fileId);
+    auto *dock = shownFileDock(window);
     ASSERT_TRUE(dock);
     auto *page = dock->toolBox()->findChild<ProbeParamListView *>();
     ASSERT_TRUE(page);

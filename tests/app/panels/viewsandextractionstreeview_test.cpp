@@ -33,6 +33,7 @@
 
 #include "../recordeddatafile.h"
 #include "../startup/startedservicesfixture.h"
+#include "../window/shownfiledock.h"
 #include "common/loggederrors.h"
 #include "common/offscreenwarnings.h"
 #include "common/qtprinters.h"
@@ -287,7 +288,7 @@ TEST_F(ViewsPageDropTest, aLayoutDroppedFromTheViewsPageFillsTheSheetWithTheFile
     const QString fileId = file->objectName();
     QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
     window.showFile(fileId);
-    auto *dock = window.findChild<HInstrumentToolbar *>(QStringLiteral("HInstrumentToolbar_") + fileId);
+    auto *dock = shownFileDock(window);
     ASSERT_TRUE(dock);
     EXPECT_EQ(dock->windowTitle(), kFileName);
     EXPECT_EQ(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
@@ -334,6 +335,7 @@ TEST_F(ViewsPageDropTest, theSummaryDroppedFromTheViewsPageShowsTheFilesSummary)
     QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
     window.showFile(fileId);
     window.show();
+    ASSERT_TRUE(shownFileDock(window));
     auto *views = window.findChild<ViewsAndExtractionsTreeView *>();
     ASSERT_TRUE(views);
     QTreeWidgetItem *summary = childNamed(views->invisibleRootItem(), QStringLiteral("Summary"));
@@ -368,6 +370,7 @@ TEST_F(ViewsPageDropTest, theMeasurementDroppedFromTheViewsPageMakesTheFilesTabl
     const QString fileId = file->objectName();
     QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
     window.showFile(fileId);
+    ASSERT_TRUE(shownFileDock(window));
     auto *views = window.findChild<ViewsAndExtractionsTreeView *>();
     ASSERT_TRUE(views);
     QTreeWidgetItem *entry = childNamed(views->invisibleRootItem(), QStringLiteral("Measurement"));
@@ -406,7 +409,7 @@ TEST_F(ViewsPageDropTest, theDockShowsTheFilesPagesAndItsName)
     const QString fileId = file->objectName();
     QuillonMainWindow window(nullptr, QStringLiteral("MainWindow_0"), QString());
     window.showFile(fileId);
-    auto *dock = window.findChild<HInstrumentToolbar *>();
+    auto *dock = shownFileDock(window);
     ASSERT_TRUE(dock);
     EXPECT_EQ(dock->objectName(), QStringLiteral("HInstrumentToolbar_") + fileId);
     EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);

@@ -18,6 +18,7 @@
 #include "support/usermessages.h"
 
 #include "../../views/cursors/testcursor.h"
+#include "../window/shownfiledock.h"
 #include "../window/windowfixture.h"
 
 #include <QAction>
@@ -93,7 +94,7 @@ protected:
         window->showFile(fileId);
         // The sheets' pictures are of a window as wide as the sheets: the
         // file's dock stays closed.
-        if (auto *dock = window->findChild<HInstrumentToolbar *>())
+        if (auto *dock = shownFileDock(*window))
             dock->hide();
         tabs = window->tabWidget();
     }

@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "app/frames/panepayload.h"
+#include "app/panels/hinstrumenttoolbar.h"
 #include "app/window/mainwindowlookup.h"
 
 #include "config/configroot.h"
@@ -30,6 +31,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTest>
 #include <QUrl>
 
 #include <thread>
@@ -94,6 +96,82 @@ TEST_F(MainWindowFileStateTest, titleShowsTheFileNameOrNewFileWhileAFileIsShownA
     QuillonMainWindow other(nullptr, QStringLiteral("MainWindow_1"), QString());
     other.showFile(fileWithScans({}));
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
+}
+
+// Whether the window had a dock when the first paint after the start of
+// the watch reached any of its widgets.
+class DockAtFirstPaint : public QObject
+{
+public:
+    explicit DockAtFirstPaint(QuillonMainWindow &window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DockAtFirstPaint() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+    bool docked = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!painted && event->type() == QEvent::Paint && widget && widget->window() == &m_window) {
+            painted = true;
+            docked = m_window.findChild<HInstrumentToolbar *>() != nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QuillonMainWindow &m_window;
+};
+
+// The title shows the file at once and the window paints it; the dock, the
+// slowest part, comes after, and only for the file shown then.
+TEST_F(MainWindowFileStateTest, theFilesDockFollowsItsTitleAndOnlyTheFileStillShownGetsOne)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    enum Then {
+        Nothing,
+        ShowAnother,
+        Close
+    };
+    const struct
+    {
+        const char *what;
+        Then then;
+        bool docked;
+    } cases[] = {
+        {"shown", Nothing, true},
+        {"another file shown before the dock", ShowAnother, true},
+        {"closed before the dock", Close, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown = fileWithScans({});
+        const DockAtFirstPaint paint(*window);
+        window->showFile(shown);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("New File[*] - Quillon+ 4.5.7"));
+        EXPECT_EQ(window->findChild<HInstrumentToolbar *>(), nullptr);
+        if (c.then == ShowAnother) {
+            shown = fileWithScans({});
+            window->showFile(shown);
+        } else if (c.then == Close) {
+            window->closeFileAndSheets();
+            window->setUpdatesEnabled(true);
+        }
+        QCoreApplication::sendPostedEvents(window.get(), 0);
+        QStringList docks;
+        for (const HInstrumentToolbar *dock : window->findChildren<HInstrumentToolbar *>())
+            docks << dock->objectName();
+        EXPECT_EQ(docks, c.docked ? QStringList{QStringLiteral("HInstrumentToolbar_") + shown} : QStringList());
+        EXPECT_TRUE(paint.painted);
+        EXPECT_FALSE(paint.docked) << "the window was painted only once the dock was there";
+        window->closeFileAndSheets();
+        window->setUpdatesEnabled(true);
+    }
 }
 
 TEST_F(MainWindowFileStateTest, aNewWindowMakesTheUserFilesFolderWhenItIsMissing)

@@ -1,8 +1,10 @@
 // The program's first window on the X server: shown and painted before the
-// model exists, at the placement of the stored settings, then given its sheet.
+// model exists, at the placement of the stored settings, then given its tab
+// widget and sheet.
 #include "../startup/startedservicesfixture.h"
 
 #include "app/sheets/maintabwidget.h"
+#include "app/sheets/sheet.h"
 #include "app/window/quillonmainwindow.h"
 
 #include "param/core/paramsys.h"
@@ -49,7 +51,8 @@ protected:
         first->showBeforeItsModel();
         waitedMs = clock.elapsed();
         paintsBeforeModel = paints.count;
-        sheetsBeforeModel = first->tabWidget()->count();
+        sheetsBeforeModel = first->findChildren<Sheet *>().size();
+        tabWidgetBeforeModel = first->tabWidget() != nullptr;
         sizeBeforeModel = first->size();
         treeBeforeModel = hmi::param::ParamSys::hasRoot();
         for (const QString &name : first->actions().names()) {
@@ -69,6 +72,7 @@ protected:
     qint64 waitedMs = 0;
     int paintsBeforeModel = 0;
     int sheetsBeforeModel = -1;
+    bool tabWidgetBeforeModel = true;
     QSize sizeBeforeModel;
     bool treeBeforeModel = true;
     QStringList enabledBeforeModel;
@@ -79,6 +83,8 @@ TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindow
     EXPECT_GT(paintsBeforeModel, 0) << "painted before showBeforeItsModel came back";
     EXPECT_LT(waitedMs, 1000) << "the paint, not the bound, ended the wait";
     EXPECT_EQ(sheetsBeforeModel, 0);
+    // The tab widget waits for the first picture.
+    EXPECT_FALSE(tabWidgetBeforeModel);
     EXPECT_FALSE(treeBeforeModel);
     EXPECT_TRUE(first->isVisible());
     // Nothing can be asked of a window whose commands have no receiver yet.
