@@ -61,6 +61,11 @@ QString FileAction::displayName() const
     return label.isEmpty() ? objectName() : label;
 }
 
+bool FileAction::isActive() const
+{
+    return hasReceiver() && Param::isActive();
+}
+
 int FileAction::extraFlags() const
 {
     using namespace hmi::param;

@@ -8,8 +8,8 @@
 // One trigger of the parameter editors, named by its key in a file's action
 // list ("addprobe"): a node without members. The interface installs, once at
 // start-up, a receiver for each key it answers; a trigger runs it for the
-// action's file. An action without a receiver offers no editor, so its row
-// shows disabled, and a trigger of it does nothing.
+// action's file. An action without a receiver is inactive, so the editors
+// leave its row out, offers no editor, and a trigger of it does nothing.
 class FileAction : public hmi::param::Param
 {
     HMI_PARAM_TYPE(FileAction, hmi::param::Param)
@@ -36,6 +36,8 @@ public:
     // operating mode (with acquisition data when the receiver allows it);
     // none without.
     int extraFlags() const override;
+    // Only with a receiver.
+    bool isActive() const override;
 
     bool hasReceiver() const;
     // Runs the receiver without the parameter lock, so that it may ask the

@@ -1,7 +1,8 @@
 // A file's action list makes its actions under the keys the editors' rows
 // name, once each. An action answers as its receiver says: without one it
-// offers no editor and a trigger runs nothing; with one it carries the
-// receiver's label and flags, and a trigger runs it for the action's file.
+// is inactive, offers no editor and a trigger runs nothing; with one it
+// carries the receiver's label and flags, and a trigger runs it for the
+// action's file.
 
 #include "document/fileaction.h"
 #include "document/filenode.h"
@@ -94,6 +95,7 @@ TEST_F(FileActionTest, anActionAnswersAsItsReceiverSays)
             ParamLocker locker;
             action = file->actions()->ensureAction(kKey);
             EXPECT_EQ(action->hasReceiver(), c.installed);
+            EXPECT_EQ(action->isActive(), c.installed);
             EXPECT_EQ(action->extraFlags(), c.flags);
             EXPECT_EQ(action->displayName(), c.shown);
         }

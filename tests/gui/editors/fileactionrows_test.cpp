@@ -1,6 +1,6 @@
 // The rows of the menu definition that name a file's actions show them for
-// an open file: the action the program receives is enabled under its label
-// and a click on its value cell runs it; the others stay disabled.
+// an open file: the action the program receives is shown under its label,
+// enabled, and a click on its value cell runs it; the others are left out.
 #include "gui/editors/fileactionreceivers.h"
 #include "gui/editors/paramtreeview.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
@@ -9,12 +9,16 @@
 #include "document/fileaction.h"
 #include "document/filenodeactionlist.h"
 
+#include "config/configflags.h"
+#include "config/inspection/inspectionconfig.h"
+#include "param/core/leaf.h"
 #include "param/model/paramtreerole.h"
 
 #include "choicedialoganswer.h"
 #include "probewedgefilesfixture.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -42,6 +46,12 @@ protected:
         return QModelIndex();
     }
 
+    static Param *actionOf(FileNode *file, const char *key)
+    {
+        ParamLocker locker;
+        return file->actions()->findChild(QLatin1String(key));
+    }
+
     static int probeCount(FileNode *file)
     {
         ParamLocker locker;
@@ -49,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(FileActionRowsTest, theProbeRowsShowTheFilesActionsAndOnlyTheReceivedOneIsEnabled)
+TEST_F(FileActionRowsTest, theProbeRowsShowOnlyTheActionTheProgramReceives)
 {
     QStringList rows;
     {
@@ -66,37 +76,45 @@ TEST_F(FileActionRowsTest, theProbeRowsShowTheFilesActionsAndOnlyTheReceivedOneI
     const struct
     {
         const char *key;
-        bool enabled;
-        QString label;
-    } cases[] = {{"addprobe", true, QStringLiteral("Add probe")},
-                 {"deleteprobe", false, QStringLiteral("deleteprobe")},
-                 {"loadprobe", false, QStringLiteral("loadprobe")}};
+        bool shown;
+    } cases[] = {{"addprobe", true}, {"deleteprobe", false}, {"loadprobe", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
-        Param *action = nullptr;
-        {
-            ParamLocker locker;
-            action = first->actions()->findChild(QLatin1String(c.key));
-        }
+        Param *action = actionOf(first, c.key);
         ASSERT_NE(dynamic_cast<FileAction *>(action), nullptr);
         const QModelIndex row = rowOf(view.model(), action);
-        ASSERT_TRUE(row.isValid()) << "shown";
-        EXPECT_EQ(row.data(Qt::DisplayRole).toString(), c.label);
-        EXPECT_EQ(row.siblingAtColumn(1).flags().testFlag(Qt::ItemIsEditable), c.enabled);
+        ASSERT_EQ(row.isValid(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(row.data(Qt::DisplayRole).toString(), QStringLiteral("Add probe"));
+            EXPECT_TRUE(row.siblingAtColumn(1).flags().testFlag(Qt::ItemIsEditable));
+        }
     }
-    ParamLocker locker;
-    EXPECT_EQ(second->actions()->count(), 0) << "only the file of the rows";
+    {
+        ParamLocker locker;
+        EXPECT_EQ(second->actions()->count(), 0) << "only the file of the rows";
+    }
+    // A locked set-up, and a file with recorded data, take no probe.
+    const QModelIndex addProbe = rowOf(view.model(), actionOf(first, "addprobe")).siblingAtColumn(1);
+    for (const bool dataFile : {false, true}) {
+        SCOPED_TRACE(dataFile ? "data file" : "locked set-up");
+        {
+            ParamLocker locker;
+            first->configRoot()->inspection()->lockSetup()->setVariant(!dataFile);
+            first->configRoot()->acquisitionDataFlag()->setVariant(dataFile);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(addProbe.flags().testFlag(Qt::ItemIsEditable));
+    }
 }
 
 TEST_F(FileActionRowsTest, aClickOnTheAddProbeRowAddsTheChosenProbe)
 {
     QStringList rows;
-    Param *addProbe = nullptr;
     {
         ParamLocker locker;
         rows = hmi::gui::probeParamList(probeOf(first, 0));
-        addProbe = first->actions()->findChild(QStringLiteral("addprobe"));
     }
+    Param *addProbe = actionOf(first, "addprobe");
     hmi::gui::ParamTreeView view(nullptr, QStringLiteral("probeRows"));
     view.setFileId(idOf(first));
     view.setParamPaths(rows);
