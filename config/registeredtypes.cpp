@@ -97,10 +97,10 @@ void registerConfigurationType(hmi::param::ParamFactory &factory)
 
 } // namespace
 
-hmi::param::ParamFactory &configurationTypes()
+hmi::param::ParamFactory &probeTypes()
 {
     static hmi::param::ParamFactory *const factory = [] {
-        auto *made = new hmi::param::ParamFactory(QStringLiteral("configurationTypes"));
+        auto *made = new hmi::param::ParamFactory(QStringLiteral("probeTypes"));
         registerConfigurationType<ProbeConfig>(*made);
         registerConfigurationType<ProbeVariantAlpha>(*made);
         registerConfigurationType<ProbeVariantBeta>(*made);
@@ -108,6 +108,15 @@ hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<ProbeVariantDelta>(*made);
         made->registerCreator(QLatin1String(kProbeVariantGammaKey), &hmi::param::createParam<ProbeVariantGamma>);
         made->registerCreator(QLatin1String(kProbeVariantDeltaKey), &hmi::param::createParam<ProbeVariantDelta>);
+        return made;
+    }();
+    return *factory;
+}
+
+hmi::param::ParamFactory &wedgeTypes()
+{
+    static hmi::param::ParamFactory *const factory = [] {
+        auto *made = new hmi::param::ParamFactory(QStringLiteral("wedgeTypes"));
         registerConfigurationType<WedgeVariantBeta>(*made);
         // Documents name the inclined wedge by the wedge structure's own type.
         made->registerCreator(WedgeParams::typeName(), &hmi::param::createParam<WedgeVariantBeta>);
@@ -115,16 +124,34 @@ hmi::param::ParamFactory &configurationTypes()
         registerConfigurationType<WedgeVariantAlphaDerived>(*made);
         made->registerCreator(WedgeVariantAlphaDerived::noWedgeTypeName(),
                               &hmi::param::createParam<WedgeVariantAlphaDerived>);
+        return made;
+    }();
+    return *factory;
+}
+
+hmi::param::ParamFactory &scanTypes()
+{
+    static hmi::param::ParamFactory *const factory = [] {
+        auto *made = new hmi::param::ParamFactory(QStringLiteral("scanTypes"));
+        made->registerCreator(QLatin1String(kTfmScanKey), &hmi::param::createParam<TfmScan>);
+        registerConfigurationType<SettingsGroupAlpha>(*made);
         registerConfigurationType<BeamScan>(*made);
         registerConfigurationType<SecondaryTfmScan>(*made);
-        registerConfigurationType<SettingsGroupBeta>(*made);
-        registerConfigurationType<SettingsGroupAlpha>(*made);
         registerConfigurationType<TfmScan>(*made);
-        made->registerCreator(QLatin1String(kTfmScanKey), &hmi::param::createParam<TfmScan>);
+        registerConfigurationType<SettingsGroupBeta>(*made);
         registerConfigurationType<ScanTypeOmega>(*made);
         registerConfigurationType<FmcScan>(*made);
         made->registerCreator(QLatin1String(kBeamScanKey), &hmi::param::createParam<BeamScan>);
-        registerConfigurationType<QuadGroupBase>(*made);
+        return made;
+    }();
+    return *factory;
+}
+
+hmi::param::ParamFactory &groupTypes()
+{
+    static hmi::param::ParamFactory *const factory = [] {
+        // Named after the weld base, which it also makes: the list's default.
+        auto *made = new hmi::param::CreatorRegistration<QuadGroupBase>;
         registerConfigurationType<QuadGroupAlpha>(*made);
         registerConfigurationType<QuadGroupAlphaX>(*made);
         registerConfigurationType<QuadGroupAlphaY>(*made);

@@ -58,10 +58,16 @@ public:
     virtual int variantLevel() const { return 1; }
 };
 
-// The registry of the structures that are created by type name: probes,
-// wedges, scans and welds. The probe, TFM and beam variants answer a second,
-// fixed key, so that documents written under it still read.
-hmi::param::ParamFactory &configurationTypes();
+// The registries of the structures that lists create by type name, one per
+// kind of list, so that a stored element is re-created only by the list it
+// belongs to: a probe's type name in the scan list is refused, not made. The
+// probe, TFM and beam variants and two wedges also answer an older, fixed
+// name, so that documents written under it still read. Built on first use.
+hmi::param::ParamFactory &scanTypes();
+hmi::param::ParamFactory &probeTypes();
+hmi::param::ParamFactory &wedgeTypes();
+// The welds of the part.
+hmi::param::ParamFactory &groupTypes();
 extern const char *const kProbeVariantGammaKey;
 extern const char *const kProbeVariantDeltaKey;
 extern const char *const kTfmScanKey;

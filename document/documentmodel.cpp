@@ -8,7 +8,10 @@
 
 void registerConfigurationTypes()
 {
-    configurationTypes();
+    groupTypes();
+    probeTypes();
+    wedgeTypes();
+    scanTypes();
 }
 
 void initDocumentModel()

@@ -2,10 +2,10 @@
 
 // The start and the end of the document model.
 
-// Builds the registry of the configuration's structure types (probes, wedges,
-// scans and their groups, with the names that older files carry) now, in the
-// start-up thread, so that a refused registration stops the start rather than
-// the first file that is opened. Further calls find it built.
+// Builds the registries of the configuration's structure types (welds,
+// probes, wedges and scans, with the names that older files carry) now, in
+// the start-up thread, so that a refused registration stops the start rather
+// than the first file that is opened. Further calls find them built.
 void registerConfigurationTypes();
 
 // Registers the configuration types and installs the frame count of a node's

@@ -4,6 +4,7 @@
 #include "document/filedataflagleaf.h"
 #include "document/filelist.h"
 #include "document/filemodifiedflag.h"
+#include "document/filenodeactionlist.h"
 #include "document/filenodewatcher.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/documentpropertyreader.h"
@@ -142,7 +143,7 @@ FileNode::FileNode(hmi::param::Param *parent, const QString &name, const QString
     m_sessionLayout = new BlobNode(this, Keys::sessionLayout());
     m_secondAuxiliary = new BlobNode(this, Keys::secondAuxiliary());
     m_config = new ConfigRoot(this, Keys::configuration(), productId);
-    m_actions = fileNodeList(this, QStringLiteral("action"));
+    m_actions = new FileNodeActionList(this, QStringLiteral("action"));
     m_link = new AcquisitionLink(this, QStringLiteral("acquisition"));
     m_extraSection = new FileExtraSection(this, FileExtraSection::key());
     // A file outside the list (a scratch copy) keeps no undo history.

@@ -15,6 +15,7 @@ class DateTimeLeaf;
 class DocumentPropertyReader;
 class FileDataFlagLeaf;
 class FileExtraSection;
+class FileNodeActionList;
 class AcquisitionLink;
 class LiveDataSource;
 class FrameStore;
@@ -152,7 +153,7 @@ public:
     BlobNode *secondAuxiliary() const { return m_secondAuxiliary; }
     hmi::param::ParamList *misc() const { return m_misc; }
     hmi::param::ParamList *excludedList() const { return m_excluded; }
-    hmi::param::ParamList *actions() const { return m_actions; }
+    FileNodeActionList *actions() const { return m_actions; }
     // The consistency checks of the configuration.
     FileExtraSection *extraSection() const { return m_extraSection; }
 
@@ -225,7 +226,7 @@ private:
     BlobNode *m_sessionLayout = nullptr;
     BlobNode *m_secondAuxiliary = nullptr;
     ConfigRoot *m_config = nullptr;
-    hmi::param::ParamList *m_actions = nullptr;
+    FileNodeActionList *m_actions = nullptr;
     AcquisitionLink *m_link = nullptr;
     FileExtraSection *m_extraSection = nullptr;
     // The hardware entry the last data-file load made.

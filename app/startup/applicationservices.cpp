@@ -10,6 +10,7 @@
 #include "document/documentmodel.h"
 #include "document/paramsysinit.h"
 #include "document/startupstructuretypes.h"
+#include "gui/editors/fileactionreceivers.h"
 #include "gui/export/dataexporter.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
@@ -147,6 +148,7 @@ void initModelServices(const HclDeviceCreator &createDevice)
 #undef QUILLON_REGISTER_LAYER_KIND
 #undef QUILLON_SKIP_LAYER_KIND
     hmi::gui::loadMenuDefinition(QStringLiteral(":/menudefinition.txt"));
+    hmi::gui::installFileActionReceivers();
     QApplication::setStartDragDistance(kStartDragDistance);
     logInfoPrintf("thread:\"%s\" - QuillonM5: Loading preferences ...", currentThreadLogName());
     loadStoredPreferences();

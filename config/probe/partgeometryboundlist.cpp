@@ -29,7 +29,7 @@ PartGeometryBoundList::~PartGeometryBoundList() = default;
 
 hmi::param::ParamFactory *PartGeometryBoundList::elementFactory() const
 {
-    return &configurationTypes();
+    return &wedgeTypes();
 }
 
 PartGeometryLeaf *PartGeometryBoundList::partGeometryLeaf() const

@@ -69,7 +69,7 @@ const QStringList &ProbeList::olderTypeNames()
 
 hmi::param::ParamFactory *ProbeList::elementFactory() const
 {
-    return &configurationTypes();
+    return &probeTypes();
 }
 
 QString ProbeList::defaultElementTypeName() const

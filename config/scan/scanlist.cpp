@@ -78,7 +78,7 @@ const QString &ScanList::maxScansWithTfmKey()
 
 hmi::param::ParamFactory *ScanList::elementFactory() const
 {
-    return &configurationTypes();
+    return &scanTypes();
 }
 
 void ScanList::readMaximum()

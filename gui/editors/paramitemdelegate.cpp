@@ -2,6 +2,8 @@
 
 #include "gui/editors/boundednumberbox.h"
 
+#include "document/fileaction.h"
+
 #include "param/catalogue/editflags.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -60,6 +62,12 @@ Param *nodeOf(const QModelIndex &index)
     return index.data(hmi::param::NodeRole).value<Param *>();
 }
 
+// The value cell of a file action reads as the button it is.
+QString actionButtonText()
+{
+    return QCoreApplication::translate(kDelegateContext, "Run");
+}
+
 // The row's value leaf; null for any other node. Call under the lock.
 Leaf *leafOf(const QModelIndex &index)
 {
@@ -75,6 +83,17 @@ bool isGroupRow(const Param *node)
 bool isEditableRow(const QModelIndex &index)
 {
     return index.flags().testFlag(Qt::ItemIsEditable);
+}
+
+// A click, or the keys that press a button, on a row.
+bool isActionTrigger(const QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Space || key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 Leaf::Traits traitsOf(const QModelIndex &index)
@@ -176,6 +195,8 @@ void ParamItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QMod
         option->state &= ~QStyle::State_Enabled;
     ParamLocker locker;
     Leaf *leaf = leafOf(index);
+    if (dynamic_cast<const FileAction *>(nodeOf(index)))
+        option->text = actionButtonText();
     if (!leaf || option->version < 4)
         return;
     const bool group = isGroupRow(leaf);
@@ -400,6 +421,18 @@ bool ParamItemDelegate::commitChoiceOrNumber(QWidget *editor, QAbstractItemModel
 bool ParamItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                     const QModelIndex &index)
 {
+    if (isActionTrigger(event) && isEditableRow(index)) {
+        FileAction *action = nullptr;
+        {
+            ParamLocker locker;
+            action = dynamic_cast<FileAction *>(nodeOf(index));
+        }
+        // The receiver may ask the user: it runs without the lock.
+        if (action && !action->isBeingDestroyed()) {
+            action->trigger(const_cast<QWidget *>(option.widget));
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && isEditableRow(index)) {
         ParamLocker locker;
         Leaf *leaf = leafOf(index);

@@ -23,7 +23,8 @@ bool hasMenuSection(const QString &name);
 
 // The section of the program's menu definition expanded, its flags written
 // into the nodes it names, as the list of paths that a parameter tree view
-// shows. Throws as MenuDefinition::expandSection does.
+// shows. The file's actions that its rows name are made first in the file's
+// action list. Throws as MenuDefinition::expandSection does.
 QStringList menuSectionParamPaths(const QString &name, const QString &fileReplacement, const QString &marker,
                                   const QString &replacement);
 

@@ -4,9 +4,14 @@
 #include "document/startupstructuretypes.h"
 
 #include "config/layers/cursormeasurements.h"
+#include "config/part/quadgroups.h"
+#include "config/probe/probevariantdelta.h"
+#include "config/registeredtypes.h"
+#include "config/scantypes/scantypes.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/view3dparams.h"
 #include "config/views/viewlist.h"
+#include "config/wedge/wedgevariantbeta.h"
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
 #include "param/core/paramlocker.h"
@@ -118,6 +123,63 @@ TEST_F(DocumentModelTest, aSecondCreatorUnderAStructuresNameIsRefusedWithCodeThr
         ParamLocker locker;
         const std::unique_ptr<Param> made(c.factory->create(ParamSys::rootNode(), QStringLiteral("made"), c.typeName));
         EXPECT_TRUE(c.madeRight(made.get()));
+    }
+}
+
+// Each list kind has its own registry: a stored element is made only by the
+// list it belongs to, under its class's name and the older names it had.
+TEST_F(DocumentModelTest, eachRegistryMakesTheTypesOfItsOwnListAndNoOther)
+{
+    registerConfigurationTypes();
+    const struct
+    {
+        const char *list;
+        ParamFactory *registry;
+        QStringList typeNames;
+    } lists[] = {
+        {"scans",
+         &scanTypes(),
+         {BeamScan::typeName(), QLatin1String(kBeamScanKey), TfmScan::typeName(), QLatin1String(kTfmScanKey),
+          SecondaryTfmScan::typeName(), SettingsGroupAlpha::typeName(), SettingsGroupBeta::typeName(),
+          ScanTypeOmega::typeName(), FmcScan::typeName()}},
+        {"probes",
+         &probeTypes(),
+         {ProbeVariantAlpha::typeName(), ProbeVariantBeta::typeName(), ProbeVariantGamma::typeName(),
+          ProbeVariantDelta::typeName(), QLatin1String(kProbeVariantGammaKey), QLatin1String(kProbeVariantDeltaKey)}},
+        {"wedges",
+         &wedgeTypes(),
+         {WedgeVariantAlpha::typeName(), WedgeVariantAlphaDerived::typeName(), WedgeVariantBeta::typeName(),
+          WedgeVariantAlphaDerived::noWedgeTypeName()}},
+        {"welds",
+         &groupTypes(),
+         {QuadGroupAlpha::typeName(), QuadGroupAlphaX::typeName(), QuadGroupAlphaY::typeName(),
+          QuadGroupAlphaZ::typeName(), QuadGroupBeta::typeName(), QuadGroupBetaW::typeName(),
+          QuadGroupBetaX::typeName(), QuadGroupBetaY::typeName(), QuadGroupBetaZ::typeName()}},
+    };
+    for (const auto &owner : lists) {
+        for (const auto &asking : lists) {
+            for (const QString &typeName : owner.typeNames) {
+                SCOPED_TRACE(std::string(asking.list) + " asked for " + qPrintable(typeName));
+                EXPECT_EQ(asking.registry->creatorFor(typeName) != nullptr, asking.registry == owner.registry);
+            }
+        }
+    }
+    // The older names make the class of today's name.
+    const struct
+    {
+        ParamFactory *registry;
+        QString older;
+        QString current;
+    } aliases[] = {
+        {&scanTypes(), QLatin1String(kBeamScanKey), BeamScan::typeName()},
+        {&scanTypes(), QLatin1String(kTfmScanKey), TfmScan::typeName()},
+        {&probeTypes(), QLatin1String(kProbeVariantGammaKey), ProbeVariantGamma::typeName()},
+        {&probeTypes(), QLatin1String(kProbeVariantDeltaKey), ProbeVariantDelta::typeName()},
+        {&wedgeTypes(), WedgeVariantAlphaDerived::noWedgeTypeName(), WedgeVariantAlphaDerived::typeName()},
+    };
+    for (const auto &alias : aliases) {
+        SCOPED_TRACE(qPrintable(alias.older));
+        EXPECT_EQ(alias.registry->creatorFor(alias.older), alias.registry->creatorFor(alias.current));
     }
 }
 

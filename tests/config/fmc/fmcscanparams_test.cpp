@@ -57,8 +57,7 @@ protected:
     {
         ParamTreeTest::SetUp();
         ParamLocker locker;
-        scan.reset(
-            dynamic_cast<FmcScan *>(configurationTypes().create(root(), QStringLiteral("scan"), FmcScan::typeName())));
+        scan.reset(dynamic_cast<FmcScan *>(scanTypes().create(root(), QStringLiteral("scan"), FmcScan::typeName())));
         ASSERT_TRUE(scan);
         fmc = scan->scanParameters();
         tfm = fmc->tfm();
@@ -405,7 +404,7 @@ TEST_F(FmcScanParamsTest, anFmcScanRoundTripsThroughXmlUnchanged)
     fmc->partDependentState()->setValue(FourWayChoiceE(3));
     fmc->partFollowerValue()->setValue(2.0);
     const hmi::param::XmlSnapshot written(scan.get());
-    std::unique_ptr<Param> copy(configurationTypes().create(root(), QStringLiteral("copy"), FmcScan::typeName()));
+    std::unique_ptr<Param> copy(scanTypes().create(root(), QStringLiteral("copy"), FmcScan::typeName()));
     written.restoreInto(copy.get());
     copy->setObjectName(scan->objectName());
     EXPECT_EQ(hmi::param::XmlSnapshot(copy.get()).toString(), written.toString());

@@ -187,7 +187,7 @@ TEST_F(DacGroupTest, everyScanHoldsTheGroupWhereTheEditorsAddressIt)
 {
     ParamLocker locker;
     auto *file = new TestFileNode(root(), QStringLiteral("file"));
-    std::unique_ptr<Param> scan(configurationTypes().create(file, QStringLiteral("scan"), TfmScan::typeName()));
+    std::unique_ptr<Param> scan(scanTypes().create(file, QStringLiteral("scan"), TfmScan::typeName()));
     auto *dac = dynamic_cast<ScanConfigMemberAlpha *>(scan->child(QStringLiteral("dacParams")));
     ASSERT_NE(dac, nullptr);
     for (const char *path : {"dacParams/dacNbrSubdac", "dacParams/dacUnits", "dacParams/dacRefCorrect",

@@ -108,7 +108,7 @@ TEST_F(ScanSubgroupsTest, aTfmScanHoldsItsSubgroupAndReadsItBack)
     ParamLocker locker;
     auto *file = new TestFileNode(root(), QStringLiteral("file"));
     std::unique_ptr<TfmScan> scan(
-        dynamic_cast<TfmScan *>(configurationTypes().create(file, QStringLiteral("scan"), TfmScan::typeName())));
+        dynamic_cast<TfmScan *>(scanTypes().create(file, QStringLiteral("scan"), TfmScan::typeName())));
     ASSERT_TRUE(scan);
     ScanSubgroupBeta *group = scan->scanParameters()->reconstructionSubgroup();
     EXPECT_EQ(group->parentParam(), scan.get());
@@ -116,7 +116,7 @@ TEST_F(ScanSubgroupsTest, aTfmScanHoldsItsSubgroupAndReadsItBack)
     group->leadValue()->setValue(7);
     const hmi::param::XmlSnapshot written(scan.get());
     std::unique_ptr<TfmScan> copy(
-        dynamic_cast<TfmScan *>(configurationTypes().create(file, QStringLiteral("copy"), TfmScan::typeName())));
+        dynamic_cast<TfmScan *>(scanTypes().create(file, QStringLiteral("copy"), TfmScan::typeName())));
     written.restoreInto(copy.get());
     EXPECT_EQ(copy->scanParameters()->reconstructionSubgroup()->leadValue()->value(), 7);
 }

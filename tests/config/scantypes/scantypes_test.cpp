@@ -28,6 +28,17 @@ using hmi::param::Param;
 using hmi::param::ParamLocker;
 using hmi::param::XmlSnapshot;
 
+// The one registry that makes the type name; the registries share no name.
+hmi::param::ParamFactory &registryOf(const QString &typeName)
+{
+    for (hmi::param::ParamFactory *registry : {&scanTypes(), &probeTypes(), &wedgeTypes(), &groupTypes()}) {
+        if (registry->creatorFor(typeName))
+            return *registry;
+    }
+    ADD_FAILURE() << "no registry makes " << typeName.toStdString();
+    return scanTypes();
+}
+
 // The scans lie in a file: a scan needs a parent above its own, and its
 // file-bound members a file to mark.
 class ScanTypesTest : public ParamTreeTest
@@ -43,7 +54,7 @@ protected:
     template <typename T>
     T *create(const QString &typeName)
     {
-        Param *made = configurationTypes().create(file, QStringLiteral("made"), typeName);
+        Param *made = registryOf(typeName).create(file, QStringLiteral("made"), typeName);
         T *typed = dynamic_cast<T *>(made);
         EXPECT_NE(typed, nullptr) << typeName.toStdString();
         return typed;
@@ -87,9 +98,9 @@ TEST_F(ScanTypesTest, theFocalLawCountIsOnePerBeamRecordExceptForSingleBeamKinds
     probes->createElement(QStringLiteral("A"), ProbeConfig::typeName());
     auto *scans = new Param(configuration, QStringLiteral("scans"));
     std::unique_ptr<TfmScan> tfm(
-        dynamic_cast<TfmScan *>(configurationTypes().create(scans, QStringLiteral("tfm"), TfmScan::typeName())));
+        dynamic_cast<TfmScan *>(scanTypes().create(scans, QStringLiteral("tfm"), TfmScan::typeName())));
     std::unique_ptr<SettingsGroupAlpha> group(dynamic_cast<SettingsGroupAlpha *>(
-        configurationTypes().create(scans, QStringLiteral("group"), SettingsGroupAlpha::typeName())));
+        scanTypes().create(scans, QStringLiteral("group"), SettingsGroupAlpha::typeName())));
     ASSERT_TRUE(tfm && group);
     ASSERT_TRUE(tfm->scanParameters()->focalLawCount()->isDirty()) << "the first read computes";
     EXPECT_EQ(tfm->focalLawCount(), 16);
@@ -155,14 +166,14 @@ TEST_F(ScanTypesTest, registeredStructuresRoundTripThroughXmlUnchanged)
     for (const QString &typeName : typeNames) {
         SCOPED_TRACE(typeName.toStdString());
         ParamLocker locker;
-        std::unique_ptr<Param> original(configurationTypes().create(file, QStringLiteral("a"), typeName));
+        std::unique_ptr<Param> original(registryOf(typeName).create(file, QStringLiteral("a"), typeName));
         if (auto *fmc = dynamic_cast<FmcScan *>(original.get())) {
             fmc->scanParameters()->tfm()->roiMinDepth()->setValue(10.0);
             fmc->scanParameters()->tfm()->roiMaxDepth()->setValue(35.0);
             fmc->scanParameters()->scanStartValue()->setValue(2.5);
         }
         const XmlSnapshot written(original.get());
-        std::unique_ptr<Param> copy(configurationTypes().create(file, QStringLiteral("a2"), typeName));
+        std::unique_ptr<Param> copy(registryOf(typeName).create(file, QStringLiteral("a2"), typeName));
         written.restoreInto(copy.get());
         copy->setObjectName(QStringLiteral("a"));
         EXPECT_EQ(XmlSnapshot(copy.get()).toString(), written.toString());
@@ -176,15 +187,14 @@ TEST_F(ScanTypesTest, registeredStructuresRoundTripThroughXmlUnchanged)
 TEST_F(ScanTypesTest, theDataProcessingNodeIsWrittenWithItsVersion)
 {
     ParamLocker locker;
-    std::unique_ptr<Param> scan(configurationTypes().create(file, QStringLiteral("scan"), TfmScan::typeName()));
+    std::unique_ptr<Param> scan(scanTypes().create(file, QStringLiteral("scan"), TfmScan::typeName()));
     auto *node = dynamic_cast<DataProcessingNode *>(scan->child(QStringLiteral("processingNodeA")));
     ASSERT_NE(node, nullptr);
     ProbeConfig probe(root(), QStringLiteral("probe"));
     EXPECT_EQ(node->version(), 5u);
     EXPECT_EQ(probe.version(), 9u);
     EXPECT_TRUE(XmlSnapshot(node).documentElement().hasAttribute(QStringLiteral("ver")));
-    std::unique_ptr<Param> weld(
-        configurationTypes().create(root(), QStringLiteral("weld"), QuadGroupBetaY::typeName()));
+    std::unique_ptr<Param> weld(groupTypes().create(root(), QStringLiteral("weld"), QuadGroupBetaY::typeName()));
     EXPECT_EQ(weld->version(), 4u);
     EXPECT_TRUE(XmlSnapshot(weld.get()).documentElement().hasAttribute(QStringLiteral("ver")));
     EXPECT_TRUE(XmlSnapshot(&probe).documentElement().hasAttribute(QStringLiteral("ver")));

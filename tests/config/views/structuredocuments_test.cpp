@@ -149,7 +149,7 @@ protected:
             {"an FMC scan",
              [this](const QString &name) -> Param * {
                  ParamLocker locker;
-                 return keep(configurationTypes().create(root(), name, FmcScan::typeName()));
+                 return keep(scanTypes().create(root(), name, FmcScan::typeName()));
              },
              "intermodeThreshold", QStringLiteral("1.5"), "referenceAmplitudeDistance", QStringLiteral("3"),
              "windowDepthStartInsideRoi", QStringLiteral("-100")},

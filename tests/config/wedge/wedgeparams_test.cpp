@@ -539,8 +539,7 @@ TEST_F(WedgeParamsTest, theInclinedWedgeIsTheVariantOfTypeOneAndOlderDocumentsRe
     Param *probes = probe->parentParam();
     const auto wedgeOf = [](Param *list) { return list->childCount() == 1 ? list->childAt(0) : nullptr; };
 
-    std::unique_ptr<Param> made(
-        configurationTypes().create(wedges, QStringLiteral("made"), WedgeParams::typeNameForValue(1)));
+    std::unique_ptr<Param> made(wedgeTypes().create(wedges, QStringLiteral("made"), WedgeParams::typeNameForValue(1)));
     auto *inclined = dynamic_cast<WedgeVariantBeta *>(made.get());
     ASSERT_TRUE(inclined) << "type 1 makes the inclined wedge";
     EXPECT_TRUE(inclined->computedKindIsFirst());
@@ -598,7 +597,7 @@ TEST_F(WedgeParamsTest, theInclinedWedgeCompletesTheGeometryRecordWithItsAngles)
 TEST_F(WedgeParamsTest, aWedgeOutsideAProbeKeepsItsOwnValues)
 {
     ParamLocker locker;
-    std::unique_ptr<Param> made(configurationTypes().create(root(), QStringLiteral("loose"), WedgeParams::typeName()));
+    std::unique_ptr<Param> made(wedgeTypes().create(root(), QStringLiteral("loose"), WedgeParams::typeName()));
     auto *loose = dynamic_cast<WedgeParams *>(made.get());
     ASSERT_TRUE(loose);
     EXPECT_TRUE(loose->customizeWedge()->value());

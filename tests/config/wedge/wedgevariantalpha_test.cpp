@@ -177,7 +177,7 @@ TEST_F(WedgeVariantAlphaTest, theRegistryMakesTheWedgeClassOfEachName)
         PartGeometryBoundList *wedges = probe->wedgeList();
         while (wedges->count() > 0)
             wedges->remove(wedges->childAt(0));
-        std::unique_ptr<Param> made(configurationTypes().create(wedges, QStringLiteral("made"), c.name));
+        std::unique_ptr<Param> made(wedgeTypes().create(wedges, QStringLiteral("made"), c.name));
         auto *wedge = dynamic_cast<WedgeParams *>(made.get());
         ASSERT_NE(wedge, nullptr);
         EXPECT_EQ(wedge->wedgeKind(), c.type);

@@ -5,6 +5,7 @@
 
 #include "document/filedataflagleaf.h"
 #include "document/filemodifiedflag.h"
+#include "document/filenodeactionlist.h"
 #include "document/store/framestore.h"
 
 #include "config/configroot.h"
@@ -145,6 +146,20 @@ TEST_F(ModifiedStateTest, theModifiedFlagAloneMakesChangesUnsaved)
     file->modifiedFlag()->setValue(true);
     EXPECT_FALSE(file->modifiedState()->value());
     EXPECT_TRUE(file->closeGuardState()->value());
+}
+
+// The editors make a file's actions as they first show their rows.
+TEST_F(ModifiedStateTest, makingTheFilesActionsChangesNothingUnsaved)
+{
+    FileNode *file = openedFile(QStringLiteral("setup.utcfg"));
+    {
+        ParamLocker locker;
+        ASSERT_NE(file->actions()->ensureAction(QStringLiteral("addprobe")), nullptr);
+    }
+    QCoreApplication::processEvents();
+    const States after = states(file);
+    EXPECT_FALSE(after.modified);
+    EXPECT_FALSE(after.unsaved);
 }
 
 TEST_F(ModifiedStateTest, aFileDeletedOnDiskHasUnsavedChangesAtTheNextRead)

@@ -7,8 +7,11 @@
 #include "document/store/framestore.h"
 
 #include "config/configroot.h"
+#include "config/registeredtypes.h"
+#include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/standardnames.h"
 #include "param/values/blobnode.h"
 #include "param/values/boolleaf.h"
 
@@ -21,6 +24,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,6 +50,19 @@ struct RefusalCase
 };
 
 using RefusedLoadTest = FileFixture;
+
+// The stored configuration with the first element of the list given the type name.
+std::function<void(FrameStore &)> retypeFirstElement(const QString &list, const QString &typeName)
+{
+    return [list, typeName](FrameStore &store) {
+        QDomDocument configuration;
+        ASSERT_TRUE(configuration.setContent(store.property(Keys::configuration()).toByteArray()));
+        QDomElement element = configuration.documentElement().firstChildElement(list).firstChildElement();
+        ASSERT_FALSE(element.isNull()) << qPrintable(list);
+        element.setAttribute(hmi::param::StandardNames::classAttribute(), typeName);
+        store.setProperty(Keys::configuration(), configuration.toByteArray());
+    };
+}
 
 TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
 {
@@ -83,6 +100,10 @@ TEST_F(RefusedLoadTest, aRefusedFileLeavesTheListAndTheFilesAsTheyWere)
          setProperty(Keys::sessionLayout(), QDate(2020, 1, 2)), false, false},
         {"recording date of the wrong type", "b.utdata", setProperty(Keys::recordingDate(), QStringLiteral("today")),
          false, false},
+        {"scan stored under a probe's type name", "a.utcfg",
+         retypeFirstElement(QStringLiteral("scans"), ProbeVariantAlpha::typeName()), false, false},
+        {"probe stored under a scan's type name", "b.utdata",
+         retypeFirstElement(QStringLiteral("probes"), BeamScan::typeName()), false, false},
         {"unknown product", "a.utcfg",
          setProperty(Keys::configuration(), QByteArray("<config><productId>NoSuchProduct</productId></config>")), false,
          false},
