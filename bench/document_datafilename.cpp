@@ -38,7 +38,8 @@ void BM_DataFileNameInFolderOfDataFilesBesideEntryList(benchmark::State &state)
     const int count = bench_size::pick(10000, 20);
     QTemporaryDir folder;
     for (int i = 1; i <= count; ++i)
-        QFile(folder.filePath(QStringLiteral("ACME_%1.utdata").arg(i, 4, 10, QLatin1Char('0')))).open(QIODevice::WriteOnly);
+        QFile(folder.filePath(QStringLiteral("ACME_%1.utdata").arg(i, 4, 10, QLatin1Char('0'))))
+            .open(QIODevice::WriteOnly);
     FileNode *file = nullptr;
     {
         ParamLocker locker;

@@ -3,6 +3,7 @@
 // the XML of a filled list.
 #include "bench/benchsize.h"
 #include "bench/param_benchleaf.h"
+#include "bench/param_benchtree.h"
 
 #include "param/core/paramfactory.h"
 #include "param/core/paramlist.h"
@@ -34,20 +35,13 @@ using BenchList = TypedParamList<BenchElement>;
 
 const int kElements = bench_size::pick(10000, 100);
 
-struct Root
-{
-    Root() { ParamSys::createRoot(); }
-    ~Root() { ParamSys::destroyRoot(); }
-};
-
 void BM_ListFillAndCommit(benchmark::State &state)
 {
-    Root root;
     for (auto _ : state) {
         BenchList *list = nullptr;
         {
             ParamLocker locker;
-            list = new BenchList(ParamSys::rootNode(), QStringLiteral("list"), 0, ParamList::NoLimit);
+            list = new BenchList(benchRoot(), QStringLiteral("list"), 0, ParamList::NoLimit);
             list->resize(kElements, QString());
         }
         state.PauseTiming();
@@ -63,11 +57,10 @@ BENCHMARK(BM_ListFillAndCommit)->Unit(benchmark::kMillisecond);
 
 void BM_ListFillAndReject(benchmark::State &state)
 {
-    Root root;
     BenchList *list = nullptr;
     {
         ParamLocker locker;
-        list = new BenchList(ParamSys::rootNode(), QStringLiteral("list"), 0, ParamList::NoLimit);
+        list = new BenchList(benchRoot(), QStringLiteral("list"), 0, ParamList::NoLimit);
     }
     for (auto _ : state) {
         ParamLocker locker;
@@ -82,11 +75,10 @@ BENCHMARK(BM_ListFillAndReject)->Unit(benchmark::kMillisecond);
 
 void BM_ListRebuildFromXml(benchmark::State &state)
 {
-    Root root;
     BenchList *source = nullptr;
     {
         ParamLocker locker;
-        source = new BenchList(ParamSys::rootNode(), QStringLiteral("source"), 0, ParamList::NoLimit);
+        source = new BenchList(benchRoot(), QStringLiteral("source"), 0, ParamList::NoLimit);
         source->resize(kElements, QString());
     }
     const XmlSnapshot saved(source, XmlIdentity);
@@ -94,7 +86,7 @@ void BM_ListRebuildFromXml(benchmark::State &state)
         BenchList *target = nullptr;
         {
             ParamLocker locker;
-            target = new BenchList(ParamSys::rootNode(), QStringLiteral("target"), 0, ParamList::NoLimit);
+            target = new BenchList(benchRoot(), QStringLiteral("target"), 0, ParamList::NoLimit);
             saved.restoreInto(target);
         }
         if (target->count() != kElements)
