@@ -16,24 +16,42 @@ void BeamAScanStage::slotFrame(const FrameRecord &frame)
         emit signalBlockReady(synchronisedAScan(frame, group));
         return;
     }
-    const qint64 beam = settings.beamIndex;
-    SampleBlock block;
-    if (settings.multiplexed)
-        block = multiplexedAScan(frame, group);
-    else if (settings.fixedLayout)
-        block = runOf(frame, group, beam * settings.fixedSamplesPerBeam, settings.fixedSamplesPerBeam);
-    else
-        block = aScanOf(frame, group, beam);
-    if (settings.copySamples && !block.isNull()) {
-        // The last copy is filled anew once no receiver holds it.
-        if (!m_copy.refillWith(block)) {
-            block.detach();
-            m_copy = block;
-        }
-        emit signalBlockReady(m_copy);
+    emitBlock(recordedAScan(frame, group, settings.beamIndex));
+}
+
+void BeamAScanStage::emitBlock(const SampleBlock &block)
+{
+    if (!decoder().copySamples || block.isNull()) {
+        emit signalBlockReady(block);
         return;
     }
-    emit signalBlockReady(block);
+    // The last copy is filled anew once no receiver holds it.
+    if (!m_copy.refillWith(block)) {
+        SampleBlock own = block;
+        own.detach();
+        m_copy = own;
+    }
+    emit signalBlockReady(m_copy);
+}
+
+SampleBlock BeamAScanStage::recordedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const
+{
+    const FrameDecoder &settings = decoder();
+    if (settings.multiplexed)
+        return multiplexedAScan(frame, group, beam);
+    if (settings.fixedLayout)
+        return runOf(frame, group, beam * settings.fixedSamplesPerBeam, settings.fixedSamplesPerBeam);
+    return aScanOf(frame, group, beam);
+}
+
+qint32 BeamAScanStage::layoutBeamCount(const GroupHeader &group) const
+{
+    const FrameDecoder &settings = decoder();
+    if (settings.multiplexed)
+        return settings.selectedBeamCount;
+    if (settings.fixedLayout)
+        return settings.fixedBeamCount;
+    return beamCount(group);
 }
 
 SampleBlock BeamAScanStage::synchronisedAScan(const FrameRecord &frame, const GroupHeader &group) const
@@ -49,11 +67,9 @@ SampleBlock BeamAScanStage::synchronisedAScan(const FrameRecord &frame, const Gr
     return shifted;
 }
 
-SampleBlock BeamAScanStage::multiplexedAScan(const FrameRecord &frame, const GroupHeader &group) const
+SampleBlock BeamAScanStage::multiplexedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const
 {
     const FrameDecoder &settings = decoder();
-    const qint64 perBeam = group.samplesPerBeam();
-    const qint64 beam = settings.beamIndex;
     if (!settings.selectBeams)
         return aScanOf(frame, group, (qint64(settings.selectedBeamCount) + 1) * beam);
     const qint64 bit = beam + settings.firstSelectionBit;
@@ -61,6 +77,6 @@ SampleBlock BeamAScanStage::multiplexedAScan(const FrameRecord &frame, const Gro
     if (rank < 0)
         return SampleBlock();
     if (!settings.beamSelection.test(size_t(bit)))
-        return zerosFor(frame, quint32(perBeam));
+        return zerosFor(frame, group.samplesPerBeam());
     return aScanOf(frame, group, (qint64(settings.extraScansPerBeam) + 1) * rank);
 }

@@ -20,9 +20,22 @@ public:
 public slots:
     void slotFrame(const FrameRecord &frame) override;
 
+protected:
+    // A-scan `beam` as the recording's layout places it (plain, fixed or
+    // multiplexed), pointing into the frame; a block of zeros for a selected
+    // beam that was not recorded, a null block for one the group does not
+    // hold.
+    SampleBlock recordedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const;
+    // The beams the layout addresses: the selected or fixed count, else the
+    // group's (capped).
+    qint32 layoutBeamCount(const GroupHeader &group) const;
+    // Emits the block, with samples of its own when the decoder asks for a
+    // copy.
+    void emitBlock(const SampleBlock &block);
+
 private:
     SampleBlock synchronisedAScan(const FrameRecord &frame, const GroupHeader &group) const;
-    SampleBlock multiplexedAScan(const FrameRecord &frame, const GroupHeader &group) const;
+    SampleBlock multiplexedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const;
 
     // The copy last emitted with copySamples: always samples of its own.
     SampleBlock m_copy;

@@ -7,12 +7,14 @@
 DecodingStage::DecodingStage(QObject *parent)
     : SampleStage(parent)
 {
+    countSelection();
 }
 
 DecodingStage::DecodingStage(const FrameDecoder &decoder, QObject *parent)
     : SampleStage(parent)
     , m_decoder(decoder)
 {
+    countSelection();
 }
 
 const char *DecodingStage::inputSlot() const
@@ -28,6 +30,19 @@ StageSettings *DecodingStage::settings()
 void DecodingStage::setSettings(const StageSettings &settings)
 {
     m_decoder = settingsOfType<FrameDecoder>(settings);
+    countSelection();
+}
+
+void DecodingStage::countSelection()
+{
+    constexpr size_t bits = FrameDecoder::kSelectionBits;
+    m_setBitsBelow.resize(bits + 1);
+    quint16 count = 0;
+    for (size_t n = 0; n < bits; ++n) {
+        m_setBitsBelow[n] = count;
+        count = quint16(count + (m_decoder.beamSelection.test(n) ? 1 : 0));
+    }
+    m_setBitsBelow[bits] = count;
 }
 
 bool DecodingStage::isGroupOutOfRange(const FrameRecord &frame) const
@@ -102,9 +117,7 @@ qint32 DecodingStage::selectionRank(qint64 bit) const
     const qint64 first = m_decoder.firstSelectionBit;
     if (bit < 0 || bit >= bits || first < 0 || first > bit)
         return -1;
-    // Shifting the set left by (bits - n) keeps exactly its bits below n.
-    const auto below = [this](qint64 n) { return qint32((m_decoder.beamSelection << size_t(bits - n)).count()); };
-    return below(bit) - below(first);
+    return qint32(m_setBitsBelow[size_t(bit)]) - qint32(m_setBitsBelow[size_t(first)]);
 }
 
 QVector<qint32> DecodingStage::detectOnBeams(const GroupHeader &group, const GateSettings &gate,

@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <vector>
+
 // The base of the stages that turn frame records into sample blocks: it
 // holds the stage's FrameDecoder and decides, beam by beam, where a gate
 // finds its echo. Per-beam results hold one sample index per beam (relative
@@ -82,6 +84,9 @@ protected:
     qint32 selectionRank(qint64 bit) const;
 
 private:
+    // Counts the selection's bits once per setting, for selectionRank.
+    void countSelection();
+
     // Beam `beam` of the group's samples.
     static GateSearch::Samples beamOf(const GroupHeader &group, const SampleBlock &all, qint32 beam);
     // The beam's offset; 0 for a beam without one.
@@ -90,4 +95,6 @@ private:
                                   const QVector<qint32> *ends, const QVector<qint32> &offsets) const;
 
     FrameDecoder m_decoder;
+    // Entry n: the selection's set bits below bit n.
+    std::vector<quint16> m_setBitsBelow;
 };

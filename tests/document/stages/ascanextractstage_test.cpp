@@ -264,3 +264,29 @@ TEST(AScanExtractStage, straighteningMovesTheLateralWaveOfThePolarityOntoTheWind
     e.decoder.trackingWindow = {2, 8, 8, 1};
     EXPECT_EQ(samplesOf(e.run(beamFrame({beam}))), beam);
 }
+
+TEST(AScanExtractStage, aSelectedMultiplexedRecordingSpansTheRecordedAScanAndCountsOnlyTheSelectedBeams)
+{
+    // Elements 0, 2 and 5 recorded, two A-scans each: A-scans 0, 2 and 4 are
+    // theirs (echoes at 30, 50 and 70), the others' echoes at 10 are the
+    // extra scans, which a plain reading would take for beams.
+    const QByteArray bytes = rampFrame(6, 128, {{0, 30}, {1, 10}, {2, 50}, {3, 10}, {4, 70}, {5, 10}});
+    Extract e;
+    e.decoder.multiplexed = true;
+    e.decoder.selectBeams = true;
+    e.decoder.selectedBeamCount = 6;
+    e.decoder.extraScansPerBeam = 1;
+    for (int bit : {0, 2, 5})
+        e.decoder.beamSelection.set(size_t(bit));
+    e.decoder.beamIndex = 5;
+    e.decoder.gateChainB = {enabledGate(0, 127, 900)};
+    const SampleBlock span = e.run(bytes);
+    ASSERT_EQ(span.count(), 128u);
+    EXPECT_EQ(span.sample(69), 70);
+    EXPECT_EQ(span.sample(70), AScanExtractStage::kNoData);
+    EXPECT_EQ(span.decodeInfo(), (std::array<qint32, 6>{30, 70, 50, 70, 0, 128}));
+
+    // Element 3 was not recorded: its A-scan is silent.
+    e.decoder.beamIndex = 3;
+    EXPECT_TRUE(e.run(bytes).decodeFlag());
+}
