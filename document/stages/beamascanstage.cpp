@@ -16,7 +16,22 @@ void BeamAScanStage::slotFrame(const FrameRecord &frame)
         emit signalBlockReady(synchronisedAScan(frame, group));
         return;
     }
-    emitBlock(recordedAScan(frame, group, settings.beamIndex));
+    const Placement placement = placementOf(group, settings.beamIndex);
+    if (!placement.addressed) {
+        emit signalBlockReady(SampleBlock());
+        return;
+    }
+    if (!placement.recorded) {
+        emitBlock(zerosFor(frame, quint32(placement.count)));
+        return;
+    }
+    // The window of the last frame is moved onto this one, so that no block
+    // is made a frame.
+    if (!windowOnRun(frame, group, placement.start, placement.count, m_window)) {
+        emit signalBlockReady(SampleBlock());
+        return;
+    }
+    emitBlock(m_window);
 }
 
 void BeamAScanStage::emitBlock(const SampleBlock &block)
@@ -36,12 +51,48 @@ void BeamAScanStage::emitBlock(const SampleBlock &block)
 
 SampleBlock BeamAScanStage::recordedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const
 {
+    const Placement placement = placementOf(group, beam);
+    if (!placement.addressed)
+        return SampleBlock();
+    if (!placement.recorded)
+        return zerosFor(frame, quint32(placement.count));
+    return runOf(frame, group, placement.start, placement.count);
+}
+
+BeamAScanStage::Placement BeamAScanStage::placementOf(const GroupHeader &group, qint64 beam) const
+{
     const FrameDecoder &settings = decoder();
-    if (settings.multiplexed)
-        return multiplexedAScan(frame, group, beam);
-    if (settings.fixedLayout)
-        return runOf(frame, group, beam * settings.fixedSamplesPerBeam, settings.fixedSamplesPerBeam);
-    return aScanOf(frame, group, beam);
+    const qint64 perBeam = group.samplesPerBeam();
+    Placement placement;
+    if (settings.fixedLayout && !settings.multiplexed) {
+        placement.start = beam * settings.fixedSamplesPerBeam;
+        placement.count = settings.fixedSamplesPerBeam;
+        placement.addressed = true;
+        return placement;
+    }
+    // A-scan `aScan` of the group, runs of its samples per beam (a
+    // multiplexed recording holds several a beam).
+    const auto aScan = [&](qint64 aScan) {
+        placement.start = aScan * perBeam;
+        placement.count = perBeam;
+        placement.addressed = aScan >= 0 && quint64(aScan) < group.beamCount();
+        return placement;
+    };
+    if (!settings.multiplexed)
+        return aScan(beam);
+    if (!settings.selectBeams)
+        return aScan((qint64(settings.selectedBeamCount) + 1) * beam);
+    const qint64 bit = beam + settings.firstSelectionBit;
+    const qint32 rank = selectionRank(bit);
+    if (rank < 0)
+        return placement;
+    if (!settings.beamSelection.test(size_t(bit))) {
+        placement.count = perBeam;
+        placement.addressed = true;
+        placement.recorded = false;
+        return placement;
+    }
+    return aScan((qint64(settings.extraScansPerBeam) + 1) * rank);
 }
 
 qint32 BeamAScanStage::layoutBeamCount(const GroupHeader &group) const
@@ -65,18 +116,4 @@ SampleBlock BeamAScanStage::synchronisedAScan(const FrameRecord &frame, const Gr
     SampleBlock shifted = zerosFor(frame, perBeam);
     shiftToSync(beam, shifted, 0);
     return shifted;
-}
-
-SampleBlock BeamAScanStage::multiplexedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const
-{
-    const FrameDecoder &settings = decoder();
-    if (!settings.selectBeams)
-        return aScanOf(frame, group, (qint64(settings.selectedBeamCount) + 1) * beam);
-    const qint64 bit = beam + settings.firstSelectionBit;
-    const qint32 rank = selectionRank(bit);
-    if (rank < 0)
-        return SampleBlock();
-    if (!settings.beamSelection.test(size_t(bit)))
-        return zerosFor(frame, group.samplesPerBeam());
-    return aScanOf(frame, group, (qint64(settings.extraScansPerBeam) + 1) * rank);
 }

@@ -34,9 +34,21 @@ protected:
     void emitBlock(const SampleBlock &block);
 
 private:
+    // Where an A-scan lies in the group's sample area.
+    struct Placement
+    {
+        qint64 start = 0;
+        qint64 count = 0;
+        // False for a request that addresses no A-scan.
+        bool addressed = false;
+        // False for a selected beam that was not recorded.
+        bool recorded = true;
+    };
+    Placement placementOf(const GroupHeader &group, qint64 beam) const;
     SampleBlock synchronisedAScan(const FrameRecord &frame, const GroupHeader &group) const;
-    SampleBlock multiplexedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const;
 
     // The copy last emitted with copySamples: always samples of its own.
     SampleBlock m_copy;
+    // The window last laid on a frame's A-scan.
+    SampleBlock m_window;
 };

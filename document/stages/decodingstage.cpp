@@ -88,12 +88,21 @@ SampleBlock DecodingStage::groupSamples(const GroupHeader &group)
 
 SampleBlock DecodingStage::runOf(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count)
 {
+    SampleBlock run;
+    return windowOnRun(frame, group, start, count, run) ? run : SampleBlock();
+}
+
+bool DecodingStage::windowOnRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count,
+                                SampleBlock &window)
+{
     const quint64 available = quint64(group.beamCount()) * group.samplesPerBeam();
     if (start < 0 || count < 0 || quint64(start) > available || quint64(count) > available - quint64(start))
-        return SampleBlock();
+        return false;
     const GroupHeader first = GroupHeader::at(frame.data(), frame.size());
-    return SampleBlock::pointingInto(group.sampleArea() + 2 * quint64(start), quint32(count), first.scanPosition(),
-                                     first.indexPosition());
+    const char *bytes = group.sampleArea() + 2 * quint64(start);
+    if (!window.repointIntoRecord(bytes, quint32(count), 0, first.scanPosition(), first.indexPosition()))
+        window = SampleBlock::pointingInto(bytes, quint32(count), first.scanPosition(), first.indexPosition());
+    return true;
 }
 
 SampleBlock DecodingStage::aScanOf(const FrameRecord &frame, const GroupHeader &group, qint64 aScan)

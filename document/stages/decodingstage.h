@@ -71,6 +71,11 @@ protected:
     // frame's first group record; a null block when the run does not lie
     // wholly inside the group's samples, whatever the settings claim.
     static SampleBlock runOf(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count);
+    // The same run laid into `window`: a block that no receiver holds is
+    // moved onto it, else a new one is made. False, and the window
+    // untouched, when the run does not lie wholly inside the group's samples.
+    static bool windowOnRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count,
+                            SampleBlock &window);
     // A-scan `aScan` of the group's sample area, runs of the group's samples
     // per beam (a multiplexed recording holds several a beam); a null block
     // when the group holds no such A-scan.
