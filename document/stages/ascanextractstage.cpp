@@ -23,11 +23,7 @@ qint32 AScanExtractStage::syncIndex(const SampleBlock &block) const
 void AScanExtractStage::slotFrame(const FrameRecord &frame)
 {
     const FrameDecoder &settings = decoder();
-    if (frame.isNull() || settings.isOutOfRange(frame)) {
-        emit signalBlockReady(SampleBlock());
-        return;
-    }
-    const GroupHeader group = frame.findGroup(quint32(settings.groupNumber));
+    const GroupHeader group = requestedGroup(frame);
     SampleBlock beam = group.isNull() ? SampleBlock() : recordedAScan(frame, group, settings.beamIndex);
     if (beam.isNull()) {
         emit signalBlockReady(SampleBlock());

@@ -6,8 +6,7 @@
 void BeamAScanStage::slotFrame(const FrameRecord &frame)
 {
     const FrameDecoder &settings = decoder();
-    const GroupHeader group =
-        frame.isNull() || settings.isOutOfRange(frame) ? GroupHeader() : frame.findGroup(quint32(settings.groupNumber));
+    const GroupHeader group = requestedGroup(frame);
     if (group.isNull()) {
         emit signalBlockReady(SampleBlock());
         return;
@@ -32,6 +31,21 @@ void BeamAScanStage::slotFrame(const FrameRecord &frame)
         return;
     }
     emitBlock(m_window);
+}
+
+GroupHeader BeamAScanStage::requestedGroup(const FrameRecord &frame) const
+{
+    const FrameDecoder &settings = decoder();
+    // The walk finds no group past the record's count, nor in a record of
+    // an invalid count.
+    const GroupHeader group = frame.isNull() ? GroupHeader() : frame.findGroup(quint32(settings.groupNumber));
+    if (group.isNull())
+        return group;
+    // Compared as unsigned: a negative beam is out of range too.
+    const bool beyond = settings.fixedLayout
+        ? quint32(settings.beamIndex) >= quint32(settings.fixedBeamCount) || settings.fixedBeamCount <= 0
+        : quint32(settings.beamIndex) >= group.beamCount();
+    return beyond ? GroupHeader() : group;
 }
 
 void BeamAScanStage::emitBlock(const SampleBlock &block)

@@ -21,6 +21,9 @@ public slots:
     void slotFrame(const FrameRecord &frame) override;
 
 protected:
+    // The group of the request, in one walk of the frame; a null header
+    // where FrameDecoder::isOutOfRange holds or the group is not found.
+    GroupHeader requestedGroup(const FrameRecord &frame) const;
     // A-scan `beam` as the recording's layout places it (plain, fixed or
     // multiplexed), pointing into the frame; a block of zeros for a selected
     // beam that was not recorded, a null block for one the group does not
