@@ -3,6 +3,8 @@
 #include "document/frames/framerecord.h"
 #include "document/frames/groupheader.h"
 
+#include <algorithm>
+
 void BeamAScanStage::slotFrame(const FrameRecord &frame)
 {
     const FrameDecoder &settings = decoder();
@@ -112,10 +114,19 @@ BeamAScanStage::Placement BeamAScanStage::placementOf(const GroupHeader &group, 
 qint32 BeamAScanStage::layoutBeamCount(const GroupHeader &group) const
 {
     const FrameDecoder &settings = decoder();
-    if (settings.multiplexed)
-        return settings.selectedBeamCount;
-    if (settings.fixedLayout)
-        return settings.fixedBeamCount;
+    // No more than the group can hold, whatever the settings claim: a
+    // multiplexed beam takes at least one A-scan (a selected one at least a
+    // bit), a fixed row its samples.
+    const qint64 aScans = group.beamCount();
+    if (settings.multiplexed) {
+        const qint64 held = settings.selectBeams ? qint64(FrameDecoder::kSelectionBits) : aScans;
+        return qint32(std::clamp<qint64>(settings.selectedBeamCount, 0, held));
+    }
+    if (settings.fixedLayout) {
+        const qint64 perRow = settings.fixedSamplesPerBeam;
+        const qint64 held = perRow > 0 ? aScans * qint64(group.samplesPerBeam()) / perRow : 0;
+        return qint32(std::clamp<qint64>(settings.fixedBeamCount, 0, held));
+    }
     return beamCount(group);
 }
 

@@ -29,8 +29,8 @@ protected:
     // beam that was not recorded, a null block for one the group does not
     // hold.
     SampleBlock recordedAScan(const FrameRecord &frame, const GroupHeader &group, qint64 beam) const;
-    // The beams the layout addresses: the selected or fixed count, else the
-    // group's (capped).
+    // The beams the layout addresses: the selected or fixed count, but no
+    // more than the group can hold, else the group's (capped).
     qint32 layoutBeamCount(const GroupHeader &group) const;
     // Emits the block, with samples of its own when the decoder asks for a
     // copy.
