@@ -4,8 +4,8 @@
 // selection, the pixel lists and the grid), then the record. Every group the
 // walk finds is searched beam by beam, the asked beam is extracted plainly,
 // with synchronisation, in the span mode and straightened on its lateral
-// wave, the beam, group and beam-image stages decode it in the plain, fixed,
-// multiplexed and selected layouts, its gate lines fill a C-scan grid and a
+// wave, the beam, extraction, group and beam-image stages decode it in the
+// plain, fixed, multiplexed and selected layouts, its gate lines fill a C-scan grid and a
 // batch, the bytes its groups use are measured as a recording keeps them,
 // and the record is converted as an old one. Nothing may be read past the
 // record whatever its headers or the settings claim.
@@ -183,6 +183,12 @@ void decodeLayouts(const FrameRecord &frame, const FuzzParameters &p, const uint
     const FrameDecoder decoder = p.layout(data);
     BeamAScanStage beam(decoder);
     beam.slotFrame(frame);
+    // The A-scan views' extraction in the same layout, its span statistics
+    // over every beam the layout addresses.
+    FrameDecoder span = decoder;
+    span.gateChainB = {p.gate(2)};
+    AScanExtractStage extract(span);
+    extract.slotFrame(frame);
     GroupImageStage image(decoder);
     image.slotFrame(frame);
     BeamImageStage pixels(decoder);

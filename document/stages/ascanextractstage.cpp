@@ -23,22 +23,13 @@ qint32 AScanExtractStage::syncIndex(const SampleBlock &block) const
 void AScanExtractStage::slotFrame(const FrameRecord &frame)
 {
     const FrameDecoder &settings = decoder();
-    if (frame.isNull() || settings.isOutOfRange(frame)) {
+    const GroupHeader group = requestedGroup(frame);
+    SampleBlock beam = group.isNull() ? SampleBlock() : recordedAScan(frame, group, settings.beamIndex);
+    if (beam.isNull()) {
         emit signalBlockReady(SampleBlock());
         return;
     }
-    const GroupHeader group = frame.findGroup(quint32(settings.groupNumber));
-    // A fixed layout says the beam is there whatever the header says; the
-    // samples are read by the header all the same.
-    if (group.isNull() || quint32(settings.beamIndex) >= group.beamCount()) {
-        emit signalBlockReady(SampleBlock());
-        return;
-    }
-    const GroupHeader first = frame.findGroup(0);
-    const quint32 samples = group.samplesPerBeam();
-    SampleBlock beam = SampleBlock::pointingInto(group.beamSamples(quint32(settings.beamIndex)), samples,
-                                                 first.isNull() ? group.scanPosition() : first.scanPosition(),
-                                                 first.isNull() ? group.indexPosition() : first.indexPosition());
+    const quint32 samples = beam.count();
     if (settings.straighten) {
         beam = straightened(beam);
         if (beam.isNull()) {
@@ -70,16 +61,14 @@ void AScanExtractStage::slotFrame(const FrameRecord &frame)
         }
     }
     if (settings.gateChainB.isEmpty()) {
-        if (settings.copySamples)
-            beam.detach();
-        emit signalBlockReady(beam);
+        emitBlock(beam);
         return;
     }
-    emitSpan(beam, group, sync, a, chainAFound);
+    emitSpan(frame, group, beam, sync, a, chainAFound);
 }
 
-void AScanExtractStage::emitSpan(const SampleBlock &beam, const GroupHeader &group, qint32 sync, qint32 a,
-                                 bool chainAFound)
+void AScanExtractStage::emitSpan(const FrameRecord &frame, const GroupHeader &group, const SampleBlock &beam,
+                                 qint32 sync, qint32 a, bool chainAFound)
 {
     const FrameDecoder &settings = decoder();
     const quint32 samples = beam.count();
@@ -96,9 +85,12 @@ void AScanExtractStage::emitSpan(const SampleBlock &beam, const GroupHeader &gro
     qint64 total = 0;
     qint64 counted = 0;
     const bool chainAUsed = !settings.gateChainA.isEmpty() && settings.gateChainA.last().enabled;
-    const qint32 beams = beamCount(group);
+    const qint32 beams = layoutBeamCount(group);
     for (qint32 i = 0; i < beams; ++i) {
-        const SampleBlock other = SampleBlock::pointingInto(group.beamSamples(quint32(i)), samples, 0, 0);
+        // Beams the group does not hold are not counted.
+        const SampleBlock other = recordedAScan(frame, group, i);
+        if (other.isNull())
+            continue;
         const quint32 otherSync = quint32(syncIndex(other));
         const qint32 bi = evaluateChain(other, settings.gateChainB, otherSync);
         if (bi == -1)

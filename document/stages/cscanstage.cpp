@@ -44,6 +44,8 @@ void CScanStage::setSettings(const StageSettings &settings)
 void CScanStage::clearBuffer()
 {
     m_spareRows.swap(m_buffer);
+    m_spareWritten.swap(m_written);
+    m_written.clear();
     GridStage::clearBuffer();
     m_lastCount = 0;
     m_outsideCount = 0;
@@ -89,18 +91,26 @@ bool CScanStage::buildGrid()
         return false;
     }
     // Rows of the last grid that no reader holds any more are filled anew
-    // rather than allocated again.
+    // rather than allocated again, and those that no line wrote are blank
+    // already.
     QList<SampleBlock> spare;
     spare.swap(m_spareRows);
+    std::vector<bool> written;
+    written.swap(m_spareWritten);
     m_buffer.reserve(int(rows));
+    m_written.assign(rows, false);
     for (quint64 r = 0; r < rows; ++r) {
-        SampleBlock row = r < quint64(spare.size()) ? spare.at(int(r)) : SampleBlock();
-        if (r < quint64(spare.size()))
+        const bool reused = r < quint64(spare.size());
+        SampleBlock row = reused ? spare.at(int(r)) : SampleBlock();
+        if (reused)
             spare[int(r)] = SampleBlock();
-        if (!row.refill(quint32(width), kNoData, 0, 0))
-            row = SampleBlock::owning(quint32(width), kNoData, 0, 0);
-        row.setSourceIndex(0, 0);
-        row.setGateIndices(0, 0, 0);
+        const bool blank = reused && r < written.size() && !written[r] && !row.isShared() && row.count() == width;
+        if (!blank) {
+            if (!row.refill(quint32(width), kNoData, 0, 0))
+                row = SampleBlock::owning(quint32(width), kNoData, 0, 0);
+            row.setSourceIndex(0, 0);
+            row.setGateIndices(0, 0, 0);
+        }
         m_buffer.append(row);
     }
     return true;
@@ -146,6 +156,7 @@ void CScanStage::place(const SampleBlock &line)
     const qint64 c0 = qint64(first);
     const qint32 r = qint32(row);
     SampleBlock &target = m_buffer[r];
+    m_written[size_t(r)] = true;
     const qint64 width = target.count();
     const qint64 n = line.count();
     // Columns below 0 are skipped, not written before the row.
@@ -154,21 +165,31 @@ void CScanStage::place(const SampleBlock &line)
     if (from >= to)
         return;
     // Written in place: a row that a reader still holds is copied first.
-    qint16 *cells = target.mutableSamples();
-    qint32 *sources = target.mutableSourceIndices();
-    qint32 *gateA = target.mutableGateAIndices();
-    qint32 *gateB = target.mutableGateBIndices();
-    QPair<qint32, qint32> *pairs = target.mutableSourcePairs();
+    // The line's tables are read through plain pointers and sizes, which
+    // the writes to the row's tables cannot change.
     const QVector<qint32> &inSources = line.sourceIndices();
     const QVector<qint32> &inGateA = line.gateAIndices();
     const QVector<qint32> &inGateB = line.gateBIndices();
     const QVector<QPair<qint32, qint32>> &inPairs = line.sourcePairs();
+    const qint64 sourceCount = inSources.size();
+    const qint64 gateACount = inGateA.size();
+    const qint64 gateBCount = inGateB.size();
+    const qint64 pairCount = inPairs.size();
+    const qint32 *fromSources = inSources.constData();
+    const qint32 *fromGateA = inGateA.constData();
+    const qint32 *fromGateB = inGateB.constData();
+    const QPair<qint32, qint32> *fromPairs = inPairs.constData();
+    qint16 *cells = target.mutableSamples();
+    // A table the line does not give is not touched.
+    qint32 *sources = sourceCount > from ? target.mutableSourceIndices() : nullptr;
+    qint32 *gateA = gateACount > from ? target.mutableGateAIndices() : nullptr;
+    qint32 *gateB = target.mutableGateBIndices();
+    QPair<qint32, qint32> *pairs = target.mutableSourcePairs();
     const bool merge = s.mergeByIndex;
     const qint16 *values = line.samples();
     for (qint64 u = from; u < to; ++u) {
-        const int c = int(c0 + u);
-        const int k = int(u);
-        const qint16 value = values[k];
+        const qint64 c = c0 + u;
+        const qint16 value = values[u];
         const qint16 current = cells[c];
         if (!merge) {
             if (value > kHighestAmplitude)
@@ -178,18 +199,18 @@ void CScanStage::place(const SampleBlock &line)
         } else if (current != kNoData) {
             // The earliest positive gate-B detection stays; 0 (or none) is
             // no detection.
-            const qint32 x = k < inGateB.size() ? inGateB.at(k) : 0;
+            const qint32 x = u < gateBCount ? fromGateB[u] : 0;
             const qint32 y = gateB[c];
             if (!(x > 0 && (y <= 0 || x < y)))
                 continue;
         }
         cells[c] = value;
-        pairs[c] = k < inPairs.size() ? inPairs.at(k) : qMakePair(r, qint32(c));
-        if (k < inSources.size())
-            sources[c] = inSources.at(k);
-        if (k < inGateA.size())
-            gateA[c] = inGateA.at(k);
-        if (k < inGateB.size())
-            gateB[c] = inGateB.at(k);
+        pairs[c] = u < pairCount ? fromPairs[u] : qMakePair(r, qint32(c));
+        if (u < sourceCount)
+            sources[c] = fromSources[u];
+        if (u < gateACount)
+            gateA[c] = fromGateA[u];
+        if (u < gateBCount)
+            gateB[c] = fromGateB[u];
     }
 }

@@ -2,6 +2,8 @@
 
 #include "document/stages/gridstage.h" // base class
 
+#include <vector>
+
 // Places value lines (one value per position across the index axis, as the
 // gate-line stage gives them) into a grid for top and C-scan views: the row
 // follows the line's scan position, the first column its index position,
@@ -60,4 +62,8 @@ private:
     bool m_refused = false;
     // The grid before the last clear, whose rows buildGrid may reuse.
     QList<SampleBlock> m_spareRows;
+    // Which rows of the grid, and of the one before the last clear, a line
+    // wrote.
+    std::vector<bool> m_written;
+    std::vector<bool> m_spareWritten;
 };

@@ -7,12 +7,14 @@
 DecodingStage::DecodingStage(QObject *parent)
     : SampleStage(parent)
 {
+    countSelection();
 }
 
 DecodingStage::DecodingStage(const FrameDecoder &decoder, QObject *parent)
     : SampleStage(parent)
     , m_decoder(decoder)
 {
+    countSelection();
 }
 
 const char *DecodingStage::inputSlot() const
@@ -28,6 +30,19 @@ StageSettings *DecodingStage::settings()
 void DecodingStage::setSettings(const StageSettings &settings)
 {
     m_decoder = settingsOfType<FrameDecoder>(settings);
+    countSelection();
+}
+
+void DecodingStage::countSelection()
+{
+    constexpr size_t bits = FrameDecoder::kSelectionBits;
+    m_setBitsBelow.resize(bits + 1);
+    quint16 count = 0;
+    for (size_t n = 0; n < bits; ++n) {
+        m_setBitsBelow[n] = count;
+        count = quint16(count + (m_decoder.beamSelection.test(n) ? 1 : 0));
+    }
+    m_setBitsBelow[bits] = count;
 }
 
 bool DecodingStage::isGroupOutOfRange(const FrameRecord &frame) const
@@ -73,12 +88,21 @@ SampleBlock DecodingStage::groupSamples(const GroupHeader &group)
 
 SampleBlock DecodingStage::runOf(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count)
 {
+    SampleBlock run;
+    return windowOnRun(frame, group, start, count, run) ? run : SampleBlock();
+}
+
+bool DecodingStage::windowOnRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count,
+                                SampleBlock &window)
+{
     const quint64 available = quint64(group.beamCount()) * group.samplesPerBeam();
     if (start < 0 || count < 0 || quint64(start) > available || quint64(count) > available - quint64(start))
-        return SampleBlock();
+        return false;
     const GroupHeader first = GroupHeader::at(frame.data(), frame.size());
-    return SampleBlock::pointingInto(group.sampleArea() + 2 * quint64(start), quint32(count), first.scanPosition(),
-                                     first.indexPosition());
+    const char *bytes = group.sampleArea() + 2 * quint64(start);
+    if (!window.repointIntoRecord(bytes, quint32(count), 0, first.scanPosition(), first.indexPosition()))
+        window = SampleBlock::pointingInto(bytes, quint32(count), first.scanPosition(), first.indexPosition());
+    return true;
 }
 
 SampleBlock DecodingStage::aScanOf(const FrameRecord &frame, const GroupHeader &group, qint64 aScan)
@@ -102,9 +126,7 @@ qint32 DecodingStage::selectionRank(qint64 bit) const
     const qint64 first = m_decoder.firstSelectionBit;
     if (bit < 0 || bit >= bits || first < 0 || first > bit)
         return -1;
-    // Shifting the set left by (bits - n) keeps exactly its bits below n.
-    const auto below = [this](qint64 n) { return qint32((m_decoder.beamSelection << size_t(bits - n)).count()); };
-    return below(bit) - below(first);
+    return qint32(m_setBitsBelow[size_t(bit)]) - qint32(m_setBitsBelow[size_t(first)]);
 }
 
 QVector<qint32> DecodingStage::detectOnBeams(const GroupHeader &group, const GateSettings &gate,

@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <vector>
+
 // The base of the stages that turn frame records into sample blocks: it
 // holds the stage's FrameDecoder and decides, beam by beam, where a gate
 // finds its echo. Per-beam results hold one sample index per beam (relative
@@ -69,6 +71,11 @@ protected:
     // frame's first group record; a null block when the run does not lie
     // wholly inside the group's samples, whatever the settings claim.
     static SampleBlock runOf(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count);
+    // The same run laid into `window`: a block that no receiver holds is
+    // moved onto it, else a new one is made. False, and the window
+    // untouched, when the run does not lie wholly inside the group's samples.
+    static bool windowOnRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count,
+                            SampleBlock &window);
     // A-scan `aScan` of the group's sample area, runs of the group's samples
     // per beam (a multiplexed recording holds several a beam); a null block
     // when the group holds no such A-scan.
@@ -82,6 +89,9 @@ protected:
     qint32 selectionRank(qint64 bit) const;
 
 private:
+    // Counts the selection's bits once per setting, for selectionRank.
+    void countSelection();
+
     // Beam `beam` of the group's samples.
     static GateSearch::Samples beamOf(const GroupHeader &group, const SampleBlock &all, qint32 beam);
     // The beam's offset; 0 for a beam without one.
@@ -90,4 +100,6 @@ private:
                                   const QVector<qint32> *ends, const QVector<qint32> &offsets) const;
 
     FrameDecoder m_decoder;
+    // Entry n: the selection's set bits below bit n.
+    std::vector<quint16> m_setBitsBelow;
 };

@@ -28,8 +28,8 @@ bool GroupImageStage::hasFewerSamplesThanExpected(const GroupHeader &group) cons
 void GroupImageStage::slotFrame(const FrameRecord &frame)
 {
     const FrameDecoder &settings = decoder();
-    const GroupHeader group =
-        frame.isNull() || isGroupOutOfRange(frame) ? GroupHeader() : frame.findGroup(quint32(settings.groupNumber));
+    // The walk to the group also finds no group past the record's count.
+    const GroupHeader group = frame.isNull() ? GroupHeader() : frame.findGroup(quint32(settings.groupNumber));
     if (group.isNull()) {
         emit signalBlockReady(SampleBlock());
         return;
@@ -50,14 +50,17 @@ void GroupImageStage::slotFrame(const FrameRecord &frame)
 SampleBlock GroupImageStage::groupImage(const FrameRecord &frame, const GroupHeader &group)
 {
     const FrameDecoder &settings = decoder();
-    if (!settings.multiplexed && hasFewerSamplesThanExpected(group))
+    // The group's header is read once a frame.
+    const quint64 samples = groupimagestage::samplesOf(group);
+    const quint64 expected = quint64(quint32(settings.expectedSampleCount));
+    if (!settings.multiplexed && samples < expected)
         return SampleBlock();
-    if (hasMoreSamplesThanExpected(group))
+    if (samples > expected)
         return runOf(frame, group, 0, settings.expectedSampleCount);
     if (settings.multiplexed)
         return multiplexedImage(frame, group);
-    const GroupHeader first = GroupHeader::at(frame.data(), frame.size());
-    const quint32 count = quint32(groupimagestage::samplesOf(group));
+    const GroupHeader first = settings.groupNumber == 0 ? group : GroupHeader::at(frame.data(), frame.size());
+    const quint32 count = quint32(samples);
     // The last window is moved onto this frame once no receiver holds it.
     if (!m_window.repointIntoRecord(group.sampleArea(), count, group.trailingBytes(), first.scanPosition(),
                                     first.indexPosition()))

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <limits>
 
 using namespace testframes;
@@ -263,4 +265,67 @@ TEST(AScanExtractStage, straighteningMovesTheLateralWaveOfThePolarityOntoTheWind
     Extract e;
     e.decoder.trackingWindow = {2, 8, 8, 1};
     EXPECT_EQ(samplesOf(e.run(beamFrame({beam}))), beam);
+}
+
+TEST(AScanExtractStage, aSelectedMultiplexedRecordingSpansTheRecordedAScanAndCountsOnlyTheSelectedBeams)
+{
+    // Elements 0, 2 and 5 recorded, two A-scans each: A-scans 0, 2 and 4 are
+    // theirs (echoes at 30, 50 and 70), the others' echoes at 10 are the
+    // extra scans, which a plain reading would take for beams.
+    const QByteArray bytes = rampFrame(6, 128, {{0, 30}, {1, 10}, {2, 50}, {3, 10}, {4, 70}, {5, 10}});
+    Extract e;
+    e.decoder.multiplexed = true;
+    e.decoder.selectBeams = true;
+    e.decoder.selectedBeamCount = 6;
+    e.decoder.extraScansPerBeam = 1;
+    for (int bit : {0, 2, 5})
+        e.decoder.beamSelection.set(size_t(bit));
+    e.decoder.beamIndex = 5;
+    e.decoder.gateChainB = {enabledGate(0, 127, 900)};
+    const SampleBlock span = e.run(bytes);
+    ASSERT_EQ(span.count(), 128u);
+    EXPECT_EQ(span.sample(69), 70);
+    EXPECT_EQ(span.sample(70), AScanExtractStage::kNoData);
+    EXPECT_EQ(span.decodeInfo(), (std::array<qint32, 6>{30, 70, 50, 70, 0, 128}));
+
+    // Element 3 was not recorded: its A-scan is silent.
+    e.decoder.beamIndex = 3;
+    EXPECT_TRUE(e.run(bytes).decodeFlag());
+}
+
+TEST(AScanExtractStage, spanStatisticsOverLayoutsClaimingBillionsOfBeamsVisitOnlyWhatTheGroupHolds)
+{
+    // Beam 0 echoes at 30, beam 2 at 50; the other A-scans are silent.
+    const QByteArray bytes = rampFrame(4, 64, {{0, 30}, {2, 50}});
+    const struct
+    {
+        const char *what;
+        bool selected;
+        bool fixed;
+        std::array<qint32, 6> info;
+    } cases[] = {
+        {"contiguous: beam 0 the only one a stride that long leaves", false, false, {30, 30, 30, 30, 0, 64}},
+        {"selected, every bit set, one A-scan a beam", true, false, {30, 50, 40, 30, 0, 64}},
+        {"fixed rows of the group's beams", false, true, {30, 50, 40, 30, 0, 64}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Extract e;
+        e.decoder.multiplexed = !c.fixed;
+        e.decoder.selectBeams = c.selected;
+        e.decoder.selectedBeamCount = std::numeric_limits<qint32>::max();
+        e.decoder.fixedLayout = c.fixed;
+        e.decoder.fixedBeamCount = std::numeric_limits<qint32>::max();
+        e.decoder.fixedSamplesPerBeam = 64;
+        e.decoder.beamSelection.set();
+        e.decoder.gateChainB = {enabledGate(0, 63, 900)};
+        QElapsedTimer clock;
+        clock.start();
+        const SampleBlock span = e.run(bytes);
+        // Four A-scans take microseconds; a walk over every claimed beam
+        // would take seconds.
+        EXPECT_LT(clock.elapsed(), 1000);
+        ASSERT_FALSE(span.isNull());
+        EXPECT_EQ(span.decodeInfo(), c.info);
+    }
 }

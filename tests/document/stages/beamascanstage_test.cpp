@@ -6,11 +6,13 @@
 #include "document/stages/decodedblock.h"
 
 #include "document/frames/testframes.h"
+#include "document/stages/ascanextractstage.h"
 #include "document/stages/beamascanstage.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -147,21 +149,26 @@ TEST(BeamAScanStageTest, eachLayoutDecodesItsBeamAndAnythingTheGroupDoesNotHoldI
          false, aScan(7), false},
     };
     const QByteArray bytes = twelveAScans();
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        FrameDecoder decoder;
-        c.set(decoder);
-        const DecodedBlock out = decodedBy<BeamAScanStage>(decoder, bytes);
-        ASSERT_EQ(out.blocks, 1);
-        EXPECT_EQ(out.block.isNull(), c.null);
-        if (c.null)
-            continue;
-        EXPECT_EQ(out.samples(), c.samples);
-        EXPECT_EQ(out.pointsIntoFrame, c.intoFrame);
-        EXPECT_EQ(out.ownsSamples, !c.intoFrame);
-        EXPECT_EQ(out.block.scanPosition(), aScanScanPosition);
-        EXPECT_EQ(out.block.indexPosition(), aScanIndexPosition);
-    }
+    // The A-scan extraction of the A-scan views finds its beam the same way.
+    const auto decodeEach = [&](DecodedBlock (*decode)(const FrameDecoder &, const QByteArray &), const char *stage) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(stage) + ": " + c.what);
+            FrameDecoder decoder;
+            c.set(decoder);
+            const DecodedBlock out = decode(decoder, bytes);
+            ASSERT_EQ(out.blocks, 1);
+            EXPECT_EQ(out.block.isNull(), c.null);
+            if (c.null)
+                continue;
+            EXPECT_EQ(out.samples(), c.samples);
+            EXPECT_EQ(out.pointsIntoFrame, c.intoFrame);
+            EXPECT_EQ(out.ownsSamples, !c.intoFrame);
+            EXPECT_EQ(out.block.scanPosition(), aScanScanPosition);
+            EXPECT_EQ(out.block.indexPosition(), aScanIndexPosition);
+        }
+    };
+    decodeEach(&decodedBy<BeamAScanStage>, "beam A-scan");
+    decodeEach(&decodedBy<AScanExtractStage>, "A-scan extraction");
     EXPECT_TRUE(decodedBy<BeamAScanStage>(FrameDecoder(), QByteArray()).block.isNull()) << "no frame";
 }
 

@@ -300,3 +300,35 @@ TEST(CScanStageTest, aClearedGridStartsBlankAndARowHeldFromTheLastGridKeepsItsCe
         EXPECT_EQ(held.sourcePairs().value(1), qMakePair(5, 6));
     }
 }
+
+TEST(CScanStageTest, eachClearedGridIsBlankWhereverEarlierGridsWroteAndTakesTheWidthOfNewSettings)
+{
+    // Rows are reused across clears; each grid's own lines decide which of
+    // them need filling anew.
+    CScanStage stage(tenRowsOfFour());
+    stage.setRefreshFrom(100);
+    for (const double scan : {4.0, 2.0, 7.0}) {
+        stage.clearBuffer();
+        stage.slotBlock(lineAt(scan, 0, {11, 12, 13, 14}, {1, 2, 3, 4}));
+    }
+    for (int r = 0; r <= 9; ++r) {
+        SCOPED_TRACE(r);
+        const SampleBlock &row = stage.bufferedBlocks().at(r);
+        const std::vector<qint16> cells(row.samples(), row.samples() + row.count());
+        EXPECT_EQ(cells, r == 7 ? (std::vector<qint16>{11, 12, 13, 14}) : std::vector<qint16>(4, noData));
+        EXPECT_EQ(row.gateBIndices(), r == 7 ? (QVector<qint32>{1, 2, 3, 4}) : QVector<qint32>(4, 0));
+    }
+
+    GridSettings wider = tenRowsOfFour();
+    wider.rowWidth = 6.0;
+    stage.setSettings(wider);
+    stage.slotBlock(lineAt(1, 0, {5}));
+    for (int r = 0; r <= 9; ++r) {
+        SCOPED_TRACE(r);
+        const SampleBlock &row = stage.bufferedBlocks().at(r);
+        ASSERT_EQ(row.count(), 6u);
+        EXPECT_EQ(row.sample(0), r == 1 ? 5 : noData);
+        EXPECT_EQ(row.sample(5), noData);
+        EXPECT_EQ(row.sourceIndices().size(), 6);
+    }
+}
