@@ -483,7 +483,9 @@ TEST_F(ViewsPageDropTest, theMeasurementsPageListsTheGatesReadingsWhichDropOntoT
         file = fileList()->typedChild(fileId);
     }
     ASSERT_TRUE(file);
-    HInstrumentToolbarWidget *box = window.findChild<HInstrumentToolbar *>()->toolBox();
+    HInstrumentToolbar *dock = shownFileDock(window);
+    ASSERT_TRUE(dock);
+    HInstrumentToolbarWidget *box = dock->toolBox();
     auto *pool = box->findChild<hmi::gui::ParamTreeView *>(QStringLiteral("pwMainWidget_measpool_tab"));
     ASSERT_TRUE(pool);
     const auto readings = [&] {
