@@ -2,10 +2,11 @@
 // that the program's start-up installs: every built view type that offers
 // the export, over a data file written with the program's writers, writes a
 // file that Python's csv module reads back, and no message box comes up;
-// the beam top view's values are the amplitudes of the file's samples.
+// the beam top view's values are the amplitudes of the file's samples (a
+// computed sector scan whose beams hold one peak each).
 // Without the exporter of its role a view has no command to trigger, and
 // its export writes no file and says why in the log.
-#include "../recordeddatafile.h"
+#include "../sectorscandatafile.h"
 #include "startedservicesfixture.h"
 
 #include "app/containers/layoutcontainerviewdata2d.h"
@@ -32,9 +33,11 @@
 
 #include "common/loggederrors.h"
 #include "common/pythoncsv.h"
+#include "common/qtwarnings.h"
 #include "common/realwindows.h"
 #include "common/waituntil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -47,7 +50,7 @@
 
 namespace {
 
-using namespace recordeddatafile;
+using namespace sectorscandatafile;
 
 constexpr int kAnalysisMode = 1;
 
@@ -78,12 +81,16 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         const QString name = QStringLiteral("recorded, \"one\".utdata");
-        write(pathOf(name), LayoutContext());
+        write(pathOf(name));
         file = openFile(name);
         ASSERT_NE(file, nullptr);
         {
             hmi::param::ParamLocker locker;
             fileKey = file->objectName();
+            // Not null, so that a refusal is told in words; the check also
+            // computes the scan's beams.
+            QString refusal(QLatin1String(""));
+            ASSERT_TRUE(file->configRoot()->isValid(&refusal)) << refusal.toStdString();
             file->configRoot()->analysisState()->setValue(FourWayChoiceM(kAnalysisMode));
         }
         window = std::make_unique<QuillonMainWindow>(nullptr, QStringLiteral("MainWindow_0"), QString());
@@ -97,7 +104,15 @@ protected:
 
     void TearDown() override
     {
+        // The views go while their file is open.
+        if (container) {
+            container->setActive(false);
+            container->setHostedWidget(nullptr);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.reset();
+        // The panes replaced in the container go with the window's widgets.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RealWindows::Fixture<StartedServicesFixture>::TearDown();
     }
 
@@ -139,10 +154,8 @@ protected:
 TEST_F(ViewCsvExportWindowTest, everyViewTypeWithAnExportWritesAFileThatAnotherReaderReads)
 {
     // The file's codes as amplitudes.
-    QSet<QString> amplitudes{DataExporter::generalNumber(AmplitudeCsvExporter::amplitudeOf(kLowLevel))};
-    for (int frame = 0; frame < kFrames; ++frame)
-        for (int beam = 0; beam < kBeams; ++beam)
-            amplitudes << DataExporter::generalNumber(AmplitudeCsvExporter::amplitudeOf(peakLevel(beam, frame)));
+    const QSet<QString> amplitudes{DataExporter::generalNumber(AmplitudeCsvExporter::amplitudeOf(kLowLevel)),
+                                   DataExporter::generalNumber(AmplitudeCsvExporter::amplitudeOf(kPeakLevel))};
     int exported = 0;
     for (int viewType = 0; viewType < viewtypes::rowCount(); ++viewType) {
         if (!viewtypes::rowOf(viewType)->built
@@ -156,9 +169,21 @@ TEST_F(ViewCsvExportWindowTest, everyViewTypeWithAnExportWritesAFileThatAnotherR
             continue;
         }
         ASSERT_TRUE(exportAction()->isEnabled());
-        const QString path = pathOf(QStringLiteral("view %1, \"data\".csv").arg(viewType));
+        // The file dialog takes quotes as the marks of several names.
+        const QString path = pathOf(QStringLiteral("view %1, donn\u00e9es.csv").arg(viewType));
         answerFileDialog(path);
+        // The trigger reaches the command through the event loop, which the
+        // dialog and the export run in.
         exportAction()->trigger();
+        waitUntil([&path] {
+            QCoreApplication::processEvents();
+            return QFile::exists(path) || hasPendingUserMessages();
+        });
+        // Without a window manager the X server refuses the focus of a
+        // dialog that is not mapped yet; nothing else may be warned of.
+        for (const QString &warning : takeQtWarnings())
+            EXPECT_TRUE(warning.contains(QLatin1String("BadMatch")) && warning.contains(QLatin1String("SetInputFocus")))
+                << warning.toStdString();
         const QList<UserMessage> messages = takePendingUserMessages();
         for (const UserMessage &message : messages)
             finishUserMessage(userMessageDigest(message));
