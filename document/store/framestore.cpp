@@ -203,18 +203,11 @@ void FrameStorePrivate::writeAt(qint64 offset, const QByteArray &bytes, const QS
     std::unique_lock<std::shared_mutex> noCopies(copies, std::defer_lock);
     if (offset < endOfData)
         noCopies.lock();
-    errno = 0;
     const bool written = file.seek(offset) && writeWhole(file, bytes);
-    // The system's reason, before another call replaces it: the device's
-    // own text after a failed write is not always it.
-    const int reason = errno;
     // Also a part written makes the file longer.
     fileSize = qMax(fileSize, file.size());
     if (!written)
-        throw error(FrameStore::tr("Cannot write %1 at offset %2: %3")
-                        .arg(what)
-                        .arg(offset)
-                        .arg(reason != 0 ? QString::fromLocal8Bit(strerror(reason)) : file.errorString()));
+        throw error(FrameStore::tr("Cannot write %1 at offset %2: %3").arg(what).arg(offset).arg(file.errorString()));
 }
 
 void FrameStorePrivate::syncToDisk(const QString &what)

@@ -29,11 +29,6 @@ QString unitSystemName(int value)
 
 } // namespace amplitudecsvexporter
 
-AmplitudeCsvExporter::AmplitudeCsvExporter(QWidget *parent)
-    : DataExporter(parent)
-{
-}
-
 AmplitudeCsvExporter::AmplitudeCsvExporter(QWidget *parent, QList<ViewDataRow> rows, int withAxisRow)
     : DataExporter(parent)
     , m_blocks(std::move(rows))

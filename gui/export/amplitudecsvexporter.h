@@ -14,7 +14,6 @@ class AmplitudeCsvExporter : public DataExporter
     Q_OBJECT
 
 public:
-    explicit AmplitudeCsvExporter(QWidget *parent = nullptr);
     // withAxisRow 1 adds the sample axis row where no index row is written.
     AmplitudeCsvExporter(QWidget *parent, QList<ViewDataRow> rows, int withAxisRow);
 

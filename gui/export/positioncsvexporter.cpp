@@ -13,11 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-PositionCsvExporter::PositionCsvExporter(QWidget *parent)
-    : DataExporter(parent)
-{
-}
-
 PositionCsvExporter::PositionCsvExporter(QWidget *parent, QList<ViewDataRow> rows, bool addOffset)
     : DataExporter(parent)
     , m_blocks(std::move(rows))

@@ -14,7 +14,6 @@ class PositionCsvExporter : public DataExporter
     Q_OBJECT
 
 public:
-    explicit PositionCsvExporter(QWidget *parent = nullptr);
     // addOffset: the view shows absolute positions (it has no reference).
     PositionCsvExporter(QWidget *parent, QList<ViewDataRow> rows, bool addOffset);
 

@@ -164,6 +164,8 @@ TEST_F(InterruptedWriteTest, aFailedWriteLeavesTheOldOrTheNewContent)
 
 TEST_F(InterruptedWriteTest, aFailedWriteNamesTheSystemsReason)
 {
+    // The messages of the store reach the user (the TFM result, the saves):
+    // a full disk must be told as such.
     QFile::remove(file());
     QString message;
     {
