@@ -1,6 +1,7 @@
 // A CSV export of 1 000 000 numbers (10 000 rows of 100) into a file through
 // the writer, beside the least any writer does: std::to_chars into one
-// buffer and one write of it.
+// buffer and one write of it; and as many texts that need quoting (a comma
+// and a double quote in each), beside the same quoting into one buffer.
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
@@ -14,6 +15,7 @@
 
 #include <charconv>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +98,59 @@ void writeFixedCells(const QString &path)
     }
 }
 
+// The texts of the quoted cells: a label with a comma and a quote.
+const std::vector<QString> &quotedTexts()
+{
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> v(std::size_t(kCsvRows) * kCsvColumns);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = QStringLiteral("gate %1, \"A\"").arg(i % 1000);
+        return v;
+    }();
+    return texts;
+}
+
+// The baseline of the quoted cells: each enclosed in quotes with its quotes
+// doubled, into one buffer, one write.
+void writeQuotedWithAppend(const QString &path)
+{
+    const std::vector<QString> &texts = quotedTexts();
+    static std::string buffer;
+    buffer.clear();
+    for (int r = 0; r < kCsvRows; ++r) {
+        for (int c = 0; c < kCsvColumns; ++c) {
+            if (c > 0)
+                buffer += ',';
+            buffer += '"';
+            for (const char byte : texts[std::size_t(r) * kCsvColumns + std::size_t(c)].toUtf8()) {
+                if (byte == '"')
+                    buffer += '"';
+                buffer += byte;
+            }
+            buffer += '"';
+        }
+        buffer += '\n';
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(buffer.data(), qint64(buffer.size()));
+}
+
+void writeQuotedCells(const QString &path)
+{
+    const std::vector<QString> &texts = quotedTexts();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    CsvWriter writer;
+    writer.setDevice(&file);
+    for (int r = 0; r < kCsvRows; ++r) {
+        for (int c = 0; c < kCsvColumns; ++c)
+            writer.addCell(texts[std::size_t(r) * kCsvColumns + std::size_t(c)]);
+        writer.endRow();
+    }
+}
+
 void BM_CsvOfAMillionFixedCells(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -119,5 +174,17 @@ void BM_CsvOfAMillionTextCells(benchmark::State &state)
         state.SkipWithError("the writer's file differs from the baseline's");
 }
 BENCHMARK(BM_CsvOfAMillionTextCells)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CsvOfAMillionQuotedCells(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("writer.csv"));
+    const QString basePath = dir.filePath(QStringLiteral("baseline.csv"));
+    support_bench::timeAgainstBaseline(
+        state, [&] { writeQuotedCells(path); }, [&] { writeQuotedWithAppend(basePath); }, 1);
+    if (readAll(path) != readAll(basePath))
+        state.SkipWithError("the writer's file differs from the baseline's");
+}
+BENCHMARK(BM_CsvOfAMillionQuotedCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

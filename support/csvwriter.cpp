@@ -82,6 +82,16 @@ char *writeFixedQuickly(char *out, double value, int decimals)
     return out;
 }
 
+// One character of a quoted cell: its quote doubled, and a line break,
+// which would split the row for line readers, made a space.
+inline char *quotedChar(char *out, char c)
+{
+    if (c == '"')
+        *out++ = '"';
+    *out++ = (c == '\n' || c == '\r') ? ' ' : c;
+    return out;
+}
+
 } // namespace
 
 CsvWriter::CsvWriter()
@@ -136,12 +146,39 @@ void CsvWriter::addCell(const QString &text)
         appendUtf8(text);
         return;
     }
-    // A line break inside a cell would split its row for line readers.
-    QString inner = text;
-    inner.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    inner.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    inner.replace(kQuote, QString(2, kQuote));
-    appendUtf8(kQuote + inner + kQuote);
+    appendQuoted(text);
+}
+
+void CsvWriter::appendQuoted(const QString &text)
+{
+    const auto length = std::size_t(text.size());
+    const QChar *in = text.constData();
+    if (std::any_of(in, in + length, [](QChar c) { return c.unicode() >= 0x80; })) {
+        const QByteArray utf8 = text.toUtf8();
+        appendQuotedBytes(utf8.constData(), std::size_t(utf8.size()));
+        return;
+    }
+    // At worst every character a doubled quote, and the two around them.
+    char *const first = roomFor(2 * length + 2);
+    char *out = first;
+    *out++ = '"';
+    for (std::size_t i = 0; i < length; ++i)
+        out = quotedChar(out, char(in[i].unicode()));
+    *out++ = '"';
+    m_rowLength += std::size_t(out - first);
+}
+
+void CsvWriter::appendQuotedBytes(const char *bytes, std::size_t length)
+{
+    char *const first = roomFor(2 * length + 2);
+    char *out = first;
+    *out++ = '"';
+    // The bytes of a quote and of line breaks are never part of another
+    // character's UTF-8 sequence.
+    for (std::size_t i = 0; i < length; ++i)
+        out = quotedChar(out, bytes[i]);
+    *out++ = '"';
+    m_rowLength += std::size_t(out - first);
 }
 
 void CsvWriter::addFixedCell(double value, int decimals)

@@ -44,6 +44,10 @@ private:
 
     void startCell();
     void appendUtf8(const QString &text);
+    // The cell enclosed in double quotes, its quotes doubled and its line
+    // breaks made spaces.
+    void appendQuoted(const QString &text);
+    void appendQuotedBytes(const char *bytes, std::size_t length);
     // At least bytes of free room at the end of the row.
     char *roomFor(std::size_t bytes);
 

@@ -9,10 +9,13 @@
 #include "layout/viewframe/hviewframe.h"
 
 #include "views/framework/hview.h"
+#include "views/types/framerangeexport.h"
 #include "views/types/hviewalpha.h"
 #include "views/types/hviewbravo.h"
+#include "views/types/hviewcursorline.h"
 #include "views/types/hviewgolf.h"
 #include "views/types/hviewtango.h"
+#include "views/types/viewdataexport.h"
 
 #include "support/usermessages.h"
 
@@ -44,7 +47,26 @@ bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
         return top->exportToCsv(path);
     if (auto *beams = qobject_cast<HViewTango *>(&view))
         return beams->exportToCsv(path);
+    if (auto *line = qobject_cast<HViewCursorLine *>(&view))
+        return line->exportToCsv(path);
     exportable = false;
+    return false;
+}
+
+// Whether the exporter that the view's export asks for now is missing. A
+// view of a class without an export asks for none; its trigger says so.
+bool exporterMissing(const HView &view)
+{
+    if (qobject_cast<const HViewAlpha *>(&view))
+        return !FrameRangeExport::hasMaker();
+    if (qobject_cast<const HViewBravo *>(&view))
+        return !ViewDataExport::hasMaker(HViewBravo::csvExportRole());
+    if (auto *top = qobject_cast<const HViewGolf *>(&view))
+        return !ViewDataExport::hasMaker(top->csvExportRole());
+    if (auto *beams = qobject_cast<const HViewTango *>(&view))
+        return !ViewDataExport::hasMaker(beams->csvExportRole());
+    if (auto *line = qobject_cast<const HViewCursorLine *>(&view))
+        return !ViewDataExport::hasMaker(line->csvExportRole());
     return false;
 }
 
@@ -66,7 +88,7 @@ bool CsvExportReaction::viewTypeExports(int viewTypeId)
 bool CsvExportReaction::allowsCommand() const
 {
     const HView *view = hmi::gui::dataViewOf(activeObjects().activeView());
-    return view && viewTypeExports(view->viewTypeId());
+    return view && viewTypeExports(view->viewTypeId()) && !exporterMissing(*view);
 }
 
 void CsvExportReaction::onTriggered()

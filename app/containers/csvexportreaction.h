@@ -3,7 +3,8 @@
 #include "gui/actions/reaction.h" // base class
 
 // "view_exportToCSV": enabled while the active view shows a 2D view of a
-// type with a CSV export; a trigger asks for the file, proposing the last
+// type with a CSV export, unless the exporter that the view asks for is not
+// installed; a trigger asks for the file, proposing the last
 // folder of an export, and the view exports its data there. An export that
 // writes nothing, and a view type without one, is told to the user with
 // the file. It lives beside the containers, whose file dialog it shares.

@@ -12,6 +12,7 @@
 #include "document/startupstructuretypes.h"
 #include "gui/editors/fileactionreceivers.h"
 #include "gui/export/dataexporter.h"
+#include "gui/export/installdataexporters.h"
 #include "gui/menudefinition/applicationmenudefinition.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -132,6 +133,7 @@ void initModelServices(const HclDeviceCreator &createDevice)
     installComputations();
     // The exports write the file of the window that starts them.
     DataExporter::setFileIdSource(currentFileIdOfWidget);
+    installDataExporters();
     initDocumentModel();
     LayoutItemFactory::init();
     LayoutContainerFactory::init();

@@ -5,6 +5,21 @@
 #include <QFile>
 #include <QProgressDialog>
 
+#include <sys/stat.h>
+
+namespace {
+
+// Only a regular file is removed after a failed write: a device such as
+// /dev/full stays.
+void removeRegularFile(QFile &file)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(file.fileName()).constData(), &status) == 0 && S_ISREG(status.st_mode))
+        file.remove();
+}
+
+} // namespace
+
 FileExportWidget::FileExportWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -20,10 +35,17 @@ bool FileExportWidget::exportToDevice(QFile &file)
                         tr("Export failed"));
         return false;
     }
+    m_failed = false;
+    m_ptrFile = &file;
     writeTo(&file);
+    m_ptrFile = nullptr;
     // The writer must not keep a file that may go away with the caller.
     m_writer.setDevice(nullptr);
-    // A cancelled export has closed and removed its file already.
+    m_ptrProgressDialog.reset();
+    // A cancelled or given-up export has closed and removed its file
+    // already.
+    if (m_failed)
+        return false;
     if (!file.isOpen())
         return true;
     // A short write of the last rows leaves Qt without the system's reason;
@@ -38,7 +60,8 @@ bool FileExportWidget::exportToDevice(QFile &file)
         reason = file.errorString();
     }
     if (failed) {
-        postUserMessage(UserMessage::Warning, tr("Cannot write all data to %1: %2.").arg(file.fileName(), reason),
+        removeRegularFile(file);
+        postUserMessage(UserMessage::Critical, tr("Cannot write all data to %1: %2.").arg(file.fileName(), reason),
                         tr("Export failed"));
         return false;
     }
@@ -87,10 +110,32 @@ void FileExportWidget::finishExport()
     const bool cancelled = m_ptrProgressDialog->wasCanceled();
     m_ptrProgressDialog->setValue(m_ptrProgressDialog->maximum());
     if (cancelled)
-        m_writer.removeFile();
+        removeExportFile();
     else
         m_writer.endRow();
     m_ptrProgressDialog.reset();
+}
+
+void FileExportWidget::failExport()
+{
+    m_failed = true;
+    // A row loop under a dialog stops at its cancel and finishExport
+    // removes the file.
+    if (m_ptrProgressDialog) {
+        m_ptrProgressDialog->cancel();
+        return;
+    }
+    removeExportFile();
+}
+
+void FileExportWidget::removeExportFile()
+{
+    if (!m_ptrFile) {
+        m_writer.removeFile();
+        return;
+    }
+    m_ptrFile->close();
+    removeRegularFile(*m_ptrFile);
 }
 
 void FileExportWidget::setProgressDialog(QProgressDialog *dialog)

@@ -62,6 +62,8 @@ TEST_F(CsvWriterTest, enclosesInDoubleQuotesOnlyCellsWithASeparatorQuoteOrLineBr
         {QStringLiteral("carriage\rreturn"), "\"carriage return\""},
         {QString(), ""},
         {QStringLiteral("5 \u00b5s \u00e9"), "5 \xc2\xb5s \xc3\xa9"},
+        // Quoted beyond ASCII: the quotes and breaks among UTF-8 sequences.
+        {QStringLiteral("\u00e9\"t\u00e9\",\r\n\u00b5"), "\"\xc3\xa9\"\"t\xc3\xa9\"\",  \xc2\xb5\""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cell.toStdString());

@@ -27,6 +27,7 @@ public:
     QStringList rows;
     bool withProgress = false;
     int cancelAtRow = -1;
+    int failAtRow = -1;
     QPointer<QProgressDialog> dialog;
 
     bool readResult = false;
@@ -51,6 +52,11 @@ protected:
                 dialog->setValue(i);
             }
             writer().writeRow(rows[i]);
+            if (i == failAtRow) {
+                failExport();
+                if (!dialog)
+                    return;
+            }
         }
         finishExport();
     }
@@ -146,13 +152,38 @@ TEST_F(FileExportWidgetTest, aFileThatCannotBeOpenedOrWrittenIsReportedByName)
         }
         const QList<UserMessage> messages = takeMessages();
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0].icon, int(UserMessage::Warning));
+        // A file that could not be written whole is no export: it goes, and
+        // the user is told as of a failure.
+        const bool opened = c.error != ENOENT;
+        EXPECT_EQ(messages[0].icon, int(opened ? UserMessage::Critical : UserMessage::Warning));
+        if (opened && c.path.startsWith(m_dir.path())) {
+            EXPECT_FALSE(QFile::exists(c.path)) << "the truncated file stays";
+        }
         EXPECT_TRUE(messages[0].text.contains(c.path)) << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.endsWith(QString::fromLocal8Bit(std::strerror(c.error)) + QLatin1Char('.')))
             << messages[0].text.toStdString();
         EXPECT_FALSE(messages[0].title.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(cases[0].path));
+    if (cases.size() > 2) {
+        EXPECT_TRUE(QFile::exists(QStringLiteral("/dev/full"))) << "a device is not removed";
+    }
+}
+
+TEST_F(FileExportWidgetTest, anExportGivenUpLeavesNoFileAndAnswersFalseWithoutAMessage)
+{
+    m_export.rows = QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    m_export.failAtRow = 1;
+    for (bool withProgress : {false, true}) {
+        SCOPED_TRACE(withProgress ? "with a progress dialog" : "without a progress dialog");
+        m_export.withProgress = withProgress;
+        const QString file = path(QStringLiteral("given-up.csv"));
+        EXPECT_FALSE(m_export.exportToFile(file));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(m_export.dialog.isNull());
+    }
+    m_export.failAtRow = -1;
+    EXPECT_TRUE(m_export.exportToFile(path(QStringLiteral("next.csv")))) << "the next export starts afresh";
 }
 
 TEST_F(FileExportWidgetTest, importHandsTheOpenFileToReadFromAndReturnsItsAnswer)

@@ -202,7 +202,7 @@ QList<DataDimension> HViewBravo::dataDimensions() const
 bool HViewBravo::exportToCsv(const QString &path)
 {
     ViewDataExport request;
-    request.role = ViewDataExport::ImageData;
+    request.role = csvExportRole();
     request.parent = widget();
     {
         HViewLock lock(this);

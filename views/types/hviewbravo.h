@@ -3,6 +3,7 @@
 #include "views/framework/renderstagekind.h"
 #include "views/types/beamsection.h"      // embedded
 #include "views/types/hviewfamilydelta.h" // base class
+#include "views/types/viewdataexport.h"   // the export role, returned by value
 
 #include <QStringList>
 #include <QVector>
@@ -104,6 +105,8 @@ public:
     // image-data exporter; false, with one error line and no file, without
     // one.
     bool exportToCsv(const QString &path);
+    // The exporter role that exportToCsv asks for.
+    static ViewDataExport::Role csvExportRole() { return ViewDataExport::ImageData; }
     // Under the view lock: the data mapping set up anew from the scan, the
     // shown frames and the pixel table.
     void rebuildDataMapping();

@@ -216,7 +216,7 @@ ViewDataExport HViewCursorLine::exportRequest(ViewDataExport::Role role)
 
 bool HViewCursorLine::exportToCsv(const QString &path)
 {
-    return exportRequest(ViewDataExport::ImageData).exportTo(path);
+    return exportRequest(csvExportRole()).exportTo(path);
 }
 
 void HViewCursorLine::refreshDisplaySettings()

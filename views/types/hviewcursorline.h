@@ -53,6 +53,8 @@ public:
     // image-data exporter; false, with one error line and no file, without
     // one.
     virtual bool exportToCsv(const QString &path);
+    // The exporter role that exportToCsv asks for now.
+    virtual ViewDataExport::Role csvExportRole() const { return ViewDataExport::ImageData; }
     // Under the view lock: the data mapping set up anew from the scan, then
     // the view type's own set-up and the picture's tables. A failure is
     // logged and leaves the tables as they were.

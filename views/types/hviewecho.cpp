@@ -81,11 +81,6 @@ void HViewEcho::refreshCulling()
     }
 }
 
-bool HViewEcho::exportToCsv(const QString &path)
-{
-    return exportRequest(scanFlag() ? ViewDataExport::CScan : ViewDataExport::ImageData).exportTo(path);
-}
-
 void HViewEcho::fillFrameSelection(FrameSelection &selection)
 {
     HViewCursorLine::fillFrameSelection(selection);

@@ -37,10 +37,13 @@ public:
     void acrossRange(float &start, float &end) override;
     // Switches the culling on, unless another transaction holds it.
     void refreshCulling() override;
-    // With the mapping flag set, through the C-scan exporter, which is told
-    // whether the view has a reference cursor; otherwise as the cursor-line
-    // views.
-    bool exportToCsv(const QString &path) override;
+    // With the mapping flag set, the export goes through the C-scan
+    // exporter, which is told whether the view has a reference cursor;
+    // otherwise as the cursor-line views.
+    ViewDataExport::Role csvExportRole() const override
+    {
+        return scanFlag() ? ViewDataExport::CScan : ViewDataExport::ImageData;
+    }
 
 protected:
     // As the cursor-line views, and a data file of encoded axes follows the

@@ -250,7 +250,7 @@ void HViewGolf::renderPass1(RenderState *state)
 bool HViewGolf::exportToCsv(const QString &path)
 {
     ViewDataExport request;
-    request.role = modeFlag() ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
+    request.role = csvExportRole();
     request.mode = ViewDataExport::PlainMode;
     request.parent = widget();
     {

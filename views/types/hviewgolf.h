@@ -3,6 +3,7 @@
 #include "views/framework/renderstagekind.h"
 #include "views/types/hviewfamilydelta.h" // base class
 #include "views/types/topviewdepths.h"    // embedded
+#include "views/types/viewdataexport.h"   // the export role, returned by value
 
 #include "param/enums/viewtype.h" // the type id
 
@@ -66,6 +67,11 @@ public:
     // flag's depths the frame-table exporter, for the view's scan; false,
     // with one error line, without one.
     bool exportToCsv(const QString &path);
+    // The exporter role that exportToCsv asks for now.
+    ViewDataExport::Role csvExportRole() const
+    {
+        return modeFlag() ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
+    }
     // The base's subscription, then the scan's interface gate and the source
     // view's culling, and the master's corners and amplitude; a master, scan
     // or source view that cannot be resolved ends the watches.

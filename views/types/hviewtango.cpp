@@ -186,7 +186,7 @@ bool HViewTango::exportToCsv(const QString &path)
         return false;
     }
     ViewDataExport request;
-    request.role = decode.fillSpanWithLevel ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
+    request.role = csvExportRole();
     request.parent = widget();
     request.data.kind = RenderInput::FrameList;
     request.data.frameCount = int(lines);
@@ -195,7 +195,7 @@ bool HViewTango::exportToCsv(const QString &path)
     request.lineCount = 1;
     request.valuesPerLine = int(values);
     request.scanKey = scanKey();
-    if (decode.fillSpanWithLevel) {
+    if (request.role == ViewDataExport::FrameTable) {
         ParamLocker locker;
         request.referenceUnset = isReferenceLeafUnset(*viewParams()->referenceCursor());
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "views/framework/renderstagekind.h"
-#include "views/types/hviewbeamtop.h" // base class
+#include "views/types/hviewbeamtop.h"   // base class
+#include "views/types/viewdataexport.h" // the export role, returned by value
 
 #include <memory>
 
@@ -46,6 +47,12 @@ public:
     // when the reading fails or gives fewer lines, or when no exporter
     // writes it.
     bool exportToCsv(const QString &path);
+    // The exporter role that exportToCsv asks for now: the table of depths
+    // while the view shows depths.
+    ViewDataExport::Role csvExportRole() const
+    {
+        return modeFlag() ? ViewDataExport::FrameTable : ViewDataExport::ImageData;
+    }
     // Exists while an export runs, null otherwise.
     QProgressDialog *progressDialog() const;
 

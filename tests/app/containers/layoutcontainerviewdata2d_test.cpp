@@ -19,6 +19,7 @@
 #include "param/enums/viewtype.h"
 
 #include "views/types/hviewtango.h"
+#include "views/types/viewdataexport.h"
 #include "views/types/wedgedreceiver.h"
 
 #include "config/configroot.h"
@@ -31,6 +32,7 @@
 #include "gui/actions/spinboxaction.h"
 #include "gui/actions/viewoptionreaction.h"
 #include "gui/editors/scanzoombar.h"
+#include "gui/export/installdataexporters.h"
 #include "gui/settings/appsettings.h"
 
 #include "support/usermessage.h"
@@ -50,6 +52,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -1063,6 +1066,12 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
         hmi::param::ParamLocker locker;
         ASSERT_TRUE(putReceivingProbeOnAWedge(static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0))));
     }
+    // The program's exporters, as the start-up installs them.
+    installDataExporters();
+    const auto removeExporters = qScopeGuard([] {
+        for (int role = 0; role < ViewDataExport::roleCount; ++role)
+            ViewDataExport::setMaker(ViewDataExport::Role(role), ViewDataExport::Maker());
+    });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         hostFrame(c.viewType);
@@ -1085,6 +1094,13 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
         EXPECT_FALSE(QFile::exists(path));
         container->setActive(false);
     }
+    // Without the exporter that the view asks for, there is nothing to
+    // trigger.
+    ViewDataExport::setMaker(ViewDataExport::ImageData, ViewDataExport::Maker());
+    hostFrame(HViewTango::typeId);
+    container->setActive(true);
+    EXPECT_FALSE(action("view_exportToCSV")->isEnabled());
+    container->setActive(false);
     AppSettings::instance().remove(QStringLiteral("lastdirectorycsv"));
 }
 

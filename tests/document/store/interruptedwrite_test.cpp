@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -159,3 +161,26 @@ TEST_F(InterruptedWriteTest, aFailedWriteLeavesTheOldOrTheNewContent)
 }
 
 } // namespace
+
+TEST_F(InterruptedWriteTest, aFailedWriteNamesTheSystemsReason)
+{
+    // The messages of the store reach the user (the TFM result, the saves):
+    // a full disk must be told as such.
+    QFile::remove(file());
+    QString message;
+    {
+        FileSizeLimit writeLimit{rlim_t(100)};
+        ASSERT_TRUE(writeLimit.ok());
+        FrameStore store;
+        try {
+            store.open(file(), FrameStore::OpenReadWrite);
+            store.writeFrame(1, frameBytes(1, 1000));
+            store.flush();
+        } catch (const HFileException &error) {
+            message = error.message();
+        }
+        store.close(false);
+    }
+    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Unknown error"))) << message.toStdString();
+}

@@ -6,7 +6,7 @@
 #include "param/values/stringleaf.h"
 
 #include "common/pythoncsv.h"
-#include "views/viewdatafile.h"
+#include "exportfixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,37 +54,7 @@ private:
     std::function<void(CodeRowsExporter &)> m_afterRow;
 };
 
-class DataExporterTest : public ViewDataFileTest
-{
-protected:
-    void SetUp() override
-    {
-        ViewDataFileTest::SetUp();
-        m_name = QCoreApplication::applicationName();
-        m_version = QCoreApplication::applicationVersion();
-        DataExporter::setFileIdSource([this](const QWidget *) { return currentFile; });
-        currentFile = fileKey;
-    }
-    void TearDown() override
-    {
-        DataExporter::setFileIdSource({});
-        QCoreApplication::setApplicationName(m_name);
-        QCoreApplication::setApplicationVersion(m_version);
-        ViewDataFileTest::TearDown();
-    }
-
-    QByteArray bytesOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-
-    QString currentFile;
-
-private:
-    QString m_name;
-    QString m_version;
-};
+using DataExporterTest = ExportFixture;
 
 } // namespace
 
