@@ -245,6 +245,9 @@ public:
     void reapplyResize();
     QSize pixelSize() const { return QSize(m_pixelSize.x(), m_pixelSize.y()); }
     bool isLayoutPending() const { return m_layoutPending; }
+    // Under the view lock: the content is laid out again at the widget's
+    // next paint.
+    void setLayoutPending() { m_layoutPending = true; }
 
     // Mouse input from the widget: a press on a cursor lets the cursor hold
     // the mouse, a left or middle press elsewhere starts a drag of the view
@@ -404,6 +407,10 @@ public:
     int renderGeneration() const { return m_renderGeneration; }
     void setRenderGeneration(int generation) { m_renderGeneration = generation; }
     void setResetOperation(ResetOperation operation) { m_resetOperation = operation; }
+    // From a reset operation on the render thread: a rendering of the
+    // view's current settings, asked on the view's own thread, so that the
+    // thread's next frames are of the view's generation.
+    void requestRenderOnOwnThread();
     // Runs the stored reset operation; nothing without one.
     void resetToGeneration(int frameGeneration);
     RenderList &renderList();

@@ -83,6 +83,7 @@ HViewBravo::HViewBravo(const QString &fileKey, const QString &scanKey, const QSt
                 QStringLiteral("beamSectionDisplay"))
 {
     setMappingHook(static_cast<MappingOperation>(&HViewBravo::layoutPicture));
+    setResetOperation(static_cast<ResetOperation>(&HViewBravo::resetUnderViewLock));
     {
         ParamLocker locker;
         m_section.watchDisplayOptions();
@@ -94,6 +95,14 @@ HViewBravo::HViewBravo(const QString &fileKey, const QString &scanKey, const QSt
 HViewBravo::~HViewBravo()
 {
     shutdown();
+}
+
+void HViewBravo::resetUnderViewLock(int)
+{
+    HViewLock lock(this);
+    refreshScanOptions();
+    requestRenderOnOwnThread();
+    setLayoutPending();
 }
 
 const HView::StageList &HViewBravo::stages()

@@ -138,6 +138,10 @@ private:
     // The picture's layout: the scale record and the pixel table of a column
     // (row) a beam and a row (column) a sample, for the mapping's counts.
     void layoutPicture();
+    // The reset before a frame of another settings generation, under the
+    // view lock: the scan's options read anew, a rendering of the view's
+    // settings asked and the content laid out again at the next paint.
+    void resetUnderViewLock(int frameGeneration);
     // The sample range, relative to the reference cursor while there is one.
     void sampleRange(float &start, float &end) const;
     BeamSection m_section;
