@@ -245,9 +245,6 @@ public:
     void reapplyResize();
     QSize pixelSize() const { return QSize(m_pixelSize.x(), m_pixelSize.y()); }
     bool isLayoutPending() const { return m_layoutPending; }
-    // Under the view lock: the content is laid out again at the widget's
-    // next paint.
-    void setLayoutPending() { m_layoutPending = true; }
 
     // Mouse input from the widget: a press on a cursor lets the cursor hold
     // the mouse, a left or middle press elsewhere starts a drag of the view

@@ -99,10 +99,11 @@ HViewBravo::~HViewBravo()
 
 void HViewBravo::resetUnderViewLock(int)
 {
+    // No new layout: it would start a generation that the frames asked
+    // meanwhile miss again, and each of them would reset the view anew.
     HViewLock lock(this);
     refreshScanOptions();
     requestRenderOnOwnThread();
-    setLayoutPending();
 }
 
 const HView::StageList &HViewBravo::stages()

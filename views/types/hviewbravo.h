@@ -139,8 +139,8 @@ private:
     // (row) a beam and a row (column) a sample, for the mapping's counts.
     void layoutPicture();
     // The reset before a frame of another settings generation, under the
-    // view lock: the scan's options read anew, a rendering of the view's
-    // settings asked and the content laid out again at the next paint.
+    // view lock: the scan's options read anew and a rendering of the view's
+    // settings asked.
     void resetUnderViewLock(int frameGeneration);
     // The sample range, relative to the reference cursor while there is one.
     void sampleRange(float &start, float &end) const;

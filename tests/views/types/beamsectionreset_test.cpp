@@ -2,7 +2,7 @@
 // brings a frame of an older settings generation, as a frame read before a
 // change of the view's settings reaches it: the view's reset asks for a
 // rendering of its own settings, and the frame is drawn again at the view's
-// zoom step; type 3 also lays its content out again at the next paint.
+// zoom step, without a new layout that would make the next frames stale.
 #include "sectionsourcedviewfixture.h"
 
 #include "views/types/hviewcharlie.h"
@@ -81,14 +81,13 @@ TEST_F(BeamSectionResetTest, aFrameOfAnOlderSettingsGenerationIsDrawnAgainUnderT
         // Null: the type-3 view of the fixture, whose cursor the others show.
         Make make;
         int zoomStep;
-        bool laysOutAgain;
     };
     const Make charlie = [this](const QString &master) { return new HViewCharlie(fileKey, scanKey, master); };
     const Make oscar = [this](const QString &master) { return new HViewOscar(fileKey, scanKey, master); };
     const Case cases[] = {
-        {"type 3", nullptr, 1, true},  {"type 3 at zoom step 3", nullptr, 3, true},
-        {"type 4", charlie, 1, false}, {"type 4 at zoom step 3", charlie, 3, false},
-        {"type 19", oscar, 1, false},  {"type 19 at zoom step 3", oscar, 3, false},
+        {"type 3", nullptr, 1}, {"type 3 at zoom step 3", nullptr, 3},
+        {"type 4", charlie, 1}, {"type 4 at zoom step 3", charlie, 3},
+        {"type 19", oscar, 1},  {"type 19 at zoom step 3", oscar, 3},
     };
     makeView();
     QString master;
@@ -113,7 +112,11 @@ TEST_F(BeamSectionResetTest, aFrameOfAnOlderSettingsGenerationIsDrawnAgainUnderT
         of->requestRender();
         ASSERT_TRUE(waitForRendering(*of));
         ASSERT_EQ(misdrawnPixels(*of, frame), 0);
-        const bool pendingBefore = of->isLayoutPending();
+        int generation = 0;
+        {
+            HViewLock lock(of);
+            generation = of->renderGeneration() + 1;
+        }
 
         readUnderAnOlderGeneration(*of);
         EXPECT_TRUE(waitForRendering(*of)) << "drawn again without another request";
@@ -121,7 +124,8 @@ TEST_F(BeamSectionResetTest, aFrameOfAnOlderSettingsGenerationIsDrawnAgainUnderT
         EXPECT_EQ(of->zoomStep(), c.zoomStep);
         {
             HViewLock lock(of);
-            EXPECT_EQ(of->isLayoutPending(), c.laysOutAgain || pendingBefore);
+            EXPECT_EQ(of->renderGeneration(), generation) << "no new layout";
+            EXPECT_FALSE(of->isLayoutPending());
         }
         shown.reset();
     }
