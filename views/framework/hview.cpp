@@ -718,6 +718,16 @@ void HView::resetToGeneration(int frameGeneration)
         (this->*m_resetOperation)(frameGeneration);
 }
 
+void HView::requestRenderOnOwnThread()
+{
+    // The view's fill operations read its cursors and options on its own
+    // thread; a call queued on a view that goes first is dropped with it.
+    if (!QMetaObject::invokeMethod(
+            this, [this] { requestRender(); }, Qt::QueuedConnection))
+        logError(QStringLiteral("View %1 of file %2 could not ask for a rendering of its settings")
+                     .arg(m_viewKey, m_fileKey));
+}
+
 void HView::fillFrameSelection(FrameSelection &)
 {
 }

@@ -404,6 +404,10 @@ public:
     int renderGeneration() const { return m_renderGeneration; }
     void setRenderGeneration(int generation) { m_renderGeneration = generation; }
     void setResetOperation(ResetOperation operation) { m_resetOperation = operation; }
+    // From a reset operation on the render thread: a rendering of the
+    // view's current settings, asked on the view's own thread, so that the
+    // thread's next frames are of the view's generation.
+    void requestRenderOnOwnThread();
     // Runs the stored reset operation; nothing without one.
     void resetToGeneration(int frameGeneration);
     RenderList &renderList();

@@ -4,6 +4,7 @@
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
 #include "views/framework/hviewlock.h"
+#include "views/framework/viewcontentdescriptor.h"
 
 #include "document/filelist.h"
 #include "document/filenode.h"
@@ -19,8 +20,12 @@
 #include "document/stages/samplestage.h"
 #include "document/stages/stagecreator.h"
 
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerflagparamb.h"
+#include "config/layers/layerproperties.h"
 #include "config/views/dataviewparams.h"
 #include "config/views/layermembernode.h"
+#include "config/views/referenceleaf.h"
 #include "config/views/viewlist.h"
 
 #include "param/core/paramlocker.h"
@@ -196,7 +201,14 @@ bool HViewWorker::unsubscribe()
 
 void HViewWorker::slotPosition(const SharedFrameBuffer &message)
 {
+    // Asked for every message: a throttled descriptor counts its interval
+    // from the asks.
+    const bool limitsContent = describesLimitedContent();
     if (message.isEmpty())
+        return;
+    // A frame that another user has already made something of is left to
+    // it while the view's content is limited.
+    if (limitsContent && message.isAttached())
         return;
     const FrameRecord frame(message.data());
     if (GroupHeader::at(frame.data(), frame.size()).isNull())
@@ -232,6 +244,23 @@ void HViewWorker::showPosition(const FrameRecord &frame)
         throw HException(QStringLiteral("The view %1 of %2 is no 2D data view").arg(objectName(), m_fileKey),
                          HException::MissingObject);
     PairNode::setValues(*view->dataPosition(), scan, index);
+    moveFollowingMaster(*view);
+}
+
+void HViewWorker::moveFollowingMaster(DataViewParams &view)
+{
+    auto *master = dynamic_cast<LayerProperties *>(referencedNodeOrNull(*view.masterCursor()));
+    if (!master || !master->followSource()->value())
+        return;
+    if (CursorMeasurements *first = master->point(0))
+        first->setPosition(view.dataPosition()->rawIndexPosition()->value(),
+                           view.dataPosition()->rawScanPosition()->value());
+}
+
+bool HViewWorker::describesLimitedContent() const
+{
+    const ViewContentDescriptor *descriptor = m_ptrView ? m_ptrView->contentDescriptor() : nullptr;
+    return descriptor && descriptor->value();
 }
 
 void HViewWorker::applySettings3(const FrameDecoder &decode, const AScanSettings &stage, const GridSettings &image)

@@ -17,6 +17,7 @@
 class AScanSettings;
 class AbstractStageCreator;
 class ChunkedStageReader;
+class DataViewParams;
 class FrameDecoder;
 class FrameReaderSet;
 class FrameSelection;
@@ -29,7 +30,8 @@ class StageSettings;
 // last) and serves the view's requests, which all arrive as queued calls.
 // In stored-frames mode the chain reads the frames of the view's file; in
 // pushed mode the file's live side hands every frame to slotPosition, which
-// feeds the chain. Repeated read or refresh requests are served once, by the
+// shows its position, moves a following master cursor there and feeds the
+// chain. Repeated read or refresh requests are served once, by the
 // last of them. The chain exists only while the thread runs.
 class HViewWorker : public QThread
 {
@@ -89,7 +91,10 @@ public slots:
     // frames; a refusal is logged and the worker goes on without them.
     void slotSubscribe();
     // A frame of the live side: its position becomes the position the view
-    // shows, then the frame goes through the chain.
+    // shows and that of the first point of a master cursor set to follow,
+    // then the frame goes through the chain. While the view's content
+    // descriptor is set, a frame that already keeps an attachment is
+    // ignored.
     void slotPosition(const SharedFrameBuffer &message);
     // The settings front to back: the selection to the frame reader, the
     // decoder's to the first stage made by a creator, the stage settings to
@@ -124,6 +129,12 @@ private:
     // The position of the frame's first group, in millimetres, the scan
     // position wrapped when the image settings ask for it.
     void showPosition(const FrameRecord &frame);
+    // Under the parameter lock: the first point of the view's master
+    // cursor, while that cursor is set to follow its source, takes the
+    // position the view shows.
+    void moveFollowingMaster(DataViewParams &view);
+    // The flag of the view's content descriptor; false without a view.
+    bool describesLimitedContent() const;
     void render(RenderInput &input);
     // Under the view lock, with the view marked as rendering.
     bool renderInto(HView &view, RenderInput &input);

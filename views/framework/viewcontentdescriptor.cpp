@@ -1,5 +1,7 @@
 #include "views/framework/viewcontentdescriptor.h"
 
+#include <QMutexLocker>
+
 ViewContentDescriptor::ViewContentDescriptor(bool value)
     : m_value(value)
 {
@@ -26,6 +28,7 @@ ThrottledContentDescriptor::ThrottledContentDescriptor(int intervalMs)
 
 bool ThrottledContentDescriptor::value() const
 {
+    QMutexLocker locker(&m_clockMutex);
     if (m_clock.elapsed() <= m_intervalMs)
         return true;
     m_clock.restart();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QElapsedTimer> // held by value
+#include <QMutex>        // held by value
 
 // What a view may show of its content, as one flag that starts as its maker
 // says and can only be narrowed: the view narrows it once, at construction,
@@ -25,7 +26,8 @@ private:
 // A descriptor that lets content through at most once per interval: its
 // value is true while no more than the interval has passed since the clock
 // last started, and otherwise restarts the clock and is false. Narrowing
-// does not change it.
+// does not change it. The value may be asked from any thread: the render
+// thread asks it for every pushed frame.
 class ThrottledContentDescriptor : public ViewContentDescriptor
 {
 public:
@@ -35,6 +37,7 @@ public:
     void limitTo(bool b) override;
 
 private:
+    mutable QMutex m_clockMutex;
     mutable QElapsedTimer m_clock;
     const int m_intervalMs;
 };

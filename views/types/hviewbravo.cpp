@@ -83,6 +83,7 @@ HViewBravo::HViewBravo(const QString &fileKey, const QString &scanKey, const QSt
                 QStringLiteral("beamSectionDisplay"))
 {
     setMappingHook(static_cast<MappingOperation>(&HViewBravo::layoutPicture));
+    setResetOperation(static_cast<ResetOperation>(&HViewBravo::resetUnderViewLock));
     {
         ParamLocker locker;
         m_section.watchDisplayOptions();
@@ -94,6 +95,15 @@ HViewBravo::HViewBravo(const QString &fileKey, const QString &scanKey, const QSt
 HViewBravo::~HViewBravo()
 {
     shutdown();
+}
+
+void HViewBravo::resetUnderViewLock(int)
+{
+    // No new layout: it would start a generation that the frames asked
+    // meanwhile miss again, and each of them would reset the view anew.
+    HViewLock lock(this);
+    refreshScanOptions();
+    requestRenderOnOwnThread();
 }
 
 const HView::StageList &HViewBravo::stages()

@@ -141,6 +141,10 @@ private:
     // The picture's layout: the scale record and the pixel table of a column
     // (row) a beam and a row (column) a sample, for the mapping's counts.
     void layoutPicture();
+    // The reset before a frame of another settings generation, under the
+    // view lock: the scan's options read anew and a rendering of the view's
+    // settings asked.
+    void resetUnderViewLock(int frameGeneration);
     // The sample range, relative to the reference cursor while there is one.
     void sampleRange(float &start, float &end) const;
     BeamSection m_section;

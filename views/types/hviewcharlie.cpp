@@ -25,6 +25,7 @@ HViewCharlie::HViewCharlie(const QString &fileKey, const QString &scanKey, const
                 QStringLiteral("beamProfileDisplay"))
 {
     setMappingHook(static_cast<MappingOperation>(&HViewCharlie::layOutPicture));
+    setResetOperation(static_cast<ResetOperation>(&HViewCharlie::clearAndRedraw));
     {
         ParamLocker locker;
         m_section.watchDisplayOptions();

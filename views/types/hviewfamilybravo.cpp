@@ -1,5 +1,6 @@
 #include "views/types/hviewfamilybravo.h"
 
+#include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/mappingconstants.h"
 #include "views/types/sampleimage.h"
@@ -103,6 +104,14 @@ void HViewFamilyBravo::scanSideRange(float &start, float &end)
         mapping.sampleRangeToTime(&start, &end, geometry());
     else
         mapping.valueRange(&start, &end);
+}
+
+void HViewFamilyBravo::clearAndRedraw(int)
+{
+    HViewLock lock(this);
+    if (DrawingCanvas *canvas = geometry().canvas)
+        canvas->clear();
+    requestRenderOnOwnThread();
 }
 
 void HViewFamilyBravo::fillFrameSelection(FrameSelection &selection)

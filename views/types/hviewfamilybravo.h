@@ -42,6 +42,10 @@ public:
     void scanSideRange(float &start, float &end);
 
 protected:
+    // The reset that the beam cross-sections of this base store, run before
+    // a frame of another settings generation: under the view lock the
+    // picture cleared and a rendering of the view's settings asked.
+    void clearAndRedraw(int frameGeneration);
     // Under the view lock, after the render scales: at the default scale
     // the per-pixel table of whole pixels per frame, else the line tables
     // by the layout mode, counting as the view type reads its frames.

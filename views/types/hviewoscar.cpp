@@ -61,6 +61,7 @@ HViewOscar::HViewOscar(const QString &fileKey, const QString &scanKey, const QSt
     scale.pixelsPerLine = initialPixelsPerLine;
     scale.pixelsPerSample = initialPixelsPerSample;
     setMappingHook(static_cast<MappingOperation>(&HViewOscar::layOutPicture));
+    setResetOperation(static_cast<ResetOperation>(&HViewOscar::clearAndRedraw));
 }
 
 HViewOscar::~HViewOscar()

@@ -2,7 +2,9 @@
 // reach it, it renders under the view lock through the view's render list,
 // its renderings reach the cursors on the GUI thread, frames of another
 // settings generation reset the view, a view that takes no frames is left
-// alone, and an empty frame list clears the picture.
+// alone, an empty frame list clears the picture, and a pushed frame moves
+// the view's position and a master cursor that follows, unless the view's
+// content is limited and another user already keeps the frame.
 #include "../cursors/testcursor.h"
 #include "views/framework/renderstagekind.h"
 
@@ -24,13 +26,25 @@
 #include "document/stages/softwaregainstage.h"
 #include "document/store/framestore.h"
 
+#include "document/live/instrumentunits.h"
+
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/encoders/encoderaxisconfig.h"
+#include "config/encoders/encodersconfig.h"
+#include "config/layers/axispair.h"
+#include "config/layers/cursormeasurements.h"
+#include "config/layers/layerflagparamb.h"
+#include "config/layers/layerproperties.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/layermembernode.h"
 #include "config/views/viewlist.h"
 
 #include "param/core/paramsys.h"
+#include "param/enums/encodersetup.h"
 
 #include "support/productprofile.h"
 
@@ -71,9 +85,9 @@ public:
     };
 
     RenderingView(const QString &fileKey, const QString &scanKey, FrameStore *store, const QVector<quint32> &keys,
-                  int viewType, const StageList &stageList = stages())
-        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(true), false, Axis(XAxisKind), Axis(ZAxisKind),
-                QString(), stageList)
+                  int viewType, const StageList &stageList = stages(), bool contentFlag = true)
+        : HView(viewType, fileKey, scanKey, new ViewContentDescriptor(contentFlag), false, Axis(XAxisKind),
+                Axis(ZAxisKind), QString(), stageList)
         , m_store(store)
         , m_keys(keys)
     {
@@ -713,6 +727,118 @@ TEST_F(HViewWorkerViewTest, aViewThatGoesUnderTheParameterLockWhileItsRenderingW
         view.reset();
         EXPECT_EQ(viewCount(), 0);
         EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "gone without the lock";
+    }
+}
+
+// What the users of a live frame keep with it.
+class KeptWithFrame : public SharedFrameBuffer::Attachment
+{
+};
+
+// A frame of one beam at a scan and an index position in millimetres,
+// kept by another user when attached is set.
+SharedFrameBuffer positionedFrame(double scan, double index, bool attached)
+{
+    std::vector<qint16> samples(kViewSamples, qint16(5));
+    GroupRecordWriter::Group group;
+    group.beamCount = 1;
+    group.samplesPerBeam = kViewSamples;
+    group.scanPosition = qint32(scan * InstrumentUnits::kPositionUnitFactor);
+    group.indexPosition = qint32(index * InstrumentUnits::kPositionUnitFactor);
+    QByteArray bytes;
+    GroupRecordWriter::append(bytes, group, samples.data());
+    SharedFrameBuffer frame = SharedFrameBuffer::create(1, bytes);
+    if (attached)
+        frame.reset(SharedFrameBuffer::AttachmentPointer(new KeptWithFrame));
+    return frame;
+}
+
+TEST_F(HViewWorkerViewTest, aPushedFrameMovesThePositionAndAFollowingMasterUnlessLimitedContentFindsItKept)
+{
+    struct Case
+    {
+        const char *name;
+        // The view's own flag; the file's encoders leave it as it is.
+        bool limitsContent;
+        bool attached;
+        bool follows;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a kept frame for a view whose content is not limited", false, true, true, true},
+        {"a kept frame for a view whose content is limited", true, true, true, false},
+        {"a frame that nobody keeps for a view whose content is limited", true, false, true, true},
+        {"a master cursor that does not follow", false, false, false, true},
+    };
+    // Where the first frames, which tell that the thread listens, and the
+    // frame of the case stand, in millimetres on the encoded scan axis.
+    constexpr double firstScan = 1.5;
+    constexpr double firstIndex = 0.5;
+    constexpr double scan = 4.0;
+    constexpr double index = 2.5;
+    auto *link = dynamic_cast<AcquisitionLink *>(file->liveDataSource());
+    ASSERT_NE(link, nullptr);
+    KindTaggedNode *scanNode = nullptr;
+    // The view that the master cursors lie on: the frames do not move the
+    // position it shows.
+    QString elsewhere;
+    {
+        ParamLocker locker;
+        file->configRoot()->acquisitionDataFlag()->setValue(false);
+        EncodersConfig *encoders = file->configRoot()->encoders();
+        encoders->setup()->setValue(FourWayChoiceK(OneAxisEncoderSetup));
+        encoders->scanAxis()->start()->setVariant(0.0);
+        encoders->scanAxis()->step()->setVariant(1.0);
+        encoders->scanAxis()->distance()->setVariant(10.0);
+        scanNode = static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0));
+        auto *other = static_cast<DataViewParams *>(link->views()->append(DataViewParams::typeName()));
+        other->setScanKey(scanNode->objectName());
+        other->setScan(scanNode);
+        elsewhere = other->objectName();
+    }
+    int made = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        view.reset(new RenderingView(fileKey, scanKey, nullptr, {}, TestView::testViewType, RenderingView::stages(),
+                                     c.limitsContent));
+        ASSERT_FALSE(view->renderThread()->isStoredFramesMode());
+        DataViewParams *params = view->viewParams();
+        LayerProperties *master = nullptr;
+        // The view's own layer, which it removes as it goes.
+        QString own;
+        {
+            // A cursor of another view: only the frame's position moves it.
+            ParamLocker locker;
+            own = params->masterCursor()->value();
+            hmi::param::ParamList *layers = link->cursors();
+            layers->takeSnapshot();
+            master = new LayerProperties(layers, QStringLiteral("master%1").arg(++made), -1, 0, AxisPair(), elsewhere);
+            layers->commitStructure();
+            master->pointCount()->resize(1);
+            master->followSource()->setValue(c.follows);
+            ASSERT_TRUE(params->masterCursor()->setTargetName(master->objectName()));
+            hmi::param::ParamSys::commitOrRejectPending();
+        }
+        const CursorPointRecord placed = master->point(0)->record();
+        view->resizeContent();
+        // The thread takes frames once it has subscribed.
+        ASSERT_TRUE(waitUntil([&] {
+            link->distributeFrame(positionedFrame(firstScan, firstIndex, false));
+            ParamLocker locker;
+            return params->dataPosition()->rawScanPosition()->value() == firstScan;
+        }));
+        drain();
+        link->distributeFrame(positionedFrame(scan, index, c.attached));
+        drain();
+        ParamLocker locker;
+        LayerMemberNode *position = params->dataPosition();
+        EXPECT_DOUBLE_EQ(position->rawScanPosition()->value(), c.shown ? scan : firstScan);
+        EXPECT_DOUBLE_EQ(position->rawIndexPosition()->value(), c.shown ? index : firstIndex);
+        // The file's one index line bounds the point's index position.
+        EXPECT_DOUBLE_EQ(master->point(0)->record().scanPosition,
+                         c.follows ? (c.shown ? scan : firstScan) : placed.scanPosition);
+        ASSERT_TRUE(params->masterCursor()->setTargetName(own));
+        hmi::param::ParamSys::commitOrRejectPending();
     }
 }
 

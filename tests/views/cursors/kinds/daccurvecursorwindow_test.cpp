@@ -148,7 +148,11 @@ TEST_F(DacCurveWindowTest, aNodeTakenFromTheGatesEchoIsDrawnAtTheFilesPeak)
     dac->setSelectedNode(0);
     QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(onScreen.widget, &remove);
-    EXPECT_TRUE(curve->points().isEmpty());
+    // The edit replaces the beam's result, and the curve read above with it:
+    // the beam keeps no result, or one whose curve has no node.
+    const QSharedPointer<ProcessingResult> after = dac->processingNode()->result(beam);
+    const auto *left = after ? dynamic_cast<const FittedCurve *>(after->curve().data()) : nullptr;
+    EXPECT_TRUE(!after || (left && left->points().isEmpty()));
     EXPECT_GE(cursors.indexOfCursor(dacId), 0);
 }
 
