@@ -47,6 +47,15 @@ public:
     }
 
     QString labelText() const override { return m_displayText; }
+    // A number shows its source's value, so in the source's unit.
+    int unitCode() const override
+    {
+        if constexpr (!std::is_same<Value, QString>::value) {
+            if (const auto *leaf = qobject_cast<const Leaf *>(m_source.data()))
+                return leaf->unitCode();
+        }
+        return Base::unitCode();
+    }
     Param *source() const { return m_source; }
     bool removesWithSource() const { return m_removeWithSource; }
     bool extraFlag() const { return m_extraFlag; }

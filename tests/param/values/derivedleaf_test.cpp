@@ -81,6 +81,29 @@ TEST_F(DerivedLeafTest, aTextReadingShowsWritesAndChangesItsSource)
     EXPECT_FALSE(reading->isDirty()) << "the old source is no longer watched";
 }
 
+// A number reading shows its source's unit, whatever its own class carries;
+// a text reading keeps its own.
+TEST_F(DerivedLeafTest, aNumberReadingShowsItsSourcesUnit)
+{
+    struct PercentLeaf : SignedLength
+    {
+        using SignedLength::SignedLength;
+        int unitCode() const override { return int(Unit::Percent); }
+    };
+    ParamLocker locker;
+    auto *level = new PercentLeaf(owners, QStringLiteral("level"), 25.0);
+    auto *reading =
+        new ComputedLeafDeltaSource(readings, QStringLiteral("level"), level, QStringLiteral("L"), true, true);
+    auto *text = new DerivedStringLeaf(readings, QStringLiteral("text"), level, QStringLiteral("T"), true, true);
+    EXPECT_EQ(reading->unitCode(), int(Unit::Percent));
+    EXPECT_TRUE(Param::valueTextWithUnit(*reading).endsWith(unitName(int(Unit::Percent))))
+        << qPrintable(Param::valueTextWithUnit(*reading));
+    EXPECT_NE(text->unitCode(), int(Unit::Percent));
+    auto *free = new ComputedLeafDeltaSource(readings, QStringLiteral("free"), nullptr, QString(), true, true);
+    reading->setSource(nullptr);
+    EXPECT_EQ(reading->unitCode(), free->unitCode()) << "its own class's without a source";
+}
+
 // A length reading built with a display holder shows itself through it in
 // the units of the unit system and follows a change of them; writing the
 // holder writes the reading's source. Built without one, it is its own.
