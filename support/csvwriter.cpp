@@ -168,6 +168,29 @@ void CsvWriter::addFixedCell(double value, int decimals)
     m_rowLength = std::size_t(last - m_row.data());
 }
 
+void CsvWriter::addIntegerCell(long long value)
+{
+    // A sign and 19 digits, and the separator.
+    char *first = roomFor(21);
+    if (m_rowHasCells)
+        *first++ = ',';
+    m_rowHasCells = true;
+    m_rowLength = std::size_t(std::to_chars(first, first + 20, value).ptr - m_row.data());
+}
+
+void CsvWriter::addGeneralCell(double value)
+{
+    // "-d.ddddde-308" and the texts of the values that are not numbers fit.
+    constexpr std::size_t kRoom = 24;
+    char *first = roomFor(kRoom + 1);
+    if (m_rowHasCells)
+        *first++ = ',';
+    m_rowHasCells = true;
+    // The standard defines this form as printf's "%.6g".
+    m_rowLength =
+        std::size_t(std::to_chars(first, first + kRoom, value, std::chars_format::general, 6).ptr - m_row.data());
+}
+
 void CsvWriter::endRow()
 {
     if (m_device) {
