@@ -8,12 +8,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
 const QChar kSeparator = QLatin1Char(',');
 const QChar kQuote = QLatin1Char('"');
-const char kLineEnd[] = "\n";
 
 // A carriage return counts as a line end too: readers split rows at it.
 bool needsQuotes(const QString &text)
@@ -175,7 +175,10 @@ void CsvWriter::addIntegerCell(long long value)
     if (m_rowHasCells)
         *first++ = ',';
     m_rowHasCells = true;
-    m_rowLength = std::size_t(std::to_chars(first, first + 20, value).ptr - m_row.data());
+    // Most cells are small: 32-bit arithmetic writes them faster.
+    const bool small = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    char *const last = small ? std::to_chars(first, first + 20, int(value)).ptr : std::to_chars(first, first + 20, value).ptr;
+    m_rowLength = std::size_t(last - m_row.data());
 }
 
 void CsvWriter::addGeneralCell(double value)
@@ -194,8 +197,9 @@ void CsvWriter::addGeneralCell(double value)
 void CsvWriter::endRow()
 {
     if (m_device) {
-        m_device->write(m_row.data(), qint64(m_rowLength));
-        m_device->write(kLineEnd);
+        // One write a row: a write costs more than the few cells of a row.
+        *roomFor(1) = '\n';
+        m_device->write(m_row.data(), qint64(m_rowLength) + 1);
     }
     m_rowLength = 0;
     m_rowHasCells = false;

@@ -279,19 +279,23 @@ void FrameRangeCsvExporter::writeScan(const FrameRecord &record, quint32 scan, q
     for (quint32 k = lawStart; k < lawEnd; ++k)
         w.addCell(QLatin1Char('#') + lawAbbreviation() + QString::number(k + 1));
     w.endRow();
-    // The group lies wholly inside the record, samples and all.
+    // The group lies wholly inside the record, samples and all. One loop a
+    // cell kind: the cells are most of the export's time.
     const char *area = group.sampleArea();
     const quint64 lawStride = 2 * quint64(samples);
     for (quint32 j = 0; j < samples; ++j) {
-        const char *sample = area + lawStride * lawStart + 2 * quint64(j);
-        for (quint32 k = lawStart; k < lawEnd; ++k, sample += lawStride) {
-            const qint16 code = qFromLittleEndian<qint16>(sample);
-            if (m_rawData)
-                w.addIntegerCell(code);
-            else
-                w.addGeneralCell(code * kAmplitudePercent / kFullScaleCode);
-            if (m_ptrOutput)
-                m_ptrOutput->append(code);
+        const char *first = area + lawStride * lawStart + 2 * quint64(j);
+        const char *const end = first + lawStride * laws;
+        if (m_rawData) {
+            for (const char *sample = first; sample != end; sample += lawStride)
+                w.addIntegerCell(qFromLittleEndian<qint16>(sample));
+        } else {
+            for (const char *sample = first; sample != end; sample += lawStride)
+                w.addGeneralCell(qFromLittleEndian<qint16>(sample) * kAmplitudePercent / kFullScaleCode);
+        }
+        if (m_ptrOutput) {
+            for (const char *sample = first; sample != end; sample += lawStride)
+                m_ptrOutput->append(qFromLittleEndian<qint16>(sample));
         }
         w.endRow();
     }
