@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FileNode *file = liveFile();
     // The record lies at the end of the fuzzer's buffer, so a read past it
     // is seen: the frame shares it rather than copying it.
-    const QByteArray record = QByteArray::fromRawData(reinterpret_cast<const char *>(data + kSettingBytes),
-                                                      int(size - kSettingBytes));
+    const QByteArray record =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data + kSettingBytes), int(size - kSettingBytes));
     {
         hmi::param::ParamLocker locker;
         auto *link = dynamic_cast<AcquisitionLink *>(file->liveDataSource());

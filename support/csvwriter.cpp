@@ -177,7 +177,8 @@ void CsvWriter::addIntegerCell(long long value)
     m_rowHasCells = true;
     // Most cells are small: 32-bit arithmetic writes them faster.
     const bool small = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-    char *const last = small ? std::to_chars(first, first + 20, int(value)).ptr : std::to_chars(first, first + 20, value).ptr;
+    char *const last =
+        small ? std::to_chars(first, first + 20, int(value)).ptr : std::to_chars(first, first + 20, value).ptr;
     m_rowLength = std::size_t(last - m_row.data());
 }
 

@@ -46,8 +46,9 @@ void writeReferenceAScanSeeds()
                               "Numbers,1/3\nHeader,End\n";
     const QByteArray table = "#Frame,1,to,2\n#Scan,1,to,2\n#Laws,Samples of 4,FL,3\n#FL1,#FL2,#FL3\n";
     writeSeed(target, QStringLiteral("raw_one_law"),
-              header + "#Format,Raw codes\n#One table a frame and scan: a column a focal law; a row a sample\n"
-                       "#Frame,1,to,1\n#Scan,1,to,1\n#Laws,Samples of 4,FL,1\n#FL1\n-5\n0\n32767\n-32768\n\n");
+              header
+                  + "#Format,Raw codes\n#One table a frame and scan: a column a focal law; a row a sample\n"
+                    "#Frame,1,to,1\n#Scan,1,to,1\n#Laws,Samples of 4,FL,1\n#FL1\n-5\n0\n32767\n-32768\n\n");
     writeSeed(target, QStringLiteral("raw_three_laws"),
               header + "#Format,Raw codes\n" + table + "1,2,3\n4,5,6\n7,8,9\n10,11,12\n\n");
     const QByteArray amplitudes = header + "#Format,Amplitude %FSH\n" + table

@@ -176,8 +176,8 @@ void FrameRangeCsvExporter::writeTo(QFile *file)
     w.writeRow(tableText());
     m_row = std::max(0, m_firstFrame);
     m_rowCount = endFrame;
-    auto *dialog = new QProgressDialog(tr("Exporting the frames to CSV"), tr("Cancel"), m_row,
-                                       std::max(m_row, m_rowCount), this);
+    auto *dialog =
+        new QProgressDialog(tr("Exporting the frames to CSV"), tr("Cancel"), m_row, std::max(m_row, m_rowCount), this);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowTitle(tr("Frame export"));
     setProgressDialog(dialog);
@@ -225,9 +225,8 @@ QByteArray FrameRangeCsvExporter::frameRecord() const
     try {
         return store->readFrame(m_row);
     } catch (const HException &error) {
-        logError(QStringLiteral("Frame %1 of file %2 is not exported: %3")
-                     .arg(m_row + 1)
-                     .arg(m_fileId, error.message()));
+        logError(
+            QStringLiteral("Frame %1 of file %2 is not exported: %3").arg(m_row + 1).arg(m_fileId, error.message()));
         return QByteArray();
     }
 }
@@ -273,7 +272,8 @@ void FrameRangeCsvExporter::writeScan(const FrameRecord &record, quint32 scan, q
     const quint32 lawStart = m_firstLaw > 0 && quint32(m_firstLaw) < lawEnd ? quint32(m_firstLaw) : 0;
     const quint32 laws = lawEnd - lawStart;
     const quint32 samples = held ? group.samplesPerBeam() : 0;
-    w.writeRowWithList(lawCountLabel(), QStringLiteral("Samples of %1,%2,%3").arg(samples).arg(lawAbbreviation()).arg(laws));
+    w.writeRowWithList(lawCountLabel(),
+                       QStringLiteral("Samples of %1,%2,%3").arg(samples).arg(lawAbbreviation()).arg(laws));
     if (laws == 0)
         return;
     for (quint32 k = lawStart; k < lawEnd; ++k)
@@ -325,7 +325,8 @@ bool FrameRangeCsvExporter::readFrom(QFile *file)
             buffer.resize(held + std::size_t(kReadChunk));
         const qint64 got = file->read(buffer.data() + held, kReadChunk);
         if (got < 0) {
-            logError(QStringLiteral("The A-scan file %1 cannot be read: %2").arg(file->fileName(), file->errorString()));
+            logError(
+                QStringLiteral("The A-scan file %1 cannot be read: %2").arg(file->fileName(), file->errorString()));
             readable = false;
             break;
         }

@@ -16,9 +16,8 @@ void installFrameRangeExport()
                          .arg(request.scanKey, request.output->objectName()));
             return nullptr;
         }
-        auto exporter = std::make_unique<FrameRangeCsvExporter>(request.parent, request.groupIndex,
-                                                                request.firstFrame, request.endFrame,
-                                                                request.firstBeam, request.endBeam,
+        auto exporter = std::make_unique<FrameRangeCsvExporter>(request.parent, request.groupIndex, request.firstFrame,
+                                                                request.endFrame, request.firstBeam, request.endBeam,
                                                                 request.scanOption != 0);
         exporter->setScanKey(request.scanKey);
         return exporter;

@@ -78,10 +78,10 @@ void ScanCsvExporter::writeTo(QFile *file)
         const QString reason = error.message();
         logError(QStringLiteral("The configuration export to %1 failed: %2").arg(file->fileName(), reason));
         writer().removeFile();
-        postUserMessage(UserMessage::Critical,
-                        tr("The configuration of %1 could not be exported to %2: %3")
-                            .arg(m_fileId, file->fileName(), reason),
-                        tr("Export failed"));
+        postUserMessage(
+            UserMessage::Critical,
+            tr("The configuration of %1 could not be exported to %2: %3").arg(m_fileId, file->fileName(), reason),
+            tr("Export failed"));
         return;
     }
     writer().endRow();

@@ -244,9 +244,23 @@ TEST_F(CsvWriterTest, fixedCellsWriteTheBytesOfQStringNumber)
 TEST_F(CsvWriterTest, integerAndGeneralCellsWriteTheTextsOfQStringNumberAndPrintf)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::vector<double> values = {0.0,     -0.0,     0.5,    -5.0,       100.0 / 16376.0, 123456.0, 1234567.0,
-                                  0.0001,  0.00001,  1e300,  -1.7976931348623157e308, 5e-324,  nan,
-                                  std::numeric_limits<double>::infinity(), 999999.5, 9.999995, 200.0};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -5.0,
+                                  100.0 / 16376.0,
+                                  123456.0,
+                                  1234567.0,
+                                  0.0001,
+                                  0.00001,
+                                  1e300,
+                                  -1.7976931348623157e308,
+                                  5e-324,
+                                  nan,
+                                  std::numeric_limits<double>::infinity(),
+                                  999999.5,
+                                  9.999995,
+                                  200.0};
     std::mt19937_64 generator(11);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t bits = generator();
@@ -255,8 +269,8 @@ TEST_F(CsvWriterTest, integerAndGeneralCellsWriteTheTextsOfQStringNumberAndPrint
         // Bit patterns, and amplitudes of sample codes.
         values.push_back(i % 2 ? value : double(qint16(bits)) * 100.0 / 16376.0);
     }
-    const std::vector<long long> integers = {0, -5, 32767, -32768, std::numeric_limits<long long>::min(),
-                                             std::numeric_limits<long long>::max()};
+    const std::vector<long long> integers = {
+        0, -5, 32767, -32768, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
     const QByteArray cells = written([&](CsvWriter &w) {
         for (const long long n : integers)
             w.addIntegerCell(n);

@@ -1,4 +1,5 @@
 #include "gui/export/framerangecsvexporter.h"
+#include "gui/export/framerangeexportinstaller.h"
 
 #include "document/filelist.h"
 #include "document/frames/groupheader.h"
@@ -6,6 +7,7 @@
 #include "document/live/acquisitionlink.h"
 #include "document/store/framestore.h"
 #include "param/core/paramlocker.h"
+#include "views/types/framerangeexport.h"
 
 #include "common/loggederrors.h"
 #include "common/pythoncsv.h"
@@ -109,7 +111,8 @@ ExportOutline outlineOf(const QList<QStringList> &rows, bool raw)
                     const bool same = raw ? cells[k] == QString::number(code)
                                           : std::fabs(cells[k].toDouble() - amplitude) <= 5e-6 * std::fabs(amplitude);
                     if (!same)
-                        outline.faults << QStringLiteral("row %1 cell %2: %3, code %4").arg(r).arg(k).arg(cells[k]).arg(code);
+                        outline.faults
+                            << QStringLiteral("row %1 cell %2: %3, code %4").arg(r).arg(k).arg(cells[k]).arg(code);
                     ++outline.cells;
                 }
             }
@@ -185,21 +188,65 @@ TEST_F(FrameRangeCsvExporterTest, writesTheFramesScansAndLawsOfTheRangeWithTheFi
         bool raw;
         QStringList tables;
     } cases[] = {
-        {"frames 3 to 5 of 10", 0, 2, 5, 0, -1, true,
+        {"frames 3 to 5 of 10",
+         0,
+         2,
+         5,
+         0,
+         -1,
+         true,
          {QStringLiteral("F3 to 5"), QStringLiteral("S1 to 1 ") + laws3, QStringLiteral("F4 to 5"),
           QStringLiteral("S1 to 1 ") + laws3, QStringLiteral("F5 to 5"), QStringLiteral("S1 to 1 ") + laws3}},
-        {"laws 2 to 4 of 3", 0, 0, 1, 1, 4, false, {QStringLiteral("F1 to 1"), QStringLiteral("S1 to 1 n8 L2 #FL2 #FL3")}},
-        {"a first law beyond the beams", 0, 0, 1, 5, -1, true, {QStringLiteral("F1 to 1"), QStringLiteral("S1 to 1 ") + laws3}},
-        {"the long beam field unset", 0, kShortFormFrame, kShortFormFrame + 1, 0, -1, true,
+        {"laws 2 to 4 of 3",
+         0,
+         0,
+         1,
+         1,
+         4,
+         false,
+         {QStringLiteral("F1 to 1"), QStringLiteral("S1 to 1 n8 L2 #FL2 #FL3")}},
+        {"a first law beyond the beams",
+         0,
+         0,
+         1,
+         5,
+         -1,
+         true,
+         {QStringLiteral("F1 to 1"), QStringLiteral("S1 to 1 ") + laws3}},
+        {"the long beam field unset",
+         0,
+         kShortFormFrame,
+         kShortFormFrame + 1,
+         0,
+         -1,
+         true,
          {QStringLiteral("F8 to 8"), QStringLiteral("S1 to 1 ") + laws3}},
-        {"every scan, one missing from the record", -1, 1, 2, 0, -1, false,
+        {"every scan, one missing from the record",
+         -1,
+         1,
+         2,
+         0,
+         -1,
+         false,
          {QStringLiteral("F2 to 2"), QStringLiteral("S1 to 3 ") + laws3, QStringLiteral("S2 to 3 n0 L0"),
           QStringLiteral("S3 to 3 ") + scan2}},
         {"the missing scan alone", 1, 1, 2, 0, -1, true, {QStringLiteral("F2 to 2"), QStringLiteral("S2 to 2 n0 L0")}},
-        {"a frame that is not recorded", 0, kMissingFrame - 1, kMissingFrame + 2, 0, 1, true,
+        {"a frame that is not recorded",
+         0,
+         kMissingFrame - 1,
+         kMissingFrame + 2,
+         0,
+         1,
+         true,
          {QStringLiteral("F6 to 8"), QStringLiteral("S1 to 1 n8 L1 #FL1"), QStringLiteral("F8 to 8"),
           QStringLiteral("S1 to 1 n8 L1 #FL1")}},
-        {"a truncated record, up to the frame count", -1, kTruncatedFrame, -1, 0, -1, true,
+        {"a truncated record, up to the frame count",
+         -1,
+         kTruncatedFrame,
+         -1,
+         0,
+         -1,
+         true,
          {QStringLiteral("F10 to 10"), QStringLiteral("S1 to 3 ") + laws3, QStringLiteral("S2 to 3 n0 L0"),
           QStringLiteral("S3 to 3 n0 L0")}},
     };
@@ -211,8 +258,9 @@ TEST_F(FrameRangeCsvExporterTest, writesTheFramesScansAndLawsOfTheRangeWithTheFi
         const auto rows = pythonCsvRows(path);
         ASSERT_TRUE(rows) << "python3 reads the file back";
         ASSERT_GE(rows->size(), 8);
-        EXPECT_EQ(rows->at(6), QStringList({QStringLiteral("#Format"), c.raw ? QStringLiteral("Raw codes")
-                                                                             : QStringLiteral("Amplitude %FSH")}));
+        EXPECT_EQ(rows->at(6),
+                  QStringList({QStringLiteral("#Format"),
+                               c.raw ? QStringLiteral("Raw codes") : QStringLiteral("Amplitude %FSH")}));
         const ExportOutline outline = outlineOf(*rows, c.raw);
         EXPECT_EQ(outline.tables, c.tables);
         EXPECT_EQ(outline.faults, QStringList());
@@ -292,4 +340,37 @@ TEST_F(FrameRangeCsvExporterTest, anExportReadsBackAsTheCodesItWrote)
     EXPECT_FALSE(reader.importFromFile(path)) << "an export of a version before the oldest readable one";
     EXPECT_TRUE(imported.isEmpty());
     EXPECT_TRUE(tookLoggedError(QStringLiteral("\"3.9.9\"")));
+}
+
+TEST_F(FrameRangeCsvExporterTest, theProgramsMakerWritesTheRequestsOfTheViews)
+{
+    installFrameRangeExport();
+    FrameRangeExport request;
+    request.firstFrame = 2;
+    request.endFrame = 3;
+    request.firstBeam = 1;
+    request.endBeam = 2;
+    request.scanKey = scanKey;
+    const QString path = pathOf(QStringLiteral("view.csv"));
+    for (const int option : {0, 1}) {
+        SCOPED_TRACE(option);
+        request.scanOption = option;
+        ASSERT_TRUE(request.exportTo(path));
+        const auto rows = pythonCsvRows(path);
+        ASSERT_TRUE(rows);
+        const bool raw = option == 1;
+        EXPECT_EQ(rows->at(6).value(1), raw ? QStringLiteral("Raw codes") : QStringLiteral("Amplitude %FSH"));
+        const ExportOutline outline = outlineOf(*rows, raw);
+        EXPECT_EQ(outline.tables, QStringList({QStringLiteral("F3 to 3"), QStringLiteral("S1 to 1 n8 L1 #FL2")}));
+        EXPECT_EQ(outline.faults, QStringList());
+    }
+    // An object cannot take the samples: refused, rather than left empty.
+    QFile::remove(path);
+    QObject output;
+    request.output = &output;
+    EXPECT_FALSE(request.exportTo(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(
+        tookLoggedErrorsOf({QStringLiteral("cannot hand its samples"), QStringLiteral("no frame-range exporter")}));
+    FrameRangeExport::setMaker({});
 }

@@ -49,7 +49,12 @@ TEST_F(ReferenceAScanImportTest, readsTheFirstColumnOfEverySampleLine)
         {"no line end after the last line", kRawHead + "1\n-2\n-32768", {1, -2, -32768}},
         {"carriage returns and line feeds", QByteArray(kRawHead + "1\n-2\n30\n").replace("\n", "\r\n"), {1, -2, 30}},
         {"lines before the version", "5\n6\n" + kRawHead + "7\n", {7}},
-        {"a zero byte ends its line", kRawHead + QByteArray("8\0" "12,x\n9\n", 9), {8, 9}},
+        {"a zero byte ends its line",
+         kRawHead
+             + QByteArray("8\0"
+                          "12,x\n9\n",
+                          9),
+         {8, 9}},
         {"spaces around a cell", kRawHead + " 4 \n\t5\n", {4, 5}},
         {"amplitudes in percent", kAmplitudeHead + "50\n-100\n100.04\n0.001\n", {16376, -32752, 32765, 0}},
         {"a version of one number", "#Version,4\n#Format,Raw codes\n3\n", {3}},

@@ -1,6 +1,5 @@
 #include "gui/export/scancsvexporter.h"
 
-#include "document/filelist.h"
 #include "config/configroot.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/probe/partgeometryboundlist.h"
@@ -9,6 +8,7 @@
 #include "config/registeredtypes.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
+#include "document/filelist.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
@@ -146,11 +146,10 @@ TEST_F(ScanCsvExporterTest, writesEveryGroupAndValueUnderItsEnclosingGroups)
                      || row.contains(QStringLiteral("hidden")))
             << row.join(QLatin1Char('|')).toStdString();
     }
-    const QList<QStringList> titles = {{QStringLiteral("Inspection")},         {QStringLiteral("Part")},
-                                       {QStringLiteral("Probes")},             {QStringLiteral("Probe 1")},
-                                       {QStringLiteral("Probe 3")},            {QStringLiteral("Wedge 1 of probe 3")},
-                                       {QStringLiteral("Probe 5")},            {QStringLiteral("Scan 1")},
-                                       {QStringLiteral("Scan 2")}};
+    const QList<QStringList> titles = {
+        {QStringLiteral("Inspection")}, {QStringLiteral("Part")},    {QStringLiteral("Probes")},
+        {QStringLiteral("Probe 1")},    {QStringLiteral("Probe 3")}, {QStringLiteral("Wedge 1 of probe 3")},
+        {QStringLiteral("Probe 5")},    {QStringLiteral("Scan 1")},  {QStringLiteral("Scan 2")}};
     const QList<QStringList> found = rowsAmong(*rows, titles);
     EXPECT_TRUE(found.contains(titles[5])) << "the second probe's wedge carries its number";
     QList<QStringList> withoutWedges;
