@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -80,6 +79,36 @@ char *writeFixedQuickly(char *out, double value, int decimals)
             *out++ = digits[--count];
     }
     return out;
+}
+
+// The decimal text of the value, two digits a step. Not std::to_chars: its
+// digit table, an object of an inline function, would be defined in this
+// library and in the program's library, each binding its own.
+char *writeInteger(char *out, long long value)
+{
+    static constexpr char kDigitPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
+        "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    if (value < 0)
+        *out++ = '-';
+    unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+    char digits[20];
+    char *first = digits + sizeof digits;
+    while (rest >= 100) {
+        const unsigned pair = unsigned(rest % 100) * 2;
+        rest /= 100;
+        *--first = kDigitPairs[pair + 1];
+        *--first = kDigitPairs[pair];
+    }
+    if (rest >= 10) {
+        *--first = kDigitPairs[rest * 2 + 1];
+        *--first = kDigitPairs[rest * 2];
+    } else {
+        *--first = char('0' + rest);
+    }
+    const auto count = std::size_t(digits + sizeof digits - first);
+    std::copy_n(first, count, out);
+    return out + count;
 }
 
 } // namespace
@@ -175,11 +204,7 @@ void CsvWriter::addIntegerCell(long long value)
     if (m_rowHasCells)
         *first++ = ',';
     m_rowHasCells = true;
-    // Most cells are small: 32-bit arithmetic writes them faster.
-    const bool small = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-    char *const last =
-        small ? std::to_chars(first, first + 20, int(value)).ptr : std::to_chars(first, first + 20, value).ptr;
-    m_rowLength = std::size_t(last - m_row.data());
+    m_rowLength = std::size_t(writeInteger(first, value) - m_row.data());
 }
 
 void CsvWriter::addGeneralCell(double value)
