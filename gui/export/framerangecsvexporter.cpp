@@ -284,18 +284,17 @@ void FrameRangeCsvExporter::writeScan(const FrameRecord &record, quint32 scan, q
     const char *area = group.sampleArea();
     const quint64 lawStride = 2 * quint64(samples);
     for (quint32 j = 0; j < samples; ++j) {
-        const char *first = area + lawStride * lawStart + 2 * quint64(j);
-        const char *const end = first + lawStride * laws;
+        const char *const first = area + lawStride * lawStart + 2 * quint64(j);
         if (m_rawData) {
-            for (const char *sample = first; sample != end; sample += lawStride)
-                w.addIntegerCell(qFromLittleEndian<qint16>(sample));
+            for (quint32 k = 0; k < laws; ++k)
+                w.addIntegerCell(qFromLittleEndian<qint16>(first + lawStride * k));
         } else {
-            for (const char *sample = first; sample != end; sample += lawStride)
-                w.addGeneralCell(qFromLittleEndian<qint16>(sample) * kAmplitudePercent / kFullScaleCode);
+            for (quint32 k = 0; k < laws; ++k)
+                w.addGeneralCell(qFromLittleEndian<qint16>(first + lawStride * k) * kAmplitudePercent / kFullScaleCode);
         }
         if (m_ptrOutput) {
-            for (const char *sample = first; sample != end; sample += lawStride)
-                m_ptrOutput->append(qFromLittleEndian<qint16>(sample));
+            for (quint32 k = 0; k < laws; ++k)
+                m_ptrOutput->append(qFromLittleEndian<qint16>(first + lawStride * k));
         }
         w.endRow();
     }
