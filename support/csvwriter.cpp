@@ -13,7 +13,6 @@ namespace {
 
 const QChar kSeparator = QLatin1Char(',');
 const QChar kQuote = QLatin1Char('"');
-const char kLineEnd[] = "\n";
 
 // A carriage return counts as a line end too: readers split rows at it.
 bool needsQuotes(const QString &text)
@@ -90,6 +89,36 @@ inline char *quotedChar(char *out, char c)
         *out++ = '"';
     *out++ = (c == '\n' || c == '\r') ? ' ' : c;
     return out;
+}
+
+// The decimal text of the value, two digits a step. Not std::to_chars: its
+// digit table, an object of an inline function, would be defined in this
+// library and in the program's library, each binding its own.
+char *writeInteger(char *out, long long value)
+{
+    static constexpr char kDigitPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
+        "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    if (value < 0)
+        *out++ = '-';
+    unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+    char digits[20];
+    char *first = digits + sizeof digits;
+    while (rest >= 100) {
+        const unsigned pair = unsigned(rest % 100) * 2;
+        rest /= 100;
+        *--first = kDigitPairs[pair + 1];
+        *--first = kDigitPairs[pair];
+    }
+    if (rest >= 10) {
+        *--first = kDigitPairs[rest * 2 + 1];
+        *--first = kDigitPairs[rest * 2];
+    } else {
+        *--first = char('0' + rest);
+    }
+    const auto count = std::size_t(digits + sizeof digits - first);
+    std::copy_n(first, count, out);
+    return out + count;
 }
 
 } // namespace
@@ -205,11 +234,35 @@ void CsvWriter::addFixedCell(double value, int decimals)
     m_rowLength = std::size_t(last - m_row.data());
 }
 
+void CsvWriter::addIntegerCell(long long value)
+{
+    // A sign and 19 digits, and the separator.
+    char *first = roomFor(21);
+    if (m_rowHasCells)
+        *first++ = ',';
+    m_rowHasCells = true;
+    m_rowLength = std::size_t(writeInteger(first, value) - m_row.data());
+}
+
+void CsvWriter::addGeneralCell(double value)
+{
+    // "-d.ddddde-308" and the texts of the values that are not numbers fit.
+    constexpr std::size_t kRoom = 24;
+    char *first = roomFor(kRoom + 1);
+    if (m_rowHasCells)
+        *first++ = ',';
+    m_rowHasCells = true;
+    // The standard defines this form as printf's "%.6g".
+    m_rowLength =
+        std::size_t(std::to_chars(first, first + kRoom, value, std::chars_format::general, 6).ptr - m_row.data());
+}
+
 void CsvWriter::endRow()
 {
     if (m_device) {
-        m_device->write(m_row.data(), qint64(m_rowLength));
-        m_device->write(kLineEnd);
+        // One write a row: a write costs more than the few cells of a row.
+        *roomFor(1) = '\n';
+        m_device->write(m_row.data(), qint64(m_rowLength) + 1);
     }
     m_rowLength = 0;
     m_rowHasCells = false;

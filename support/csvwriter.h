@@ -26,6 +26,11 @@ public:
     // same bytes, formatted without the detour through a text. Decimals
     // outside 0 to 17 take that detour.
     void addFixedCell(double value, int decimals);
+    // The cells of addCell(QString::number(value)) and of the C-locale "%.6g"
+    // text of the value, formatted in place: the cells of long runs of
+    // numbers.
+    void addIntegerCell(long long value);
+    void addGeneralCell(double value);
     // Writes the pending cells as one row (a row without cells is an empty
     // line) and starts the next.
     void endRow();

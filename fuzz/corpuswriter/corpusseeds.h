@@ -29,6 +29,10 @@ void writeFrameRecordSeeds();
 void writeAScanFrameSamplesSeeds();
 void writeBeamTopBandSeeds();
 void writeGateLineSeeds();
+// Frame records behind the settings of a frame-range export, and the files
+// such exports write, read back as reference A-scans.
+void writeFrameRangeExportSeeds();
+void writeReferenceAScanSeeds();
 
 // Configuration and data files as the file node opens them; the older data
 // files are written into the scratch folder and seeded for the target.

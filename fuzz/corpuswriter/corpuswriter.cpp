@@ -39,6 +39,8 @@ int main(int argc, char **argv)
     corpuswriter::writeAScanFrameSamplesSeeds();
     corpuswriter::writeBeamTopBandSeeds();
     corpuswriter::writeGateLineSeeds();
+    corpuswriter::writeFrameRangeExportSeeds();
+    corpuswriter::writeReferenceAScanSeeds();
     corpuswriter::writeDocumentFileSeeds();
     corpuswriter::writeCivaLawSeeds();
     corpuswriter::writeProbeWedgeFileSeeds();

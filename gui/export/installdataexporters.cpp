@@ -1,6 +1,7 @@
 #include "gui/export/installdataexporters.h"
 
 #include "gui/export/amplitudecsvexporter.h"
+#include "gui/export/framerangeexportinstaller.h"
 #include "gui/export/lawpositioncsvexporter.h"
 #include "gui/export/positioncsvexporter.h"
 #include "gui/export/viewdatarow.h"
@@ -36,5 +37,5 @@ void installDataExporters()
             std::make_unique<PositionCsvExporter>(request.parent, viewDataRows(request), request.referenceUnset),
             request);
     });
-    // FrameRangeExport::setMaker joins here with the frame-range exporter.
+    installFrameRangeExport();
 }

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iomanip>
@@ -240,4 +241,56 @@ TEST_F(CsvWriterTest, fixedCellsWriteTheBytesOfQStringNumber)
                   w.endRow();
               }),
               QByteArray("x,1.5,-2\n"));
+}
+
+TEST_F(CsvWriterTest, integerAndGeneralCellsWriteTheTextsOfQStringNumberAndPrintf)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -5.0,
+                                  100.0 / 16376.0,
+                                  123456.0,
+                                  1234567.0,
+                                  0.0001,
+                                  0.00001,
+                                  1e300,
+                                  -1.7976931348623157e308,
+                                  5e-324,
+                                  nan,
+                                  std::numeric_limits<double>::infinity(),
+                                  999999.5,
+                                  9.999995,
+                                  200.0};
+    std::mt19937_64 generator(11);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = generator();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        // Bit patterns, and amplitudes of sample codes.
+        values.push_back(i % 2 ? value : double(qint16(bits)) * 100.0 / 16376.0);
+    }
+    const std::vector<long long> integers = {
+        0, -5, 32767, -32768, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+    const QByteArray cells = written([&](CsvWriter &w) {
+        for (const long long n : integers)
+            w.addIntegerCell(n);
+        w.endRow();
+        for (const double v : values) {
+            w.addGeneralCell(v);
+            w.addGeneralCell(v);
+            w.endRow();
+        }
+    });
+    QByteArray expected;
+    for (const long long n : integers)
+        expected += QByteArray::number(n) + (n == integers.back() ? "\n" : ",");
+    for (const double v : values) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.6g,%.6g\n", v, v);
+        expected += text;
+    }
+    ASSERT_EQ(cells.size(), expected.size());
+    EXPECT_EQ(cells, expected);
 }
