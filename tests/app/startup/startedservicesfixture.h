@@ -15,6 +15,7 @@
 #include "param/core/paramlocker.h"
 #include "support/logging.h"
 #include "support/usermessages.h"
+#include "views/types/framerangeexport.h"
 #include "views/types/viewdataexport.h"
 
 #include <QDir>
@@ -52,6 +53,7 @@ protected:
         // The start-up's exporters stay installed until they are removed.
         for (int role = 0; role < ViewDataExport::roleCount; ++role)
             ViewDataExport::setMaker(ViewDataExport::Role(role), ViewDataExport::Maker());
+        FrameRangeExport::setMaker(FrameRangeExport::Maker());
         RayPathSolver::install(m_solver);
         LawRecordBuilder::install(m_builder);
         QDir::setCurrent(m_savedCurrent);

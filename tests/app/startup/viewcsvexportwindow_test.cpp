@@ -2,8 +2,9 @@
 // that the program's start-up installs: every built view type that offers
 // the export, over a data file written with the program's writers, writes a
 // file that Python's csv module reads back, and no message box comes up;
-// the beam top view's values are the amplitudes of the file's samples (a
-// computed sector scan whose beams hold one peak each).
+// the beam top view's values and the A-scan's samples are the amplitudes
+// of the file's samples (a computed sector scan whose beams hold one peak
+// each).
 // Without the exporter of its role a view has no command to trigger, and
 // its export writes no file and says why in the log.
 #include "../sectorscandatafile.h"
@@ -24,7 +25,6 @@
 #include "config/analysisstateleaf.h"
 
 #include "views/framework/hview.h"
-#include "views/types/framerangeexport.h"
 #include "views/types/hviewtango.h"
 #include "views/types/viewdataexport.h"
 #include "views/waitforrendering.h"
@@ -164,10 +164,6 @@ TEST_F(ViewCsvExportWindowTest, everyViewTypeWithAnExportWritesAFileThatAnotherR
         SCOPED_TRACE(viewtypes::describe(viewType).toStdString());
         HView *view = host(viewType);
         ASSERT_NE(view, nullptr);
-        if (viewType == AScanViewType && !FrameRangeExport::hasMaker()) {
-            EXPECT_FALSE(exportAction()->isEnabled()) << "the A-scan's exporter is not installed";
-            continue;
-        }
         ASSERT_TRUE(exportAction()->isEnabled());
         // The file dialog takes quotes as the marks of several names.
         const QString path = pathOf(QStringLiteral("view %1, donn\u00e9es.csv").arg(viewType));
@@ -194,6 +190,21 @@ TEST_F(ViewCsvExportWindowTest, everyViewTypeWithAnExportWritesAFileThatAnotherR
         EXPECT_EQ(rows->first(),
                   (QStringList{QStringLiteral("File"), QStringLiteral("recorded"), QStringLiteral(" \"one\".utdata")}));
         ++exported;
+        if (viewType == AScanViewType) {
+            // The shown frame's A-scan, a sample a row after its law's mark.
+            const int law = rows->indexOf(QStringList{QStringLiteral("#FL1")});
+            ASSERT_GT(law, 0);
+            QList<QStringList> samples = rows->mid(law + 1);
+            // The export ends in an empty line.
+            while (!samples.isEmpty() && samples.last().join(QString()).isEmpty())
+                samples.removeLast();
+            EXPECT_EQ(samples.size(), 200);
+            for (const QStringList &row : samples)
+                EXPECT_TRUE(row.size() == 1 && amplitudes.contains(row.first())) << row.join(',').toStdString();
+            EXPECT_TRUE(samples.contains(
+                QStringList{DataExporter::generalNumber(AmplitudeCsvExporter::amplitudeOf(kPeakLevel))}))
+                << "the A-scan's peak";
+        }
         if (viewType != HViewTango::typeId)
             continue;
         int values = 0;
