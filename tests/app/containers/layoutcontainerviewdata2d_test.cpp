@@ -40,6 +40,7 @@
 #include "support/usermessages.h"
 #include "support/widgets/widgetmessagepresenter.h"
 
+#include "common/filedialoganswer.h"
 #include "common/loggedtext.h"
 #include "common/waituntil.h"
 
@@ -1017,24 +1018,6 @@ TEST_F(LayoutContainerViewData2DTest, theViewFramesContainerIsMadeByItsNameWithI
     EXPECT_EQ(frame->menuBar()->titleText(), QStringLiteral(" View Data 2D "));
 }
 
-// Answers the next modal file dialog with the path, as a user types it.
-void answerFileDialog(const QString &path)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        name->selectAll();
-        name->insert(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    poll->start(10);
-}
-
 // The messages posted since the last call, forgotten by the queue.
 QList<UserMessage> takePostedMessages()
 {
@@ -1078,7 +1061,7 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
         container->setActive(true);
         ASSERT_TRUE(action("view_exportToCSV")->isEnabled());
         takePostedMessages();
-        answerFileDialog(path);
+        answerNextFileDialog(path);
         action("view_exportToCSV")->trigger();
         QList<UserMessage> messages;
         ASSERT_TRUE(waitUntil([&messages] {

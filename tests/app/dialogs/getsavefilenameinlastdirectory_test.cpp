@@ -3,6 +3,7 @@
 // stores the folder of the chosen file; a cancelled question stores nothing.
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 
+#include "common/filedialoganswer.h"
 #include "common/offscreenwarnings.h"
 #include "gui/settings/appsettings.h"
 
@@ -17,43 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct SeenDialog
-{
-    QString directory;
-    QString proposedName;
-    QString caption;
-    QStringList filters;
-};
-
-// Waits for the modal file dialog, notes what it shows, then types the
-// answer into its name field and presses Enter, or presses Escape when the
-// answer is empty.
-void answerFileDialog(const QString &answer, SeenDialog &seen)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &seen] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->deleteLater();
-        poll->stop();
-        seen.directory = dialog->directory().absolutePath();
-        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(nameEdit, nullptr);
-        seen.proposedName = nameEdit->text();
-        seen.caption = dialog->windowTitle();
-        seen.filters = dialog->nameFilters();
-        if (answer.isEmpty()) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        nameEdit->selectAll();
-        nameEdit->insert(answer);
-        QTest::keyClick(nameEdit, Qt::Key_Return);
-    });
-    poll->start(10);
-}
 
 class GetSaveFileNameInLastDirectoryTest : public testing::Test
 {
@@ -116,8 +80,8 @@ TEST_F(GetSaveFileNameInLastDirectoryTest, startsInTheStoredFolderAndStoresTheFo
             settings.setValue(row.key, row.stored);
         const QStringList keysBefore = settings.allKeys();
 
-        SeenDialog seen;
-        answerFileDialog(row.answer, seen);
+        SeenFileDialog seen;
+        answerNextFileDialog(row.answer, &seen);
         const QString chosen =
             getSaveFileNameInLastDirectory(nullptr, QStringLiteral("refAScan.csv"), QStringLiteral("Save to CSV file"),
                                            QStringLiteral("*.csv"), row.key);

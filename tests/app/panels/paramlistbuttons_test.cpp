@@ -26,6 +26,7 @@
 
 #include "../../gui/editors/choicedialoganswer.h"
 #include "common/boxdriver.h"
+#include "common/filedialoganswer.h"
 #include "common/temporaryprofilefolder.h"
 #include "common/waituntil.h"
 #include "config/scan/esbtthreelaws.h"
@@ -45,30 +46,6 @@
 namespace {
 
 using hmi::param::ParamLocker;
-
-// Answers the next modal file dialog with the path typed into its name
-// field and Return, and notes its title. The dialog runs chosen() once it
-// has accepted the file, before it returns it.
-void typeIntoNextFileDialog(const QString &path, QString *title, const std::function<void()> &chosen = {})
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, title, chosen] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        *title = dialog->windowTitle();
-        if (chosen)
-            QObject::connect(dialog, &QFileDialog::fileSelected, dialog, chosen);
-        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(nameEdit, nullptr);
-        nameEdit->selectAll();
-        nameEdit->insert(path);
-        QTest::keyClick(nameEdit, Qt::Key_Return);
-    });
-    poll->start(10);
-}
 
 class ParamListButtonsTest : public ParamListViewTest
 {
@@ -309,20 +286,20 @@ TEST_F(ParamListButtonsTest, aProbeSavedAndLoadedBackIsTheSame)
         const char *typed;
         const char *saved;
     } names[] = {{"first", "first.utprobe"}, {"second.UTPROBE", "second.UTPROBE"}};
-    QString title;
+    SeenFileDialog seen;
     for (const auto &n : names) {
         SCOPED_TRACE(n.typed);
-        typeIntoNextFileDialog(folder.filePath(QLatin1String(n.typed)), &title);
+        answerNextFileDialog(folder.filePath(QLatin1String(n.typed)), &seen);
         probes.saveButton()->click();
-        EXPECT_EQ(title, QStringLiteral("Save file"));
+        EXPECT_EQ(seen.caption, QStringLiteral("Save file"));
         EXPECT_TRUE(QFile::exists(folder.filePath(QLatin1String(n.saved))));
     }
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("second.UTPROBE.utprobe"))));
     // The second probe takes the first one's file.
     probes.slotRightButtonClicked();
-    typeIntoNextFileDialog(folder.filePath(QStringLiteral("first.utprobe")), &title);
+    answerNextFileDialog(folder.filePath(QStringLiteral("first.utprobe")), &seen);
     probes.loadButton()->click();
-    EXPECT_EQ(title, QStringLiteral("Load file"));
+    EXPECT_EQ(seen.caption, QStringLiteral("Load file"));
     EXPECT_EQ(serialOf(1), QStringLiteral("SN-A"));
     EXPECT_EQ(serialOf(0), QStringLiteral("SN-A"));
     EXPECT_TRUE(driver->seen().isEmpty());
@@ -356,10 +333,11 @@ TEST_F(ParamListButtonsTest, theEsbtButtonLoadsTheChosenLawFileIntoTheCurrentSca
     EXPECT_TRUE(load->isEnabled());
     EXPECT_TRUE(scans.importSequenceButton()->isHidden());
 
-    QString title;
-    typeIntoNextFileDialog(writeLaws("weld.law"), &title);
+    SeenFileDialog seen;
+    answerNextFileDialog(writeLaws("weld.law"), &seen);
     load->click();
-    EXPECT_EQ(title, QStringLiteral("Import custom focal law file."));
+    EXPECT_EQ(seen.caption, QStringLiteral("Import custom focal law file."));
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("law files (*.law)")});
     EXPECT_EQ(lawFileName(), QStringLiteral("weld.law"));
     EXPECT_EQ(AppSettings::instance().value(QStringLiteral("lastdirectorylawfiles")).toString(),
               QFileInfo(folder.path()).absoluteFilePath());
@@ -370,8 +348,9 @@ TEST_F(ParamListButtonsTest, theEsbtButtonLoadsTheChosenLawFileIntoTheCurrentSca
 
     // A file gone between the choice and the import changes nothing.
     const QString gone = writeLaws("gone.law");
-    typeIntoNextFileDialog(gone, &title, [gone] { QFile::remove(gone); });
+    answerNextFileDialog(gone, &seen, [gone] { QFile::remove(gone); });
     load->click();
+    EXPECT_EQ(seen.directory, QFileInfo(folder.path()).absoluteFilePath()) << "the folder of the last law file";
     ASSERT_TRUE(processEventsUntil([this] { return !driver->seen().isEmpty(); }));
     EXPECT_EQ(driver->seen().first().text, QStringLiteral("The selected file no longer exists."));
     EXPECT_EQ(driver->seen().first().icon, int(QMessageBox::Critical));

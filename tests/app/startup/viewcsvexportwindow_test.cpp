@@ -31,6 +31,7 @@
 
 #include "param/enums/viewtype.h"
 
+#include "common/filedialoganswer.h"
 #include "common/loggederrors.h"
 #include "common/pythoncsv.h"
 #include "common/qtwarnings.h"
@@ -53,24 +54,6 @@ namespace {
 using namespace sectorscandatafile;
 
 constexpr int kAnalysisMode = 1;
-
-// Answers the next modal file dialog with the path, as a user types it.
-void answerFileDialog(const QString &path)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        name->selectAll();
-        name->insert(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    poll->start(10);
-}
 
 class ViewCsvExportWindowTest : public RealWindows::Fixture<StartedServicesFixture>
 {
@@ -167,7 +150,7 @@ TEST_F(ViewCsvExportWindowTest, everyViewTypeWithAnExportWritesAFileThatAnotherR
         ASSERT_TRUE(exportAction()->isEnabled());
         // The file dialog takes quotes as the marks of several names.
         const QString path = pathOf(QStringLiteral("view %1, donn\u00e9es.csv").arg(viewType));
-        answerFileDialog(path);
+        answerNextFileDialog(path);
         // The trigger reaches the command through the event loop, which the
         // dialog and the export run in.
         exportAction()->trigger();
