@@ -52,7 +52,10 @@ void ColorPointHandle::setValue(double value)
 void ColorPointHandle::place(const QRect &geometry)
 {
     setGeometry(geometry);
-    m_valueLabel->move(geometry.center().x() - kLabelWidth / 2, geometry.top() + kLabelDrop - kLabelHeight);
+    // Centred over the handle, but never past the scale's edges.
+    const int room = qMax(0, m_valueLabel->parentWidget()->width() - kLabelWidth);
+    m_valueLabel->move(qBound(0, geometry.center().x() - kLabelWidth / 2, room),
+                       geometry.top() + kLabelDrop - kLabelHeight);
 }
 
 void ColorPointHandle::showWithLabel()

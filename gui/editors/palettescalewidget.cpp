@@ -272,7 +272,10 @@ void PaletteScaleWidget::computeTicks()
         Tick tick;
         tick.mark = QRect(QPoint(x, bar.bottom() + 2), QPoint(x, bar.bottom() + 5));
         tick.label = QString::number(value, 'f', 0);
-        tick.textPosition = QPoint(x - metrics.horizontalAdvance(tick.label) / 2, bar.bottom() + 34 - metrics.height());
+        // Centred under its mark, but never past the widget's edges.
+        const int advance = metrics.horizontalAdvance(tick.label);
+        tick.textPosition =
+            QPoint(qBound(0, x - advance / 2, qMax(0, width() - advance)), bar.bottom() + 34 - metrics.height());
         m_ticks.append(tick);
     }
 }

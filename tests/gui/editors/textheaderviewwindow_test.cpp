@@ -86,6 +86,8 @@ TEST_F(TextHeaderViewWindowTest, adjacentEqualCaptionsAreOneSection)
         EXPECT_TRUE(std::any_of(found.cbegin(), found.cend(), [end](int x) { return x >= end - 3 && x < end; })) << end;
     }
     EXPECT_GE(header->sizeHint().height(), QHeaderView(Qt::Horizontal).sizeHint().height() + 25);
+    EXPECT_TRUE(
+        Screenshots::matchesReference(picture, QStringLiteral(QUILLON_EDITOR_SCREENS_FOLDER "/groupedheader.png")));
 }
 
 TEST_F(TextHeaderViewWindowTest, aLongCaptionEndsInAnEllipsisBeforeTheRunsEnd)
