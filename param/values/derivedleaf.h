@@ -47,7 +47,8 @@ public:
     }
 
     QString labelText() const override { return m_displayText; }
-    // A number shows its source's value, so in the source's unit.
+    // A number shows its source's value, so in the source's unit and to
+    // its places.
     int unitCode() const override
     {
         if constexpr (!std::is_same<Value, QString>::value) {
@@ -55,6 +56,14 @@ public:
                 return leaf->unitCode();
         }
         return Base::unitCode();
+    }
+    int decimals() const override
+    {
+        if constexpr (!std::is_same<Value, QString>::value) {
+            if (const auto *leaf = qobject_cast<const Leaf *>(m_source.data()))
+                return leaf->decimals();
+        }
+        return Base::decimals();
     }
     Param *source() const { return m_source; }
     bool removesWithSource() const { return m_removeWithSource; }

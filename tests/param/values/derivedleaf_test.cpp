@@ -81,21 +81,24 @@ TEST_F(DerivedLeafTest, aTextReadingShowsWritesAndChangesItsSource)
     EXPECT_FALSE(reading->isDirty()) << "the old source is no longer watched";
 }
 
-// A number reading shows its source's unit, whatever its own class carries;
-// a text reading keeps its own.
-TEST_F(DerivedLeafTest, aNumberReadingShowsItsSourcesUnit)
+// A number reading shows its source's unit and places, whatever its own
+// class carries; a text reading keeps its own.
+TEST_F(DerivedLeafTest, aNumberReadingShowsItsSourcesUnitAndPlaces)
 {
     struct PercentLeaf : SignedLength
     {
         using SignedLength::SignedLength;
         int unitCode() const override { return int(Unit::Percent); }
+        int decimals() const override { return 3; }
     };
     ParamLocker locker;
-    auto *level = new PercentLeaf(owners, QStringLiteral("level"), 25.0);
+    auto *level = new PercentLeaf(owners, QStringLiteral("level"), 25.125);
     auto *reading =
         new ComputedLeafDeltaSource(readings, QStringLiteral("level"), level, QStringLiteral("L"), true, true);
     auto *text = new DerivedStringLeaf(readings, QStringLiteral("text"), level, QStringLiteral("T"), true, true);
     EXPECT_EQ(reading->unitCode(), int(Unit::Percent));
+    EXPECT_EQ(reading->decimals(), level->decimals());
+    EXPECT_EQ(reading->valueText(), QStringLiteral("25.125"));
     EXPECT_TRUE(Param::valueTextWithUnit(*reading).endsWith(unitName(int(Unit::Percent))))
         << qPrintable(Param::valueTextWithUnit(*reading));
     EXPECT_NE(text->unitCode(), int(Unit::Percent));

@@ -829,6 +829,14 @@ TEST_F(HViewWorkerViewTest, aPushedFrameMovesThePositionAndAFollowingMasterUnles
         }));
         drain();
         link->distributeFrame(positionedFrame(scan, index, c.attached));
+        if (c.shown) {
+            // The frame reaches the worker through the link's queue, which
+            // a loaded machine may hold back past the drain below.
+            EXPECT_TRUE(waitUntil([&] {
+                ParamLocker locker;
+                return params->dataPosition()->rawScanPosition()->value() == scan;
+            }));
+        }
         drain();
         ParamLocker locker;
         LayerMemberNode *position = params->dataPosition();
