@@ -221,6 +221,23 @@ void Sheet::loadLayoutSet(const LayoutContext &set, int index)
                        .arg(documents.size()));
         return;
     }
+    const HLayoutDoc &document = documents[std::size_t(index)];
+    // A stored layout of more panes than a sheet holds would keep the
+    // window building them for minutes: the sheet stays as it is.
+    if (int(document.items.size()) > maxAreas) {
+        QString path;
+        {
+            ParamLocker locker;
+            if (FileNode *file = sheetFileNode(m_context.currentFileId()))
+                path = file->filePath();
+        }
+        logWarning(
+            QStringLiteral("The sheet \"%1\" of %2 is not loaded: its layout holds %3 panes, a sheet at most %4.")
+                .arg(document.name, path)
+                .arg(document.items.size())
+                .arg(maxAreas));
+        return;
+    }
     StLayoutContext context;
     context.encoderSetup = 0;
     context.configOnly = false;
@@ -228,7 +245,7 @@ void Sheet::loadLayoutSet(const LayoutContext &set, int index)
     if (m_maximized && m_ptrMaximizedLeaf)
         setMaximized(m_ptrMaximizedLeaf, false);
     m_ptrFocusedLeaf = nullptr;
-    m_tree.resetAndLoadLayoutDoc(set, documents[std::size_t(index)], context);
+    m_tree.resetAndLoadLayoutDoc(set, document, context);
     slotUpdateAnnotation();
 }
 

@@ -40,8 +40,9 @@ public:
     // distinct scans its items use.
     LayoutContext layoutSet() const;
     // Empties the tree and loads the document of the set's first group for
-    // the window's file. An index the set does not have loads nothing
-    // (logged). The factory's HException passes on.
+    // the window's file. An index the set does not have, or a document of
+    // more panes than maxAreas, loads nothing (logged, naming the file). The
+    // factory's HException passes on.
     void loadLayoutSet(const LayoutContext &set, int index);
     void setActive(bool active);
     // Tells the split and delete-area commands that the panes may have

@@ -260,6 +260,31 @@ TEST_F(SheetTest, aMalformedLayoutOrOneWithoutTheSheetAskedForLoadsNothing)
     EXPECT_TRUE(tookLoggedError(QStringLiteral("The layout is malformed in Sheet::slotLoadLayout: ")));
 }
 
+// A stored sheet of more panes than a sheet holds is not built: the sheet
+// keeps what it shows, and one warning names the sheet and the file. A sheet
+// of exactly the most panes loads.
+TEST_F(SheetTest, aStoredLayoutOfMorePanesThanASheetHoldsIsNotLoaded)
+{
+    hmi::gui::Actions registry;
+    WindowContext outside(registry);
+    Sheet source(nullptr, QStringLiteral("source"), outside);
+    splitTo(source, Sheet::maxAreas);
+    const LayoutContext most = source.layoutSet();
+    LayoutContext tooMany = most;
+    HLayoutDoc &document = tooMany.sheets.front().front();
+    document.name = QStringLiteral("crowded");
+    LayoutDocItem extra = document.items.back();
+    ++extra.nodeId;
+    document.items.push_back(extra);
+
+    const std::string warned = loggedText(3, [&] { sheet()->loadLayoutSet(tooMany, 0); });
+    EXPECT_EQ(sheet()->leafCount(), 1);
+    EXPECT_NE(warned.find("\"crowded\""), std::string::npos) << warned;
+    EXPECT_NE(warned.find(pathOf(QStringLiteral("shown.utcfg")).toStdString()), std::string::npos) << warned;
+    sheet()->loadLayoutSet(most, 0);
+    EXPECT_EQ(sheet()->leafCount(), Sheet::maxAreas);
+}
+
 TEST_F(SheetTest, aReleaseOnAMaximisedSheetRestoresTheTreeAndSplittingLeavesTheMaximisedState)
 {
     splitTo(*sheet(), 2);
