@@ -17,10 +17,21 @@
 #include "views/types/hviewtango.h"
 #include "views/types/viewdataexport.h"
 
+#include "config/configroot.h"
+#include "config/scan/scanlist.h"
+#include "document/filelist.h"
+#include "document/filenode.h"
+#include "param/core/paramlocker.h"
+#include "param/enums/enumtyperegistry.h"
+#include "param/enums/viewtype.h"
+#include "support/hexception.h"
+#include "support/logging.h"
 #include "support/usermessages.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaType>
 
 namespace {
 
@@ -32,6 +43,44 @@ const char *const kCsvFolderKey = "lastdirectorycsv";
 QString translated(const char *text)
 {
     return QCoreApplication::translate("LayoutContainerViewData2D", text);
+}
+
+// The name of the view's type, "/" made "-" so that it stays one part of a
+// file name; an id past the enumeration names the enumeration and the id.
+QString viewTypeNamePart(int viewTypeId)
+{
+    const int typeId = qMetaTypeId<ThirtyFourWayChoice>();
+    const QStringList *labels = hmi::param::EnumTypeRegistry::labels(typeId);
+    QString name;
+    if (labels && viewTypeId >= 0 && viewTypeId < labels->size()) {
+        name = labels->at(viewTypeId);
+    } else {
+        const QString type = QString::fromLatin1(QMetaType::typeName(typeId));
+        name = QStringLiteral("%1::%2(BAD)").arg(type.section(QStringLiteral("::"), -1)).arg(viewTypeId);
+    }
+    return name.replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
+// The file name first proposed for the view's export: its frame's number
+// + 1, the base name of its file, the text of its scan when it shows one,
+// and its type's name. A failure of a lookup is logged and the name built
+// so far is proposed.
+QString proposedCsvName(const HViewFrame &frame, const HView &view)
+{
+    QStringList parts{QString::number(frame.frameNumber() + 1)};
+    try {
+        hmi::param::ParamLocker locker;
+        FileNode *file = fileList() ? fileList()->typedChild(view.fileKey()) : nullptr;
+        if (!file)
+            throw HException(QStringLiteral("no open file %1").arg(view.fileKey()), HException::MissingObject);
+        parts << QFileInfo(file->filePath()).completeBaseName();
+        if (!view.scanKey().isEmpty())
+            parts << file->configRoot()->scans()->child(view.scanKey())->displayText();
+        parts << viewTypeNamePart(view.viewTypeId());
+    } catch (const HException &error) {
+        logError(QStringLiteral("void LayoutContainerViewData2D::slotExportToCSV()") + error.message());
+    }
+    return parts.join(QLatin1Char('_')) + QStringLiteral(".csv");
 }
 
 // The CSV export of the view types that have one; false, without a file,
@@ -97,9 +146,9 @@ void CsvExportReaction::onTriggered()
     HView *view = frame ? frame->view() : nullptr;
     if (!view)
         return;
-    const QString path = getSaveFileNameInLastDirectory(frame, QStringLiteral("%1.csv").arg(view->viewKey()),
-                                                        translated("Export to CSV"), translated("CSV files (*.csv)"),
-                                                        QLatin1String(kCsvFolderKey));
+    const QString path =
+        getSaveFileNameInLastDirectory(frame, proposedCsvName(*frame, *view), translated("Save to CSV file"),
+                                       QStringLiteral("*.csv"), QLatin1String(kCsvFolderKey));
     if (path.isEmpty())
         return;
     bool exportable = true;

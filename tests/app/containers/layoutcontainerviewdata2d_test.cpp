@@ -16,6 +16,7 @@
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/viewframe/builtviewcreators.h"
 #include "layout/viewframe/viewtyperegistry.h"
+#include "param/enums/enumtyperegistry.h"
 #include "param/enums/viewtype.h"
 
 #include "views/types/hviewtango.h"
@@ -49,6 +50,7 @@
 #include <QContextMenuEvent>
 #include <QDomDocument>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -1057,12 +1059,24 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
     });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        hostFrame(c.viewType);
+        HViewFrame *frame = hostFrame(c.viewType);
         container->setActive(true);
         ASSERT_TRUE(action("view_exportToCSV")->isEnabled());
         takePostedMessages();
-        answerNextFileDialog(path);
+        SeenFileDialog seen;
+        answerNextFileDialog(path, &seen);
         action("view_exportToCSV")->trigger();
+        // The frame's number + 1, the file's base name, the scan's text and
+        // the type's name, "/" made "-".
+        QStringList parts{QString::number(frame->frameNumber() + 1), QFileInfo(file->filePath()).completeBaseName()};
+        {
+            hmi::param::ParamLocker locker;
+            if (!frame->view()->scanKey().isEmpty())
+                parts << file->configRoot()->scans()->child(frame->view()->scanKey())->displayText();
+        }
+        parts << hmi::param::EnumTypeRegistry::labels(qMetaTypeId<ThirtyFourWayChoice>())
+                     ->value(c.viewType)
+                     .replace(QLatin1Char('/'), QLatin1Char('-'));
         QList<UserMessage> messages;
         ASSERT_TRUE(waitUntil([&messages] {
             messages += takePostedMessages();
@@ -1075,6 +1089,11 @@ TEST_F(LayoutContainerViewData2DTest, theCsvActionAsksForTheFileAndHasTheViewExp
             EXPECT_TRUE(tookLoggedError(c.logged));
         }
         EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(seen.caption, QStringLiteral("Save to CSV file"));
+        EXPECT_EQ(seen.filters, QStringList{QStringLiteral("*.csv")});
+        if (c.viewType == HViewTango::typeId) {
+            EXPECT_EQ(seen.proposedName, parts.join(QLatin1Char('_')) + QStringLiteral(".csv"));
+        }
         container->setActive(false);
     }
     // Without the exporter that the view asks for, there is nothing to
