@@ -151,39 +151,34 @@ void writeQuotedCells(const QString &path)
     }
 }
 
-void BM_CsvOfAMillionFixedCells(benchmark::State &state)
+// The writer's file beside the baseline's, which must hold the same bytes.
+void timeWriterBesideBaseline(benchmark::State &state, void (*write)(const QString &),
+                              void (*baseline)(const QString &))
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("writer.csv"));
     const QString basePath = dir.filePath(QStringLiteral("baseline.csv"));
     support_bench::timeAgainstBaseline(
-        state, [&] { writeFixedCells(path); }, [&] { writeWithToChars(basePath); }, 1);
+        state, [&] { write(path); }, [&] { baseline(basePath); }, 1);
     if (readAll(path) != readAll(basePath))
         state.SkipWithError("the writer's file differs from the baseline's");
+}
+
+void BM_CsvOfAMillionFixedCells(benchmark::State &state)
+{
+    timeWriterBesideBaseline(state, writeFixedCells, writeWithToChars);
 }
 BENCHMARK(BM_CsvOfAMillionFixedCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CsvOfAMillionTextCells(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("writer.csv"));
-    const QString basePath = dir.filePath(QStringLiteral("baseline.csv"));
-    support_bench::timeAgainstBaseline(
-        state, [&] { writeTextCells(path); }, [&] { writeWithToChars(basePath); }, 1);
-    if (readAll(path) != readAll(basePath))
-        state.SkipWithError("the writer's file differs from the baseline's");
+    timeWriterBesideBaseline(state, writeTextCells, writeWithToChars);
 }
 BENCHMARK(BM_CsvOfAMillionTextCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CsvOfAMillionQuotedCells(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("writer.csv"));
-    const QString basePath = dir.filePath(QStringLiteral("baseline.csv"));
-    support_bench::timeAgainstBaseline(
-        state, [&] { writeQuotedCells(path); }, [&] { writeQuotedWithAppend(basePath); }, 1);
-    if (readAll(path) != readAll(basePath))
-        state.SkipWithError("the writer's file differs from the baseline's");
+    timeWriterBesideBaseline(state, writeQuotedCells, writeQuotedWithAppend);
 }
 BENCHMARK(BM_CsvOfAMillionQuotedCells)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -275,6 +275,24 @@ TEST(ViewsAndExtractionsTreeViewPlaceTest, thePictureFlipsLeftOrAboveNearTheEdge
 
 class ViewsPageDropTest : public StartedServicesFixture
 {
+protected:
+    // The drag data of the tree's top-level entry of the name; null without
+    // such an entry.
+    static std::unique_ptr<QMimeData> topEntryDragData(ViewsAndExtractionsTreeView &views, const QString &name)
+    {
+        QTreeWidgetItem *entry = childNamed(views.invisibleRootItem(), name);
+        if (!entry)
+            return nullptr;
+        return std::unique_ptr<QMimeData>(
+            views.model()->mimeData({views.model()->index(views.invisibleRootItem()->indexOfChild(entry), 0)}));
+    }
+
+    // The first pane of the window's current sheet; null without a sheet.
+    static UTChildSheet *firstPane(QuillonMainWindow &window)
+    {
+        Sheet *sheet = window.tabWidget()->currentSheet();
+        return sheet ? LayoutTree<UTChildSheet>::LeafIterator(sheet->tree()).current() : nullptr;
+    }
 };
 
 // The whole road inside one process: the window shows the file with its
@@ -338,16 +356,12 @@ TEST_F(ViewsPageDropTest, theSummaryDroppedFromTheViewsPageShowsTheFilesSummary)
     ASSERT_TRUE(shownFileDock(window));
     auto *views = window.findChild<ViewsAndExtractionsTreeView *>();
     ASSERT_TRUE(views);
-    QTreeWidgetItem *summary = childNamed(views->invisibleRootItem(), QStringLiteral("Summary"));
-    ASSERT_TRUE(summary);
-    std::unique_ptr<QMimeData> data(
-        views->model()->mimeData({views->model()->index(views->invisibleRootItem()->indexOfChild(summary), 0)}));
+    const std::unique_ptr<QMimeData> data = topEntryDragData(*views, QStringLiteral("Summary"));
     ASSERT_TRUE(data);
     ASSERT_EQ(data->formats(), QStringList{PanePayload::mimeType(PanePayload::Format::NewItem)});
     EXPECT_EQ(PanePayload::fromMimeData(*data).itemTypeName, QStringLiteral("LayoutItemSummary"));
-    Sheet *sheet = window.tabWidget()->currentSheet();
-    ASSERT_TRUE(sheet);
-    UTChildSheet *pane = LayoutTree<UTChildSheet>::LeafIterator(sheet->tree()).current();
+    UTChildSheet *pane = firstPane(window);
+    ASSERT_TRUE(pane);
     ASSERT_TRUE(pane->handleDrop(data.get()));
     auto *item = qobject_cast<LayoutItemSummary *>(pane->shownItem());
     ASSERT_NE(item, nullptr);
@@ -373,15 +387,11 @@ TEST_F(ViewsPageDropTest, theMeasurementDroppedFromTheViewsPageMakesTheFilesTabl
     ASSERT_TRUE(shownFileDock(window));
     auto *views = window.findChild<ViewsAndExtractionsTreeView *>();
     ASSERT_TRUE(views);
-    QTreeWidgetItem *entry = childNamed(views->invisibleRootItem(), QStringLiteral("Measurement"));
-    ASSERT_TRUE(entry);
-    std::unique_ptr<QMimeData> data(
-        views->model()->mimeData({views->model()->index(views->invisibleRootItem()->indexOfChild(entry), 0)}));
+    const std::unique_ptr<QMimeData> data = topEntryDragData(*views, QStringLiteral("Measurement"));
     ASSERT_TRUE(data);
     EXPECT_EQ(PanePayload::fromMimeData(*data).itemTypeName, QStringLiteral("LayoutItemMeasurement"));
-    Sheet *sheet = window.tabWidget()->currentSheet();
-    ASSERT_TRUE(sheet);
-    UTChildSheet *pane = LayoutTree<UTChildSheet>::LeafIterator(sheet->tree()).current();
+    UTChildSheet *pane = firstPane(window);
+    ASSERT_TRUE(pane);
     ASSERT_TRUE(pane->handleDrop(data.get()));
     auto *item = qobject_cast<LayoutItemMeasurement *>(pane->shownItem());
     ASSERT_NE(item, nullptr);
