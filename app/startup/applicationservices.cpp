@@ -41,6 +41,7 @@
 #include "views/cursors/kinds/gatecursor.h"
 #include "views/cursors/kinds/hovercursor.h"
 #include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/kinds/iftgatecursor.h"
 #include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/cursors/kinds/segmentcursor.h"
 #include "views/framework/palettesync.h"

@@ -24,7 +24,7 @@
     NOT_BUILT(12, TcgCurve, TcgCurveCursor, registerKind)                                                              \
     BUILT(13, DacCurve, DacCurveCursor, registerKind)                                                                  \
     BUILT(14, DgsCurve, DgsCurveCursor, registerKind)                                                                  \
-    NOT_BUILT(15, InterfaceGate, IftGateCursor, registerKind)                                                          \
+    BUILT(15, InterfaceGate, IftGateCursor, registerKind)                                                              \
     BUILT(16, Hover, HoverCursor, registerKind)
 
 // The kind of a view layer: 0 the view's own data-source layer, 1 to 16 the cursor kinds. Files rely on the

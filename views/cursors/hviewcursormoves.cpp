@@ -1,6 +1,7 @@
 // Moving a cursor: the drag of a handle, the keyboard step and the
 // placement at a pixel, all through the points of the cursor's layer.
 #include "config/layers/axiskindid.h"
+#include "views/cursors/cursorfailuretext.h"
 #include "views/cursors/hviewcursor.h"
 
 #include "views/cursors/cursormoveframe.h"
@@ -59,13 +60,6 @@ CursorMeasurements *layerEndPoint(const LayerProperties &layer, bool last)
     if (!point)
         throw HException(QStringLiteral("layer %1 has no points").arg(layer.objectName()), HException::MissingObject);
     return point;
-}
-
-QString moveFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
 }
 
 } // namespace
@@ -185,7 +179,7 @@ void HViewCursor::beginDrag(int x, int y, int)
         firstPixel = QPoint(px, py);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cursor %1 of view %2 was not picked up: %3")
-                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+                     .arg(m_id, m_ptrView->viewKey(), cursorFailureText(error)));
         return;
     }
     beginDragFrom(x, y, firstPixel);
@@ -227,7 +221,7 @@ void HViewCursor::dragWithin(const CursorMoveFrame &frame, int handle, int x, in
         applyDrag(frame, handle, x, y, pointIndex, width, height);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cursor %1 of view %2 was not dragged: %3")
-                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+                     .arg(m_id, m_ptrView->viewKey(), cursorFailureText(error)));
     }
     notifyLinkedPartner();
 }
@@ -297,7 +291,7 @@ void HViewCursor::notifyLinkedPartner()
         }
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cursor %1 of view %2 found no view that follows it: %3")
-                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+                     .arg(m_id, m_ptrView->viewKey(), cursorFailureText(error)));
         return;
     }
     // Outside the lock: the follower's hook may take it on its own terms.
@@ -400,7 +394,7 @@ void HViewCursor::stepWithin(const CursorMoveFrame &frame, int steps, int side)
         applyStep(frame, steps, side, width, height);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cursor %1 of view %2 was not stepped: %3")
-                     .arg(m_id, m_ptrView->viewKey(), moveFailureText(error)));
+                     .arg(m_id, m_ptrView->viewKey(), cursorFailureText(error)));
     }
     notifyLinkedPartner();
 }

@@ -206,15 +206,20 @@ bool HViewAlpha::isVerticallyMirrored() const
 
 void HViewAlpha::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 {
+    valuePixel(point, x, y, false);
+}
+
+void HViewAlpha::valuePixel(CursorMeasurements *point, int &x, int &y, bool bypass)
+{
     const LayerPointPlace place = LayerPointPlace::of(*point);
     HViewLock lock(this);
     const ViewGeometry &shown = geometry();
     if (isHorizontalLayout()) {
-        DataMapping::beamValueToPixelAlpha(place, shown, &x, &y, false);
+        DataMapping::beamValueToPixelAlpha(place, shown, &x, &y, bypass);
         if (isHorizontallyMirrored())
             x = shown.width - x;
     } else if (layoutMode() <= VerticalMirroredLayout) {
-        DataMapping::beamValueToPixel(place, shown, &x, &y, false);
+        DataMapping::beamValueToPixel(place, shown, &x, &y, bypass);
         if (isVerticallyMirrored())
             y = shown.height - y;
     }
@@ -222,14 +227,19 @@ void HViewAlpha::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 
 QPoint HViewAlpha::samplePixel(int sampleIndex, int level) const
 {
+    return samplePixel(sampleIndex, level, false);
+}
+
+QPoint HViewAlpha::samplePixel(int sampleIndex, int level, bool bypass) const
+{
     QPoint pixel(-1, -1);
     const ViewGeometry &shown = const_cast<HViewAlpha *>(this)->geometry();
     if (isHorizontalLayout()) {
-        indexToPixelBounded(&pixel, shown, level, sampleIndex, false);
+        indexToPixelBounded(&pixel, shown, level, sampleIndex, bypass);
         if (isHorizontallyMirrored())
             pixel.setX(shown.width - pixel.x());
     } else if (layoutMode() <= VerticalMirroredLayout) {
-        levelToPixel(&pixel, shown, level, sampleIndex, false);
+        levelToPixel(&pixel, shown, level, sampleIndex, bypass);
         if (isVerticallyMirrored())
             pixel.setY(shown.height - pixel.y());
     }
@@ -302,9 +312,9 @@ void HViewAlpha::fillFrameDecoder(FrameDecoder &decoder)
     decoder.trackingWindow = window;
 }
 
-void HViewAlpha::metalPathRange(float &start, float &end)
+void HViewAlpha::metalPathRange(float &start, float &end, bool bypass)
 {
-    dataMapping().indexRangeToValues(&start, &end, geometry(), false);
+    dataMapping().indexRangeToValues(&start, &end, geometry(), bypass);
 }
 
 void HViewAlpha::amplitudeRange(float &start, float &end) const
@@ -320,18 +330,28 @@ void HViewAlpha::amplitudeRange(float &start, float &end) const
 
 void HViewAlpha::rangeOfSide1(float &start, float &end)
 {
-    if (isHorizontalLayout())
-        metalPathRange(start, end);
-    else if (layoutMode() <= VerticalMirroredLayout)
-        amplitudeRange(start, end);
+    rangeOfSide1(start, end, false);
 }
 
 void HViewAlpha::rangeOfSide2(float &start, float &end)
 {
+    rangeOfSide2(start, end, false);
+}
+
+void HViewAlpha::rangeOfSide1(float &start, float &end, bool bypass)
+{
+    if (isHorizontalLayout())
+        metalPathRange(start, end, bypass);
+    else if (layoutMode() <= VerticalMirroredLayout)
+        amplitudeRange(start, end);
+}
+
+void HViewAlpha::rangeOfSide2(float &start, float &end, bool bypass)
+{
     if (isHorizontalLayout())
         amplitudeRange(start, end);
     else if (layoutMode() <= VerticalMirroredLayout)
-        metalPathRange(start, end);
+        metalPathRange(start, end, bypass);
 }
 
 void HViewAlpha::updateScales()

@@ -51,6 +51,13 @@ public:
     // Sample index and level to the pixel: along x in modes 0 and 1, along
     // y in modes 2 and 3, with the mode's one mirror.
     QPoint samplePixel(int sampleIndex, int level) const;
+    // The forms of the interface gate, which finds the interface: with
+    // bypass set, sample indexes count from the A-scan's first sample, not
+    // from the interface.
+    QPoint samplePixel(int sampleIndex, int level, bool bypass) const;
+    void valuePixel(CursorMeasurements *point, int &x, int &y, bool bypass);
+    void rangeOfSide1(float &start, float &end, bool bypass);
+    void rangeOfSide2(float &start, float &end, bool bypass);
 
     // The frame f = s + i × n and beam of point 0 of the master cursor (s
     // and i its scan and index steps, n the scan axis's positions); -1 for
@@ -158,7 +165,7 @@ private:
     FrameRangeExport shownBeamExport(int scanOption);
     // The metal path and amplitude ranges, before the layout mode places
     // them.
-    void metalPathRange(float &start, float &end);
+    void metalPathRange(float &start, float &end, bool bypass);
     void amplitudeRange(float &start, float &end) const;
     // Under the parameter lock: the kind-3 fields of the record, where the
     // scan's depth map puts the surface and the part's back wall, with the

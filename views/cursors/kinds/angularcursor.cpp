@@ -16,6 +16,7 @@
 #include "config/layers/axiskindid.h"
 #include "config/layers/axispair.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/sourcescan.h"
 #include "config/scan/kindtaggednode.h"

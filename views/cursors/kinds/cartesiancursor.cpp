@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/cartesiancursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/foundpointreport.h"
 #include "views/cursors/hviewcursormanager.h"
@@ -38,13 +39,6 @@ constexpr char16_t cartesianKeyMark = 0x21D3;
 // The view types of the thickness B-scans.
 constexpr int cartesianFirstThicknessView = 3;
 constexpr int cartesianLastThicknessView = 4;
-
-QString cartesianFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 // The rectangle from one corner to the other, both included.
 QPolygon cartesianArea(int left, int top, int right, int bottom)
@@ -156,7 +150,7 @@ void CartesianCursor::prepare()
         changed = pixelBefore != m_pixelPos[0] || !sameAreas(before, m_hitAreas);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cartesian cursor %1 of view %2 has no pixel: %3")
-                     .arg(id(), view()->viewKey(), cartesianFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     // Drawing runs prepare: only a new geometry asks for a repaint.
@@ -207,7 +201,7 @@ void CartesianCursor::placeDefault()
         placeFirstPointAtShares(own, centreFraction, centreFraction, true);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cartesian cursor %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), cartesianFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -232,7 +226,7 @@ void CartesianCursor::removeThicknessReadings()
         list->commitStructure();
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cartesian cursor %1 of file %2 cannot remove its thickness readings: %3")
-                     .arg(id(), view()->fileKey(), cartesianFailureText(error)));
+                     .arg(id(), view()->fileKey(), cursorFailureText(error)));
     }
     m_thicknessReadings.clear();
 }
@@ -269,7 +263,7 @@ void CartesianCursor::createThicknessReadings()
         list->commitStructure();
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cartesian cursor %1 of file %2 cannot publish its thickness readings: %3")
-                     .arg(id(), view()->fileKey(), cartesianFailureText(error)));
+                     .arg(id(), view()->fileKey(), cursorFailureText(error)));
     }
 }
 
@@ -313,6 +307,6 @@ void CartesianCursor::measureThickness(const QList<ThicknessRecord> &records, in
         }
     } catch (const std::exception &error) {
         logError(QStringLiteral("Cartesian cursor %1 of view %2 reads no thickness: %3")
-                     .arg(id(), view()->viewKey(), cartesianFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }

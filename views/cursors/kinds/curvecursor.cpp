@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/curvecursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hview.h"
@@ -42,13 +43,6 @@ namespace {
 // Sample indexes from the scan's settings are kept within this bound
 // before they become integers.
 constexpr double largestSampleIndex = 1.0e9;
-
-QString curveFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 // The number a member of the node holds, brought up to date by the read.
 double memberNumber(hmi::param::Param *node, const char *name)
@@ -104,7 +98,7 @@ void CurveCursor::watchInputs()
         } catch (const std::exception &error) {
             logWarning(QStringLiteral("[%1] Curve %2 of view %3 does not follow %4: %5")
                            .arg(QThread::currentThread()->objectName(), id(), view()->viewKey(), QLatin1String(what),
-                                curveFailureText(error)));
+                                cursorFailureText(error)));
         }
     };
     guarded("the data source's beam", [&] {
@@ -302,7 +296,7 @@ void CurveCursor::updateSyncOffset(const QList<SampleBlock> &blocks)
         threshold = qint16(std::isfinite(scaled) ? std::max(-32768.0, std::min(32767.0, scaled)) : 32767.0);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Curve %1 of view %2 reads no interface gate: %3")
-                     .arg(id(), view()->viewKey(), curveFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     const qint32 found = blocks.first().firstAbove(first, last, threshold, 0);

@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/daccurvecursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/cursorscansetting.h"
 #include "views/cursors/hviewcursormanager.h"
@@ -52,13 +53,6 @@ constexpr double fullScalePercent = 100.0;
 // The DAC processing node follows the DAC section in the scan.
 const char *const dacNodeKey = "processingNodeC";
 const char *const dacSectionKey = "dacParams";
-
-QString failureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 hmi::param::Param *scanOf(const HView &view)
 {
@@ -115,7 +109,7 @@ DacCurveCursor::DacCurveCursor(int layerId, HView *view, const AxisPair &axes)
         }
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("DAC curve %1 of view %2 does not follow its settings: %3")
-                       .arg(id(), view->viewKey(), failureText(error)));
+                       .arg(id(), view->viewKey(), cursorFailureText(error)));
     }
     refreshFromConfiguration();
 }
@@ -150,7 +144,7 @@ DataProcessingNode *DacCurveCursor::processingNode() const
         return dynamic_cast<DataProcessingNode *>(scanOf(*view())->child(QLatin1String(dacNodeKey)));
     } catch (const std::exception &error) {
         logError(QStringLiteral("DAC curve %1 of view %2 finds no DAC node: %3")
-                     .arg(id(), view()->viewKey(), failureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return nullptr;
     }
 }
@@ -166,7 +160,7 @@ void DacCurveCursor::refreshFromConfiguration()
         setReferenceCorrection(dac->referenceCorrection()->value());
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("DAC curve %1 of view %2 keeps its settings: %3")
-                       .arg(id(), view()->viewKey(), failureText(error)));
+                       .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
     markPointsStale();
 }
@@ -191,7 +185,7 @@ void DacCurveCursor::removeSelectedPoint()
         logError(QStringLiteral("DAC curve %1 of view %2 keeps its node %3: %4")
                      .arg(id(), view()->viewKey())
                      .arg(node)
-                     .arg(failureText(error)));
+                     .arg(cursorFailureText(error)));
         return;
     }
     selectPreviousNode();
@@ -261,7 +255,7 @@ void DacCurveCursor::addPointFromGate()
         setSelectedNode(result->addPoint(curve->sampleAxis()->positionOf(sample), sample, value));
     } catch (const std::exception &error) {
         logError(QStringLiteral("DAC curve %1 of view %2 takes no node from its gate: %3")
-                     .arg(id(), viewKey, failureText(error)));
+                     .arg(id(), viewKey, cursorFailureText(error)));
     }
     markPointsStale();
 }

@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/datapositioncursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/angularcursor.h"
@@ -44,13 +45,6 @@ namespace {
 bool dataPositionAxis(const LayerAxis *axis)
 {
     return axis && (axis->kind() == SecondYAxisKind || axis->kind() == SecondXAxisKind);
-}
-
-QString dataPositionFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
 }
 
 } // namespace
@@ -170,7 +164,7 @@ void DataPositionCursor::placeAtDefault()
             first->setValue(*point, a);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Data position cursor %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), dataPositionFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -208,7 +202,7 @@ void DataPositionCursor::followSourceCursor()
     } catch (const std::exception &error) {
         logWarningPrintf("[%s] Data position cursor %s of view %s does not follow its source: %s",
                          currentThreadLogName(), qPrintable(id()), qPrintable(view()->viewKey()),
-                         qPrintable(dataPositionFailureText(error)));
+                         qPrintable(cursorFailureText(error)));
     }
 }
 
@@ -251,6 +245,6 @@ void DataPositionCursor::followAngularCursor()
     } catch (const std::exception &error) {
         logWarningPrintf("[%s] Data position cursor %s of view %s does not follow the angular cursor: %s",
                          currentThreadLogName(), qPrintable(id()), qPrintable(view()->viewKey()),
-                         qPrintable(dataPositionFailureText(error)));
+                         qPrintable(cursorFailureText(error)));
     }
 }

@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/dgscurvecursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/cursorreadingnodes.h"
@@ -43,13 +44,6 @@ constexpr double dgsGainTolerance = 1e-9;
 const char *const dgsNodeKey = "processingNodeE";
 const char *const dgsSectionKey = "dgsParams";
 const char *const dgsGainKey = "gain";
-
-QString dgsFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 hmi::param::Param *dgsScanOf(const HView &view)
 {
@@ -97,7 +91,7 @@ DgsCurveCursor::DgsCurveCursor(int layerId, HView *view, const AxisPair &axes)
             node->connectAffected(this, SLOT(onNodeChanged()));
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("DGS curve %1 of view %2 does not follow its settings: %3")
-                       .arg(id(), view->viewKey(), dgsFailureText(error)));
+                       .arg(id(), view->viewKey(), cursorFailureText(error)));
     }
     refreshFromConfiguration();
     setNodeMarkersShown(false);
@@ -137,7 +131,7 @@ DataProcessingNode *DgsCurveCursor::processingNode() const
         return dynamic_cast<DataProcessingNode *>(dgsScanOf(*view())->child(QLatin1String(dgsNodeKey)));
     } catch (const std::exception &error) {
         logError(QStringLiteral("DGS curve %1 of view %2 finds no DGS node: %3")
-                     .arg(id(), view()->viewKey(), dgsFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return nullptr;
     }
 }
@@ -153,7 +147,7 @@ void DgsCurveCursor::refreshFromConfiguration()
         setReferenceCorrection(dgs->referenceCorrection()->value());
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("DGS curve %1 of view %2 keeps its settings: %3")
-                       .arg(id(), view()->viewKey(), dgsFailureText(error)));
+                       .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
     markPointsStale();
 }
@@ -176,7 +170,7 @@ void DgsCurveCursor::onCurveSourceChanged()
             curve->rebuild();
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("DGS curve %1 of view %2 is not computed again: %3")
-                       .arg(id(), view()->viewKey(), dgsFailureText(error)));
+                       .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
     markPointsStale();
 }
@@ -193,7 +187,7 @@ void DgsCurveCursor::onNodeChanged()
             onCurveSourceChanged();
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("DGS curve %1 of view %2 is not computed: %3")
-                       .arg(id(), view()->viewKey(), dgsFailureText(error)));
+                       .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
     markPointsStale();
 }
@@ -266,7 +260,7 @@ void DgsCurveCursor::setReferenceFromGate()
     } catch (const std::exception &error) {
         m_referenceState = ReferenceFailed;
         logError(QStringLiteral("DGS curve %1 of view %2 takes no reference from its gate: %3")
-                     .arg(id(), view()->viewKey(), dgsFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -324,7 +318,7 @@ void DgsCurveCursor::attach(HViewCursorManager &manager)
                                                                name + QLatin1String(readingText), true, true));
     } catch (const std::exception &error) {
         logWarningPrintf("[%s] DGS curve %s of view %s has no DGS reading: %s", currentThreadLogName(),
-                         qPrintable(id()), qPrintable(view()->viewKey()), qPrintable(dgsFailureText(error)));
+                         qPrintable(id()), qPrintable(view()->viewKey()), qPrintable(cursorFailureText(error)));
     }
 }
 
@@ -338,6 +332,6 @@ void DgsCurveCursor::removeDgsReadings()
     } catch (const std::exception &error) {
         m_dgsReadings.clear();
         logError(QStringLiteral("DGS curve %1 of file %2 cannot remove its DGS reading: %3")
-                     .arg(id(), view()->fileKey(), dgsFailureText(error)));
+                     .arg(id(), view()->fileKey(), cursorFailureText(error)));
     }
 }

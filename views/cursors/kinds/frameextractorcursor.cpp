@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/frameextractorcursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/cursorpreparelock.h"
@@ -31,13 +32,6 @@ using hmi::param::ParamLocker;
 
 namespace {
 
-QString frameExtractorFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
-
 bool isFrameAxis(const LayerAxis *axis)
 {
     return axis && axis->kind() == SecondYAxisKind;
@@ -63,7 +57,7 @@ FrameExtractorCursor::FrameExtractorCursor(int layerId, HView *view, const AxisP
         own->snapToData()->setValue(true);
     } catch (const std::exception &error) {
         logWarningPrintf("[%s] Frame extractor %s of view %s does not snap to the data: %s", currentThreadLogName(),
-                         qPrintable(id()), qPrintable(view->viewKey()), qPrintable(frameExtractorFailureText(error)));
+                         qPrintable(id()), qPrintable(view->viewKey()), qPrintable(cursorFailureText(error)));
     }
 }
 
@@ -101,7 +95,7 @@ void FrameExtractorCursor::createValueLabels()
                                               SecondYAxisKind, false));
     } catch (const std::exception &error) {
         logError(QStringLiteral("Frame extractor %1 of view %2 has no label: %3")
-                     .arg(id(), view()->viewKey(), frameExtractorFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -150,7 +144,7 @@ void FrameExtractorCursor::prepare()
             || (!before.isEmpty() && before.first().polygon != m_hitAreas.first().polygon);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Frame extractor %1 of view %2 has no pixel: %3")
-                     .arg(id(), view()->viewKey(), frameExtractorFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     // Drawing runs prepare: only a new geometry asks for a repaint.
@@ -246,6 +240,6 @@ void FrameExtractorCursor::placeAtDefault()
         point->setPosition(point->record().indexPosition, start + (stop - start) * centreFraction);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Frame extractor %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), frameExtractorFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }

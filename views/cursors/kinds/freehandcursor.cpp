@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/freehandcursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/hviewcursormanager.h"
@@ -32,13 +33,6 @@ using hmi::param::ParamLocker;
 namespace {
 
 constexpr double kQuarterTurn = 0.78539816339744830962; // pi / 4
-
-QString freehandFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 // The square of half-size t around the pixel, as an open polygon of its
 // corners.
@@ -137,7 +131,7 @@ void FreehandCursor::prepare()
         changed = before[0] != m_pixelPos[1] || before[1] != m_pixelPos[2];
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment %1 of view %2 has no pixels: %3")
-                     .arg(id(), view()->viewKey(), freehandFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     // Drawing runs prepare: only a new geometry asks for a repaint.
@@ -264,7 +258,7 @@ void FreehandCursor::placeAtDefault()
         axis2->setValue(*second, b1);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), freehandFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -281,7 +275,7 @@ void FreehandCursor::createValueLabels()
             new CursorPositionLabel(this, id(), first, CursorPositionLabel::besidePoint, SampleIndexAxisKind, true));
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment %1 of view %2 has no label: %3")
-                     .arg(id(), view()->viewKey(), freehandFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -302,7 +296,7 @@ void FreehandCursor::removeLinkedReadings()
     } catch (const std::exception &error) {
         m_readings.clear();
         logError(QStringLiteral("Segment %1 of file %2 cannot remove its length reading: %3")
-                     .arg(id(), view()->fileKey(), freehandFailureText(error)));
+                     .arg(id(), view()->fileKey(), cursorFailureText(error)));
     }
 }
 
@@ -328,6 +322,6 @@ void FreehandCursor::createLinkedReadings()
         list->commitStructure();
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment %1 of file %2 cannot publish its length: %3")
-                     .arg(id(), view()->fileKey(), freehandFailureText(error)));
+                     .arg(id(), view()->fileKey(), cursorFailureText(error)));
     }
 }

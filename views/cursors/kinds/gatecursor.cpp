@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/gatecursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "param/enums/scankind.h"
 #include "views/cursors/foundpointreport.h"
@@ -63,13 +64,6 @@ const char rangeKey[] = "rangePath";
 const char sampleCountKey[] = "computedIntH";
 const char samplesPerLengthKey[] = "samplesPerMm";
 const char interfaceTrackingKey[] = "iftActive";
-
-QString failureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 // A number of the node's member, brought up to date first.
 double memberNumber(hmi::param::Param *node, const char *name)
@@ -163,9 +157,8 @@ GateCursor::GateCursor(int layerId, HView *view, const AxisPair &axes, int kind)
         own->triggeredBy()->connectAffected(view, SLOT(redraw()));
         own->absoluteDetection()->connectAffected(view, SLOT(redraw()));
     } catch (const std::exception &error) {
-        logWarning(
-            QStringLiteral("[%1] Gate %2 of view %3 keeps its layer's settings: %4")
-                .arg(QThread::currentThread()->objectName(), id(), view->viewKey(), gatedetail::failureText(error)));
+        logWarning(QStringLiteral("[%1] Gate %2 of view %3 keeps its layer's settings: %4")
+                       .arg(QThread::currentThread()->objectName(), id(), view->viewKey(), cursorFailureText(error)));
     }
     setMarkerStyle(tickMarker);
     m_targetPixelSize = viewAppearance().targetPixelSize;
@@ -224,9 +217,8 @@ void GateCursor::attach(HViewCursorManager &manager)
         TwoPointCursorProperties *own = gateLayer();
         linkComputedDoubleParamValues(*own->point(1)->amplitude(), *own->point(0)->amplitude());
     } catch (const std::exception &error) {
-        logWarning(
-            QStringLiteral("[%1] The end of gate %2 of view %3 does not follow its level: %4")
-                .arg(QThread::currentThread()->objectName(), id(), view()->viewKey(), gatedetail::failureText(error)));
+        logWarning(QStringLiteral("[%1] The end of gate %2 of view %3 does not follow its level: %4")
+                       .arg(QThread::currentThread()->objectName(), id(), view()->viewKey(), cursorFailureText(error)));
     }
     createReadingLabel();
     createLinkedReadings();
@@ -244,7 +236,7 @@ void GateCursor::createReadingLabel()
             m_readingLabel.reset(new GateReadingLabel(this, id(), own->point(0), CursorPositionLabel::besidePoint));
     } catch (const std::exception &error) {
         logError(QStringLiteral("Gate %1 of view %2 has no reading label: %3")
-                     .arg(id(), view()->viewKey(), gatedetail::failureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -299,7 +291,7 @@ void GateCursor::placeAtDefault()
         own->point(1)->ultrasoundPosition()->setValue(end);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Gate %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), gatedetail::failureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -320,8 +312,9 @@ void GateCursor::prepare()
             qint16 level = 0;
             if (aScan && gatedetail::sampleUnits(gate->point(0)->amplitude()->value(), &level)) {
                 const int mirrored = -level;
-                const QPoint start = aScan->samplePixel(gate->point(0)->sampleIndex()->value(), mirrored);
-                const QPoint end = aScan->samplePixel(gate->point(1)->sampleIndex()->value(), mirrored);
+                const bool bypass = kind() == HViewAlpha::interfaceGateLayerKind;
+                const QPoint start = aScan->samplePixel(gate->point(0)->sampleIndex()->value(), mirrored, bypass);
+                const QPoint end = aScan->samplePixel(gate->point(1)->sampleIndex()->value(), mirrored, bypass);
                 mirrorMoved = start != m_mirrorStart || end != m_mirrorEnd;
                 m_mirrorStart = start;
                 m_mirrorEnd = end;
@@ -458,9 +451,14 @@ void GateCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMode, i
         }
     } catch (const std::exception &error) {
         logError(QStringLiteral("Gate %1 of view %2 measures nothing: %3")
-                     .arg(id(), view()->viewKey(), gatedetail::failureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         measurable = false;
     }
+    // The searches clamp a window's start to the last sample, which would
+    // make a window wholly behind the A-scan gate that one sample: such a
+    // window finds nothing.
+    if (qint64(first) + offset >= qint64(block.count()))
+        measurable = false;
     if (!measurable) {
         reportFoundIndexes(false, false, nullptr, 0, beam, indexStep, scanStep, 0.0, 0.0);
         reportFoundIndexes(true, false, nullptr, 0, beam, indexStep, scanStep, 0.0, 0.0);
@@ -512,7 +510,7 @@ void GateCursor::centreOnSample(int sampleIndex, int amplitude)
         }
     } catch (const std::exception &error) {
         logError(QStringLiteral("Gate %1 of view %2 does not follow its echo: %3")
-                     .arg(id(), view()->viewKey(), gatedetail::failureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -547,6 +545,6 @@ void GateCursor::followTriggerGate()
             own->point(0)->ultrasoundPosition()->setValue(start);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Gate %1 of view %2 does not follow its trigger gate: %3")
-                     .arg(id(), view()->viewKey(), gatedetail::failureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }

@@ -129,11 +129,13 @@ public slots:
     void onAxesChanged() override;
     void onDisplayChanged() override;
 
-private:
+protected:
     // A gate not placed yet starts after the gates of its view before it.
-    void placeAtDefault();
+    virtual void placeAtDefault();
     TwoPointCursorProperties *gateLayer() const;
     KindTaggedNode *scanElement() const;
+
+private:
     // The samples of the view's A-scan; 0 when the scan gives no count.
     int scanSampleCount() const;
     // The interface offset the searches start at on the view's A-scan.

@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/hovercursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/cursorpreparelock.h"
@@ -20,17 +21,6 @@
 #include <QPen>
 
 using hmi::param::ParamLocker;
-
-namespace {
-
-QString hoverFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
-
-} // namespace
 
 HoverCursor::HoverCursor(HView *view, const AxisPair &axes)
     : HViewCursor(-1, view, axes, kind, 1, false, LayerClass::plain, false)
@@ -55,7 +45,7 @@ void HoverCursor::onDisplayChanged()
         placeFirstPointAtShares(own, placementFraction, placementFraction, true);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hover cursor %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), hoverFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -71,7 +61,7 @@ void HoverCursor::prepare()
         m_pixelPos[0] = pixel;
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hover cursor %1 of view %2 has no pixel: %3")
-                     .arg(id(), view()->viewKey(), hoverFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     // Drawing runs prepare: repainting an unchanged pixel would never end.

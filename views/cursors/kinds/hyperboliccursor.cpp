@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/hyperboliccursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/cursorpreparelock.h"
 #include "views/cursors/hviewcursormanager.h"
@@ -30,13 +31,6 @@
 using hmi::param::ParamLocker;
 
 namespace {
-
-QString hyperbolaFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 // The rectangle from one corner to the other, both included.
 QPolygon hyperbolaArea(int left, int top, int right, int bottom)
@@ -79,7 +73,7 @@ void HyperbolicCursor::onDisplayChanged()
         placeFirstPointAtShares(own, fraction, fraction, false);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hyperbola %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), hyperbolaFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -113,7 +107,7 @@ void HyperbolicCursor::prepare()
                            [](const CursorHitArea &a, const CursorHitArea &b) { return a.polygon == b.polygon; });
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hyperbola %1 of view %2 has no pixel: %3")
-                     .arg(id(), view()->viewKey(), hyperbolaFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     // Drawing runs prepare: only a new geometry asks for a repaint.
@@ -190,7 +184,7 @@ void HyperbolicCursor::draw(QPainter *painter)
             apex = pointValues(point).second;
     } catch (const std::exception &error) {
         logError(QStringLiteral("Hyperbola %1 of view %2 reads no apex: %3")
-                     .arg(id(), view()->viewKey(), hyperbolaFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
     const ViewAppearance &appearance = viewAppearance();
     m_targetPixelSize = appearance.targetPixelSize;
@@ -218,7 +212,7 @@ void HyperbolicCursor::draw(QPainter *painter)
             } catch (const std::exception &error) {
                 // A side whose transform has no direction has no curve.
                 logError(QStringLiteral("Hyperbola %1 of view %2 draws no curve: %3")
-                             .arg(id(), view()->viewKey(), hyperbolaFailureText(error)));
+                             .arg(id(), view()->viewKey(), cursorFailureText(error)));
             }
             painter->drawLines(lines);
             if (isSelected() && appearance.autoShowPosition)

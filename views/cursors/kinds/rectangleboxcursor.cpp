@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/rectangleboxcursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/annotationtitlelabel.h"
 #include "views/cursors/cursorpreparelock.h"
@@ -47,13 +48,6 @@ QPolygon spanning(int left, int top, int right, int bottom)
 QPolygon squareAround(const QPoint &centre, int t)
 {
     return spanning(centre.x() - t, centre.y() - t, centre.x() + t, centre.y() + t);
-}
-
-QString failureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
 }
 
 } // namespace
@@ -224,7 +218,7 @@ void RectangleBoxCursor::drawAnnotationMarks(QPainter *painter, int lineWidth)
         // A paint event must not end in an exception: the marks are left
         // out until what they show can be read again.
         logError(QStringLiteral("Annotation %1 of file %2 draws no outline: %3")
-                     .arg(id(), view()->fileKey(), failureText(error)));
+                     .arg(id(), view()->fileKey(), cursorFailureText(error)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/segmentcursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/cursors/cursorpositionlabel.h"
 #include "views/cursors/cursorpreparelock.h"
@@ -30,13 +31,6 @@ constexpr int segmentNameOnly = -1;
 
 // A new segment stands in the middle of both sides.
 constexpr double segmentCentreShare = 0.5;
-
-QString segmentFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 } // namespace
 
@@ -81,7 +75,7 @@ void SegmentCursor::createValueLabels()
             new CursorPositionLabel(this, id(), first, CursorPositionLabel::besidePoint, segmentNameOnly, true));
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment cursor %1 of view %2 has no labels: %3")
-                     .arg(id(), view()->viewKey(), segmentFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -159,7 +153,7 @@ void SegmentCursor::prepare()
         m_hitAreas = {CursorHitArea{targetPriority, square, 0}};
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment cursor %1 of view %2 has no pixel: %3")
-                     .arg(id(), view()->viewKey(), segmentFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     if (changed)
@@ -208,6 +202,6 @@ void SegmentCursor::placeAtDefault()
         placeFirstPointAtShares(own, segmentCentreShare, segmentCentreShare, true);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Segment cursor %1 of view %2 was not placed: %3")
-                     .arg(id(), view()->viewKey(), segmentFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }

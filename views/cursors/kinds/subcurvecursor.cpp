@@ -1,4 +1,5 @@
 #include "views/cursors/kinds/subcurvecursor.h"
+#include "views/cursors/cursorfailuretext.h"
 
 #include "views/framework/hview.h"
 #include "views/framework/renderstagekind.h"
@@ -38,13 +39,6 @@
 using hmi::param::ParamLocker;
 
 namespace {
-
-QString subCurveFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
 
 hmi::param::Param *scanElementOf(const HView &view)
 {
@@ -103,7 +97,7 @@ SubCurveCursor::SubCurveCursor(int layerId, HView *view, const AxisPair &axes, i
         scan->child(QStringLiteral("gainRef"))->connectAffected(this, SLOT(markPointsStale()));
     } catch (const std::exception &error) {
         logWarning(QStringLiteral("Curve %1 of view %2 does not follow the scan's gain: %3")
-                       .arg(id(), view->viewKey(), subCurveFailureText(error)));
+                       .arg(id(), view->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -130,7 +124,7 @@ void SubCurveCursor::onCurveEdited()
             result->postChange();
     } catch (const std::exception &error) {
         logError(QStringLiteral("Curve %1 of view %2 does not follow its edit: %3")
-                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
     markPointsStale();
 }
@@ -229,7 +223,7 @@ void SubCurveCursor::prepare()
         setNodePoints(nodes);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Curve %1 of view %2 cannot place its nodes: %3")
-                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
     const int count = nodePoints().size();
     setSelectedNode(count == 0 ? 0 : std::max(0, std::min(selectedNode(), count - 1)));
@@ -274,7 +268,7 @@ void SubCurveCursor::draw(QPainter *painter)
         }
     } catch (const std::exception &error) {
         logError(QStringLiteral("Curve %1 of view %2 cannot draw its curves: %3")
-                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     for (int i = 0; i < curves.size(); ++i)
@@ -342,7 +336,7 @@ double SubCurveCursor::amplitudeRelativeToCurve(const SampleBlock &samples, int 
         return relativeAmplitude(ratio, scanGain());
     } catch (const std::exception &error) {
         logError(QStringLiteral("Curve %1 of view %2 gives no relative amplitude: %3")
-                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return 0.0;
     }
 }
@@ -372,7 +366,7 @@ void SubCurveCursor::recolourSubCurves()
         m_subCurveColours = coloursByLevel(levels, m_subCurveColours);
     } catch (const std::exception &error) {
         logError(QStringLiteral("Curve %1 of view %2 cannot colour its sub-curves: %3")
-                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }
 
@@ -509,7 +503,7 @@ void SubCurveCursor::onViewEvent(const QList<SampleBlock> &blocks, int renderMod
         gain = scanGain();
     } catch (const std::exception &error) {
         logError(QStringLiteral("Curve %1 of view %2 measures nothing: %3")
-                     .arg(id(), view()->viewKey(), subCurveFailureText(error)));
+                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
         return;
     }
     if (!echo.found || echo.ratio <= 0.0) {

@@ -1,3 +1,4 @@
+#include "views/cursors/cursorfailuretext.h"
 #include "views/cursors/kinds/subcurvecursor.h"
 
 #include "views/cursors/kinds/cursorreadingnodes.h"
@@ -36,13 +37,6 @@ const char *const SubCurveCursor::nameText = " curve";
 
 namespace {
 
-QString readingFailureText(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const HException *>(&error))
-        return own->message();
-    return QString::fromLocal8Bit(error.what());
-}
-
 template <typename T>
 T *member(T *node, const char *what)
 {
@@ -69,7 +63,7 @@ void SubCurveCursor::removeLinkedReadings()
     } catch (const std::exception &error) {
         m_curveReadings.clear();
         logError(QStringLiteral("Curve %1 of file %2 cannot remove its echo readings: %3")
-                     .arg(id(), view()->fileKey(), readingFailureText(error)));
+                     .arg(id(), view()->fileKey(), cursorFailureText(error)));
     }
 }
 
@@ -98,7 +92,7 @@ void SubCurveCursor::createLinkedReadings()
             } catch (const std::exception &error) {
                 logError(QStringLiteral("[%1] Curve %2 of view %3 has no reading %4: %5")
                              .arg(QLatin1String(currentThreadLogName()), id(), view()->viewKey(),
-                                  name + QLatin1String(suffix), readingFailureText(error)));
+                                  name + QLatin1String(suffix), cursorFailureText(error)));
             }
         };
         make(amplitudeSuffix, [&](CursorMeasurements &point) {
@@ -124,6 +118,6 @@ void SubCurveCursor::createLinkedReadings()
         });
     } catch (const std::exception &error) {
         logError(QStringLiteral("[%1] Curve %2 of view %3 cannot publish its echo readings: %4")
-                     .arg(QLatin1String(currentThreadLogName()), id(), view()->viewKey(), readingFailureText(error)));
+                     .arg(QLatin1String(currentThreadLogName()), id(), view()->viewKey(), cursorFailureText(error)));
     }
 }

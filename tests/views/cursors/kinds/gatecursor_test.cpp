@@ -35,6 +35,8 @@
 
 #include "common/loggederrors.h"
 
+#include "gatefound.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -44,13 +46,9 @@ namespace gatecursortest {
 
 using hmi::param::ParamLocker;
 using namespace viewdatafile;
+using namespace gatefound;
 
 constexpr QRgb background = 0xFF000000;
-
-double percentOf(int sample)
-{
-    return sample * GateCursor::percentScale / GateCursor::sampleFullScale;
-}
 
 class GateCursorTest : public AScanViewTest
 {
@@ -78,61 +76,10 @@ protected:
         return dynamic_cast<GateCursor *>(cursors.cursorAt(cursors.indexOfCursor(id)));
     }
 
-    static TwoPointCursorProperties &layerOf(const GateCursor &gate)
-    {
-        ParamLocker locker;
-        return *dynamic_cast<TwoPointCursorProperties *>(gate.layer());
-    }
-
     double scanNumber(const char *name)
     {
         ParamLocker locker;
         return scan()->child(QLatin1String(name))->variantValue().toDouble();
-    }
-
-    // The window from sample first to sample last, at the level in percent.
-    static void setWindow(GateCursor &gate, int first, int last, double level)
-    {
-        TwoPointCursorProperties &layer = layerOf(gate);
-        ParamLocker locker;
-        layer.point(0)->sampleIndex()->setValue(first);
-        layer.point(1)->sampleIndex()->setValue(last);
-        layer.point(0)->amplitude()->setValue(level);
-        ASSERT_EQ(layer.point(0)->sampleIndex()->value(), first);
-        ASSERT_EQ(layer.point(1)->sampleIndex()->value(), last);
-    }
-
-    static void setMode(GateCursor &gate, int mode)
-    {
-        TwoPointCursorProperties &layer = layerOf(gate);
-        ParamLocker locker;
-        layer.syncMode()->setValue(ThreeWayChoiceC(mode));
-        ASSERT_EQ(layer.syncModeValue(), mode);
-    }
-
-    // The peak and the crossing as the gate published them: the sample
-    // index, or -1 when not available, and the level in percent.
-    struct Found
-    {
-        int peak = -1;
-        double peakLevel = 0.0;
-        int crossing = -1;
-        double crossingLevel = 0.0;
-    };
-    static Found foundBy(const GateCursor &gate)
-    {
-        TwoPointCursorProperties &layer = layerOf(gate);
-        ParamLocker locker;
-        Found found;
-        if (layer.peakFound()->value()) {
-            found.peak = layer.currentPeak()->sampleIndex()->value();
-            found.peakLevel = layer.currentPeak()->amplitude()->value();
-        }
-        if (gate.pendingSecond().valid) {
-            found.crossing = layer.secondPoint()->sampleIndex()->value();
-            found.crossingLevel = layer.secondPoint()->amplitude()->value();
-        }
-        return found;
     }
 
     QImage painted(GateCursor &gate)
