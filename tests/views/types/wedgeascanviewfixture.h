@@ -6,15 +6,12 @@
 // the gate's level is first reached in its window.
 #include "ascanviewfixture.h"
 
-#include "config/analysisstateleaf.h"
-#include "config/configroot.h"
 #include "config/probe/probeconfig.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
+#include "config/scantypes/scantypes.h"
 #include "config/wedge/wedgeparams.h"
-
-#include "param/enums/analysisstate.h"
 
 #include "common/probewedge.h"
 
@@ -32,25 +29,25 @@ protected:
     virtual double interfaceGateRange() const { return 0.5; }
     virtual double interfaceGateThreshold() const { return ScanConfig::iftGateThresholdDefault; }
 
+    // A scan of a kind that offers the interface tracking; the file
+    // stores the switch with the settings, as a user saved them.
+    QString writtenScanType() const override { return SecondaryTfmScan::typeName(); }
     void configureWrittenScan(ConfigRoot *, KindTaggedNode *element) override
     {
-        setProbeWedgeClass(element->scanParameters()->probeNameRx()->target(), WedgeParams::typeName());
+        ScanConfig *settings = element->scanParameters();
+        setProbeWedgeClass(settings->probeNameRx()->target(), WedgeParams::typeName());
         static_cast<hmi::param::Leaf *>(element->child(QStringLiteral("rangePath")))->setValueFromVariant(kRangePath);
-    }
-
-    // The scan follows the interface: set while the file is not analysed,
-    // as a user sets it.
-    void SetUp() override
-    {
-        AScanViewTest::SetUp();
-        hmi::param::ParamLocker locker;
-        file->configRoot()->analysisState()->setValue(StoppedAnalysisState);
-        ScanConfig *settings = scanSettings();
         settings->iftActive()->setValue(true);
         settings->iftGateStart()->setValue(interfaceGateStart());
         settings->iftGateRange()->setValue(interfaceGateRange());
         settings->iftGateThreshold()->setValue(interfaceGateThreshold());
-        ASSERT_TRUE(settings->iftActive()->value());
+    }
+
+    void SetUp() override
+    {
+        AScanViewTest::SetUp();
+        hmi::param::ParamLocker locker;
+        ASSERT_TRUE(scanSettings()->iftActive()->value()) << "the opened file follows the interface";
     }
 
     ScanConfig *scanSettings() const

@@ -12,6 +12,7 @@
 #include "views/cursors/cursorhitarea.h"
 #include "views/cursors/hviewcursormanager.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/views/dataviewoptionkeys.h"
