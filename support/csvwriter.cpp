@@ -91,14 +91,50 @@ inline char *quotedChar(char *out, char c)
     return out;
 }
 
-// The decimal text of the value, two digits a step. Not std::to_chars: its
-// digit table, an object of an inline function, would be defined in this
-// library and in the program's library, each binding its own.
+// The digits of 0 to 99, two a number. Not std::to_chars: its digit table,
+// an object of an inline function, would be defined in this library and in
+// the program's library, each binding its own.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
+    "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+inline char *writeDigitPair(char *out, unsigned pair)
+{
+    out[0] = kDigitPairs[2 * pair];
+    out[1] = kDigitPairs[2 * pair + 1];
+    return out + 2;
+}
+
+// The decimal text of a 16-bit value, its digits written in place from the
+// first.
+inline char *writeShortInteger(char *out, std::int16_t value)
+{
+    if (value < 0)
+        *out++ = '-';
+    unsigned rest = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    if (rest >= 10000) {
+        *out++ = char('0' + rest / 10000);
+        rest %= 10000;
+        out = writeDigitPair(out, rest / 100);
+        return writeDigitPair(out, rest % 100);
+    }
+    if (rest >= 1000) {
+        out = writeDigitPair(out, rest / 100);
+        return writeDigitPair(out, rest % 100);
+    }
+    if (rest >= 100) {
+        *out++ = char('0' + rest / 100);
+        return writeDigitPair(out, rest % 100);
+    }
+    if (rest >= 10)
+        return writeDigitPair(out, rest);
+    *out++ = char('0' + rest);
+    return out;
+}
+
+// The decimal text of the value, two digits a step.
 char *writeInteger(char *out, long long value)
 {
-    static constexpr char kDigitPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
-        "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
     if (value < 0)
         *out++ = '-';
     unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
@@ -242,6 +278,24 @@ void CsvWriter::addIntegerCell(long long value)
         *first++ = ',';
     m_rowHasCells = true;
     m_rowLength = std::size_t(writeInteger(first, value) - m_row.data());
+}
+
+void CsvWriter::addIntegerCells(const std::int16_t *values, std::size_t count)
+{
+    if (count == 0)
+        return;
+    // A separator, a sign and five digits a cell.
+    char *const first = roomFor(7 * count);
+    char *out = first;
+    if (m_rowHasCells)
+        *out++ = ',';
+    m_rowHasCells = true;
+    out = writeShortInteger(out, values[0]);
+    for (std::size_t i = 1; i < count; ++i) {
+        *out++ = ',';
+        out = writeShortInteger(out, values[i]);
+    }
+    m_rowLength += std::size_t(out - first);
 }
 
 void CsvWriter::addGeneralCell(double value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector> // the pending row, held by value
 
 class QFile;
@@ -31,6 +32,9 @@ public:
     // numbers.
     void addIntegerCell(long long value);
     void addGeneralCell(double value);
+    // The cells of addIntegerCell for each of the count values, in one step:
+    // the rows of sample codes.
+    void addIntegerCells(const std::int16_t *values, std::size_t count);
     // Writes the pending cells as one row (a row without cells is an empty
     // line) and starts the next.
     void endRow();

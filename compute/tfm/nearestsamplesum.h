@@ -39,6 +39,23 @@ void addNearestSamples(const qint16 *__restrict delays, const Sample *__restrict
     }
 }
 
+// Inside a parallel region, after every thread has summed into its own image
+// own[thread]: image(j) the sum of the team's images at j, in thread order,
+// the points shared out among the team.
+template <typename Sum>
+void addUpOwnImages(const std::vector<std::vector<Sum>> &own, std::vector<Sum> &image)
+{
+    const int team = omp_get_num_threads();
+    const auto points = Eigen::Index(image.size());
+#pragma omp for schedule(static)
+    for (Eigen::Index j = 0; j < points; ++j) {
+        Sum sum = own[0][std::size_t(j)];
+        for (int t = 1; t < team; ++t)
+            sum += own[std::size_t(t)][std::size_t(j)];
+        image[std::size_t(j)] = sum;
+    }
+}
+
 // For every pair entry c of the table and every grid point j, the sample of
 // A-scan c at the delay (j, c) added to the point's sum; a delay outside 0 to
 // sampleCount - 1, the no-path marker among them, adds nothing. Nearest
@@ -69,14 +86,7 @@ std::vector<Sum> sumNearestSamples(const ReconstructionTable &table, Eigen::Inde
             const int pair = pairs[int(entry)];
             addNearestSamples(table.delays().col(pair).data(), aScan(pair), points, samples, sums, add);
         }
-        const int team = omp_get_num_threads();
-#pragma omp for schedule(static)
-        for (Eigen::Index j = 0; j < points; ++j) {
-            Sum sum = own[0][std::size_t(j)];
-            for (int t = 1; t < team; ++t)
-                sum += own[std::size_t(t)][std::size_t(j)];
-            image[std::size_t(j)] = sum;
-        }
+        addUpOwnImages(own, image);
     }
     return image;
 }

@@ -5,6 +5,9 @@
 #include "compute/tfm/reconstructiontable.h"
 #include "support/analyticenvelope.h"
 
+#include <omp.h>
+
+#include <algorithm>
 #include <vector>
 
 AnalyticSignals analyticSignals(const ReconstructionTable &table, const Eigen::Ref<const FrameSamples> &samples)
@@ -57,12 +60,14 @@ AnalyticSignals analyticSignals(const ReconstructionTable &table, const Eigen::R
     return analytic;
 }
 
-TfmImage delayAndSumComplex(const ReconstructionTable &table, const AnalyticSignals &analytic)
+namespace reconstructframe {
+
+// A lambda rather than a function: the summing loops inline it.
+const auto addSample = [](std::complex<float> &sum, const std::complex<float> &sample) { sum += sample; };
+
+// The image of the points' sums: each magnitude less the offset.
+TfmImage imageOfSums(const ReconstructionTable &table, const std::vector<std::complex<float>> &sums)
 {
-    tfm_detail::checkPairsWithin(table, analytic.rows());
-    const std::vector<std::complex<float>> sums = tfm_detail::sumNearestSamples<std::complex<float>>(
-        table, analytic.cols(), [&](int pair) { return analytic.row(pair).data(); },
-        [](std::complex<float> &sum, const std::complex<float> &sample) { sum += sample; });
     TfmImage image(table.rows(), table.columns());
     float *pixels = image.data();
     const auto points = Eigen::Index(sums.size());
@@ -72,7 +77,71 @@ TfmImage delayAndSumComplex(const ReconstructionTable &table, const AnalyticSign
     return image;
 }
 
+} // namespace reconstructframe
+
+TfmImage delayAndSumComplex(const ReconstructionTable &table, const AnalyticSignals &analytic)
+{
+    tfm_detail::checkPairsWithin(table, analytic.rows());
+    const std::vector<std::complex<float>> sums = tfm_detail::sumNearestSamples<std::complex<float>>(
+        table, analytic.cols(), [&](int pair) { return analytic.row(pair).data(); }, reconstructframe::addSample);
+    return reconstructframe::imageOfSums(table, sums);
+}
+
 TfmImage reconstructFrame(const ReconstructionTable &table, const Eigen::Ref<const FrameSamples> &samples)
 {
-    return delayAndSumComplex(table, analyticSignals(table, samples));
+    // analyticSignals and delayAndSumComplex in one pass: each task makes the
+    // analytic signals of two pairs' A-scans (one complex transform serves
+    // both) and adds them to its thread's image at once, while they lie in
+    // the core's cache. No frame of signals is written and read again, which
+    // cost as much as the transforms, and the threads meet once.
+    tfm_detail::checkPairsWithin(table, samples.rows());
+    const Eigen::Index points = table.pixelCount();
+    const QVector<int> &pairs = table.pairs();
+    const auto entries = std::size_t(pairs.size());
+    const auto tasks = (entries + 1) / 2;
+    const auto count = std::size_t(samples.cols());
+    const int threads = std::max(1, std::min(omp_get_max_threads(), int(std::max<std::size_t>(tasks, 1))));
+    // Made before the region: an allocation failure is thrown to the caller.
+    const auto pointCount = std::size_t(points);
+    const auto threadCount = std::size_t(threads);
+    std::vector<std::vector<std::complex<float>>> own(threadCount, std::vector<std::complex<float>>(pointCount));
+    std::vector<std::complex<float>> sums(pointCount);
+    // Two A-scans a thread, as samples and as signals.
+    std::vector<float> realScratch(2 * count * threadCount);
+    std::vector<std::complex<float>> signalScratch(2 * count * threadCount);
+    const auto samplesPerAScan = static_cast<unsigned long long>(count);
+    ParallelFailure failure;
+#pragma omp parallel num_threads(threads)
+    {
+        const auto thread = std::size_t(omp_get_thread_num());
+        std::complex<float> *image = own[thread].data();
+        float *const firstReal = realScratch.data() + 2 * count * thread;
+        float *const secondReal = firstReal + count;
+        std::complex<float> *const firstSignal = signalScratch.data() + 2 * count * thread;
+        std::complex<float> *const secondSignal = firstSignal + count;
+#pragma omp for schedule(dynamic, 1)
+        for (std::size_t task = 0; task < tasks; ++task) {
+            failure.run([&] {
+                const int first = pairs[int(2 * task)];
+                const bool paired = 2 * task + 1 < entries;
+                const int second = paired ? pairs[int(2 * task + 1)] : first;
+                const qint16 *firstSamples = samples.row(first).data();
+                const qint16 *secondSamples = samples.row(second).data();
+                for (std::size_t k = 0; k < count; ++k) {
+                    firstReal[k] = float(firstSamples[k]);
+                    secondReal[k] = float(secondSamples[k]);
+                }
+                analyticEnvelopePair(firstReal, paired ? secondReal : nullptr, int(count), firstSignal,
+                                     paired ? secondSignal : nullptr);
+                tfm_detail::addNearestSamples(table.delays().col(first).data(), firstSignal, points, samplesPerAScan,
+                                              image, reconstructframe::addSample);
+                if (paired)
+                    tfm_detail::addNearestSamples(table.delays().col(second).data(), secondSignal, points,
+                                                  samplesPerAScan, image, reconstructframe::addSample);
+            });
+        }
+        tfm_detail::addUpOwnImages(own, sums);
+    }
+    failure.rethrow();
+    return reconstructframe::imageOfSums(table, sums);
 }

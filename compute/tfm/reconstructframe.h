@@ -33,5 +33,6 @@ AnalyticSignals analyticSignals(const ReconstructionTable &table, const Eigen::R
 // names no A-scan of the signals.
 TfmImage delayAndSumComplex(const ReconstructionTable &table, const AnalyticSignals &analytic);
 
-// The TFM image of one frame: analytic signals, then delay and sum.
+// The TFM image of one frame: delayAndSumComplex of its analyticSignals,
+// made in one pass over the pairs without the frame of signals between them.
 TfmImage reconstructFrame(const ReconstructionTable &table, const Eigen::Ref<const FrameSamples> &samples);

@@ -20,9 +20,16 @@ TfmFrameStep reconstructRecordedFrame(const ReconstructionTable &table, const Fr
         return {Outcome::otherAScanCount, {}, quint64(table.delays().cols()), group.beamCount()};
     if (group.samplesPerBeam() < windowSamples || group.samplesPerBeam() == 0)
         return {Outcome::shortAScans, {}, std::max<quint64>(windowSamples, 1), group.samplesPerBeam()};
-    // The found group record lies wholly inside the frame; its samples may
-    // start at an odd address.
-    FrameSamples samples(Eigen::Index(group.beamCount()), Eigen::Index(group.samplesPerBeam()));
-    std::memcpy(samples.data(), group.sampleArea(), std::size_t(samples.size()) * sizeof(qint16));
+    // The found group record lies wholly inside the frame. Its samples are
+    // read where they lie, but at an odd address, where they are copied.
+    const auto aScans = Eigen::Index(group.beamCount());
+    const auto perAScan = Eigen::Index(group.samplesPerBeam());
+    const char *area = group.sampleArea();
+    if (reinterpret_cast<quintptr>(area) % alignof(qint16) == 0) {
+        const Eigen::Map<const FrameSamples> samples(reinterpret_cast<const qint16 *>(area), aScans, perAScan);
+        return {Outcome::reconstructed, reconstructFrame(table, samples)};
+    }
+    FrameSamples samples(aScans, perAScan);
+    std::memcpy(samples.data(), area, std::size_t(samples.size()) * sizeof(qint16));
     return {Outcome::reconstructed, reconstructFrame(table, samples)};
 }

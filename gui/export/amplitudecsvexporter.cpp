@@ -108,7 +108,7 @@ void AmplitudeCsvExporter::writeIndexRow()
 void AmplitudeCsvExporter::writeDataRow()
 {
     CsvWriter &w = writer();
-    w.addCell(QString::number(m_row));
+    w.addIntegerCell(m_row);
     const ViewDataRow &row = m_blocks.at(m_row);
     for (quint32 i = 0; i < row.count(); ++i) {
         const qint16 code = row.sample(i);

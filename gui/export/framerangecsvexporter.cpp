@@ -283,18 +283,22 @@ void FrameRangeCsvExporter::writeScan(const FrameRecord &record, quint32 scan, q
     // cell kind: the cells are most of the export's time.
     const char *area = group.sampleArea();
     const quint64 lawStride = 2 * quint64(samples);
+    // A row's codes gathered across the laws once, for every use of them.
+    m_rowCodes.resize(laws);
+    qint16 *const codes = m_rowCodes.data();
     for (quint32 j = 0; j < samples; ++j) {
         const char *const first = area + lawStride * lawStart + 2 * quint64(j);
+        for (quint32 k = 0; k < laws; ++k)
+            codes[k] = qFromLittleEndian<qint16>(first + lawStride * k);
         if (m_rawData) {
-            for (quint32 k = 0; k < laws; ++k)
-                w.addIntegerCell(qFromLittleEndian<qint16>(first + lawStride * k));
+            w.addIntegerCells(codes, laws);
         } else {
             for (quint32 k = 0; k < laws; ++k)
-                w.addGeneralCell(qFromLittleEndian<qint16>(first + lawStride * k) * kAmplitudePercent / kFullScaleCode);
+                w.addGeneralCell(codes[k] * kAmplitudePercent / kFullScaleCode);
         }
         if (m_ptrOutput) {
             for (quint32 k = 0; k < laws; ++k)
-                m_ptrOutput->append(qFromLittleEndian<qint16>(first + lawStride * k));
+                m_ptrOutput->append(codes[k]);
         }
         w.endRow();
     }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 class FrameRecord;
 class QFile;
 
@@ -75,4 +77,6 @@ private:
     bool m_rawData = false;
     bool m_versionAccepted = false;
     Samples *m_ptrOutput = nullptr;
+    // The codes of the row being written, one a law.
+    std::vector<qint16> m_rowCodes;
 };

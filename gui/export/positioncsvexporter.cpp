@@ -64,7 +64,7 @@ bool PositionCsvExporter::writeOwnHeader(const QFile &file)
 void PositionCsvExporter::writeDataRow()
 {
     CsvWriter &w = writer();
-    w.addCell(QString::number(m_row));
+    w.addIntegerCell(m_row);
     const ViewDataRow &row = m_blocks.at(m_row);
     const ViewDataRow::TablePart first = row.gateAIndices();
     const ViewDataRow::TablePart second = row.gateBIndices();

@@ -99,6 +99,32 @@ PeakPlaces peakPlacesOf(KindTaggedNode &scan)
     return places;
 }
 
+PeakDepths peakDepthsOf(KindTaggedNode &scan)
+{
+    auto *beams = dynamic_cast<BeamRecordTable *>(scan.scanParameters()->beamRecords());
+    if (!beams) {
+        ADD_FAILURE() << "the scan has no beam records";
+        return {};
+    }
+    const FocalLaws laws = focalLawsOf(beams->records());
+    if (laws.size() != kLaws) {
+        ADD_FAILURE() << "the scan has " << laws.size() << " laws, not " << kLaws;
+        return {};
+    }
+    const double start = scan.scanParameters()->startPath()->variantValue().toDouble();
+    const double stop =
+        static_cast<hmi::param::Leaf *>(scan.child(QStringLiteral("stopPath")))->variantValue().toDouble();
+    PeakDepths depths(static_cast<std::size_t>(kLaws));
+    for (int b = 0; b < kLaws; ++b) {
+        for (int k = 0; k < kFrames; ++k) {
+            const double along = start + peakSample(b, k) * (stop - start) / kSamples;
+            depths[std::size_t(b)][std::size_t(k)] =
+                laws.at(b).receive.entryPoint.z() + along * std::cos(lawAngle(b) * kRadiansPerDegree);
+        }
+    }
+    return depths;
+}
+
 PeakPlaces computedPeakPlaces()
 {
     FocalLawRayPathSolver solver;

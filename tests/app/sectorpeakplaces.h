@@ -12,6 +12,9 @@
 #include <QRgb>
 #include <QVector>
 
+#include <array>
+#include <vector>
+
 class KindTaggedNode;
 
 namespace sectorscandatafile {
@@ -31,6 +34,14 @@ struct PeakPlaces
 // From the scan's beam records, which the installed solver has computed;
 // under the caller's lock.
 PeakPlaces peakPlacesOf(KindTaggedNode &scan);
+
+// The depth below the part's surface at which a depth export places the
+// peak of beam b in frame k, [b][k]: the sample s of a beam's N lies s / N
+// of the way from the start to the stop of the beam's sound path, which
+// leaves its entry point at its steering angle. From the scan's beam
+// records, as peakPlacesOf.
+using PeakDepths = std::vector<std::array<double, kFrames>>;
+PeakDepths peakDepthsOf(KindTaggedNode &scan);
 
 // Of the scan of a new file of appendFile, with the program's own focal laws
 // installed for the call.

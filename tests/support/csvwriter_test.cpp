@@ -294,3 +294,37 @@ TEST_F(CsvWriterTest, integerAndGeneralCellsWriteTheTextsOfQStringNumberAndPrint
     ASSERT_EQ(cells.size(), expected.size());
     EXPECT_EQ(cells, expected);
 }
+
+TEST_F(CsvWriterTest, aRowOfCodesWritesTheTextsOfQStringNumberAsSeparateCells)
+{
+    // Every 16-bit code, 64 to a row as the laws of an export.
+    constexpr int kPerRow = 64;
+    std::vector<std::int16_t> codes;
+    for (int v = std::numeric_limits<std::int16_t>::min(); v <= std::numeric_limits<std::int16_t>::max(); ++v)
+        codes.push_back(std::int16_t(v));
+    const QByteArray rows = written([&](CsvWriter &w) {
+        for (std::size_t first = 0; first < codes.size(); first += kPerRow) {
+            w.addIntegerCells(codes.data() + first, kPerRow);
+            w.endRow();
+        }
+    });
+    QByteArray expected;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        expected += QByteArray::number(codes[i]) + ((i + 1) % kPerRow == 0 ? "\n" : ",");
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_EQ(rows, expected);
+
+    // Among other cells, and none at all.
+    const std::int16_t some[] = {-5, 0, 32767};
+    EXPECT_EQ(written([&](CsvWriter &w) {
+                  w.addIntegerCells(some, 0);
+                  w.endRow();
+                  w.addCell(QStringLiteral("x"));
+                  w.addIntegerCells(some, 3);
+                  w.addIntegerCells(some, 0);
+                  w.addIntegerCells(some + 2, 1);
+                  w.addFixedCell(1.5, 1);
+                  w.endRow();
+              }),
+              QByteArray("\nx,-5,0,32767,32767,1.5\n"));
+}

@@ -92,10 +92,18 @@ void HViewTangoStage::slotFrame(const FrameRecord &frame)
     const QVector<qint32> found = echoes(group, samples, beams, perBeam);
     const bool depth = decoder().fillSpanWithLevel;
     qint16 *out = band.mutableSamples();
+    // In depth mode each row's sample over the laws (law times samples per
+    // law, plus the sample), which an export turns into a place along the
+    // law; a row without an echo still names its law. The beams' samples lie
+    // within the group's, so the index fits.
+    qint32 *sources = depth ? band.mutableSourceIndices() : nullptr;
     for (int row = 0; row < rows; ++row) {
         const int b = int(qint64(row) * beams / rows);
         const qint32 at = found.value(b, -1);
-        if (at < 0 || at >= perBeam)
+        const bool echo = at >= 0 && at < perBeam;
+        if (sources)
+            sources[row] = b * perBeam + (echo ? at : 0);
+        if (!echo)
             continue;
         // A sample index beyond the levels would read as a code.
         out[row] = depth ? qint16(std::min<qint32>(at, imageconstants::levelMaximum))

@@ -5,7 +5,9 @@
 // The decoding stage of the beam top views: each frame becomes one band of
 // values across its beams, the value of a beam being where its echo lies
 // (its sample index) while the decoder's depth flag is set, else how strong
-// it is (its level). The echo is what the master's gate chain (the decoder's
+// it is (its level). With the depth flag each row also carries, as its
+// source index, the sample over the laws (law index times samples per law,
+// plus the sample's index). The echo is what the master's gate chain (the decoder's
 // second chain, when its last gate is on) detects, else the beam's sample of
 // largest magnitude. With the line resampled (resampleGateLine) the band has
 // gateLineLength rows, row i showing beam i x beams / rows, else one row a

@@ -81,12 +81,23 @@ void HViewTangoTable::slotBlock(const SampleBlock &band)
         return;
     const qint64 perLine = std::max(settings.maxRow, 1);
     SampleBlock &line = m_buffer[int(frame % perLine)];
+    // A line lies at the scan position of its frames: the first one on it
+    // gives it.
+    if (frame < perLine)
+        line.refill(line.count(), qint16(imageconstants::firstCode), band.scanPosition(), 0);
     const int rows = int(band.count());
     const qint64 first = bandStart(settings, frame / perLine, rows);
     const qint64 last = std::min<qint64>(first + rows, line.count());
     if (first < last) {
         qint16 *out = line.mutableSamples();
         std::copy(band.samples(), band.samples() + (last - first), out + first);
+        const QVector<qint32> &sources = band.sourceIndices();
+        if (!sources.isEmpty()) {
+            // Where no band lies the index names no law.
+            if (line.sourceIndices().isEmpty())
+                line.setSourceIndices(QVector<qint32>(int(line.count()), -1));
+            std::copy(sources.cbegin(), sources.cbegin() + (last - first), line.mutableSourceIndices() + first);
+        }
     }
     handOnCompleteLines(frame);
     emit signalProgress(int(frame + 1));

@@ -10,8 +10,10 @@
 // (indexOffsetB + indexOffsetA) x rowWidth while `active` (the index
 // position over the scan's span and the beams' extent), else at row l x the
 // band's rows (one row a beam of a line, as an export tabulates them); later
-// lines lie over earlier ones and rows beyond a line are dropped. After each
-// frame it tells signalProgress the frames gathered, and with the
+// lines lie over earlier ones and rows beyond a line are dropped. A line
+// takes the scan position of its first frame and, from bands that carry
+// them, the source indexes of their rows (-1 where no such band lies).
+// After each frame it tells signalProgress the frames gathered, and with the
 // capacity's last frame it hands the table on as one list. Each line also
 // goes to signalLineComplete, in the lines' order, as soon as no later frame
 // of the capacity lies on it, so that a reader may write the table while it

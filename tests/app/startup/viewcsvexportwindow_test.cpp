@@ -7,6 +7,8 @@
 // each).
 // Without the exporter of its role a view has no command to trigger, and
 // its export writes no file and says why in the log.
+#include "../../views/types/depthamplitudeoption.h"
+#include "../sectorpeakplaces.h"
 #include "../sectorscandatafile.h"
 #include "startedservicesfixture.h"
 
@@ -23,6 +25,9 @@
 #include "layout/viewframe/hviewframe.h"
 
 #include "config/analysisstateleaf.h"
+#include "config/configroot.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
 
 #include "views/framework/hview.h"
 #include "views/types/hviewtango.h"
@@ -126,6 +131,29 @@ protected:
 
     QAction *exportAction() const { return window->actions().action(QStringLiteral("view_exportToCSV")); }
 
+    // The container's command run on the hosted view into the path, once its
+    // file is there or a message came; the messages that came.
+    QList<UserMessage> exportThroughTheCommand(const QString &path)
+    {
+        answerNextFileDialog(path);
+        // The trigger reaches the command through the event loop, which the
+        // dialog and the export run in.
+        exportAction()->trigger();
+        waitUntil([&path] {
+            QCoreApplication::processEvents();
+            return QFile::exists(path) || hasPendingUserMessages();
+        });
+        // Without a window manager the X server refuses the focus of a
+        // dialog that is not mapped yet; nothing else may be warned of.
+        for (const QString &warning : takeQtWarnings())
+            EXPECT_TRUE(warning.contains(QLatin1String("BadMatch")) && warning.contains(QLatin1String("SetInputFocus")))
+                << warning.toStdString();
+        const QList<UserMessage> messages = takePendingUserMessages();
+        for (const UserMessage &message : messages)
+            finishUserMessage(userMessageDigest(message));
+        return messages;
+    }
+
     FileNode *file = nullptr;
     QString fileKey;
     std::unique_ptr<QuillonMainWindow> window;
@@ -150,22 +178,7 @@ TEST_F(ViewCsvExportWindowTest, everyViewTypeWithAnExportWritesAFileThatAnotherR
         ASSERT_TRUE(exportAction()->isEnabled());
         // The file dialog takes quotes as the marks of several names.
         const QString path = pathOf(QStringLiteral("view %1, donn\u00e9es.csv").arg(viewType));
-        answerNextFileDialog(path);
-        // The trigger reaches the command through the event loop, which the
-        // dialog and the export run in.
-        exportAction()->trigger();
-        waitUntil([&path] {
-            QCoreApplication::processEvents();
-            return QFile::exists(path) || hasPendingUserMessages();
-        });
-        // Without a window manager the X server refuses the focus of a
-        // dialog that is not mapped yet; nothing else may be warned of.
-        for (const QString &warning : takeQtWarnings())
-            EXPECT_TRUE(warning.contains(QLatin1String("BadMatch")) && warning.contains(QLatin1String("SetInputFocus")))
-                << warning.toStdString();
-        const QList<UserMessage> messages = takePendingUserMessages();
-        for (const UserMessage &message : messages)
-            finishUserMessage(userMessageDigest(message));
+        const QList<UserMessage> messages = exportThroughTheCommand(path);
         EXPECT_TRUE(messages.isEmpty()) << messages.value(0).text.toStdString();
         const auto rows = pythonCsvRows(path);
         ASSERT_TRUE(rows) << "no file, or Python does not read it";
@@ -214,4 +227,50 @@ TEST_F(ViewCsvExportWindowTest, withoutTheExporterOfItsRoleAViewWritesNoFileAndS
     EXPECT_FALSE(view->exportToCsv(path));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(tookLoggedError(path));
+}
+
+TEST_F(ViewCsvExportWindowTest, theBeamTopViewsDepthExportHoldsEachBeamsPeakAtItsDepthAlongItsLaw)
+{
+    PeakDepths depths;
+    {
+        hmi::param::ParamLocker locker;
+        depths = peakDepthsOf(*static_cast<KindTaggedNode *>(file->configRoot()->scans()->childAt(0)));
+    }
+    ASSERT_EQ(int(depths.size()), kLaws);
+    auto *view = dynamic_cast<HViewTango *>(host(HViewTango::typeId));
+    ASSERT_NE(view, nullptr);
+    setDepthAmplitude(view->viewParams(), true);
+    ASSERT_TRUE(waitUntil([view] {
+        QCoreApplication::processEvents();
+        return view->csvExportRole() == ViewDataExport::FrameTable;
+    }));
+    const QString path = pathOf(QStringLiteral("depths.csv"));
+    const QList<UserMessage> messages = exportThroughTheCommand(path);
+    EXPECT_TRUE(messages.isEmpty()) << messages.value(0).text.toStdString();
+    const auto rows = pythonCsvRows(path);
+    ASSERT_TRUE(rows) << "no file, or Python does not read it";
+    const int laws = rows->indexOf(
+        QStringList{QStringLiteral("#Law depths"), QStringLiteral("Depth of each value's sample along its focal law")});
+    ASSERT_GT(laws, 0);
+    ASSERT_EQ(rows->value(laws + 2).value(0), QStringLiteral("Law position"));
+    QList<QStringList> lines = rows->mid(laws + 3);
+    // The export ends in an empty line.
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeLast(), QStringList());
+    // A line a frame, at the frame's scan position (in thousandths of a mm,
+    // as the file records it), its beams' peaks in beam order.
+    ASSERT_EQ(lines.size(), kFrames);
+    for (int k = 0; k < kFrames; ++k) {
+        SCOPED_TRACE(testing::Message() << "frame " << k);
+        const QStringList &line = lines.at(k);
+        EXPECT_EQ(line.value(0), DataExporter::generalNumber(k / 1000.0));
+        QStringList values = line.mid(1);
+        values.removeAll(QString());
+        ASSERT_EQ(values.size(), kLaws);
+        for (int b = 0; b < kLaws; ++b) {
+            const double expected = depths[std::size_t(b)][std::size_t(k)];
+            // Six significant digits of a depth of some tens of mm.
+            EXPECT_NEAR(values.at(b).toDouble(), expected, 1e-4) << "beam " << b << ": " << values.at(b).toStdString();
+        }
+    }
 }

@@ -99,6 +99,7 @@ TEST(ReconstructionEdgeCasesTest, noPairsGiveTheOffsetEverywhere)
 {
     const ReconstructionTable table = nearestCaseTable({});
     EXPECT_TRUE((delayAndSumComplex(table, nearestCaseSignals()).array() == -tfmImageOffset).all());
+    EXPECT_TRUE((reconstructFrame(table, FrameSamples::Zero(2, 4)).array() == -tfmImageOffset).all());
     EXPECT_TRUE((reconstructMode(table, nearestCaseBytes(), 1.0f, 0.25f).array() == 0.25f).all());
     EXPECT_TRUE((reconstructMode(table, nearestCaseBytes(), 1.0f, 3.0f).array() == 1.0f).all());
 }

@@ -54,25 +54,37 @@ TEST(ReconstructionReferenceTest, theFrameReconstructionAgreesWithANaiveDoublePr
     ASSERT_EQ(box.rowCount(), 40);
     ASSERT_EQ(box.columnCount(), 40);
     const auto model = fmc.directModel();
-    const ReconstructionTable table(40, 40, std::move(*model->computeDelays(box.allPoints(), nullptr, true)));
     const FrameSamples frame = fmc.record({Scatterer{{0.13, 10.07}}, Scatterer{{-1.21, 8.93}, 0.5}});
 
     std::vector<std::vector<std::complex<double>>> analytic;
     for (Eigen::Index row = 0; row < frame.rows(); ++row)
         analytic.push_back(referenceAnalyticSignal(frame.row(row).data(), int(frame.cols())));
-    Eigen::MatrixXd reference(40, 40);
-    for (Eigen::Index j = 0; j < table.pixelCount(); ++j) {
-        std::complex<double> sum;
-        for (int pair : table.pairs()) {
-            const int delay = table.delays()(j, pair);
-            if (delay >= 0 && delay < frame.cols())
-                sum += analytic[std::size_t(pair)][std::size_t(delay)];
+    // Every pair; and an odd count of them out of order, so that one A-scan
+    // is transformed without a partner.
+    QVector<int> someOutOfOrder;
+    for (int pair = fmc.pairCount() - 1; pair >= 0; pair -= 5)
+        someOutOfOrder.append(pair);
+    ASSERT_EQ(someOutOfOrder.size() % 2, 1);
+    for (const QVector<int> &pairs : {QVector<int>(), someOutOfOrder}) {
+        SCOPED_TRACE(pairs.isEmpty() ? "every pair" : "an odd count of pairs out of order");
+        DelayTable delays = std::move(*model->computeDelays(box.allPoints(), nullptr, true));
+        const ReconstructionTable table = pairs.isEmpty() ? ReconstructionTable(40, 40, std::move(delays))
+                                                          : ReconstructionTable(40, 40, std::move(delays), pairs);
+        Eigen::MatrixXd reference(40, 40);
+        for (Eigen::Index j = 0; j < table.pixelCount(); ++j) {
+            std::complex<double> sum;
+            for (int pair : table.pairs()) {
+                const int delay = table.delays()(j, pair);
+                if (delay >= 0 && delay < frame.cols())
+                    sum += analytic[std::size_t(pair)][std::size_t(delay)];
+            }
+            reference(j) = std::abs(sum) - tfmImageOffset;
         }
-        reference(j) = std::abs(sum) - tfmImageOffset;
+        const TfmImage image = reconstructFrame(table, frame);
+        EXPECT_LE((image.cast<double>() - reference).cwiseAbs().maxCoeff(), 1e-4 * reference.maxCoeff());
+        // The two steps apart give the same image.
+        EXPECT_TRUE(image.isApprox(delayAndSumComplex(table, analyticSignals(table, frame)), 1e-6f));
     }
-
-    const TfmImage image = reconstructFrame(table, frame);
-    EXPECT_LE((image.cast<double>() - reference).cwiseAbs().maxCoeff(), 1e-4 * reference.maxCoeff());
 }
 
 } // namespace

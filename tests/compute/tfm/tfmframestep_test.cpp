@@ -67,6 +67,8 @@ TEST(TfmFrameStepTest, theScansGroupRecordImagesAsItsSamplesAndEveryMisfitIsSkip
         quint32 scanIndex;
         quint32 windowSamples;
         Outcome outcome;
+        // The record starts after the frame's first byte.
+        bool odd = false;
     } cases[] = {
         {"the second of three groups", whole, 1, 512, Outcome::reconstructed},
         {"the only group", recordedFrame(samples, 1, 0, pairs), 0, 100, Outcome::reconstructed},
@@ -76,10 +78,17 @@ TEST(TfmFrameStepTest, theScansGroupRecordImagesAsItsSamplesAndEveryMisfitIsSkip
         {"a header claiming more than the record holds", whole.left(600), 1, 512, Outcome::noScanRecord},
         {"one A-scan fewer than pairs", recordedFrame(samples, 2, 0, pairs - 1), 0, 512, Outcome::otherAScanCount},
         {"A-scans shorter than the window", whole, 1, 513, Outcome::shortAScans},
+        // Read where they lie, the samples at an odd address are copied.
+        {"the samples at an odd address", '\0' + whole, 1, 512, Outcome::reconstructed, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const FrameRecord record = c.frame.isEmpty() ? FrameRecord() : FrameRecord(c.frame);
+        const FrameRecord record = c.frame.isEmpty() ? FrameRecord()
+            : c.odd                                  ? FrameRecord(c.frame.constData() + 1, c.frame.size() - 1)
+                                                     : FrameRecord(c.frame);
+        if (c.odd) {
+            ASSERT_EQ(reinterpret_cast<quintptr>(record.findGroup(c.scanIndex).sampleArea()) % 2, 1u);
+        }
         const TfmFrameStep step = reconstructRecordedFrame(table, record, c.scanIndex, c.windowSamples);
         EXPECT_EQ(step.outcome, c.outcome);
         if (c.outcome == Outcome::reconstructed)

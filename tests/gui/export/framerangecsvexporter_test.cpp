@@ -287,6 +287,31 @@ TEST_F(FrameRangeCsvExporterTest, writesTheCodeMinusFiveAndTheAmplitudeZeroAsThe
     }
 }
 
+TEST_F(FrameRangeCsvExporterTest, aRawTableIsItsLawRowThenOneLineASampleOfTheCodesAsDecimalsAndCommas)
+{
+    const QString path = pathOf(QStringLiteral("raw.csv"));
+    FrameRangeCsvExporter exporter(nullptr, -1, 0, 2, 0, -1, true);
+    ASSERT_TRUE(exporter.exportToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const WrittenGroup &g : kGroups) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << ", scan " << g.scan);
+            QByteArray table = "\n";
+            for (quint32 law = 0; law < g.beams; ++law)
+                table += (law > 0 ? ",#FL" : "#FL") + QByteArray::number(law + 1);
+            table += '\n';
+            for (quint32 j = 0; j < g.samples; ++j) {
+                for (quint32 law = 0; law < g.beams; ++law)
+                    table += (law > 0 ? "," : "") + QByteArray::number(codeAt(frame, int(g.scan), int(law), int(j)));
+                table += '\n';
+            }
+            EXPECT_TRUE(written.contains(table)) << table.toStdString();
+        }
+    }
+}
+
 TEST_F(FrameRangeCsvExporterTest, aFileWithoutRecordedFramesWritesTheLastFrameShown)
 {
     QString live;
