@@ -5,7 +5,18 @@
 #include "views/types/regionreadings.h"
 #include "views/types/topviewlinestage.h"
 
+#include "views/framework/hviewlock.h"
+#include "views/framework/renderstate.h"
+
+#include "document/filenode.h"
 #include "document/stages/blockcollectorstage.h"
+
+#include "config/configroot.h"
+#include "config/layers/sourcescan.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
+
+#include "param/core/paramlocker.h"
 
 HViewLima::HViewLima(const QString &fileKey, const QString &scanKey, const QString &dataSourceName)
     : HViewFamilyCharlie(typeId, fileKey, scanKey, Axis(XAxisKind), dataSourceName, stages())
@@ -38,6 +49,34 @@ void HViewLima::placeToPixel(const LayerPointPlace &place, int *x, int *y)
 void HViewLima::fillFrameDecoder(FrameDecoder &decoder)
 {
     HViewFamilyCharlie::fillFrameDecoder(decoder);
+    {
+        HViewLock lock(this);
+        m_depths = TopViewDepths();
+    }
     loadRegionFrames(decoder);
+    if (modeFlag())
+        takeDepths();
     notifyRepaint();
+}
+
+void HViewLima::takeDepths()
+{
+    HViewLock lock(this);
+    hmi::param::ParamLocker locker;
+    const SourceScan source(*fileNode()->configRoot()->scans()->typedChild(scanKey()));
+    // The line sample map has set the master's depth range.
+    m_depths = TopViewDepths(source.geometryTableProfile(), source.sampleCount(), geometry().rangeOrigin,
+                             geometry().rangeExtent);
+}
+
+void HViewLima::renderPass0(RenderState *state)
+{
+    if (!modeFlag()) {
+        HViewFamilyCharlie::renderPass0(state);
+        return;
+    }
+    state->renderList.append([this](DataMapping &, ViewGeometry &shape, const RenderInput &input) {
+        if (input.kind == RenderInput::FrameList)
+            m_depths.colourImage(&shape, input.frames, shape.lineCount);
+    });
 }

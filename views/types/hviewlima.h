@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/types/hviewfamilycharlie.h" // base class
+#include "views/types/topviewdepths.h"      // embedded
 
 #include "param/enums/viewtype.h" // the type id
 
@@ -29,6 +30,17 @@ public:
 
 protected:
     void placeToPixel(const LayerPointPlace &place, int *x, int *y) override;
-    // The family's layout, then the frame data of the master's points and tells the frame to repaint.
+    // The family's layout, then the frame data of the master's points, and
+    // while the mode flag is set where the scan's samples lie in the
+    // master's depth range; then tells the frame to repaint.
     void fillFrameDecoder(FrameDecoder &decoder) override;
+    // While the mode flag is set, each line shows the depth of its strongest
+    // sample within the master's depth range; else the family's image.
+    void renderPass0(RenderState *state) override;
+
+private:
+    void takeDepths();
+
+    // Read by the depth image step under the view lock.
+    TopViewDepths m_depths;
 };

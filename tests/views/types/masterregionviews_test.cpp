@@ -11,6 +11,7 @@
 #include "views/types/hviewlima.h"
 
 #include "config/layers/cursorreadings.h"
+#include "config/layers/layeraxis.h"
 
 #include "common/loggederrors.h"
 
@@ -46,6 +47,45 @@ TEST_F(MasterRegionTopViewTest, eachFramesColumnShowsBeam2sPeakAtTheRowOfItsX)
         EXPECT_NE(image.pixel(frame, 0), levelColour(peakLevel(2))) << "beam 2 lies inside the box";
     }
     EXPECT_NE(image.pixel(kFramesPerLine, row), levelColour(peakLevel(2))) << "the line has no more frames";
+}
+
+TEST_F(MasterRegionTopViewTest, theModeFlagColoursEachLineByTheDepthOfItsStrongestSample)
+{
+    // A box around the depths of beam 2's peaks, so that each frame's peak
+    // takes another share of it.
+    placeBox(boxLeft, depthOfSample(peakSample(2, 0) - 1), boxRight, depthOfSample(peakSample(2, 4) + 1));
+    makeRegionView(0, kWidth, kHeight);
+    {
+        ParamLocker locker;
+        hmi::param::Leaf *leaf = option(dataviewoptionkeys::depthAmplitude);
+        leaf->setVariant(leaf->allowedValues(false).at(1).second);
+    }
+    view->rebuildDataMapping();
+    ASSERT_TRUE(view->modeFlag());
+    render();
+    double top = 0.0;
+    double bottom = 0.0;
+    {
+        ParamLocker locker;
+        // The depth range as the layer placed its corners.
+        top = box()->axes().second()->value(*box()->point(0));
+        bottom = box()->axes().second()->value(*box()->point(1));
+    }
+    const QImage image = picture();
+    const int row = rowOf(2 * kBeamPitch, boxLeft, boxRight, kHeight);
+    QRgb previous = 0;
+    for (const int frame : {7, 8, 31}) {
+        SCOPED_TRACE(frame);
+        const double depth = depthOfSample(peakSample(2, frame));
+        QRgb expected = 0;
+        {
+            HViewLock lock(view.get());
+            expected = tableColour(view->geometry().palette, fractionIndex((depth - top) / (bottom - top)));
+        }
+        EXPECT_EQ(image.pixel(frame, row), expected);
+        EXPECT_NE(image.pixel(frame, row), previous) << "the peak moves with the frame";
+        previous = image.pixel(frame, row);
+    }
 }
 
 TEST_F(MasterRegionEndViewTest, eachFramesColumnShowsBeam2sPeakAtTheRowOfItsDepth)
