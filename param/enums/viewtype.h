@@ -32,18 +32,17 @@
     BUILT(9, Top, HViewGolf, "Top view", ExportingViewActions, ScanScaleTrait | IndexScaleTrait | ValueChoiceTrait)    \
     BUILT(10, End, HViewHotel, "End view", ExportingViewActions,                                                       \
           ScanScaleTrait | IndexScaleTrait | PartOverlayTrait | ValueChoiceTrait)                                      \
-    NOT_BUILT(11, BeamMetalPath, HViewIndia, "D-scan", PointingViewActions,                                            \
-              ScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                               \
-    NOT_BUILT(12, ExtractedRegion, HViewJuliett, "C-scan", NoViewActions,                                              \
-              ScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                      \
-    NOT_BUILT(13, MasterRegionEnd, HViewKilo, "End view", PointingViewActions,                                         \
-              ScrollingTrait | PartOverlayTrait | ValueChoiceTrait | QuietOnHandOverTrait)                             \
-    NOT_BUILT(14, MasterRegionTop, HViewLima, "Top view", NoViewActions,                                               \
-              ScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)                                                \
+    BUILT(11, BeamMetalPath, HViewIndia, "D-scan", PointingViewActions,                                                \
+          ScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                                   \
+    BUILT(12, ExtractedRegion, HViewJuliett, "C-scan", NoViewActions,                                                  \
+          ScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                          \
+    BUILT(13, MasterRegionEnd, HViewKilo, "End view", PointingViewActions,                                             \
+          ScrollingTrait | PartOverlayTrait | ValueChoiceTrait | QuietOnHandOverTrait)                                 \
+    BUILT(14, MasterRegionTop, HViewLima, "Top view", NoViewActions,                                                   \
+          ScrollingTrait | ValueChoiceTrait | QuietOnHandOverTrait)                                                    \
     NOT_BUILT(15, SceneRequestB, GraphicsSceneView, "Scene", PointingViewActions,                                      \
               ScrollingTrait | PartOverlayTrait | DepthPathTrait | QuietOnHandOverTrait)                               \
-    NOT_BUILT(16, GeometricDepth, HViewMike, "Strip chart", PointingViewActions,                                       \
-              ScrollingTrait | ScanGeometryDepthTrait)                                                                 \
+    BUILT(16, GeometricDepth, HViewMike, "Strip chart", PointingViewActions, ScrollingTrait | ScanGeometryDepthTrait)  \
     NOT_BUILT(17, SecondBeamProfileImage, , "", PointingViewActions, QuietOnHandOverTrait)                             \
     BUILT(18, BeamProfileExtract, HViewNovember, "C-scan", NoViewActions,                                              \
           EncodedScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                   \

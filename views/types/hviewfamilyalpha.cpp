@@ -4,6 +4,7 @@
 #include "views/framework/imagebuffer.h"
 #include "views/types/changeflaglowering.h"
 #include "views/types/linetables.h"
+#include "views/types/regionreadings.h"
 
 #include "document/stages/framedecoder.h"
 
@@ -190,31 +191,7 @@ void HViewFamilyAlpha::fillFrameDecoder(FrameDecoder &decoder)
 
 bool HViewFamilyAlpha::regionReadings(int firstPoint, int secondPoint, bool depth, float &start, float &end)
 {
-    try {
-        ParamLocker locker;
-        auto *layer = dynamic_cast<LayerProperties *>(dataSourceNode());
-        CursorMeasurements *a = layer ? layer->point(firstPoint) : nullptr;
-        CursorMeasurements *b = layer ? layer->point(secondPoint) : nullptr;
-        // A layout may name a layer of fewer points as the data source.
-        if (!a || !b) {
-            logError(tr("View %1 of file %2 has no region: its data source has no point %3")
-                         .arg(viewKey(), fileKey())
-                         .arg(a ? secondPoint : firstPoint));
-            return false;
-        }
-        // The reads bring the readings up to date.
-        auto coordinate = [depth](CursorMeasurements *point) {
-            TripleParam *place = point->dataCoordinates();
-            return static_cast<hmi::param::Leaf *>(depth ? place->third() : place->first())->variantValue().toFloat();
-        };
-        start = coordinate(a);
-        end = coordinate(b);
-        return true;
-    } catch (const std::exception &error) {
-        logError(tr("View %1 of file %2 has no region: %3")
-                     .arg(viewKey(), fileKey(), hviewfamilyalphadetail::whatOf(error)));
-        return false;
-    }
+    return regionreadings::readRange(*this, firstPoint, secondPoint, depth, start, end);
 }
 
 void HViewFamilyAlpha::subscribeThresholdParameters()

@@ -64,7 +64,7 @@ TEST_F(ViewTypeCatalogueTest, everyBuiltRowMakesItsClassAndEveryOtherIsRefusedIn
         const QStringList viewErrors = takeLoggedErrors();
         EXPECT_TRUE(viewErrors.filter(QStringLiteral("makes no view")).isEmpty());
     }
-    EXPECT_EQ(built, 18) << "the view classes written";
+    EXPECT_EQ(built, 23) << "the view classes written";
 }
 
 TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
@@ -74,8 +74,8 @@ TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
         int id;
         const char *line;
     } rows[] = {
-        {11,
-         "view frame 0 makes no view of type 11 (BeamMetalPath, HViewIndia, not built): no view type is "
+        {29,
+         "view frame 0 makes no view of type 29 (SampledFocalLawGraph, HViewXray, not built): no view type is "
          "registered for it"},
         {31, "makes no view of type 31 (PlainWedgeDelayWindow, HViewZulu, not built): no view type is registered"},
         {2, "makes no view of type 2 (SecondMetalPath, not built)"},
