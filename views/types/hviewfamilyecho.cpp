@@ -86,7 +86,7 @@ const HView::StageList &HViewFamilyEcho::stages()
 void HViewFamilyEcho::resetLevelTables()
 {
     geometry().levelTable.fill(0, levelTableEntries);
-    m_lawColumns.fill(0, int(dataMapping().beamCount));
+    geometry().sampleTable.fill(0, int(dataMapping().beamCount));
 }
 
 void HViewFamilyEcho::clearBeamValues()

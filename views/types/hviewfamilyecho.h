@@ -80,7 +80,9 @@ public:
     // The law values and positions, under the view lock.
     QVector<qint16> &beamValues() { return m_beamValues; }
     QVector<qint32> &beamPositions() { return m_beamPositions; }
-    const QVector<qint32> &lawColumns() const { return m_lawColumns; }
+    // The law-to-column table is the geometry's sample table, which the
+    // reversed line table fills.
+    const QVector<qint32> &lawColumns() { return geometry().sampleTable; }
 
 protected:
     // Lets a view type change the segment of the law before beamSegments
@@ -94,5 +96,4 @@ protected:
 private:
     QVector<qint16> m_beamValues;
     QVector<qint32> m_beamPositions;
-    QVector<qint32> m_lawColumns;
 };
