@@ -23,7 +23,10 @@
 #include "views/types/hviewtango.h"
 #include "views/types/hviewuniform.h"
 #include "views/types/hviewvictor.h"
+#include "views/types/hviewwhiskey.h"
+#include "views/types/hviewxray.h"
 #include "views/types/hviewyankee.h"
+#include "views/types/hviewzulu.h"
 
 #include "param/enums/viewtype.h"
 

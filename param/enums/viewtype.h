@@ -61,14 +61,13 @@
     BUILT(26, BeamTop, HViewUniform, "Extraction view", AnnotatingViewActions, ValueChoiceTrait)                       \
     BUILT(27, CursorProjectionTop, HViewVictor, "Encoded view", NoViewActions,                                         \
           EncodedScrollingTrait | ValueChoiceTrait | GateBoundTrait)                                                   \
-    NOT_BUILT(28, FocalLawGraph, HViewWhiskey, "Echo curve", NoViewActions,                                            \
-              ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                            \
-    NOT_BUILT(29, SampledFocalLawGraph, HViewXray, "Focal law view", NoViewActions,                                    \
-              ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                            \
+    BUILT(28, FocalLawGraph, HViewWhiskey, "Echo curve", NoViewActions, ReferenceAScanTrait | EnvelopeByDefaultTrait)  \
+    BUILT(29, SampledFocalLawGraph, HViewXray, "Focal law view", NoViewActions,                                        \
+          ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                                \
     BUILT(30, WedgeDelayWindow, HViewYankee, "Element view", NoViewActions,                                            \
           ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                                \
-    NOT_BUILT(31, PlainWedgeDelayWindow, HViewZulu, "Signal view", NoViewActions,                                      \
-              ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                            \
+    BUILT(31, PlainWedgeDelayWindow, HViewZulu, "Signal view", NoViewActions,                                          \
+          ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                                \
     NOT_BUILT(32, ContentScene, GraphicsSceneView, "Scene content", ContentSceneViewActions,                           \
               SceneTrait | ViewTagTrait | OwnPictureTrait)
 

@@ -1,5 +1,6 @@
 #include "views/types/hviewfamilyecho.h"
 
+#include "views/framework/datamappinglookups.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/renderstagekind.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 using hmi::param::ParamLocker;
@@ -84,7 +86,7 @@ const HView::StageList &HViewFamilyEcho::stages()
 void HViewFamilyEcho::resetLevelTables()
 {
     geometry().levelTable.fill(0, levelTableEntries);
-    m_lawColumns.fill(0, int(dataMapping().beamCount));
+    geometry().sampleTable.fill(0, int(dataMapping().beamCount));
 }
 
 void HViewFamilyEcho::clearBeamValues()
@@ -146,18 +148,12 @@ void HViewFamilyEcho::fillBandSampleLists(FrameDecoder &decoder, int bandMode, d
             last = scan->sampleListFromScan(lines, ends, perBeam);
         }
         for (int law = 0; law < lines.size(); ++law) {
-            QVector<QPair<qint32, qint32>> positions;
             // A boundary that misses the law, or a list shorter than the
             // laws, leaves the law without samples.
             const bool kept = law >= firstLaw && law <= lastLaw && law < first.size() && law < last.size();
             const int s = kept ? first.at(law) : -1;
             const int e = kept ? last.at(law) : -1;
-            if (s >= 0 && e >= 0 && s != e) {
-                const qint32 base = qint32(qint64(law) * perBeam);
-                for (int j = s; j <= e; ++j)
-                    positions.append(qMakePair(base + j, j));
-            }
-            lists.append(FrameSampleList(positions));
+            lists.append(FrameSampleList(bandPositions(law, s, e, perBeam)));
         }
     }
     const bool same = lists.size() == decoder.pixelSources.size()
@@ -167,6 +163,76 @@ void HViewFamilyEcho::fillBandSampleLists(FrameDecoder &decoder, int bandMode, d
                       });
     if (!same)
         decoder.pixelSources = lists;
+}
+
+QVector<QPair<qint32, qint32>> HViewFamilyEcho::bandPositions(int law, int first, int last, int perBeam)
+{
+    QVector<QPair<qint32, qint32>> positions;
+    if (first < 0 || last < 0 || perBeam <= 0 || law < 0)
+        return positions;
+    const int s = std::min(first, perBeam - 1);
+    const int e = std::min(last, perBeam - 1);
+    const qint64 base = qint64(law) * perBeam;
+    // The frame's positions are 32-bit: a law beyond them has none.
+    if (s == e || e < s || base + e > std::numeric_limits<qint32>::max())
+        return positions;
+    positions.reserve(e - s + 1);
+    for (int j = s; j <= e; ++j)
+        positions.append(qMakePair(qint32(base + j), qint32(j)));
+    return positions;
+}
+
+QList<BeamSegment> HViewFamilyEcho::beamSegments()
+{
+    HViewLock lock(this);
+    KindTaggedNode *scan = nullptr;
+    {
+        ParamLocker locker;
+        scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
+    }
+    int perBeam = 0;
+    {
+        ParamLocker locker;
+        perBeam = SourceScan(*scan).sampleCount();
+    }
+    BeamProfile profile;
+    {
+        ParamLocker locker;
+        profile = datamapping::profileOf(fileKey(), scanKey());
+    }
+    int kind = 0;
+    {
+        ParamLocker locker;
+        kind = scan->scanKind();
+    }
+    const bool ownAngles = kind == 0;
+    const bool sharedAngle = kind == 1;
+    if (!ownAngles && !sharedAngle && kind != 4 && kind != 5 && kind != 6)
+        return {};
+    QList<BeamSegment> segments;
+    segments.reserve(profile.size());
+    for (int law = 0; law < profile.size(); ++law) {
+        const ProfileSegment &beam = profile.at(law);
+        const Point3D &start = beam.nearPoint;
+        const Point3D &end = beam.farPoint;
+        BeamSegment segment;
+        if (ownAngles)
+            segment.angle = beam.axisAngle;
+        else if (sharedAngle)
+            segment.angle = profile.first().axisAngle;
+        const double share = perBeam > 0 ? segmentShortening / perBeam : 0.0;
+        const double dx = (end.x() - start.x()) * share;
+        const double dz = (end.z() - start.z()) * share;
+        segment.start = Point3D(start.x() + dx, start.y(), start.z() + dz);
+        segment.end = Point3D(end.x() - dx, end.y(), end.z() - dz);
+        adjustBeamSegment(segment, law, end);
+        segments.append(segment);
+    }
+    return segments;
+}
+
+void HViewFamilyEcho::adjustBeamSegment(BeamSegment &, int, const Point3D &)
+{
 }
 
 void HViewFamilyEcho::afterResize()

@@ -2,7 +2,10 @@
 
 #include "views/framework/hview.h" // base class
 #include "views/framework/renderstagekind.h"
+#include "views/types/beamsegment.h" // returned by value
 
+#include <QList>
+#include <QPair>
 #include <QVector>
 
 class FrameDecoder;
@@ -29,6 +32,10 @@ public:
     // that does not takes the end nearer to its line's crossing.
     static constexpr int commonRangeVariant = 0;
     static constexpr int anyBeamVariant = 1;
+    // Each drawn segment stops this share of one sample step short of
+    // either end of its beam, so that it runs between the centres of the
+    // first and the last sample.
+    static constexpr double segmentShortening = 0.5;
 
     HViewFamilyEcho(int viewTypeId, const QString &fileKey, const QString &scanKey, const Axis &firstAxis,
                     const Axis &secondAxis, const QString &dataSourceName);
@@ -54,13 +61,33 @@ public:
     // holds no calibration gates; takes the parameter lock for each read.
     void fillBandSampleLists(FrameDecoder &decoder, int bandMode, double bandStart, double bandWidth, int firstLaw,
                              int lastLaw, int variant);
+    // The decoder positions (law x perBeam + j, j) of law's band from sample
+    // first to last, both clamped into the law's samples 0 to perBeam - 1:
+    // none for a boundary that misses the law (below 0), for a band that
+    // starts where it ends and for one that ends before it starts, so that
+    // no position names a sample of another law or one beyond the frame.
+    static QVector<QPair<qint32, qint32>> bandPositions(int law, int first, int last, int perBeam);
+
+    // Under the view lock: one segment a focal law of the scan, pulled in by
+    // segmentShortening of a sample step at both ends, each handed to
+    // adjustBeamSegment before it is stored. The angle is the law's own on a
+    // scan of kind 0, the first law's for all on kind 1 (its laws share one
+    // angle) and 0 on kinds 4 to 6; other kinds have no segments. Takes the
+    // parameter lock for each read; throws what the beam profile's lookup
+    // throws for a missing file or scan.
+    virtual QList<BeamSegment> beamSegments();
 
     // The law values and positions, under the view lock.
     QVector<qint16> &beamValues() { return m_beamValues; }
     QVector<qint32> &beamPositions() { return m_beamPositions; }
-    const QVector<qint32> &lawColumns() const { return m_lawColumns; }
+    // The law-to-column table is the geometry's sample table, which the
+    // reversed line table fills.
+    const QVector<qint32> &lawColumns() { return geometry().sampleTable; }
 
 protected:
+    // Lets a view type change the segment of the law before beamSegments
+    // stores it; end is the end of the law's beam. The family keeps it.
+    virtual void adjustBeamSegment(BeamSegment &segment, int law, const Point3D &end);
     // Under the view lock: the content laid out anew for the new size.
     void afterResize() override;
     // A new rendering.
@@ -69,5 +96,4 @@ protected:
 private:
     QVector<qint16> m_beamValues;
     QVector<qint32> m_beamPositions;
-    QVector<qint32> m_lawColumns;
 };

@@ -272,6 +272,11 @@ void HViewYankee::fillFrameDecoder(FrameDecoder &decoder)
 
 void HViewYankee::renderPass0(RenderState *state)
 {
+    addWindowPicture(state);
+}
+
+void HViewYankee::addWindowPicture(RenderState *state)
+{
     state->renderList.append([this](DataMapping &mapping, ViewGeometry &shape, const RenderInput &input) {
         if (!shape.canvas)
             return;

@@ -80,6 +80,8 @@ protected:
     void fillFrameDecoder(FrameDecoder &decoder) override;
     // The picture of the windows.
     void renderPass0(RenderState *state) override;
+    // Adds the step that draws the picture of the windows.
+    void addWindowPicture(RenderState *state);
     // The framework's subscription; on scans of kinds 0, 1, 4 and 6 the
     // display-settings and render-request flags also watch what the record
     // and the windows take from the scan.

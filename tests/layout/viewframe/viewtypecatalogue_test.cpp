@@ -64,7 +64,7 @@ TEST_F(ViewTypeCatalogueTest, everyBuiltRowMakesItsClassAndEveryOtherIsRefusedIn
         const QStringList viewErrors = takeLoggedErrors();
         EXPECT_TRUE(viewErrors.filter(QStringLiteral("makes no view")).isEmpty());
     }
-    EXPECT_EQ(built, 23) << "the view classes written";
+    EXPECT_EQ(built, 26) << "the view classes written";
 }
 
 TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
@@ -74,16 +74,27 @@ TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
         int id;
         const char *line;
     } rows[] = {
-        {29,
-         "view frame 0 makes no view of type 29 (SampledFocalLawGraph, HViewXray, not built): no view type is "
+        {32,
+         "view frame 0 makes no view of type 32 (ContentScene, GraphicsSceneView, not built): no view type is "
          "registered for it"},
-        {31, "makes no view of type 31 (PlainWedgeDelayWindow, HViewZulu, not built): no view type is registered"},
         {2, "makes no view of type 2 (SecondMetalPath, not built)"},
         {40, "makes no view of type 40 (no such view type)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.id);
         EXPECT_TRUE(refusalOf(row.id).contains(QLatin1String(row.line)));
+    }
+    // A row with a class that is not written yet names the class as well.
+    for (int id = 0; id < viewtypes::rowCount(); ++id) {
+        const ViewTypeRow &row = *viewtypes::rowOf(id);
+        if (row.built || !*row.className)
+            continue;
+        SCOPED_TRACE(id);
+        const QString line = QStringLiteral("makes no view of type %1 (%2, %3, not built): no view type is registered")
+                                 .arg(id)
+                                 .arg(QLatin1String(row.meaning), QLatin1String(row.className));
+        EXPECT_TRUE(refusalOf(id).contains(line));
+        break;
     }
 }
 

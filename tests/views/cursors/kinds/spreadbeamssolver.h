@@ -50,10 +50,12 @@ public:
         return RayPathStatus();
     }
 
-    // A beam scan of these beams in the configuration, on its first probe,
-    // which gets a wedge (through which the points' coordinates are read)
-    // when it has none; the probe is made when there is none.
-    static KindTaggedNode *addScan(ConfigRoot &config, const QString &name, const QVector<Ends> &beams)
+    // A scan of these beams in the configuration, a beam scan unless the
+    // type is named, on its first probe, which gets a wedge (through which
+    // the points' coordinates are read) when it has none; the probe is made
+    // when there is none.
+    static KindTaggedNode *addScan(ConfigRoot &config, const QString &name, const QVector<Ends> &beams,
+                                   const QString &scanType = BeamScan::typeName())
     {
         hmi::param::ParamLocker locker;
         if (config.probes()->childCount() == 0)
@@ -63,7 +65,7 @@ public:
         SpreadBeamsSolver solver;
         solver.beams = beams;
         const ScopedRayPathSolver installed(&solver);
-        auto *scan = static_cast<KindTaggedNode *>(config.scans()->createElement(name, BeamScan::typeName()));
+        auto *scan = static_cast<KindTaggedNode *>(config.scans()->createElement(name, scanType));
         static_cast<hmi::param::ComputedParam *>(scan->scanParameters()->beamRecords())->updateIfNeeded();
         return scan;
     }
