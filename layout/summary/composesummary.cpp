@@ -23,9 +23,15 @@
 
 namespace {
 
+// Validators write their reasons only into a message that is not null.
+QString emptyMessage()
+{
+    return QString(QLatin1String(""));
+}
+
 QString problemOf(hmi::param::Param *section, const QString &title)
 {
-    QString message;
+    QString message = emptyMessage();
     if (!section || section->isValid(&message))
         return QString();
     return summaryProblemLine(title + summarySeparator() + message);
@@ -33,7 +39,7 @@ QString problemOf(hmi::param::Param *section, const QString &title)
 
 QString listProblemOf(hmi::param::ParamList *list, const QString &title)
 {
-    QString message;
+    QString message = emptyMessage();
     if (!list || list->checkCount(false, &message))
         return QString();
     return summaryProblemLine(title + summarySeparator() + message);
@@ -127,7 +133,7 @@ QString composeSummary(FileNode *file)
     ConfigRoot *config = file->configRoot();
     if (!config)
         return QString();
-    QString message;
+    QString message = emptyMessage();
     if (!config->productId()->isValid(&message))
         return summaryProblemLine(message);
     const bool hasData = file->hasAcquisitionData();

@@ -120,8 +120,9 @@ std::vector<SummaryCase> summaryCases()
          {QStringLiteral("unnamed")}},
         {"an invalid second probe is named by its index, before the sections",
          [](FileNode &file) { set(file.configRoot()->probes()->append(QString()), "nbElementsDim1", 100000); },
-         {QStringLiteral("Probe 2: *"), QStringLiteral("File"), QStringLiteral("└ Probe 1: 32 elements, *"),
-          QStringLiteral("└ No wedge"), QStringLiteral("└ Probe 2: 100000 elements, 5000000.00 Hz")},
+         {QStringLiteral("Probe 2: Elements (along): the value 100000 is outside the range 1 to 128."),
+          QStringLiteral("File"), QStringLiteral("└ Probe 1: 32 elements, *"), QStringLiteral("└ No wedge"),
+          QStringLiteral("└ Probe 2: 100000 elements, 5000000.00 Hz")},
          {QStringLiteral("Probe 1: $")}},
         {"a failing check of the whole file is a remark before the sections",
          [](FileNode &file) { file.configRoot()->probes()->append(QString()); },
@@ -248,9 +249,12 @@ TEST_F(ComposeSummaryTest, anInvalidProductIdentificationIsTheOnlyLine)
     FileNode *file = openFile();
     ParamLocker locker;
     ASSERT_TRUE(file->configRoot()->productId()->setValueFromVariant(QString(10000, QLatin1Char('p'))));
-    QString message;
+    // Validators write their reasons only into a message that is not null.
+    QString message(QLatin1String(""));
     ASSERT_FALSE(file->configRoot()->productId()->isValid(&message));
-    EXPECT_EQ(linesOf(composeSummary(file)), QStringList{message});
+    EXPECT_FALSE(message.isEmpty());
+    // HTML shows runs of white space as one.
+    EXPECT_EQ(linesOf(composeSummary(file)), QStringList{message.simplified()});
 }
 
 TEST_F(ComposeSummaryTest, aScanOfAKindNotYetKnownShowsItsListingOnly)
