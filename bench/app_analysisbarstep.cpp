@@ -7,6 +7,7 @@
 // a write. Beside it for comparison: a leaf that nothing observes set alone
 // ("unobserved"), and a plain slider and spin box with the same range whose
 // slider move reaches the spin box through a queued connection ("widgets").
+#include "bench/app_benchapplication.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
@@ -39,16 +40,7 @@ public:
 
 void BM_ReplayStepBesideLeafSetter(benchmark::State &state)
 {
-    // Kept to the end of the process: the shared tree of open files of the
-    // other benchmarks takes it instead of making a plain application, in
-    // which no widget could live. This file sorts first, so that it is made
-    // before them.
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "app_bench";
-        static char *argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-    } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (!app_bench::ensureWidgetApplication()) {
         state.SkipWithError("widgets need a QApplication, and another benchmark made a plain application");
         return;
     }

@@ -2,6 +2,7 @@
 // one deactivated drops its bindings and disables the window's view and
 // cursor actions, the other binds its view's options to them. Beside making
 // and deleting the seventeen binders of one view alone ("binders").
+#include "bench/app_benchapplication.h"
 #include "bench/benchsize.h"
 #include "bench/document_benchfiles.h"
 #include "bench/support_interleaved.h"
@@ -39,13 +40,7 @@ namespace container_switch_bench {
 
 void BM_ContainerSwitchBesideBinders(benchmark::State &state)
 {
-    // Kept to the end of the process, as the replay benchmark keeps its own.
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "app_bench";
-        static char *argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-    } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (!app_bench::ensureWidgetApplication()) {
         state.SkipWithError("widgets need a QApplication, and another benchmark made a plain application");
         return;
     }

@@ -7,6 +7,7 @@
 // item of a logo and a hint), built from plain Qt classes with nothing of
 // the program: what no implementation of these panes can go below. Each
 // call ends with the events it posted delivered, as the event loop would.
+#include "bench/app_benchapplication.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 
@@ -173,12 +174,7 @@ QSplitter *plainPane(const PaneImages &images)
 
 void BM_StoredSheetsLoadBesidePlainSplitters(benchmark::State &state)
 {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "app_bench";
-        static char *argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-    } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (!app_bench::ensureWidgetApplication()) {
         state.SkipWithError("widgets need a QApplication, and another benchmark made a plain application");
         return;
     }
