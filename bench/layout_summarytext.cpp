@@ -1,13 +1,18 @@
 // The summary text of a configuration of 12 probes and 32 scans, composed as
 // its pane composes it at a paint, beside a loop that appends as many rows
-// built with QString::arg from fixed texts and escapes them.
+// built with QString::arg from fixed texts and escapes them: again with
+// nothing committed since (the pane keeps the problem lines; also beside the
+// composition that keeps none), and after a commit of a value of the
+// configuration, which drops them.
 #include "bench/benchsize.h"
 #include "bench/gui_benchapplication.h"
 #include "bench/support_interleaved.h"
 
 #include "layout/summary/composesummary.h"
+#include "layout/summary/summaryproblemcache.h"
 
 #include "config/configroot.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/preferences.h"
 #include "config/probe/probelist.h"
 #include "config/scan/scanlist.h"
@@ -41,7 +46,9 @@ QString escapedRows(int rows)
     return text;
 }
 
-void BM_SummaryOf12ProbesAnd32ScansBesideEscapedRows(benchmark::State &state)
+// Times the composition of a pane's summary; settle runs before each timed
+// round.
+void timeSummary(benchmark::State &state, bool commitFirst)
 {
     gui_bench::ensureWidgetApplication();
     // A product whose instrument takes the probes and the scans.
@@ -74,9 +81,26 @@ void BM_SummaryOf12ProbesAnd32ScansBesideEscapedRows(benchmark::State &state)
         }
     }
     const int rows = composeSummary(file).count(QStringLiteral("<p "));
-    support_bench::timeAgainstBaseline(
-        state, [&] { benchmark::DoNotOptimize(composeSummary(file)); },
-        [&] { benchmark::DoNotOptimize(escapedRows(rows)); }, bench_size::pick(20, 1));
+    SummaryProblemCache problems;
+    const auto compose = [&] { benchmark::DoNotOptimize(composeSummary(file, &problems)); };
+    const auto baseline = [&] { benchmark::DoNotOptimize(escapedRows(rows)); };
+    if (commitFirst) {
+        // One composition a round, each after its own commit.
+        int commits = 0;
+        const auto commit = [&] {
+            hmi::param::ParamLocker locker;
+            file->configRoot()->inspection()->operatorName()->setValueFromVariant(QString::number(++commits));
+        };
+        support_bench::timeAgainstBaseline(state, compose, baseline, 1, commit);
+        if (!composeSummary(file, &problems).contains(QStringLiteral("Operator: %1").arg(commits)))
+            state.SkipWithError("the summary does not show the committed operator");
+    } else {
+        // Beside the composition that keeps nothing, which the pane made before.
+        support_bench::timeAgainstBaselines(
+            state, compose,
+            {{"baseline", baseline}, {"unkept", [&] { benchmark::DoNotOptimize(composeSummary(file)); }}},
+            bench_size::pick(20, 1));
+    }
     state.counters["rows"] = rows;
     {
         hmi::param::ParamLocker locker;
@@ -87,6 +111,17 @@ void BM_SummaryOf12ProbesAnd32ScansBesideEscapedRows(benchmark::State &state)
     hmi::param::ParamSys::destroyRoot();
 }
 
+void BM_SummaryOf12ProbesAnd32ScansBesideEscapedRows(benchmark::State &state)
+{
+    timeSummary(state, false);
+}
+
+void BM_SummaryOf12ProbesAnd32ScansAfterACommitBesideEscapedRows(benchmark::State &state)
+{
+    timeSummary(state, true);
+}
+
 BENCHMARK(BM_SummaryOf12ProbesAnd32ScansBesideEscapedRows)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryOf12ProbesAnd32ScansAfterACommitBesideEscapedRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace summary_text_bench

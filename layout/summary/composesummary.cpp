@@ -3,6 +3,7 @@
 #include "layout/summary/probesummary.h"
 #include "layout/summary/scansummary.h"
 #include "layout/summary/summarylines.h"
+#include "layout/summary/summaryproblemcache.h"
 
 #include "config/configflags.h"
 #include "config/configroot.h"
@@ -17,6 +18,7 @@
 #include "document/checks/fileextrasection.h"
 #include "document/filenode.h"
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 #include "param/values/datetimeleaf.h"
 
 #include <QFileInfo>
@@ -125,10 +127,11 @@ QString fileSection(FileNode &file)
 
 } // namespace
 
-QString composeSummary(FileNode *file)
+QString composeSummary(FileNode *file, SummaryProblemCache *cache)
 {
     if (!file)
         return QString();
+    const bool ownTransaction = !hmi::param::ParamSys::isLockedByCurrentThread();
     hmi::param::ParamLocker locker;
     ConfigRoot *config = file->configRoot();
     if (!config)
@@ -137,7 +140,8 @@ QString composeSummary(FileNode *file)
     if (!config->productId()->isValid(&message))
         return summaryProblemLine(message);
     const bool hasData = file->hasAcquisitionData();
-    QString text = problems(*config);
+    QString text =
+        cache ? cache->problemLines(config, ownTransaction, [config] { return problems(*config); }) : problems(*config);
     text += remarks(file, *config);
     text += fileSection(*file);
     text += summaryHeading(inspectionHeading())

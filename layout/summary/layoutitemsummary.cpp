@@ -1,6 +1,7 @@
 #include "layout/summary/layoutitemsummary.h"
 
 #include "layout/summary/composesummary.h"
+#include "layout/summary/summaryproblemcache.h"
 
 #include "layout/records/layoutdocitem.h"
 #include "layout/records/stlayoutcontext.h"
@@ -24,6 +25,7 @@ QString LayoutItemSummary::typeName()
 LayoutItemSummary::LayoutItemSummary(QWidget *parent)
     : LayoutItem(parent)
     , m_ptrTextEdit(new QTextEdit(this))
+    , m_ptrProblems(new SummaryProblemCache(this))
 {
     setObjectName(QStringLiteral("layoutItemSummary"));
     m_ptrTextEdit->setObjectName(QStringLiteral("summaryText"));
@@ -136,13 +138,9 @@ void LayoutItemSummary::showText(const QString &text)
 void LayoutItemSummary::paintEvent(QPaintEvent *event)
 {
     if (m_dirty) {
-        QString text;
-        {
-            hmi::param::ParamLocker locker;
-            m_dirty = false;
-            text = composeSummary(m_ptrFileNode);
-        }
-        showHtml(text);
+        m_dirty = false;
+        // In a transaction of its own, so that the problem lines may be kept.
+        showHtml(composeSummary(m_ptrFileNode, m_ptrProblems));
     }
     LayoutItem::paintEvent(event);
 }

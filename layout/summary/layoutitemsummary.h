@@ -6,13 +6,15 @@
 
 class FileNode;
 class QTextEdit;
+class SummaryProblemCache;
 
 // The pane that shows a text summary of one open file's configuration
 // (composeSummary), hosted by a "LayoutFrame". Changes of the file, of its
 // configuration, of its recording date, of the unit system and of the
 // language only mark the text out of date: it is composed again at the next
-// paint, once however many changes came. A layout stores it by its type name
-// and file id alone.
+// paint, once however many changes came; the problem lines are kept until a
+// commit reaches the configuration or the preferences (SummaryProblemCache).
+// A layout stores it by its type name and file id alone.
 class LayoutItemSummary : public LayoutItem
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ private:
     void disconnectFile();
 
     QTextEdit *m_ptrTextEdit;
+    SummaryProblemCache *m_ptrProblems;
     QPointer<FileNode> m_ptrFileNode;
     bool m_dirty = true;
 };

@@ -17,9 +17,20 @@ const std::array<QChar, 2> kBranches{{QChar(0x251C), QChar(0x2514)}};
 
 constexpr quint32 kWhite = 0xFFFFFFFFu;
 
-QString treeLine(const char *markup, bool last, const QString &html)
+// The opening markup, the branch and the line's HTML, appended rather than
+// filled in: a summary holds hundreds of lines.
+QString treeLine(QLatin1String opening, bool last, const QString &html)
 {
-    return QString::fromLatin1(markup).arg(kBranches[last ? 1 : 0], html);
+    const QLatin1String space("&nbsp;");
+    const QLatin1String closing("</p>");
+    QString line;
+    line.reserve(opening.size() + 1 + space.size() + html.size() + closing.size());
+    line += opening;
+    line += kBranches[last ? 1 : 0];
+    line += space;
+    line += html;
+    line += closing;
+    return line;
 }
 
 bool darkTheme()
@@ -52,12 +63,12 @@ QString summaryTreeLine(bool last, const QString &text)
 
 QString summaryTreeLineHtml(bool last, const QString &html)
 {
-    return treeLine("<p align=\"left\" style=\"margin:0px 0px 0px 12px\">%1&nbsp;%2</p>", last, html);
+    return treeLine(QLatin1String("<p align=\"left\" style=\"margin:0px 0px 0px 12px\">"), last, html);
 }
 
 QString summarySubTreeLine(bool last, const QString &text)
 {
-    return treeLine("<p align=\"left\" style=\"margin:0px 0px 0px 32px\">%1&nbsp;%2</p>", last, text.toHtmlEscaped());
+    return treeLine(QLatin1String("<p align=\"left\" style=\"margin:0px 0px 0px 32px\">"), last, text.toHtmlEscaped());
 }
 
 QString summaryProblemLine(const QString &text)

@@ -4,6 +4,7 @@
 // texts of the file are shown as text, never as markup.
 #include "layout/summary/composesummary.h"
 #include "layout/summary/scansummary.h"
+#include "layout/summary/summaryproblemcache.h"
 
 #include "config/configflags.h"
 #include "config/configroot.h"
@@ -26,7 +27,9 @@
 
 #include "summaryfixture.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <functional>
 
@@ -304,6 +307,82 @@ TEST_F(ComposeSummaryTest, theUnitSystemChangesTheUnitsOfHeldMembers)
     EXPECT_TRUE(metric.contains(QStringLiteral("└ Thickness: 10.00 mm")));
     EXPECT_TRUE(imperial.contains(QStringLiteral("└ Thickness: 0.39 in"))) << imperial.toStdString();
     EXPECT_EQ(metric.count(QStringLiteral(" in")) + 1, imperial.count(QStringLiteral(" in")));
+}
+
+// The texts of a second language: each marked, once switched on.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return on ? QStringLiteral("~") + QString::fromUtf8(sourceText) : QString();
+    }
+    bool on = false;
+};
+
+void setElementCount(FileNode &file, int count)
+{
+    ParamLocker locker;
+    ASSERT_TRUE(probeAt(file, 0)->child(QStringLiteral("nbElementsDim1"))->setValueFromVariant(count));
+}
+
+// A pane keeps its problem lines from one composition to the next: each
+// composition gives what one without kept lines gives, at once after every
+// commit, and a change that the end of its transaction refuses leaves
+// nothing behind.
+TEST_F(ComposeSummaryTest, keptProblemLinesFollowEveryCommitAndNoRefusedChange)
+{
+    FileNode *file = openFile();
+    const QString invalid =
+        QStringLiteral("Probe 1: Elements (along): the value 100000 is outside the range 1 to 128.");
+    MarkingTranslator secondLanguage;
+    QCoreApplication::installTranslator(&secondLanguage);
+    SummaryProblemCache problems;
+    struct Step
+    {
+        const char *what;
+        std::function<void()> edit;
+        QString firstLine;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}, QStringLiteral("File")},
+        {"an invalid element count committed", [&] { setElementCount(*file, 100000); }, invalid},
+        {"nothing committed since: the invalid value still shows", [] {}, invalid},
+        {"a valid count committed", [&] { setElementCount(*file, 16); }, QStringLiteral("File")},
+        {"an invalid count that a validating transaction refuses",
+         [&] {
+             ParamLocker locker;
+             file->setSecondEditState(Param::Validate);
+             setElementCount(*file, 100000);
+             EXPECT_EQ(linesOf(composeSummary(file, &problems)).value(0), invalid) << "shown while it is pending";
+         },
+         QStringLiteral("File")},
+        {"the invalid count committed without validation",
+         [&] {
+             ParamLocker locker;
+             file->setSecondEditState(Param::DoNotValidate);
+             setElementCount(*file, 100000);
+         },
+         invalid},
+        {"the language switched: the messages in the new language",
+         [&] {
+             ParamLocker locker;
+             secondLanguage.on = true;
+             setChoice(hmi::param::ParamSys::rootNode()->child(QStringLiteral("prefs")), "language", 1);
+         },
+         QStringLiteral("~Probe 1: ~~Elements (along)*")},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.edit();
+        const QString html = composeSummary(file, &problems);
+        EXPECT_TRUE(hasLinesInOrder(linesOf(html).mid(0, 1), {step.firstLine}));
+        EXPECT_EQ(html, composeSummary(file));
+    }
+    QCoreApplication::removeTranslator(&secondLanguage);
+    ParamLocker locker;
+    fileList()->remove(file);
 }
 
 TEST_F(ComposeSummaryTest, noFileHasAnEmptySummaryAndNoRemarks)

@@ -117,6 +117,35 @@ TEST_F(LayoutItemSummaryWindowTest, aBurstOfChangesComposesOnceWhateverItsTransa
     EXPECT_TRUE(shown().contains(QStringLiteral("Thickness: 300.00 mm"))) << shown().toStdString();
 }
 
+// The pane keeps its problem lines between paints; a commit shows at once.
+TEST_F(LayoutItemSummaryWindowTest, aCommittedInvalidValueShowsAtTheNextPaintAndGoesWithTheNextCommit)
+{
+    const auto setElementCount = [this](int count) {
+        ParamLocker locker;
+        ASSERT_TRUE(file->configRoot()
+                        ->probes()
+                        ->childAt(0)
+                        ->child(QStringLiteral("nbElementsDim1"))
+                        ->setValueFromVariant(count));
+    };
+    const QString invalid =
+        QStringLiteral("Probe 1: Elements (along): the value 100000 is outside the range 1 to 128.");
+    item->setFileNode(file);
+    takeCompositions();
+    EXPECT_TRUE(shown().startsWith(QStringLiteral("File"))) << shown().toStdString();
+    for (int round = 0; round < 2; ++round) {
+        setElementCount(100000);
+        EXPECT_EQ(takeCompositions(), 1);
+        EXPECT_TRUE(shown().startsWith(invalid)) << shown().toStdString();
+        setThickness(file, 20.0 + round);
+        EXPECT_EQ(takeCompositions(), 1);
+        EXPECT_TRUE(shown().startsWith(invalid)) << "an invalid value still shows as invalid";
+        setElementCount(16);
+        EXPECT_EQ(takeCompositions(), 1);
+        EXPECT_TRUE(shown().startsWith(QStringLiteral("File"))) << shown().toStdString();
+    }
+}
+
 TEST_F(LayoutItemSummaryWindowTest, aChangeOfAnotherFileComposesNothing)
 {
     FileNode *other = openFile();
