@@ -50,6 +50,19 @@ TEST_F(ViewTypeCatalogueTest, everyBuiltRowMakesItsClassAndEveryOtherIsRefusedIn
         SCOPED_TRACE(viewtypes::describe(id).toStdString());
         ASSERT_EQ(row.id, id);
         EXPECT_EQ(registerBuiltViewType(id), row.built);
+        // The scene requests of a layout are made by the scene view's
+        // creator, as a view of its id.
+        const bool sceneRequest =
+            id == SceneRequestAViewType || id == SceneRequestBViewType || id == SceneRequestCViewType;
+        if (sceneRequest) {
+            const std::unique_ptr<HViewFrame> frame = loadedFrame(record(id));
+            ASSERT_NE(frame->view(), nullptr);
+            EXPECT_STREQ(frame->view()->metaObject()->className(), row.className);
+            EXPECT_EQ(frame->view()->viewTypeId(), SceneViewType);
+            const QStringList sceneErrors = takeLoggedErrors();
+            EXPECT_TRUE(sceneErrors.filter(QStringLiteral("makes no view")).isEmpty());
+            continue;
+        }
         if (!row.built) {
             EXPECT_TRUE(refusalOf(id).contains(QStringLiteral("makes no view of type ") + viewtypes::describe(id)));
             continue;
@@ -64,7 +77,7 @@ TEST_F(ViewTypeCatalogueTest, everyBuiltRowMakesItsClassAndEveryOtherIsRefusedIn
         const QStringList viewErrors = takeLoggedErrors();
         EXPECT_TRUE(viewErrors.filter(QStringLiteral("makes no view")).isEmpty());
     }
-    EXPECT_EQ(built, 18) << "the view classes written";
+    EXPECT_EQ(built, 20) << "the view classes written";
 }
 
 TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
