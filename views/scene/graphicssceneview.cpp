@@ -177,6 +177,7 @@ void GraphicsSceneView::postConstructHook()
     resetDataBuffer();
     try {
         ParamLocker locker;
+        subscribeParameters();
         KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
         d->sceneTrigger->unwatchAll();
         if (hmi::param::Param *table = scan->child(QLatin1String(beamGeometryTableKey)))
@@ -349,6 +350,10 @@ void GraphicsSceneView::resize(int width, int height, QWidget *)
 
 void GraphicsSceneView::afterResize()
 {
+    {
+        HViewLock lock(this);
+        resizeContent();
+    }
     refreshScene(false);
 }
 

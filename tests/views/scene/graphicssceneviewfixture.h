@@ -1,13 +1,13 @@
 #pragma once
 
 // A graphics-scene view of the view tests' data file with its beams spread
-// as a fan: beam b leaves the probe point at kFanAngles[b] degrees and runs
-// kBeamDepth deep. The view sits in its own widget of a fixed size,
-// offscreen, its levels spread over the palette.
+// as a fan (FanBeamsSolver). The view sits in its own widget of a fixed
+// size, offscreen, its levels spread over the palette.
 #include "../cursors/kinds/plainviewframe.h"
 #include "../types/spreadlevels.h"
 #include "../viewdatafile.h"
 #include "../waitforrendering.h"
+#include "fanbeamssolver.h"
 
 #include "views/framework/colourindex.h"
 #include "views/framework/hviewlock.h"
@@ -20,7 +20,6 @@
 
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
-#include "config/scan/beamrecord.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -35,34 +34,6 @@
 
 #include <cmath>
 #include <memory>
-
-namespace scenefan {
-
-constexpr double kFanAngles[viewdatafile::kBeams] = {-30.0, -10.0, 10.0, 30.0};
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-
-// Every beam from the origin at its angle to the depth of the data file.
-class FanBeamsSolver : public RayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
-                        BeamRecords &records, bool) override
-    {
-        for (int b = 0; b < beamCount; ++b) {
-            const double angle = kFanAngles[b] * kDegree;
-            BeamRecord beam;
-            beam.receive.endPoint[0] = viewdatafile::kBeamDepth * std::tan(angle);
-            beam.receive.endPoint[2] = viewdatafile::kBeamDepth;
-            beam.receive.setPosition(b);
-            beam.transmit = beam.receive;
-            records.append(beam);
-        }
-        return RayPathStatus();
-    }
-    int beamCount = viewdatafile::kBeams;
-};
-
-} // namespace scenefan
 
 // The view with its frame selection open to the tests.
 class ExposedSceneView : public GraphicsSceneView
