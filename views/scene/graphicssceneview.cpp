@@ -8,17 +8,16 @@
 #include "views/scene/circularruleritem.h"
 #include "views/scene/clippedbeamfanpainter.h"
 #include "views/scene/graphicssceneview_p.h"
+#include "views/scene/sceneimagefill.h"
 #include "views/scene/skiplineitem.h"
 #include "views/scene/zoomablegraphicsview.h"
 
 #include "views/framework/changeflagleaf.h"
-#include "views/framework/colourindex.h"
 #include "views/framework/datamappinglookups.h"
 #include "views/framework/drawingcanvas.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
-#include "views/framework/linebuffer.h"
 #include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
@@ -285,10 +284,7 @@ void GraphicsSceneView::drawFrame(const RenderInput &input)
     const qint16 *samples = input.frame.samples();
     const qint64 count = std::min<qint64>(input.frame.count(), qint64(d->image.width()) * d->image.height());
     std::copy(samples, samples + std::min<qint64>(count, d->samples.size()), d->samples.begin());
-    const ViewPaletteState &palette = geometry().palette;
-    auto *pixels = reinterpret_cast<QRgb *>(d->image.bits());
-    for (qint64 i = 0; i < count; ++i)
-        pixels[i] = tableColour(palette, levelIndex(samples[i]));
+    fillSceneImage(samples, count, geometry().palette, d->image);
     const QImage drawn = d->image;
     QMetaObject::invokeMethod(
         this,
