@@ -5,10 +5,12 @@
 // byte) and the points (three floats each), a query count (one byte) and
 // the queries (three floats and a 16-bit beam each); then the peak search's
 // beam count and samples per beam (16-bit ints), its two depths (doubles),
-// a depth count (one byte) with the depths (two doubles each) and the rest
-// as 16-bit samples, of which the last 16 bytes are first taken as the
-// stored zoom factor and reference size (doubles). Every index returned is
-// -1 or inside the grid or the buffer, and no transform is infinite.
+// a depth count (one byte) with the depths (two doubles each), a byte whose
+// value 255 keeps a depth list that does not match the beams (otherwise
+// the list is cut or repeated to the beam count, as the refusal is slow:
+// its exception takes the call stack), and the rest as 16-bit samples, of which the last 16 bytes are first taken as
+// the stored zoom factor and reference size (doubles). Every index returned is -1 or inside the grid or the buffer, and
+// no transform is infinite.
 #include "widgetfuzzenvironment.h"
 
 #include "views/scene/beamgrid.h"
@@ -19,6 +21,7 @@
 
 #include <QGraphicsScene>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -104,7 +107,7 @@ void traceOnGrid(InputReader &in)
 
 void searchPeaks(InputReader &in)
 {
-    const int beams = in.take<qint16>();
+    int beams = in.take<qint16>();
     const int samplesPerBeam = in.take<qint16>();
     const double from = in.take<double>();
     const double to = in.take<double>();
@@ -113,6 +116,16 @@ void searchPeaks(InputReader &in)
     for (int i = 0; i < depthCount; ++i) {
         const double start = in.take<double>();
         depths.append({start, in.take<double>()});
+    }
+    constexpr quint8 keepMismatch = 0xFF;
+    // Up to this many beams when the list is made to match.
+    constexpr int mostMatchedBeams = 4096;
+    if (in.take<quint8>() != keepMismatch && beams > 0 && !depths.isEmpty()) {
+        const int matched = std::min(beams, mostMatchedBeams);
+        while (depths.size() < matched)
+            depths.append(depths.at(depths.size() % depthCount));
+        depths.resize(matched);
+        beams = matched;
     }
     std::vector<qint16> samples;
     while (in.left() >= sizeof(qint16))

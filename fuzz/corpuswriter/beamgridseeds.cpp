@@ -55,6 +55,8 @@ QByteArray fanInput(qint16 beams, qint16 samples, quint8 queries, double zoomFac
         append<double>(bytes, 0.0);
         append<double>(bytes, 1.5 * samples);
     }
+    // The list matches the beams as it stands.
+    append<quint8>(bytes, 0);
     for (int b = 0; b < beams; ++b)
         for (int k = 0; k < samples; ++k)
             append<qint16>(bytes, qint16(k == (b * 3) % samples ? 1000 * (b + 1) : (k == 1 ? 0x7FF2 : 40)));

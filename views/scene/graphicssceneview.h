@@ -39,6 +39,8 @@ public:
     // Scene units within which bounds and extents count as unchanged, and
     // within which a stored state member is not written again.
     static constexpr double boundsTolerance = 1e-6;
+    // The stored extent is kept in single precision.
+    static constexpr double extentTolerance = 1e-3;
     static constexpr double stateTolerance = 1e-9;
     // The stored zoom applied when the view's options cannot be read.
     static constexpr double fallbackStoredZoom = 0.0;

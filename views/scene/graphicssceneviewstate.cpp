@@ -94,8 +94,8 @@ bool GraphicsSceneView::storedExtentDiffers(const QRectF &bounds) const
     try {
         ParamLocker locker;
         const QVector2D extent = member(viewParams(), sceneExtentKey)->variantValue().value<QVector2D>();
-        return std::abs(extent.x() - bounds.height()) > boundsTolerance
-            || std::abs(extent.y() - bounds.width()) > boundsTolerance;
+        return std::abs(extent.x() - bounds.height()) > extentTolerance
+            || std::abs(extent.y() - bounds.width()) > extentTolerance;
     } catch (const std::exception &) {
         // Without options there is no stored extent to differ from.
         return false;

@@ -47,6 +47,9 @@ ZoomableGraphicsView::~ZoomableGraphicsView() = default;
 
 void ZoomableGraphicsView::fitToScene()
 {
+    // From the plain (or mirrored) scale: fitInView scales the current
+    // transform, and one of a vanishing scale would become infinite.
+    setTransform(d->mirrored ? QTransform::fromScale(-1.0, 1.0) : QTransform());
     fitInView(sceneRect(), d->aspectMode);
     d->fitScale = std::abs(transform().m11());
     emit transformChanged();
@@ -79,7 +82,7 @@ void ZoomableGraphicsView::applyStoredZoom(double zoomFactor, double referenceSi
     // an infinite transform.
     if (!usable(e))
         e = d->fitScale;
-    e = std::min(e, maximumStoredScale);
+    e = std::clamp(e, std::min(d->fitScale, maximumStoredScale), maximumStoredScale);
     const QTransform current = transform();
     const double m11 = d->mirrored ? -e : e;
     double m22 = std::max(d->fitScale, e);

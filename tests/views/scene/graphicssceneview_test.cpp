@@ -5,6 +5,11 @@
 #include "graphicssceneviewfixture.h"
 
 #include "views/scene/beampeaksearch.h"
+#include "views/types/framerangeexport.h"
+
+#include "support/widgets/fileexportwidget.h"
+
+#include "common/loggederrors.h"
 
 #include "document/stages/frameselection.h"
 
@@ -158,6 +163,50 @@ TEST_F(GraphicsSceneViewTest, answersItsFrameHitListPeaksAndPixels)
     EXPECT_EQ(view->pixelOfIndexes(2, peakSample(2, kFrame)),
               view->graphicsView()->mapFromScene(scenePlace(2, peakSample(2, kFrame))));
     EXPECT_EQ(view->pixelOfIndexes(kBeams, 0), QPoint(-1, -1));
+}
+
+TEST_F(GraphicsSceneViewTest, exportsTheShownFrameWithAllItsBeams)
+{
+    makeView();
+    const QString path = pathOf(QStringLiteral("scene.csv"));
+    EXPECT_FALSE(view->exportToCsv(path)) << "no exporter is registered";
+    EXPECT_TRUE(tookLoggedError(path));
+
+    FrameRangeExport asked;
+    FrameRangeExport::setMaker([&asked](const FrameRangeExport &request) {
+        asked = request;
+        return std::unique_ptr<FileExportWidget>();
+    });
+    EXPECT_FALSE(view->exportToCsv(path));
+    EXPECT_TRUE(tookLoggedError(path));
+    FrameRangeExport::setMaker(FrameRangeExport::Maker());
+    EXPECT_EQ(asked.firstFrame, kFrame);
+    EXPECT_EQ(asked.endFrame, kFrame + 1);
+    EXPECT_EQ(asked.firstBeam, 0);
+    EXPECT_EQ(asked.endBeam, kBeams);
+    EXPECT_EQ(asked.scanKey, scanKey);
+    EXPECT_EQ(asked.parent, widget);
+}
+
+TEST_F(GraphicsSceneViewTest, aRefreshOfAZoomedViewKeepsItsPlaceAndAForcedOneKeepsItsZoom)
+{
+    makeView();
+    ZoomableGraphicsView *graphics = view->graphicsView();
+    graphics->viewport()->repaint();
+    turnWheel(*widget, GraphicsSceneView::zoomInDelta, QPointF(kSide / 4.0, kSide / 4.0));
+    turnWheel(*widget, GraphicsSceneView::zoomInDelta, QPointF(kSide / 4.0, kSide / 4.0));
+    ASSERT_TRUE(graphics->isZoomed());
+    const QTransform zoomed = graphics->transform();
+    const int horizontal = graphics->horizontalScrollBar()->value();
+    const int vertical = graphics->verticalScrollBar()->value();
+    view->refreshScene(false);
+    EXPECT_EQ(graphics->transform(), zoomed);
+    EXPECT_EQ(graphics->horizontalScrollBar()->value(), horizontal) << "no re-centring";
+    EXPECT_EQ(graphics->verticalScrollBar()->value(), vertical);
+    // Forced, with the bounds the stored extent holds: the zoom stays.
+    view->refreshScene(true);
+    EXPECT_EQ(graphics->transform(), zoomed);
+    EXPECT_EQ(graphics->horizontalScrollBar()->value(), horizontal);
 }
 
 } // namespace graphicssceneviewtest

@@ -98,6 +98,8 @@ TEST_F(ZoomableGraphicsViewTest, storedZoomsThatAreNoZoomGiveTheFit)
         {nan, 100.0, fit},
         {inf, 100.0, fit},
         {1e300, 1e300, ZoomableGraphicsView::maximumStoredScale},
+        // A vanishing zoom would scale the fit from nothing: infinite.
+        {4e-312, -1.0, fit},
         // The reference side stands for the widget's side it was stored with.
         {3.0 * fit / 100.0, 100.0, 3.0 * fit},
         {3.0 * fit / kSide, nan, 3.0 * fit},
