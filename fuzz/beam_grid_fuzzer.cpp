@@ -19,6 +19,7 @@
 
 #include "support/hexception.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 
 #include <algorithm>
@@ -160,6 +161,9 @@ void restoreZoom(double factor, double reference)
     const QTransform t = view.transform();
     if (!std::isfinite(t.m11()) || !std::isfinite(t.m22()) || !std::isfinite(t.dx()) || !std::isfinite(t.dy()))
         std::abort();
+    // Nothing runs the event loop here: the updates the view posts would
+    // pile up from one input to the next.
+    QCoreApplication::removePostedEvents(nullptr);
 }
 
 } // namespace
