@@ -28,6 +28,7 @@ void writeFrameStoreSeeds();
 void writeFrameRecordSeeds();
 void writeAScanFrameSamplesSeeds();
 void writeBeamTopBandSeeds();
+void writeBeamGridSeeds();
 void writeGateLineSeeds();
 // Frame records behind the settings of a frame-range export, and the files
 // such exports write, read back as reference A-scans.

@@ -38,6 +38,7 @@ int main(int argc, char **argv)
     corpuswriter::writeFrameRecordSeeds();
     corpuswriter::writeAScanFrameSamplesSeeds();
     corpuswriter::writeBeamTopBandSeeds();
+    corpuswriter::writeBeamGridSeeds();
     corpuswriter::writeGateLineSeeds();
     corpuswriter::writeFrameRangeExportSeeds();
     corpuswriter::writeReferenceAScanSeeds();

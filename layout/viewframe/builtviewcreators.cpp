@@ -1,6 +1,7 @@
 #include "layout/viewframe/builtviewcreators.h"
 
 #include "views/framework/viewcontentdescriptor.h"
+#include "views/scene/graphicssceneview.h"
 #include "views/types/hviewalpha.h"
 #include "views/types/hviewbravo.h"
 #include "views/types/hviewcharlie.h"
@@ -38,6 +39,29 @@ HView *makeView(const ViewTypeRegistry::Request &request, std::unique_ptr<ViewCo
     return new View(request.fileKey, request.scanKey, request.dataSourceName);
 }
 
+// The scene view serves two ids and takes the descriptor its frame made.
+template <>
+HView *makeView<GraphicsSceneView>(const ViewTypeRegistry::Request &request,
+                                   std::unique_ptr<ViewContentDescriptor> descriptor)
+{
+    if (!descriptor)
+        descriptor = std::make_unique<ViewContentDescriptor>(true);
+    return new GraphicsSceneView(request.fileKey, request.scanKey, request.dataSourceName, request.viewTypeId,
+                                 descriptor.release());
+}
+
+template <typename View>
+constexpr bool carriesId(int id)
+{
+    return View::typeId == id;
+}
+
+template <>
+constexpr bool carriesId<GraphicsSceneView>(int id)
+{
+    return id == SceneViewType || id == ContentSceneViewType;
+}
+
 } // namespace
 
 ViewTypeRegistry::Creator builtViewCreator(int viewTypeId)
@@ -45,7 +69,7 @@ ViewTypeRegistry::Creator builtViewCreator(int viewTypeId)
     switch (viewTypeId) {
 #define QUILLON_BUILT_VIEW_CASE(id, meaning, viewClass, title, actions, traits)                                        \
     case meaning##ViewType:                                                                                            \
-        static_assert(viewClass::typeId == meaning##ViewType, #viewClass " carries the id of its row");                \
+        static_assert(carriesId<viewClass>(meaning##ViewType), #viewClass " carries the id of its row");               \
         return &makeView<viewClass>;
 #define QUILLON_UNBUILT_VIEW_CASE(id, meaning, viewClass, title, actions, traits)
         QUILLON_VIEW_TYPES(QUILLON_BUILT_VIEW_CASE, QUILLON_UNBUILT_VIEW_CASE)

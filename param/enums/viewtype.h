@@ -12,7 +12,7 @@
 // actions are the set that its 2D container offers beyond the common ones (ViewActionSet). The traits are what the
 // option rules ask of a type (ViewTypeTrait).
 #define QUILLON_VIEW_TYPES(BUILT, NOT_BUILT)                                                                           \
-    NOT_BUILT(0, Scene, GraphicsSceneView, "Scene", SceneViewActions, SceneTrait | ViewTagTrait | OwnPictureTrait)     \
+    BUILT(0, Scene, GraphicsSceneView, "Scene", SceneViewActions, SceneTrait | ViewTagTrait | OwnPictureTrait)         \
     BUILT(1, AScan, HViewAlpha, "A-scan", AScanViewActions,                                                            \
           AmplitudeTraceTrait | PartOverlayTrait | ReferenceAScanTrait | DepthPathTrait)                               \
     NOT_BUILT(2, SecondMetalPath, , "", AnnotatingViewActions,                                                         \
@@ -68,8 +68,8 @@
           ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                                \
     BUILT(31, PlainWedgeDelayWindow, HViewZulu, "Signal view", NoViewActions,                                          \
           ReferenceAScanTrait | EnvelopeByDefaultTrait)                                                                \
-    NOT_BUILT(32, ContentScene, GraphicsSceneView, "Scene content", ContentSceneViewActions,                           \
-              SceneTrait | ViewTagTrait | OwnPictureTrait)
+    BUILT(32, ContentScene, GraphicsSceneView, "Scene content", ContentSceneViewActions,                               \
+          SceneTrait | ViewTagTrait | OwnPictureTrait)
 
 // The kind of a 2D data view, by what it shows: the view factory's type ids, stored in layouts and view
 // structures.

@@ -638,6 +638,11 @@ TEST_F(ProgramViewsWindowTest, eachLayoutDraggedFromTheViewsPageDrawsAllItsViews
                  expectTheCScanCells(image, half + kThinRun, image.width());
              }
          }},
+        // The A-scan is the right pane, 40 % of the sheet.
+        {"Sectorial and A-scan", 2,
+         [](const QImage &image, int left) {
+             expectTheAScanPeak(image, left + (image.width() - left) * 6 / 10 + kThinRun, image.width());
+         }},
         {"Top and end views", 3, [](const QImage &image, int left) { expectTheAScanPeak(image, left, image.width()); }},
     };
     // Each layout on a program of its own: the failure of one leaves the
@@ -858,6 +863,28 @@ TEST_F(ProgramViewsWindowTest, theTopViewOfAComputedSectorScanDrawsEachMarkedPea
     SCOPED_TRACE(testing::Message() << "the picture spans " << picture.left() << ", " << picture.top() << " to "
                                     << picture.right() << ", " << picture.bottom());
     sectorscandatafile::expectMarkedPeaks(image, picture, places);
+    closeDiscardingChanges(program);
+    expectEveryViewPainted(program, 1);
+}
+
+// The sectorial view of a computed sector scan: the fan of its laws, from
+// -45 to 45 degrees, fills a pane of the running program.
+TEST_F(ProgramViewsWindowTest, theSectorialViewOfAComputedSectorScanDrawsItsFan)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    const QByteArray sheet = sheetOf(QStringLiteral("Views"), {{SceneViewType, -1, -1}}).toXmlText();
+    startOn(program, QSize(900, 700), [&](const QString &path) { sectorscandatafile::write(path, sheet); });
+    if (HasFatalFailure())
+        return;
+    const QImage image = screenshot(QStringLiteral("sectorialView"));
+    // Most beams hold their low level: the fan's colour is the commonest of
+    // the screen but for the window's own, and spans both halves of it.
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            ++counts[image.pixel(x, y)];
+    ASSERT_GE(counts.size(), 3);
+    EXPECT_GT(counts.size(), 3) << "the peaks show in colours of their own";
     closeDiscardingChanges(program);
     expectEveryViewPainted(program, 1);
 }

@@ -81,7 +81,7 @@ void ViewDataFileTest::SetUp()
 {
     ParamTreeTest::SetUp();
     m_solver.beamCount = writtenBeams().size();
-    RayPathSolver::install(&m_solver);
+    RayPathSolver::install(beamSolver());
     ASSERT_TRUE(m_folder.isValid());
     ASSERT_TRUE(m_profiles.write(currentProductId()));
     m_device.reset(new TestLocalDevice(root(), m_folder.path()));

@@ -105,6 +105,9 @@ protected:
     // Sets the written file's scan up before its frames are written; the
     // caller holds the parameter lock.
     virtual void configureWrittenScan(ConfigRoot *, KindTaggedNode *) {}
+    // The solver that lays the scan's beams out, installed for the whole
+    // test: by default kBeams straight down (ColumnBeamsSolver).
+    virtual RayPathSolver *beamSolver() { return &m_solver; }
 
     FileNode *file = nullptr;
     QString fileKey;

@@ -172,17 +172,8 @@ TEST_F(ViewsAndExtractionsTreeViewTest, aFileOfOneScanListsItsEntriesAndTheLayou
 
 TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAndStartNoDrag)
 {
-    // The sectorial view has no view class yet; the 3D views have no item
-    // type.
-    for (const char *name : {"Sectorial and A-scan"}) {
-        QTreeWidgetItem *layout = childNamed(m_scanGroup, QLatin1String(name));
-        ASSERT_TRUE(layout) << name;
-        EXPECT_FALSE(enabled(layout)) << name;
-        EXPECT_TRUE(layout->toolTip(0).contains(QStringLiteral("Not available"))) << name;
-        std::unique_ptr<QMimeData> data(m_tree->dragDataOf(layout));
-        EXPECT_TRUE(data->formats().isEmpty()) << name;
-    }
-    for (const char *name : {"A-scan and C-scan", "Top and end views"})
+    // The 3D views have no item type.
+    for (const char *name : {"A-scan and C-scan", "Sectorial and A-scan", "Top and end views"})
         EXPECT_TRUE(enabled(childNamed(m_scanGroup, QLatin1String(name)))) << name;
     QTreeWidgetItem *root = m_tree->invisibleRootItem();
     EXPECT_TRUE(enabled(childNamed(root, QStringLiteral("Summary"))));
@@ -190,8 +181,12 @@ TEST_F(ViewsAndExtractionsTreeViewTest, entriesThatCannotBeMadeYetAreDisabledAnd
     QTreeWidgetItem *views3D = childNamed(root, QStringLiteral("3D Views"));
     ASSERT_TRUE(views3D);
     ASSERT_GE(views3D->childCount(), 4);
-    for (int i = 0; i < views3D->childCount(); ++i)
-        EXPECT_FALSE(enabled(views3D->child(i))) << views3D->child(i)->text(0).toStdString();
+    for (int i = 0; i < views3D->childCount(); ++i) {
+        QTreeWidgetItem *entry = views3D->child(i);
+        EXPECT_FALSE(enabled(entry)) << entry->text(0).toStdString();
+        std::unique_ptr<QMimeData> data(m_tree->dragDataOf(entry));
+        EXPECT_TRUE(!data || data->formats().isEmpty()) << entry->text(0).toStdString();
+    }
 }
 
 TEST_F(ViewsAndExtractionsTreeViewTest, aLayoutDragCarriesItsFileItsPathAndItsScan)

@@ -101,7 +101,8 @@ TEST_F(StandardLayoutsTest, eachLayoutIsOfferedToTheListsItSuitsInNameOrder)
 {
     const QString abc = QStringLiteral("A-, B- and C-scan");
     const QString ac = QStringLiteral("A-scan and C-scan");
-    const QString sectorial = QStringLiteral("(Sectorial and A-scan)");
+    // Offered as every other: the sectorial view is built.
+    const QString sectorial = QStringLiteral("Sectorial and A-scan");
     const QString tofd = QStringLiteral("TOFD");
     const QString topEnd = QStringLiteral("Top and end views");
     const OfferCase cases[] = {

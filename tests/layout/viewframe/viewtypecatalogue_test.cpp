@@ -50,6 +50,19 @@ TEST_F(ViewTypeCatalogueTest, everyBuiltRowMakesItsClassAndEveryOtherIsRefusedIn
         SCOPED_TRACE(viewtypes::describe(id).toStdString());
         ASSERT_EQ(row.id, id);
         EXPECT_EQ(registerBuiltViewType(id), row.built);
+        // The scene requests of a layout are made by the scene view's
+        // creator, as a view of its id.
+        const bool sceneRequest =
+            id == SceneRequestAViewType || id == SceneRequestBViewType || id == SceneRequestCViewType;
+        if (sceneRequest) {
+            const std::unique_ptr<HViewFrame> frame = loadedFrame(record(id));
+            ASSERT_NE(frame->view(), nullptr);
+            EXPECT_STREQ(frame->view()->metaObject()->className(), row.className);
+            EXPECT_EQ(frame->view()->viewTypeId(), SceneViewType);
+            const QStringList sceneErrors = takeLoggedErrors();
+            EXPECT_TRUE(sceneErrors.filter(QStringLiteral("makes no view")).isEmpty());
+            continue;
+        }
         if (!row.built) {
             EXPECT_TRUE(refusalOf(id).contains(QStringLiteral("makes no view of type ") + viewtypes::describe(id)));
             continue;
@@ -64,7 +77,7 @@ TEST_F(ViewTypeCatalogueTest, everyBuiltRowMakesItsClassAndEveryOtherIsRefusedIn
         const QStringList viewErrors = takeLoggedErrors();
         EXPECT_TRUE(viewErrors.filter(QStringLiteral("makes no view")).isEmpty());
     }
-    EXPECT_EQ(built, 26) << "the view classes written";
+    EXPECT_EQ(built, 28) << "the view classes written";
 }
 
 TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
@@ -74,27 +87,12 @@ TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
         int id;
         const char *line;
     } rows[] = {
-        {32,
-         "view frame 0 makes no view of type 32 (ContentScene, GraphicsSceneView, not built): no view type is "
-         "registered for it"},
-        {2, "makes no view of type 2 (SecondMetalPath, not built)"},
+        {2, "view frame 0 makes no view of type 2 (SecondMetalPath, not built): no view type is registered for it"},
         {40, "makes no view of type 40 (no such view type)"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.id);
         EXPECT_TRUE(refusalOf(row.id).contains(QLatin1String(row.line)));
-    }
-    // A row with a class that is not written yet names the class as well.
-    for (int id = 0; id < viewtypes::rowCount(); ++id) {
-        const ViewTypeRow &row = *viewtypes::rowOf(id);
-        if (row.built || !*row.className)
-            continue;
-        SCOPED_TRACE(id);
-        const QString line = QStringLiteral("makes no view of type %1 (%2, %3, not built): no view type is registered")
-                                 .arg(id)
-                                 .arg(QLatin1String(row.meaning), QLatin1String(row.className));
-        EXPECT_TRUE(refusalOf(id).contains(line));
-        break;
     }
 }
 
