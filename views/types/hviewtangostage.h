@@ -7,13 +7,13 @@
 // (its sample index) while the decoder's depth flag is set, else how strong
 // it is (its level). With the depth flag each row also carries, as its
 // source index, the sample over the laws (law index times samples per law,
-// plus the sample's index). The echo is what the master's gate chain (the decoder's
-// second chain, when its last gate is on) detects, else the beam's sample of
-// largest magnitude. With the line resampled (resampleGateLine) the band has
-// gateLineLength rows, row i showing beam i x beams / rows, else one row a
-// beam. A frame that the store does not hold, or that does not hold the
-// group, gives a band of no data, so that the frames that follow keep their
-// places; so does a beam whose gate finds nothing.
+// plus the sample's index). The echo is what the master's gate chain (the
+// decoder's second chain, when its last gate is on) detects, else the beam's
+// sample of largest magnitude. With the line resampled (resampleGateLine)
+// the band has gateLineLength rows, row i showing beam i x beams / rows,
+// else one row a beam. A frame that the store does not hold, or that does
+// not hold the group, gives a band of no data, so that the frames that
+// follow keep their places; so does a beam whose gate finds nothing.
 class HViewTangoStage : public DecodingStage
 {
     Q_OBJECT

@@ -4,7 +4,8 @@
 // file that Python's csv module reads back, and no message box comes up;
 // the beam top view's values and the A-scan's samples are the amplitudes
 // of the file's samples (a computed sector scan whose beams hold one peak
-// each).
+// each), and in depth mode the beam top view's values are the depths of
+// those peaks along their laws.
 // Without the exporter of its role a view has no command to trigger, and
 // its export writes no file and says why in the log.
 #include "../../views/types/depthamplitudeoption.h"
