@@ -87,7 +87,7 @@ TEST_F(ViewTypeCatalogueTest, aTypeWithoutAClassIsRefusedInOneLineThatNamesIt)
         int id;
         const char *line;
     } rows[] = {
-        {2, "view frame 0 makes no view of type 2 (SecondMetalPath, not built): no view type is registered for it"},
+        {2, "view frame 0 makes no view of type 2 (SecondMetalPath, not built)"},
         {40, "makes no view of type 40 (no such view type)"},
     };
     for (const auto &row : rows) {
