@@ -9,6 +9,7 @@
 #include "layout/viewframe/hviewframe.h"
 
 #include "views/framework/hview.h"
+#include "views/scene/graphicssceneview.h"
 #include "views/types/framerangeexport.h"
 #include "views/types/hviewalpha.h"
 #include "views/types/hviewbravo.h"
@@ -98,6 +99,8 @@ bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
         return beams->exportToCsv(path);
     if (auto *line = qobject_cast<HViewCursorLine *>(&view))
         return line->exportToCsv(path);
+    if (auto *scene = qobject_cast<GraphicsSceneView *>(&view))
+        return scene->exportToCsv(path);
     exportable = false;
     return false;
 }
@@ -106,7 +109,7 @@ bool exportViewToCsv(HView &view, const QString &path, bool &exportable)
 // view of a class without an export asks for none; its trigger says so.
 bool exporterMissing(const HView &view)
 {
-    if (qobject_cast<const HViewAlpha *>(&view))
+    if (qobject_cast<const HViewAlpha *>(&view) || qobject_cast<const GraphicsSceneView *>(&view))
         return !FrameRangeExport::hasMaker();
     if (qobject_cast<const HViewBravo *>(&view))
         return !ViewDataExport::hasMaker(HViewBravo::csvExportRole());
