@@ -10,7 +10,10 @@
 
 #include "views/types/hviewjuliett.h"
 
+#include "compute/tfm/tfmcomputationlibrary.h"
+
 #include "config/configroot.h"
+#include "config/fmc/fmcreconstructionlibrary.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
@@ -152,15 +155,25 @@ namespace extractedregionfmctest {
 
 using hmi::param::ParamLocker;
 
-// The view of the FMC data file's scan, on a layer of its own.
+// The view of the FMC data file's scan, on a layer of its own. The scan
+// computes its grid through the reconstruction library that start-up
+// installs, here for this fixture alone.
 class ExtractedRegionOnFmcTest : public FmcDataFileTest
 {
 protected:
+    void SetUp() override
+    {
+        m_previousLibrary = FmcReconstructionLibrary::installed();
+        FmcReconstructionLibrary::install(&m_library);
+        FmcDataFileTest::SetUp();
+    }
+
     void TearDown() override
     {
         view.reset();
         QCoreApplication::removePostedEvents(nullptr);
         FmcDataFileTest::TearDown();
+        FmcReconstructionLibrary::install(m_previousLibrary);
     }
 
     void makeView()
@@ -178,6 +191,10 @@ protected:
     }
 
     std::unique_ptr<HViewJuliett> view;
+
+private:
+    const TfmComputationLibrary m_library;
+    const FmcReconstructionLibrary *m_previousLibrary = nullptr;
 };
 
 TEST_F(ExtractedRegionOnFmcTest, theLinesAreTheGridPointsAcrossTheRegionOfInterest)
