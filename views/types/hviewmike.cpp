@@ -95,7 +95,10 @@ void HViewMike::rangeOfSide1(float &start, float &end)
 {
     rangeOfSide(
         1, layoutMode(), start, end,
-        [this](float &first, float &last) { first = 0.0f, last = float(geometry().width); },
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().width);
+        },
         [this](float &first, float &last) { depthRange(first, last); });
 }
 
@@ -103,7 +106,10 @@ void HViewMike::rangeOfSide2(float &start, float &end)
 {
     rangeOfSide(
         2, layoutMode(), start, end,
-        [this](float &first, float &last) { first = 0.0f, last = float(geometry().height); },
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().height);
+        },
         [this](float &first, float &last) { depthRange(first, last); });
 }
 
