@@ -212,6 +212,9 @@ void HViewFamilyCharlie::subscribeRegionParameters()
 
 void HViewFamilyCharlie::postConstructHook()
 {
+    // A view that made its own data source shows the region of a box over
+    // the beams.
+    fitOwnSourceBox();
     subscribeRegionParameters();
 }
 
