@@ -56,7 +56,11 @@ void HViewFamilyCharlie::rangeOfSide1(float &start, float &end)
 {
     const int mode = layoutMode();
     rangeOfSide(
-        1, mode, start, end, [this](float &first, float &last) { first = 0.0f, last = float(geometry().width); },
+        1, mode, start, end,
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().width);
+        },
         [this](float &first, float &last) { regionRange(first, last); });
 }
 
@@ -64,7 +68,11 @@ void HViewFamilyCharlie::rangeOfSide2(float &start, float &end)
 {
     const int mode = layoutMode();
     rangeOfSide(
-        2, mode, start, end, [this](float &first, float &last) { first = 0.0f, last = float(geometry().height); },
+        2, mode, start, end,
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().height);
+        },
         [this](float &first, float &last) { regionRange(first, last); });
 }
 
@@ -204,6 +212,9 @@ void HViewFamilyCharlie::subscribeRegionParameters()
 
 void HViewFamilyCharlie::postConstructHook()
 {
+    // A view that made its own data source shows the region of a box over
+    // the beams.
+    fitOwnSourceBox();
     subscribeRegionParameters();
 }
 

@@ -77,12 +77,14 @@ protected:
     // The picture's image step; the picture does not move frame by frame.
     void renderPass0(RenderState *state) override;
     void renderPass1(RenderState *) override {}
-    void postConstructHook() override;
     void postConstructSlot1() override;
     // The base's steps, the shown frames, one line per pixel across the
     // scan axis over the region, and the tables.
     void resizeContentHook() override;
     void updateView() override;
+    // A data source that the view made itself becomes a box over the scan's
+    // beams; then the region's subscription.
+    void postConstructHook() override;
     // Under the parameter lock: the base's subscription, then the x and z
     // of the master's corners 0 and 3 and the amplitude of point 0, as far
     // as the master has them; a shorter master is logged once.

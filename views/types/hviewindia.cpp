@@ -72,7 +72,10 @@ void HViewIndia::rangeOfSide1(float &start, float &end)
 {
     rangeOfSide(
         1, layoutMode(), start, end,
-        [this](float &first, float &last) { first = 0.0f, last = float(geometry().width); },
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().width);
+        },
         [this](float &first, float &last) { dataMapping().blockRangeToValues(&first, &last, geometry()); });
 }
 
@@ -80,7 +83,10 @@ void HViewIndia::rangeOfSide2(float &start, float &end)
 {
     rangeOfSide(
         2, layoutMode(), start, end,
-        [this](float &first, float &last) { first = 0.0f, last = float(geometry().height); },
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().height);
+        },
         [this](float &first, float &last) { dataMapping().blockRangeToValues(&first, &last, geometry()); });
 }
 

@@ -95,7 +95,10 @@ void HViewMike::rangeOfSide1(float &start, float &end)
 {
     rangeOfSide(
         1, layoutMode(), start, end,
-        [this](float &first, float &last) { first = 0.0f, last = float(geometry().width); },
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().width);
+        },
         [this](float &first, float &last) { depthRange(first, last); });
 }
 
@@ -103,7 +106,10 @@ void HViewMike::rangeOfSide2(float &start, float &end)
 {
     rangeOfSide(
         2, layoutMode(), start, end,
-        [this](float &first, float &last) { first = 0.0f, last = float(geometry().height); },
+        [this](float &first, float &last) {
+            first = 0.0f;
+            last = float(geometry().height);
+        },
         [this](float &first, float &last) { depthRange(first, last); });
 }
 
@@ -206,10 +212,15 @@ void HViewMike::postConstructHook()
     KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
     if (scan->scanKind() != TofdScanKind)
         return;
-    // A kind-3 element of another structure throws std::bad_cast.
-    auto &tofd = dynamic_cast<TofdScanConfig &>(*scan->scanParameters());
-    flag->watch(tofd.lateralWavePosition());
-    flag->watch(tofd.probeCenterSpacing());
+    auto *tofd = dynamic_cast<TofdScanConfig *>(scan->scanParameters());
+    if (!tofd) {
+        logError(tr("View %1 of file %2 does not follow the depth map of scan %3: it is of kind 3 without the "
+                    "structure of one")
+                     .arg(viewKey(), fileKey(), scanKey()));
+        return;
+    }
+    flag->watch(tofd->lateralWavePosition());
+    flag->watch(tofd->probeCenterSpacing());
     flag->watch(fileNode()->configRoot()->part()->thickness());
 }
 

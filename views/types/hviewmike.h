@@ -61,7 +61,8 @@ protected:
     void renderPass1(RenderState *) override {}
     // Under the parameter lock: the base's subscription, and on a
     // time-of-flight diffraction scan its lateral wave position, its probes'
-    // centre spacing and the part's thickness, which move the depths.
+    // centre spacing and the part's thickness, which move the depths; a
+    // kind-3 scan of another structure is logged and leaves them unwatched.
     void postConstructHook() override;
     void postConstructSlot1() override;
     void resizeContentHook() override;

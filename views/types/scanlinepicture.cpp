@@ -33,10 +33,9 @@ qint32 offsetOf(qint64 frame, qint64 valuesPerFrame, qint32 value)
 
 } // namespace scanlinepicturedetail
 
-int ScanLinePicture::valuesPerFrame(const HView &view) const
+int ScanLinePicture::valuesPerFrame(HView &view) const
 {
-    HView &shown = const_cast<HView &>(view);
-    return m_values == FrameValues::lines ? shown.geometry().lineCount : int(shown.dataMapping().sampleCount);
+    return m_values == FrameValues::lines ? view.geometry().lineCount : int(view.dataMapping().sampleCount);
 }
 
 void ScanLinePicture::rebuild(HView &view)

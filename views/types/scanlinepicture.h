@@ -29,7 +29,7 @@ public:
     }
 
     // The values of one frame under the view's current layout.
-    int valuesPerFrame(const HView &view) const;
+    int valuesPerFrame(HView &view) const;
     // The across table sized to the pixels across the scan axis (the height
     // in layout modes 0 and 1, the width in modes 2 and 3, none in other
     // modes), entry i the value trunc(i x rows / n) of n entries, computed

@@ -3,15 +3,22 @@
 // master's line with a band of rows a beam showing what the gate finds on
 // it, the interface culling switched on at every display-settings refresh
 // unless another transaction holds it, and what a scan not of kind 5 is
-// watched for.
+// watched for; on a full-matrix-capture scan the grid points across as the
+// lines.
+#include "../../compute/tfm/fmcdatafile.h"
 #include "cscanviewfixture.h"
 
 #include "views/types/hviewjuliett.h"
 
+#include "compute/tfm/tfmcomputationlibrary.h"
+
 #include "config/configroot.h"
+#include "config/fmc/fmcreconstructionlibrary.h"
+#include "config/fmc/fmcscanparams.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/tfm/tfmconfig.h"
 
 #include "common/loggederrors.h"
 
@@ -143,3 +150,80 @@ TEST_F(ExtractedRegionViewTest, aScanNotOfKind5IsWatchedForItsInterfaceGateAndTh
 }
 
 } // namespace extractedregionviewtest
+
+namespace extractedregionfmctest {
+
+using hmi::param::ParamLocker;
+
+// The view of the FMC data file's scan, on a layer of its own. The scan
+// computes its grid through the reconstruction library that start-up
+// installs, here for this fixture alone.
+class ExtractedRegionOnFmcTest : public FmcDataFileTest
+{
+protected:
+    void SetUp() override
+    {
+        m_previousLibrary = FmcReconstructionLibrary::installed();
+        FmcReconstructionLibrary::install(&m_library);
+        FmcDataFileTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        QCoreApplication::removePostedEvents(nullptr);
+        FmcDataFileTest::TearDown();
+        FmcReconstructionLibrary::install(m_previousLibrary);
+    }
+
+    void makeView()
+    {
+        QString fileKey;
+        QString scanKey;
+        {
+            ParamLocker locker;
+            fileKey = file->objectName();
+            scanKey = scan()->objectName();
+        }
+        view.reset(new HViewJuliett(fileKey, scanKey, QString()));
+        view->readFileMode();
+        view->postConstruct();
+    }
+
+    std::unique_ptr<HViewJuliett> view;
+
+private:
+    const TfmComputationLibrary m_library;
+    const FmcReconstructionLibrary *m_previousLibrary = nullptr;
+};
+
+TEST_F(ExtractedRegionOnFmcTest, theLinesAreTheGridPointsAcrossTheRegionOfInterest)
+{
+    {
+        ParamLocker locker;
+        // 4.1 mm across in steps of 0.1 mm: 41 points.
+        fmc()->tfm()->roiMinIndex()->setValue(-2.0);
+        fmc()->tfm()->roiMaxIndex()->setValue(2.1);
+        ASSERT_EQ(fmc()->tfm()->roiIndexPointCount(), 41);
+    }
+    makeView();
+    {
+        HViewLock lock(view.get());
+        view->geometry().lineCount = 3;
+    }
+    view->rebuildDataMapping();
+    HViewLock lock(view.get());
+    EXPECT_EQ(view->geometry().lineCount, 41) << "whatever the base set-up wrote";
+    EXPECT_EQ(view->dataMapping().beamCount, 41u);
+}
+
+TEST_F(ExtractedRegionOnFmcTest, theGridsPointCountsAreWatched)
+{
+    makeView();
+    ParamLocker locker;
+    const auto watched = view->changeFlag(HView::dataMappingFlag)->watchedParams();
+    EXPECT_TRUE(watched.contains(fmc()->indexPointCount()));
+    EXPECT_TRUE(watched.contains(fmc()->depthPointCount()));
+}
+
+} // namespace extractedregionfmctest

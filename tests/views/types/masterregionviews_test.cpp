@@ -169,6 +169,20 @@ TEST_F(MasterRegionTopViewTest, aSpecialLayoutOnlyMirrorsThePointsPixel)
     }
 }
 
+TEST_F(MasterRegionTopViewTest, aViewOnASourceOfItsOwnShowsTheRegionOfABoxOverTheBeams)
+{
+    makeView(0, kWidth, kHeight);
+    EXPECT_TRUE(takeLoggedErrors().isEmpty()) << "its source has every corner";
+    float start = -1, end = -1;
+    view->rangeOfSide2(start, end);
+    // The beams run straight down at their x.
+    EXPECT_LE(start, 0.0f);
+    EXPECT_GE(end, float((kBeams - 1) * kBeamPitch));
+    render();
+    const QImage image = picture();
+    EXPECT_EQ(image.pixel(7, rowOf(2 * kBeamPitch, start, end, kHeight)), levelColour(peakLevel(2)));
+}
+
 TEST_F(MasterRegionEndViewTest, theIndexTableNamesTheLineShownAtEachPixelAcrossTheScanAxis)
 {
     struct Case
