@@ -16,7 +16,6 @@
 
 #include "config/configroot.h"
 #include "config/fmc/fmcreconstructionlibrary.h"
-#include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/layerproperties.h"
@@ -106,9 +105,9 @@ protected:
         view->refreshScanAxis();
         view->applyLayoutMode(0, true);
         {
-            // The opened file does not restore the count of samples its FMC
-            // scan recorded, a member that only data files carry: the view
-            // is given the layout's.
+            // The opened file's FMC scan reads back no count of recorded
+            // samples (its aligned sample count is 0 once opened), by which
+            // the view would draw one: it is given the layout's.
             HViewLock lock(view.get());
             view->dataMapping().sampleCount = quint32(samples);
             view->geometry().firstIndex = 0;
