@@ -281,15 +281,28 @@ bool SampleBlock::refill(quint32 count, qint16 fill, qint32 scanPosition, qint32
 
 bool SampleBlock::refillWith(const SampleBlock &source)
 {
-    if (!d || isShared() || d == source.d)
+    return d != source.d
+        && refillWithBytes(reinterpret_cast<const char *>(source.samples()), source.count(), source.scanPosition(),
+                           source.indexPosition());
+}
+
+bool SampleBlock::refillWithBytes(const char *bytes, quint32 count, qint32 scanPosition, qint32 indexPosition)
+{
+    if (!d || isShared())
         return false;
-    const qint16 *from = source.samples();
-    d->ownedSamples.assign(from, from + source.count());
+    const quintptr from = reinterpret_cast<quintptr>(bytes);
+    const quintptr own = reinterpret_cast<quintptr>(d->ownedSamples.data());
+    if (count > 0 && from + 2 * quintptr(count) > own && from < own + 2 * d->ownedSamples.size())
+        return false;
+    // A vector of the same size keeps its memory and is not filled first.
+    d->ownedSamples.resize(count);
+    if (count > 0)
+        std::memcpy(d->ownedSamples.data(), bytes, 2 * std::size_t(count));
     d->samples = d->ownedSamples.data();
-    d->count = source.count();
-    d->byteSize = 2 * source.count();
+    d->count = count;
+    d->byteSize = 2 * count;
     d->ownsSamples = true;
-    restart(source.scanPosition(), source.indexPosition());
+    restart(scanPosition, indexPosition);
     return true;
 }
 

@@ -86,6 +86,9 @@ public:
     bool refill(quint32 count, qint16 fill, qint32 scanPosition, qint32 indexPosition);
     // The same with a copy of the samples and positions of `source`.
     bool refillWith(const SampleBlock &source);
+    // The same with a copy of `count` samples at `bytes`, at any address
+    // outside the block's own samples (false for one inside them).
+    bool refillWithBytes(const char *bytes, quint32 count, qint32 scanPosition, qint32 indexPosition);
     // The same as a window of pointingIntoRecord; false as well for samples
     // at an odd address (they would need a copy).
     bool repointIntoRecord(const char *bytes, quint32 count, quint32 trailingBytes, qint32 scanPosition,

@@ -26,6 +26,10 @@ void BeamAScanStage::slotFrame(const FrameRecord &frame)
         emitBlock(zerosFor(frame, quint32(placement.count)));
         return;
     }
+    if (settings.copySamples) {
+        emitCopyOfRun(frame, group, placement.start, placement.count);
+        return;
+    }
     // The window of the last frame is moved onto this one, so that no block
     // is made a frame.
     if (!windowOnRun(frame, group, placement.start, placement.count, m_window)) {
@@ -61,6 +65,22 @@ void BeamAScanStage::emitBlock(const SampleBlock &block)
         SampleBlock own = block;
         own.detach();
         m_copy = own;
+    }
+    emit signalBlockReady(m_copy);
+}
+
+void BeamAScanStage::emitCopyOfRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count)
+{
+    const char *bytes = runBytes(group, start, count);
+    if (!bytes) {
+        emit signalBlockReady(SampleBlock());
+        return;
+    }
+    const GroupHeader first = frame.data() == group.data() ? group : GroupHeader::at(frame.data(), frame.size());
+    // Copied from the frame into the last copy once no receiver holds it.
+    if (!m_copy.refillWithBytes(bytes, quint32(count), first.scanPosition(), first.indexPosition())) {
+        m_copy = SampleBlock::pointingInto(bytes, quint32(count), first.scanPosition(), first.indexPosition());
+        m_copy.detach();
     }
     emit signalBlockReady(m_copy);
 }

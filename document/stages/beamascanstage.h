@@ -48,6 +48,9 @@ private:
         bool recorded = true;
     };
     Placement placementOf(const GroupHeader &group, qint64 beam) const;
+    // Emits a copy of the run, made straight from the frame; a null block
+    // when the run does not lie wholly inside the group's samples.
+    void emitCopyOfRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count);
     SampleBlock synchronisedAScan(const FrameRecord &frame, const GroupHeader &group) const;
 
     // The copy last emitted with copySamples: always samples of its own.

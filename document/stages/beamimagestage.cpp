@@ -63,13 +63,11 @@ SampleBlock BeamImageStage::pixelsOf(const FrameRecord &frame) const
             : qint64(available);
         const SampleBlock source = runOf(frame, group, 0, std::min<qint64>(claimed, qint64(available)));
         const quint32 beamLength = settings.fixedLayout ? quint32(std::max(settings.fixedSamplesPerBeam, 0)) : perBeam;
-        const int split = (pixels + 1) / 2;
-        const auto firstHalf = [&] { pixelPass(0, split, source, shifts, beamLength, values, sources); };
-        const auto secondHalf = [&] { pixelPass(split, pixels, source, shifts, beamLength, values, sources); };
-        if (split < pixels)
-            m_secondHalf.runSplit(firstHalf, secondHalf);
-        else
-            firstHalf();
+        const int chunks = std::min(pixels, kPassChunks);
+        m_sharedPass.runShared(chunks, [&](int k) {
+            pixelPass(int(qint64(pixels) * k / chunks), int(qint64(pixels) * (k + 1) / chunks), source, shifts,
+                      beamLength, values, sources);
+        });
     }
     output.setSourceIndices(std::move(sourceIndices));
     return output;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/stages/decodingstage.h" // base class
-#include "document/stages/halfpassworker.h"
+#include "document/stages/sharedpassworker.h"
 
 // Turns one group of each frame into the pixels of a beam image: for every
 // pixel list of the decoder (the source sample positions that fall on the
@@ -9,14 +9,19 @@
 // source index. Sources are the group's samples, a fixed layout of them, or
 // the pulse-echo beams of a multiplexed full-matrix recording; a source
 // position beyond the frame's samples is skipped, so a frame of another
-// recording never reads outside itself. Half of the pixels are computed on
-// a thread of the stage's own (HalfPassWorker) when it is ready in time;
-// the stage returns only when both halves are done.
+// recording never reads outside itself. The pixels are computed in chunks
+// shared with a thread of the stage's own (SharedPassWorker); the stage
+// returns only when all are done.
 class BeamImageStage : public DecodingStage
 {
     Q_OBJECT
 
 public:
+    // The chunks a frame's pixels are cut into: few enough that taking one
+    // costs little beside its lists, enough that the caller waits for no
+    // more than a small share when the worker is late.
+    static constexpr int kPassChunks = 8;
+
     using DecodingStage::DecodingStage;
 
 public slots:
@@ -33,5 +38,5 @@ private:
                    qint16 *values, qint32 *sources) const;
 
     // Mutable: the thread is how a pass runs, not what the stage holds.
-    mutable HalfPassWorker m_secondHalf;
+    mutable SharedPassWorker m_sharedPass;
 };

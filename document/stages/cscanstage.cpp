@@ -5,6 +5,7 @@
 #include "support/availablememory.h"
 #include "support/logging.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,26 +93,35 @@ bool CScanStage::buildGrid()
     }
     // Rows of the last grid that no reader holds any more are filled anew
     // rather than allocated again, and those that no line wrote are blank
-    // already.
+    // already. The last grid's list itself is kept when no reader holds it
+    // and it has the rows.
     QList<SampleBlock> spare;
     spare.swap(m_spareRows);
     std::vector<bool> written;
     written.swap(m_spareWritten);
-    m_buffer.reserve(int(rows));
     m_written.assign(rows, false);
+    if (quint64(spare.size()) == rows && spare.isDetached()) {
+        m_buffer.swap(spare);
+    } else {
+        m_buffer.reserve(int(rows));
+        for (quint64 r = 0; r < rows; ++r)
+            m_buffer.append(r < quint64(spare.size()) ? spare.at(int(r)) : SampleBlock());
+        // The rows are held by the new list alone, so that they can be
+        // refilled.
+        spare.clear();
+    }
     for (quint64 r = 0; r < rows; ++r) {
-        const bool reused = r < quint64(spare.size());
-        SampleBlock row = reused ? spare.at(int(r)) : SampleBlock();
-        if (reused)
-            spare[int(r)] = SampleBlock();
-        const bool blank = reused && r < written.size() && !written[r] && !row.isShared() && row.count() == width;
-        if (!blank) {
-            if (!row.refill(quint32(width), kNoData, 0, 0))
-                row = SampleBlock::owning(quint32(width), kNoData, 0, 0);
-            row.setSourceIndex(0, 0);
-            row.setGateIndices(0, 0, 0);
-        }
-        m_buffer.append(row);
+        SampleBlock &row = m_buffer[int(r)];
+        const bool blank =
+            !row.isNull() && r < written.size() && !written[r] && !row.isShared() && row.count() == width;
+        if (blank)
+            continue;
+        if (!row.refill(quint32(width), kNoData, 0, 0))
+            row = SampleBlock::owning(quint32(width), kNoData, 0, 0);
+        // Tables of zeros, each written once.
+        row.mutableSourceIndices();
+        row.mutableGateAIndices();
+        row.mutableGateBIndices();
     }
     return true;
 }
@@ -156,6 +166,7 @@ void CScanStage::place(const SampleBlock &line)
     const qint64 c0 = qint64(first);
     const qint32 r = qint32(row);
     SampleBlock &target = m_buffer[r];
+    const bool blank = !m_written[size_t(r)];
     m_written[size_t(r)] = true;
     const qint64 width = target.count();
     const qint64 n = line.count();
@@ -187,6 +198,27 @@ void CScanStage::place(const SampleBlock &line)
     QPair<qint32, qint32> *pairs = target.mutableSourcePairs();
     const bool merge = s.mergeByIndex;
     const qint16 *values = line.samples();
+    if (blank) {
+        // A row that no line wrote holds kNoData and zeros: every value is
+        // taken (but codes, unless merged), one table at a time.
+        const auto takes = [&](qint64 u) { return merge || values[u] <= kHighestAmplitude; };
+        for (qint64 u = from; u < to; ++u)
+            cells[c0 + u] = takes(u) ? values[u] : kNoData;
+        for (qint64 u = from; u < to; ++u) {
+            if (takes(u))
+                pairs[c0 + u] = u < pairCount ? fromPairs[u] : qMakePair(r, qint32(c0 + u));
+        }
+        const auto copyTable = [&](qint32 *table, const qint32 *source, qint64 count) {
+            for (qint64 u = from; u < std::min(to, count); ++u) {
+                if (takes(u))
+                    table[c0 + u] = source[u];
+            }
+        };
+        copyTable(sources, fromSources, sourceCount);
+        copyTable(gateA, fromGateA, gateACount);
+        copyTable(gateB, fromGateB, gateBCount);
+        return;
+    }
     for (qint64 u = from; u < to; ++u) {
         const qint64 c = c0 + u;
         const qint16 value = values[u];

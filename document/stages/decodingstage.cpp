@@ -92,14 +92,21 @@ SampleBlock DecodingStage::runOf(const FrameRecord &frame, const GroupHeader &gr
     return windowOnRun(frame, group, start, count, run) ? run : SampleBlock();
 }
 
-bool DecodingStage::windowOnRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count,
-                                SampleBlock &window)
+const char *DecodingStage::runBytes(const GroupHeader &group, qint64 start, qint64 count)
 {
     const quint64 available = quint64(group.beamCount()) * group.samplesPerBeam();
     if (start < 0 || count < 0 || quint64(start) > available || quint64(count) > available - quint64(start))
+        return nullptr;
+    return group.sampleArea() + 2 * quint64(start);
+}
+
+bool DecodingStage::windowOnRun(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count,
+                                SampleBlock &window)
+{
+    const char *bytes = runBytes(group, start, count);
+    if (!bytes)
         return false;
-    const GroupHeader first = GroupHeader::at(frame.data(), frame.size());
-    const char *bytes = group.sampleArea() + 2 * quint64(start);
+    const GroupHeader first = frame.data() == group.data() ? group : GroupHeader::at(frame.data(), frame.size());
     if (!window.repointIntoRecord(bytes, quint32(count), 0, first.scanPosition(), first.indexPosition()))
         window = SampleBlock::pointingInto(bytes, quint32(count), first.scanPosition(), first.indexPosition());
     return true;

@@ -71,6 +71,9 @@ protected:
     // frame's first group record; a null block when the run does not lie
     // wholly inside the group's samples, whatever the settings claim.
     static SampleBlock runOf(const FrameRecord &frame, const GroupHeader &group, qint64 start, qint64 count);
+    // The first byte of that run; null when it does not lie wholly inside
+    // the group's samples.
+    static const char *runBytes(const GroupHeader &group, qint64 start, qint64 count);
     // The same run laid into `window`: a block that no receiver holds is
     // moved onto it, else a new one is made. False, and the window
     // untouched, when the run does not lie wholly inside the group's samples.

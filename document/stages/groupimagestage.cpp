@@ -39,6 +39,16 @@ void GroupImageStage::slotFrame(const FrameRecord &frame)
         emit signalBlockReady(synchronisedImage(frame, group, image));
         return;
     }
+    // The whole group as it is: the last window moved onto this frame and
+    // handed on itself, with no handle made for it.
+    if (!settings.fixedLayout && !settings.multiplexed
+        && groupimagestage::samplesOf(group) == quint64(quint32(settings.expectedSampleCount))) {
+        layWindow(frame, group);
+        if (settings.copySamples)
+            m_window.detach();
+        emit signalBlockReady(m_window);
+        return;
+    }
     SampleBlock block = settings.fixedLayout
         ? runOf(frame, group, 0, qint64(settings.fixedBeamCount) * settings.fixedSamplesPerBeam)
         : groupImage(frame, group);
@@ -47,26 +57,27 @@ void GroupImageStage::slotFrame(const FrameRecord &frame)
     emit signalBlockReady(block);
 }
 
-SampleBlock GroupImageStage::groupImage(const FrameRecord &frame, const GroupHeader &group)
+SampleBlock GroupImageStage::groupImage(const FrameRecord &frame, const GroupHeader &group) const
 {
     const FrameDecoder &settings = decoder();
-    // The group's header is read once a frame.
     const quint64 samples = groupimagestage::samplesOf(group);
     const quint64 expected = quint64(quint32(settings.expectedSampleCount));
     if (!settings.multiplexed && samples < expected)
         return SampleBlock();
     if (samples > expected)
         return runOf(frame, group, 0, settings.expectedSampleCount);
-    if (settings.multiplexed)
-        return multiplexedImage(frame, group);
-    const GroupHeader first = settings.groupNumber == 0 ? group : GroupHeader::at(frame.data(), frame.size());
-    const quint32 count = quint32(samples);
+    return multiplexedImage(frame, group);
+}
+
+void GroupImageStage::layWindow(const FrameRecord &frame, const GroupHeader &group)
+{
+    const GroupHeader first = frame.data() == group.data() ? group : GroupHeader::at(frame.data(), frame.size());
+    const quint32 count = quint32(groupimagestage::samplesOf(group));
     // The last window is moved onto this frame once no receiver holds it.
     if (!m_window.repointIntoRecord(group.sampleArea(), count, group.trailingBytes(), first.scanPosition(),
                                     first.indexPosition()))
         m_window = SampleBlock::pointingIntoRecord(group.sampleArea(), count, group.trailingBytes(),
                                                    first.scanPosition(), first.indexPosition());
-    return m_window;
 }
 
 SampleBlock GroupImageStage::multiplexedImage(const FrameRecord &frame, const GroupHeader &group) const

@@ -24,7 +24,11 @@ public slots:
     void slotFrame(const FrameRecord &frame) override;
 
 private:
-    SampleBlock groupImage(const FrameRecord &frame, const GroupHeader &group);
+    // The image of a group of other than the expected samples, or of a
+    // multiplexed recording.
+    SampleBlock groupImage(const FrameRecord &frame, const GroupHeader &group) const;
+    // Lays the window onto the whole group's samples.
+    void layWindow(const FrameRecord &frame, const GroupHeader &group);
     SampleBlock multiplexedImage(const FrameRecord &frame, const GroupHeader &group) const;
     // Into `image` (emitted while it lives), or a null block.
     SampleBlock synchronisedImage(const FrameRecord &frame, const GroupHeader &group, SampleBlock &image) const;

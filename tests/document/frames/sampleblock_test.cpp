@@ -91,6 +91,39 @@ TEST(SampleBlock, tableSettersSizeTheTableAndIgnoreIndexesOutsideTheSamples)
     EXPECT_TRUE(block.sourceIndices().isEmpty());
 }
 
+TEST(SampleBlock, aRefillFromBytesCopiesThemIntoTheBlocksOwnMemoryUnlessAnotherHolderOrItsOwnSamplesStandInTheWay)
+{
+    const QByteArray frame = QByteArray(1, '\0') + littleEndian({5, -6, 7, -8});
+    const char *odd = frame.constData() + 1;
+    SampleBlock block = SampleBlock::owning(4, 0, 0, 0);
+    block.setSourceIndex(9, 1);
+    const qint16 *memory = block.samples();
+    ASSERT_TRUE(block.refillWithBytes(odd, 4, 3, -2));
+    EXPECT_EQ(std::vector<qint16>(block.samples(), block.samples() + 4), (std::vector<qint16>{5, -6, 7, -8}));
+    EXPECT_EQ(block.samples(), memory) << "a refill of the same size keeps the memory";
+    EXPECT_TRUE(block.ownsSamples());
+    EXPECT_EQ(block.scanPosition(), 3);
+    EXPECT_EQ(block.indexPosition(), -2);
+    EXPECT_TRUE(block.sourceIndices().isEmpty()) << "the tables start anew";
+
+    const struct
+    {
+        const char *what;
+        bool shared;
+        int ownOffset;
+    } refused[] = {{"another holder", true, -1}, {"its own samples", false, 1}};
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        SampleBlock target = SampleBlock::owning(4, 1, 0, 0);
+        const SampleBlock holder = c.shared ? target : SampleBlock();
+        const char *bytes = c.ownOffset < 0 ? odd : reinterpret_cast<const char *>(target.samples()) + c.ownOffset;
+        EXPECT_FALSE(target.refillWithBytes(bytes, 3, 7, 7));
+        EXPECT_EQ(std::vector<qint16>(target.samples(), target.samples() + 4), (std::vector<qint16>(4, 1)));
+        EXPECT_EQ(target.scanPosition(), 0);
+    }
+    EXPECT_FALSE(SampleBlock().refillWithBytes(odd, 4, 0, 0)) << "a null block";
+}
+
 TEST(FrameSampleList, thePeakIsTheFirstStrongestSampleAndStopsAtASaturatedOne)
 {
     const SampleBlock block = blockOf({10, -40, 40, 32000, 32760, 32767, 5});

@@ -147,6 +147,16 @@ TEST(BeamAScanStageTest, eachLayoutDecodesItsBeamAndAnythingTheGroupDoesNotHoldI
              d.copySamples = true;
          },
          false, aScan(7), false},
+        {"copied samples of an A-scan beyond the group",
+         [](FrameDecoder &d) {
+             d.multiplexed = true;
+             d.selectedBeamCount = 5;
+             d.beamIndex = 2;
+             d.copySamples = true;
+         },
+         true,
+         {},
+         false},
     };
     const QByteArray bytes = twelveAScans();
     // The A-scan extraction of the A-scan views finds its beam the same way.

@@ -161,6 +161,15 @@ TEST(CScanStageTest, aWrittenCellTakesTheLinesSourcesAndARowPassedOnNeverChanges
     EXPECT_EQ(passed.sample(1), 50);
     EXPECT_EQ(grid.row(4)[1], 90);
     EXPECT_EQ(grid.recorder.lists.size(), 2u);
+
+    // A code is no amplitude: its cell and tables stay blank, also on a row
+    // no line wrote yet.
+    grid.feed(lineAt(6, 0, {0x7ff5, 60}, {21, 22}));
+    const SampleBlock &coded = grid.stage.bufferedBlocks().at(6);
+    EXPECT_EQ(grid.row(6), (std::vector<qint16>{noData, 60, noData, noData}));
+    EXPECT_EQ(coded.gateBIndices(), (QVector<qint32>{0, 22, 0, 0}));
+    EXPECT_EQ(coded.sourcePairs().value(0), qMakePair(0, 0));
+    EXPECT_EQ(coded.sourcePairs().value(1), qMakePair(6, 1));
 }
 
 TEST(CScanStageTest, mergingByIndexKeepsTheEarliestPositiveGateBDetection)
