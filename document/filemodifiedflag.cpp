@@ -20,7 +20,9 @@ void FileNode::ModifiedFlag::takeSavedState()
 {
     hmi::param::ParamLocker locker;
     auto *file = parentOrThrow<FileNode>(this);
-    m_saved = hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal);
+    // A file of the list has just recorded this state in its history.
+    m_saved = file->parentParam() ? hmi::param::ParamSys::currentUndoSnapshot(file->configRoot())
+                                  : hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal);
     invalidate();
 }
 
