@@ -20,7 +20,8 @@ void FileNode::ModifiedFlag::takeSavedState()
 {
     hmi::param::ParamLocker locker;
     auto *file = parentOrThrow<FileNode>(this);
-    // A file of the list has just recorded this state in its history.
+    // A file of the list shares its history's snapshot while that one is
+    // current.
     m_saved = file->parentParam() ? hmi::param::ParamSys::currentUndoSnapshot(file->configRoot())
                                   : hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal);
     invalidate();
