@@ -20,7 +20,10 @@ void FileNode::ModifiedFlag::takeSavedState()
 {
     hmi::param::ParamLocker locker;
     auto *file = parentOrThrow<FileNode>(this);
-    m_saved = hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal);
+    // A file of the list shares its history's snapshot while that one is
+    // current.
+    m_saved = file->parentParam() ? hmi::param::ParamSys::currentUndoSnapshot(file->configRoot())
+                                  : hmi::param::XmlSnapshot(file->configRoot(), hmi::param::XmlNormal);
     invalidate();
 }
 

@@ -532,6 +532,13 @@ void FileNode::resetToPath(const QString &path)
     startHistory();
 }
 
+void FileNode::takeOpenedState()
+{
+    ParamLocker locker;
+    startHistory();
+    clearModifiedState();
+}
+
 void FileNode::writeDocumentProperties(FrameStore &store)
 {
     ParamLocker locker;

@@ -92,6 +92,11 @@ public:
     // Gives the node a new path without reading it, and lowers the loading
     // flag that a failed load left raised.
     void resetToPath(const QString &path);
+    // Under the lock: the configuration as it stands is the one the file
+    // opened with, for a caller that sets more of it once the load has
+    // committed. The undo history starts again from it, and it is the saved
+    // state.
+    void takeOpenedState();
 
     // Writes the properties that every save writes into an open, writable store.
     void writeDocumentProperties(FrameStore &store);

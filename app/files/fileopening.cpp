@@ -210,6 +210,10 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, 
                 QString reason(QLatin1String(""));
                 if (config->isValid(&reason)) {
                     config->analysisState()->setValue(AcquiringAnalysisState);
+                    // The mode is part of the state the file opens in: undo
+                    // does not leave it, and it is no unsaved change. A
+                    // transaction that refuses it closes the file.
+                    file->takeOpenedState();
                     mustConfirm = true;
                 } else {
                     outcome.configurationInvalid = true;

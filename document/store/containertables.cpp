@@ -110,14 +110,21 @@ bool tablesReadIndex(QDataStream &in, FrameStore::FrameIndex &index)
     in >> count;
     if (!tablesStreamOk(in) || qint64(count) * kIndexEntryBytes > tablesRemaining(*in.device()))
         return false;
+    // Read in blocks: the stream's read of each number costs more than
+    // decoding it.
+    const quint32 kBlockEntries = 4096;
+    QByteArray block(int(std::min(count, kBlockEntries) * kIndexEntryBytes), Qt::Uninitialized);
     index.reserve(int(count));
-    for (quint32 i = 0; i < count; ++i) {
-        qint64 key = 0;
-        qint64 offset = 0;
-        in >> key >> offset;
-        index.insert(key, offset);
+    for (quint32 done = 0; done < count;) {
+        const quint32 entries = std::min(count - done, kBlockEntries);
+        const int bytes = int(entries * kIndexEntryBytes);
+        if (in.readRawData(block.data(), bytes) != bytes)
+            return false;
+        for (const char *entry = block.constData(); entry != block.constData() + bytes; entry += kIndexEntryBytes)
+            index.insert(qFromBigEndian<qint64>(entry), qFromBigEndian<qint64>(entry + kIndexEntryBytes / 2));
+        done += entries;
     }
-    return tablesStreamOk(in);
+    return true;
 }
 
 bool tablesReadProperties(QDataStream &in, FrameStore::PropertyTable &properties)

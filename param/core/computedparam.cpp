@@ -65,6 +65,11 @@ void ComputedParam::reject()
     clearChanged();
 }
 
+bool ComputedParam::stampFilter() const
+{
+    return false;
+}
+
 void ComputedParam::watchedParamChanged(Param *)
 {
     m_dirty = true;

@@ -30,6 +30,10 @@ public:
     // been computed from in the meantime are restored without telling it.
     void reject() override;
     void watchedParamChanged(Param *source) override;
+    // A normal snapshot writes none of the computed data, so the node's own
+    // stamp, which each change of an input renews, tells the undo history
+    // nothing; a subclass that writes its data there counts it again.
+    bool stampFilter() const override;
     // Recomputes the data from the inputs; on failure returns false, after
     // storing a reason in m_errorText when there is one.
     virtual bool compute() = 0;

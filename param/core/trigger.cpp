@@ -24,6 +24,11 @@ bool Trigger::isEditable() const
     return !m_fired && isEnabled(nullptr);
 }
 
+bool Trigger::stampFilter() const
+{
+    return false;
+}
+
 QVariant Trigger::variantValue() const
 {
     const quint64 stamp = modificationStamp();

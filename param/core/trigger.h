@@ -25,6 +25,9 @@ public:
     QVariant variantValue() const override;
     void watchedParamChanged(Param *source) override;
     void commit() override;
+    // A normal snapshot writes nothing of a trigger: its refresh when a derived
+    // value is read changes no state the undo history keeps.
+    bool stampFilter() const override;
 
     // Stores the stamp and clears the fired flag; tells nobody.
     void acknowledge(quint64 stamp);

@@ -188,6 +188,15 @@ void recordUndoSnapshot(Param *node)
     recordStep(historyOf("recordUndoSnapshot", node));
 }
 
+XmlSnapshot currentUndoSnapshot(Param *node)
+{
+    ParamLocker locker;
+    const UndoHistory &history = historyOf("currentUndoSnapshot", node);
+    if (!history.snapshots.isEmpty() && node->modificationStamp(true, true) <= history.lastStamp)
+        return *history.snapshots.first();
+    return XmlSnapshot(node, XmlNormal);
+}
+
 bool connectUndoHistory(Param *node, QObject *receiver, const char *slot)
 {
     ParamLocker locker;

@@ -18,6 +18,9 @@ void resetUndoHistory(Param *node);
 // Records the subtree's state as a commit does, also while recording is
 // paused or suspended; nothing when it equals the newest snapshot.
 void recordUndoSnapshot(Param *node);
+// A normal snapshot of the subtree as it stands: the history's newest one
+// while nothing it writes has changed since, a new one otherwise.
+XmlSnapshot currentUndoSnapshot(Param *node);
 bool connectUndoHistory(Param *node, QObject *receiver, const char *slot);
 // Restores the previous snapshot and ends the transaction at once; true when
 // the restored state was valid and committed.

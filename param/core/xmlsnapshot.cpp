@@ -129,6 +129,9 @@ XmlSnapshot &XmlSnapshot::operator=(const XmlSnapshot &other) = default;
 
 bool XmlSnapshot::operator==(const XmlSnapshot &other) const
 {
+    // Copies of one snapshot share their tree.
+    if (QDomDocument::operator==(other))
+        return true;
     return toString(-1) == other.toString(-1);
 }
 

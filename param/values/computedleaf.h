@@ -208,6 +208,9 @@ public:
     }
 
     int typeCategory() const override { return ComputedLeafValueKind; }
+    // A normal snapshot writes no computed value, so the leaf's own stamp,
+    // which each invalidation renews, tells the undo history nothing.
+    bool stampFilter() const override { return false; }
 
     bool isDirty() const { return m_dirty; }
     Trigger *trigger() { return &m_trigger; }

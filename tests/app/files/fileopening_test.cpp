@@ -5,7 +5,9 @@
 // the file mode of every opened file is locked.
 #include "app/files/fileopening.h"
 
+#include "document/filedataflagleaf.h"
 #include "document/filelist.h"
+#include "document/filemodifiedflag.h"
 #include "document/filenode.h"
 #include "document/files/documentpropertykeys.h"
 #include "document/files/fileopenrefusal.h"
@@ -14,6 +16,7 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/part/partconfig.h"
 #include "config/preferences.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
@@ -21,6 +24,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/undohistory.h"
 
 #include "support/hexception.h"
 #include "support/productprofile.h"
@@ -878,6 +882,61 @@ TEST_F(FileOpeningTest, aFileWhoseValuesWereRefusedOpensWithOneWarningThatListsT
                 EXPECT_TRUE(line.endsWith(QLatin1String(": \"nan\""))) << qPrintable(line);
             }
         }
+        closeAll();
+        EXPECT_EQ(unexpectedQtWarnings(), QStringList());
+    }
+}
+
+// The state a file opens in, its analysis mode with it, is the first one its
+// undo returns to and the one on disk; an edit after it is undone back to it.
+TEST_F(FileOpeningTest, anOpenedFileIsTheStateItsUndoReturnsToAndTheSavedOne)
+{
+    const struct
+    {
+        const char *name;
+        const char *file;
+        const char *product;
+        int probes;
+        int mode;
+    } cases[] = {
+        {"a configuration file", "setup.utcfg", nullptr, 1, StoppedAnalysisState},
+        {"a data file, which opens in analysis", "scan.utdata", nullptr, 1, AcquiringAnalysisState},
+        {"a data file whose configuration fails its check", "narrow.utdata", kNarrowProduct, 2, StoppedAnalysisState},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QLatin1String(c.file);
+        writeFile(name, c.product ? QLatin1String(c.product) : QString(), c.probes);
+        const FileLoadOutcome outcome = loadFileIntoModel(pathOf(name), nullptr);
+        ASSERT_FALSE(outcome.fileId.isEmpty());
+        FileNode *file = nullptr;
+        double opened = 0.0;
+        {
+            ParamLocker locker;
+            file = fileList()->typedChild(outcome.fileId);
+            ConfigRoot *config = file->configRoot();
+            EXPECT_EQ(qint32(config->analysisState()->value()), c.mode);
+            EXPECT_EQ(hmi::param::ParamSys::undoHistoryCount(config), 1);
+            EXPECT_FALSE(hmi::param::ParamSys::undoLastChange(config)) << "nothing before the opened state";
+            EXPECT_FALSE(file->modifiedState()->value());
+            EXPECT_FALSE(file->closeGuardState()->value());
+            opened = config->part()->thickness()->value();
+        }
+        {
+            ParamLocker locker;
+            file->configRoot()->part()->thickness()->setValue(opened + 1.0);
+        }
+        {
+            ParamLocker locker;
+            EXPECT_TRUE(file->modifiedState()->value());
+            EXPECT_TRUE(hmi::param::ParamSys::undoLastChange(file->configRoot()));
+        }
+        ParamLocker locker;
+        ConfigRoot *config = file->configRoot();
+        EXPECT_DOUBLE_EQ(config->part()->thickness()->value(), opened);
+        EXPECT_EQ(qint32(config->analysisState()->value()), c.mode);
+        EXPECT_FALSE(file->modifiedState()->value());
+        EXPECT_FALSE(file->closeGuardState()->value());
         closeAll();
         EXPECT_EQ(unexpectedQtWarnings(), QStringList());
     }

@@ -241,6 +241,23 @@ TEST_F(FrameStoreTest, framesWrittenAfterReopenAreReadBackInTheSameLayout)
     EXPECT_EQ(reopened.property(QStringLiteral("doc")), QVariant(QStringLiteral("more")));
 }
 
+// The index is read in blocks of records: one of two blocks and a part,
+// keys out of order and negative ones among them, comes back whole.
+TEST_F(FrameStoreTest, anIndexLongerThanOneReadBlockComesBackWhole)
+{
+    const int records = 2 * 4096 + 3;
+    const auto keyOf = [](int i) { return qint64(i % 2 ? -i : i) * 7 - 5; };
+    {
+        FrameStore store(path(), FrameStore::OpenTruncated);
+        for (int i = 0; i < records; ++i)
+            store.writeFrame(keyOf(i), frameBytes(keyOf(i), 8));
+    }
+    FrameStore reopened(path(), FrameStore::OpenReadOnly);
+    ASSERT_EQ(reopened.frameCount(), records);
+    for (int i = 0; i < records; ++i)
+        ASSERT_EQ(reopened.readFrame(keyOf(i)), frameBytes(keyOf(i), 8)) << i;
+}
+
 TEST_F(FrameStoreTest, flushWithoutChangesWritesNothing)
 {
     writeSmallContainer(path());

@@ -102,6 +102,24 @@ TEST_F(ComputedParamTest, inputChangeMakesItDirtyAtOnceButComputesOnlyOnTheNextR
     EXPECT_FALSE(sum->trigger()->isFired());
 }
 
+// The undo history asks a subtree's filtered stamp whether a snapshot may
+// have changed: the node's refresh, which no snapshot shows, leaves it, while
+// an edit of a leaf below the node raises it.
+TEST_F(ComputedParamTest, onlyAnEditBelowItRaisesTheFilteredStampOfItsSubtree)
+{
+    ParamLocker locker;
+    auto *below = new IntLeaf(sum, QStringLiteral("below"));
+    sum->updateIfNeeded();
+    const quint64 filtered = sum->modificationStamp(true, true);
+    const quint64 unfiltered = sum->modificationStamp(true, false);
+    makeDirty();
+    sum->updateIfNeeded();
+    EXPECT_EQ(sum->modificationStamp(true, true), filtered) << "invalidated and computed again";
+    EXPECT_GT(sum->modificationStamp(true, false), unfiltered);
+    below->setValue(5);
+    EXPECT_EQ(sum->modificationStamp(true, true), below->modificationStamp());
+}
+
 TEST_F(ComputedParamTest, manyInputChangesInOneTransactionComputeOnce)
 {
     {

@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QVariant>
 
+#include <functional>
+#include <utility>
+
 using namespace hmi::param;
 using testing_leaves::CountingObserver;
 using testing_leaves::IntLeaf;
@@ -130,6 +133,32 @@ TEST_F(TriggerTest, displayTextNamesTheStateAndTheStamp)
     EXPECT_EQ(trigger->variantValue().toString(), QStringLiteral("Invalid"));
     trigger->fire();
     EXPECT_EQ(trigger->variantValue().toString(), QStringLiteral("Stamp 0 fired"));
+}
+
+// The undo history asks a subtree's filtered stamp whether a snapshot may
+// have changed: a trigger's refresh, which no snapshot shows, leaves it,
+// while an edit of a leaf beside the trigger raises it.
+TEST_F(TriggerTest, onlyAnEditBesideATriggerRaisesTheFilteredStampOfItsSubtree)
+{
+    ParamLocker locker;
+    auto *section = new Param(root(), QStringLiteral("section"));
+    auto *inner = new Trigger(section, QStringLiteral("inner"));
+    auto *leaf = new IntLeaf(section, QStringLiteral("leaf"));
+    inner->watch(input);
+    const quint64 before = section->modificationStamp(true, true);
+    const std::pair<const char *, std::function<void()>> refreshes[] = {
+        {"fired by its input", [this] { input->setValue(input->value() + 1); }},
+        {"acknowledged", [inner] { inner->acknowledge(ParamSys::nextStamp()); }},
+        {"forced", [inner] { inner->fire(); }},
+        {"invalidated", [inner] { inner->invalidate(); }},
+    };
+    for (const auto &refresh : refreshes) {
+        refresh.second();
+        EXPECT_EQ(section->modificationStamp(true, true), before) << refresh.first;
+    }
+    EXPECT_GT(section->modificationStamp(true, false), before) << "the unfiltered stamp sees the trigger";
+    leaf->setValue(3);
+    EXPECT_EQ(section->modificationStamp(true, true), leaf->modificationStamp());
 }
 
 } // namespace

@@ -3,13 +3,16 @@
 
 #include "param/core/undohistory.h"
 #include "param/core/undorecordingpause.h"
+#include "param/core/xmlsnapshot.h"
 
 #include "support/hexception.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 using namespace hmi::param;
@@ -338,6 +341,35 @@ TEST_F(UndoHistoryTest, historyChangesAreSignalledAfterTheTransaction)
     gain->setValue(4);
     QCoreApplication::processEvents();
     EXPECT_EQ(receiver.calls, 1);
+}
+
+// The current snapshot stands for the subtree as it is, whether the history
+// recorded its last change or not.
+TEST_F(UndoHistoryTest, theCurrentSnapshotIsTheStateAsItStands)
+{
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"nothing changed", [] {}},
+        {"a recorded edit", [this] { gain->setValue(2); }},
+        {"an edit while the history is paused",
+         [this] {
+             ParamLocker locker;
+             ParamSys::setUndoHistoryPaused(section, true, false);
+             range->setValue(9);
+         }},
+        {"the pause lifted",
+         [this] {
+             ParamLocker locker;
+             ParamSys::setUndoHistoryPaused(section, false, false);
+         }},
+        {"an edit outside", [this] { outside->setValue(4); }},
+        {"an undone edit", [this] { ParamSys::undoLastChange(section); }},
+    };
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.first);
+        change.second();
+        ParamLocker locker;
+        EXPECT_EQ(ParamSys::currentUndoSnapshot(section).toString(-1), XmlSnapshot(section, XmlNormal).toString(-1));
+    }
 }
 
 TEST_F(UndoHistoryTest, operationsOnANodeWithoutHistoryAreCodeFive)

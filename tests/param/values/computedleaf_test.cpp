@@ -186,6 +186,24 @@ TEST_F(ComputedLeafTest, inputChangesTellObserversAtOnceAndCostOneComputationOnT
     EXPECT_EQ(kind->recomputeCalls, callsAfterFirstRead + 1);
 }
 
+// The undo history asks a subtree's filtered stamp whether a snapshot may
+// have changed: the leaf's refresh, which no normal snapshot shows, leaves
+// it, while an edit of a leaf below it raises it.
+TEST_F(ComputedLeafTest, onlyAnEditBelowItRaisesTheFilteredStampOfItsSubtree)
+{
+    ParamLocker locker;
+    auto *below = new IntLeaf(kind, QStringLiteral("below"));
+    kind->value();
+    const quint64 filtered = kind->modificationStamp(true, true);
+    const quint64 unfiltered = kind->modificationStamp(true, false);
+    input->setValue(2);
+    EXPECT_EQ(kind->value(), SevenWayChoiceC(2));
+    EXPECT_EQ(kind->modificationStamp(true, true), filtered) << "invalidated and computed again";
+    EXPECT_GT(kind->modificationStamp(true, false), unfiltered);
+    below->setValue(5);
+    EXPECT_EQ(kind->modificationStamp(true, true), below->modificationStamp());
+}
+
 TEST_F(ComputedLeafTest, addingADependencyInvalidatesAndLaterChangesOfItDoToo)
 {
     CountingObserver *observer = observeClean();
