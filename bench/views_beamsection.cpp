@@ -73,7 +73,8 @@ void BM_BeamSectionReplayBesideTheBareChainAndTheImageStep(benchmark::State &sta
         Qt::DirectConnection);
     // Posted after the count: wakes the waiting event loop.
     QObject waker;
-    QObject::connect(view.renderThread(), &HViewWorker::frameRendered, &waker, [] {}, Qt::QueuedConnection);
+    QObject::connect(
+        view.renderThread(), &HViewWorker::frameRendered, &waker, [] {}, Qt::QueuedConnection);
     int frame = 0;
     const auto replay = [&] {
         for (int i = 0; i < kSectionFrames; ++i) {

@@ -25,8 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 
 #include <atomic>
@@ -84,7 +84,8 @@ struct TopView
             view.renderThread(), &HViewWorker::frameRendered, view.renderThread(), [this] { ++rendered; },
             Qt::DirectConnection);
         // Posted after the count: wakes the waiting event loop.
-        QObject::connect(view.renderThread(), &HViewWorker::frameRendered, &waker, [] {}, Qt::QueuedConnection);
+        QObject::connect(
+            view.renderThread(), &HViewWorker::frameRendered, &waker, [] {}, Qt::QueuedConnection);
         view.resizeContent();
         waitForPicture(0);
     }

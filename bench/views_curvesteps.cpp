@@ -71,7 +71,10 @@ void BM_AScanMinMaxBesideColumnLoop(benchmark::State &state)
     QVector<int> high(width);
     QVector<QLine> lines(width);
     const QRgb colour = canvas.pen().color().rgb();
-    enum class Drawing { Words, Painter };
+    enum class Drawing {
+        Words,
+        Painter
+    };
     const auto columnLoop = [&](bool joined, Drawing drawing) {
         std::fill(low.begin(), low.end(), 1 << 20);
         std::fill(high.begin(), high.end(), -(1 << 20));

@@ -20,8 +20,8 @@
 #include "support/unitname.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QDomElement>
+#include <QMetaType>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QVariant>
