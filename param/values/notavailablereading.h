@@ -1,8 +1,8 @@
 #pragma once
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h" // the stamps of a flag change
-#include "param/units/unavailabletext.h"
+#include "param/core/paramsys.h"         // the stamps of a flag change
+#include "param/units/unavailabletext.h" // what displayText shows without a value
 
 // A reading leaf that can say it has no value: the flag that the panels turn
 // into their placeholder. A reading keeps its last value while the flag is

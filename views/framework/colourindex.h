@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/framework/imageconstants.h"
+#include "views/framework/imageconstants.h" // the levels of the inline levelIndex
 
 // Indexes into a view's colour table (8193 entries: 8190 colour levels, then
 // the colours of the codes 32753 to 32755).

@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-#include <atomic>
+#include <atomic> // the render thread's flag, embedded
 
 // What a view's renderings share between the view and its render thread:
 // the render list that the view's render passes build, what the last
