@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <atomic>
 
@@ -70,6 +71,10 @@ void BM_BeamSectionReplayBesideTheBareChainAndTheImageStep(benchmark::State &sta
     QObject::connect(
         view.renderThread(), &HViewWorker::frameRendered, view.renderThread(), [&rendered] { ++rendered; },
         Qt::DirectConnection);
+    // Posted after the count: wakes the waiting event loop.
+    QObject waker;
+    QObject::connect(
+        view.renderThread(), &HViewWorker::frameRendered, &waker, [] {}, Qt::QueuedConnection);
     int frame = 0;
     const auto replay = [&] {
         for (int i = 0; i < kSectionFrames; ++i) {
@@ -79,9 +84,11 @@ void BM_BeamSectionReplayBesideTheBareChainAndTheImageStep(benchmark::State &sta
                 ParamLocker locker;
                 point->setPosition(0.0, double(frame));
             }
-            // The view follows its data source from the event loop.
+            // The view follows its data source from the event loop, which
+            // sleeps until the frame is drawn, as the GUI thread does,
+            // rather than spinning on a core the render thread may need.
             while (rendered.load() == before)
-                QCoreApplication::processEvents();
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     };
 

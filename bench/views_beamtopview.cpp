@@ -4,7 +4,8 @@
 // beside the bare chain (a frame reader alone) reading every frame; and its
 // CSV export of the table of every beam, a chain of its own with the
 // progress dialog and an exporter that writes the table with the project's
-// CSV writer, beside that writer alone writing the same table.
+// CSV writer, beside that writer alone writing the same table and a frame
+// reader alone reading every frame.
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
 #include "bench/views_beambench.h"
@@ -25,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 
 #include <atomic>
@@ -81,17 +83,23 @@ struct TopView
         QObject::connect(
             view.renderThread(), &HViewWorker::frameRendered, view.renderThread(), [this] { ++rendered; },
             Qt::DirectConnection);
+        // Posted after the count: wakes the waiting event loop.
+        QObject::connect(
+            view.renderThread(), &HViewWorker::frameRendered, &waker, [] {}, Qt::QueuedConnection);
         view.resizeContent();
         waitForPicture(0);
     }
 
+    // Asleep in the event loop, as the GUI thread waits for a picture,
+    // rather than spinning on a core the render thread may need.
     void waitForPicture(int before)
     {
         while (rendered.load() == before)
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     HViewTango view;
+    QObject waker;
     std::atomic<int> rendered{0};
 };
 
@@ -130,10 +138,13 @@ void BM_BeamTopViewCsvExportBesideTheCsvWriter(benchmark::State &state)
     ViewDataExport::setMaker(ViewDataExport::ImageData, [&table](const ViewDataExport &request) {
         return std::make_unique<TableExporter>(request, table.isEmpty() ? &table : nullptr);
     });
+    // In memory where the system has it: the disk's write-back would time
+    // the disk, now the export's, now the writer's.
+    const QDir folder(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath());
     const QString exported =
-        QDir::temp().filePath(QStringLiteral("views_bench_export_%1.csv")).arg(QCoreApplication::applicationPid());
+        folder.filePath(QStringLiteral("views_bench_export_%1.csv")).arg(QCoreApplication::applicationPid());
     const QString written =
-        QDir::temp().filePath(QStringLiteral("views_bench_writer_%1.csv")).arg(QCoreApplication::applicationPid());
+        folder.filePath(QStringLiteral("views_bench_writer_%1.csv")).arg(QCoreApplication::applicationPid());
     bool ok = true;
     const auto exportTable = [&] { ok = top.view.exportToCsv(exported) && ok; };
     const auto writerAlone = [&] {
@@ -148,13 +159,28 @@ void BM_BeamTopViewCsvExportBesideTheCsvWriter(benchmark::State &state)
         }
         file.close();
     };
+    // The export reads every frame as well: a frame reader alone reading
+    // them is the other half of its floor.
+    FrameReaderSet reader;
+    reader.append(new FrameReader);
+    QVector<quint32> keys;
+    for (int k = 0; k < kTopFrames; ++k)
+        keys.append(quint32(k));
+    reader.head()->setSettings(FrameSelection(bench.file->frameStore(), keys, 3));
+    qint64 bytes = 0;
+    QObject::connect(reader.head(), &SampleStage::signalFrameReady,
+                     [&bytes](const FrameRecord &frame) { bytes += frame.size(); });
+    const auto readerAlone = [&reader] { reader.head()->start(); };
     exportTable();
     if (!ok || table.size() != kTopFrames) {
         state.SkipWithError("the export wrote no table of every frame");
         ViewDataExport::setMaker(ViewDataExport::ImageData, ViewDataExport::Maker());
         return;
     }
-    support_bench::timeAgainstBaseline(state, exportTable, writerAlone, 1);
+    support_bench::timeAgainstBaselines(state, exportTable, {{"writer", writerAlone}, {"reader", readerAlone}}, 1);
+    benchmark::DoNotOptimize(bytes);
+    state.counters["ratio_sum"] =
+        state.counters["path_us"] / (state.counters["writer_us"] + state.counters["reader_us"]);
     state.counters["cells"] = double(table.size()) * table.first().count();
     ViewDataExport::setMaker(ViewDataExport::ImageData, ViewDataExport::Maker());
     QFile::remove(exported);

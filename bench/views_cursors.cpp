@@ -248,10 +248,13 @@ void BM_PaintOf61CrosshairsWithLabelsBesidePlainPainter(benchmark::State &state)
             ParamLocker locker;
             cursor->layer()->point(0)->setIndexes(4 * i % kCursorBenchSamples, i % kCursorBenchBeams);
         }
-        // Every crosshair shows its labels, as the selected one does.
         cursor->createPositionLabels();
-        cursor->setSelected(true);
     }
+    // Every crosshair shows its labels and its wide pen, as the selected one
+    // does: set once all are in, since each one added is selected in turn
+    // and the one before loses it.
+    for (int i = 0; i < cursors.count(); ++i)
+        cursors.cursorAt(i)->setSelected(true);
     QImage image(kCursorBenchCanvas, kCursorBenchCanvas, QImage::Format_RGB32);
     const auto path = [&] {
         image.fill(Qt::black);

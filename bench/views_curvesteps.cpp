@@ -1,9 +1,11 @@
 // The A-scan step in its min-max form, 1024 samples onto a picture 1000
 // pixels wide, beside plain loops that keep each column's minimum and
-// maximum and draw them with one drawLines call: "joined" widens each
-// column's span to meet its neighbour's, as the step does, and gives the
-// step's pixels; "columns" draws the bare spans, mostly single dots at one
-// sample per column, so it paints far fewer pixels.
+// maximum and write each column's span straight into the picture's words,
+// the floor of what the step does: "joined" widens each column's span to
+// meet its neighbour's, as the step does, and gives the step's pixels;
+// "columns" writes the bare spans, mostly single dots at one sample per
+// column, so it writes far fewer pixels. "drawlines" is "joined" drawn with
+// one QPainter::drawLines call, as the step once stroked its spans.
 #include "views/framework/curvesteprecord.h"
 #include "views/framework/datamapping.h"
 #include "views/framework/drawingcanvas.h"
@@ -68,7 +70,12 @@ void BM_AScanMinMaxBesideColumnLoop(benchmark::State &state)
     QVector<int> low(width);
     QVector<int> high(width);
     QVector<QLine> lines(width);
-    const auto columnLoop = [&](bool joined) {
+    const QRgb colour = canvas.pen().color().rgb();
+    enum class Drawing {
+        Words,
+        Painter
+    };
+    const auto columnLoop = [&](bool joined, Drawing drawing) {
         std::fill(low.begin(), low.end(), 1 << 20);
         std::fill(high.begin(), high.end(), -(1 << 20));
         for (int i = 0; i < count; ++i) {
@@ -77,6 +84,8 @@ void BM_AScanMinMaxBesideColumnLoop(benchmark::State &state)
             high[x] = std::max<int>(high[x], samples[i]);
         }
         lines.clear();
+        uchar *const bits = plain.bits();
+        const qsizetype stride = plain.bytesPerLine();
         // The previous column's span as drawn.
         bool first = true;
         int previousFrom = 0;
@@ -86,28 +95,44 @@ void BM_AScanMinMaxBesideColumnLoop(benchmark::State &state)
                 continue;
             const int from = joined && !first ? std::min(low[x], previousTo) : low[x];
             const int to = joined && !first ? std::max(high[x], previousFrom) : high[x];
-            lines.append(QLine(x, geometry.levelTable[from], x, geometry.levelTable[to]));
             first = false;
             previousFrom = from;
             previousTo = to;
+            const int top = geometry.levelTable[to];
+            const int bottom = geometry.levelTable[from];
+            if (drawing == Drawing::Painter) {
+                lines.append(QLine(x, bottom, x, top));
+                continue;
+            }
+            for (int y = std::min(top, bottom); y <= std::max(top, bottom); ++y)
+                reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
         }
-        QPainter painter(&plain);
-        painter.setPen(canvas.pen());
-        painter.drawLines(lines);
+        if (drawing == Drawing::Painter) {
+            QPainter painter(&plain);
+            painter.setPen(canvas.pen());
+            painter.drawLines(lines);
+        }
     };
-    canvas.setFillColor(0xFF000000u);
-    canvas.clear();
-    plain.fill(0xFF000000u);
-    path();
-    columnLoop(true);
-    canvas.lock();
-    const bool same = *canvas.image() == plain;
-    canvas.unlock();
-    if (!same) {
+    // Both forms of the joined loop give the step's pixels.
+    const auto sameAsStep = [&](Drawing drawing) {
+        canvas.setFillColor(0xFF000000u);
+        canvas.clear();
+        plain.fill(0xFF000000u);
+        path();
+        columnLoop(true, drawing);
+        canvas.lock();
+        const bool same = *canvas.image() == plain;
+        canvas.unlock();
+        return same;
+    };
+    if (!sameAsStep(Drawing::Words) || !sameAsStep(Drawing::Painter)) {
         state.SkipWithError("the step and the joined column loop give different pixels");
         return;
     }
-    timeAgainstBaselines(state, path, {{"joined", [&] { columnLoop(true); }}, {"columns", [&] { columnLoop(false); }}},
+    timeAgainstBaselines(state, path,
+                         {{"joined", [&] { columnLoop(true, Drawing::Words); }},
+                          {"columns", [&] { columnLoop(false, Drawing::Words); }},
+                          {"drawlines", [&] { columnLoop(true, Drawing::Painter); }}},
                          200);
 }
 BENCHMARK(BM_AScanMinMaxBesideColumnLoop)->Iterations(1)->Unit(benchmark::kMillisecond);

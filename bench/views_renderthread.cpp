@@ -40,6 +40,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -94,7 +95,8 @@ protected:
     {
         state->renderList.append([this](DataMapping &, ViewGeometry &, const RenderInput &input) {
             samples += input.frame.sample(7);
-            ++frames;
+            if (++frames == awaited.load())
+                reached.release();
         });
     }
 
@@ -111,6 +113,9 @@ public:
 
     std::atomic<int> frames{0};
     std::atomic<std::int64_t> samples{0};
+    // Released when the count reaches the awaited one.
+    std::atomic<int> awaited{-1};
+    QSemaphore reached;
 
 protected:
     void fillFrameSelection(FrameSelection &selection) override { selection = FrameSelection(m_store, m_keys, 3); }
@@ -201,11 +206,12 @@ void BM_RenderThreadOfTenThousandFramesBesideTheBareChain(benchmark::State &stat
     set.stage(2)->setSettings(benchGain());
 
     CountingView &view = *bench.view;
+    // The caller sleeps until the last frame is counted, as the GUI thread
+    // does, rather than spinning on a core the render thread may need.
     const auto path = [&] {
-        const int before = view.frames;
+        view.awaited = view.frames + kRenderFrames;
         view.requestRender();
-        while (view.frames != before + kRenderFrames)
-            QThread::yieldCurrentThread();
+        view.reached.acquire();
     };
     const auto baseline = [&] {
         set.last()->start();

@@ -10,6 +10,7 @@
 #include "param/core/staticentrytable.h"
 #include "param/core/typepath.h"
 #include "param/core/undohistory_p.h"
+#include "param/units/unavailabletext.h"
 #include "param/units/valuetext.h"
 #include "param/values/prevalidation.h"
 
@@ -20,9 +21,12 @@
 
 #include <QCoreApplication>
 #include <QDomElement>
+#include <QMetaType>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QVariant>
+
+#include <cmath>
 
 namespace hmi {
 namespace param {
@@ -865,6 +869,10 @@ bool Param::isValidPathText(const QString &text)
 QString Param::valueTextWithUnit(const Leaf &leaf)
 {
     // The value text, not displayText: displayText is this text itself.
+    // A real that is not a number has no value to show, with or without unit.
+    const int type = leaf.metaTypeId();
+    if ((type == QMetaType::Double || type == QMetaType::Float) && std::isnan(leaf.variantValue().toDouble()))
+        return unavailableValueText();
     const int code = leaf.unitCode();
     if (code == 0) {
         const QByteArray text = leaf.valueText().toUtf8();

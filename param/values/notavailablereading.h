@@ -1,7 +1,8 @@
 #pragma once
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h" // the stamps of a flag change
+#include "param/core/paramsys.h"         // the stamps of a flag change
+#include "param/units/unavailabletext.h" // what displayText shows without a value
 
 // A reading leaf that can say it has no value: the flag that the panels turn
 // into their placeholder. A reading keeps its last value while the flag is
@@ -14,6 +15,13 @@ public:
     using Base::Base;
 
     bool isNotAvailable() const { return m_notAvailable; }
+
+    // The kept value is not shown while the flag is set.
+    QString displayText() const override
+    {
+        hmi::param::ParamLocker locker;
+        return m_notAvailable ? hmi::param::unavailableValueText() : Base::displayText();
+    }
 
     // A change of the flag takes a new stamp and is told, as a value would.
     void setNotAvailable(bool notAvailable)

@@ -6,26 +6,6 @@
 
 using namespace imageconstants;
 
-int levelIndex(int v)
-{
-    if (v < -levelMaximum)
-        return 0;
-    if (v < 0)
-        return (v + levelMaximum) >> levelShift;
-    if (v <= levelMaximum)
-        return (v + positiveLevelBias) >> levelShift;
-    switch (v) {
-    case firstCode:
-        return noDataColour;
-    case secondCode:
-        return secondCodeColour;
-    case thirdCode:
-        return belowThresholdColour;
-    default:
-        return topLevelColour;
-    }
-}
-
 int fractionIndex(double f)
 {
     // A NaN (0/0 of an empty range) would make the conversion undefined.

@@ -130,8 +130,25 @@ HView::HView(int viewTypeId, const QString &fileKey, const QString &scanKey, Vie
     m_ptrRenderThread.reset(new HViewWorker(QList<const AbstractStageCreator *>(m_stages.cbegin(), m_stages.cend()),
                                             this, m_hasAcquisitionData, m_fileKey, m_viewKey,
                                             !m_stages.isEmpty() && m_stages.first()->decodesFramesApart()));
-    // Queued: the thread emits after each rendering, from its own thread.
-    connect(m_ptrRenderThread.get(), &HViewWorker::frameRendered, this, &HView::renderingEnded);
+    // The thread emits after each rendering, from its own thread: it asks
+    // for the view's look at the end of its renderings only when no request
+    // is in flight, not with an event a frame (each wakes this thread's
+    // loop). The view outlives its thread.
+    connect(
+        m_ptrRenderThread.get(), &HViewWorker::frameRendered, m_ptrRenderThread.get(),
+        [this] {
+            if (m_renderState->renderEndAsked.exchange(true))
+                return;
+            if (!QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_renderState->renderEndAsked = false;
+                        renderingEnded();
+                    },
+                    Qt::QueuedConnection))
+                m_renderState->renderEndAsked = false;
+        },
+        Qt::DirectConnection);
 }
 
 void HView::renderingEnded()

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <atomic> // the render thread's flag, embedded
+
 // What a view's renderings share between the view and its render thread:
 // the render list that the view's render passes build, what the last
 // rendering drew, the render mode and last stage kind of the view's chain,
@@ -31,5 +33,9 @@ public:
     // 0 to 4.
     int overlayMode = 0;
     bool renderBusy = true;
+    // Set by the render thread when it has asked the view to look at the
+    // end of its renderings, cleared by the view when it does: one request
+    // in flight, however many frames a rendering draws.
+    std::atomic<bool> renderEndAsked{false};
     QTimer redrawTimer;
 };

@@ -3,11 +3,14 @@
 #include "param/core/paramlist.h"
 #include "param/core/preferencesnode.h"
 #include "param/enums/unitsystemchoice.h"
+#include "param/units/unavailabletext.h"
 #include "param/units/unitsystemleaf.h"
 #include "param/values/derivedleaf.h"
 #include "param/values/realvalueleaves.h"
 
 #include "support/unitname.h"
+
+#include <limits>
 
 using namespace hmi::param;
 
@@ -105,6 +108,42 @@ TEST_F(DerivedLeafTest, aNumberReadingShowsItsSourcesUnitAndPlaces)
     auto *free = new ComputedLeafDeltaSource(readings, QStringLiteral("free"), nullptr, QString(), true, true);
     reading->setSource(nullptr);
     EXPECT_EQ(reading->unitCode(), free->unitCode()) << "its own class's without a source";
+}
+
+// A reading whose source's number is not a number shows the unavailable
+// text, without unit; a number shows itself with its unit.
+TEST_F(DerivedLeafTest, aNumberThatIsNotANumberShowsAsUnavailable)
+{
+    struct PercentLeaf : SignedLength
+    {
+        using SignedLength::SignedLength;
+        int unitCode() const override { return int(Unit::Percent); }
+    };
+    struct Case
+    {
+        double value;
+        bool unavailable;
+    };
+    const Case cases[] = {{std::numeric_limits<double>::quiet_NaN(), true},
+                          {-std::numeric_limits<double>::quiet_NaN(), true},
+                          {12.5, false},
+                          {0.0, false}};
+    ParamLocker locker;
+    auto *level = new PercentLeaf(owners, QStringLiteral("level"), 0.0);
+    auto *reading = new DerivedReadingLeaf(readings, QStringLiteral("level"), level, QStringLiteral("L"), true, true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        level->setValue(c.value);
+        for (const Leaf *leaf : {static_cast<const Leaf *>(level), static_cast<const Leaf *>(reading)}) {
+            const QString shown = leaf->displayText();
+            if (c.unavailable)
+                EXPECT_EQ(shown, unavailableValueText());
+            else
+                EXPECT_TRUE(shown.startsWith(leaf->valueText()) && shown.endsWith(unitName(int(Unit::Percent))))
+                    << qPrintable(shown);
+            EXPECT_FALSE(shown.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << qPrintable(shown);
+        }
+    }
 }
 
 // A length reading built with a display holder shows itself through it in

@@ -8,6 +8,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/preferencesnode.h"
+#include "param/units/unavailabletext.h"
 #include "support/unitname.h"
 
 #include <functional>
@@ -83,9 +84,11 @@ TEST_F(HeldDoubleLeafTest, aReadingKeepsItsKeyAndValueAndTellsEachChangeOfItsFla
         EXPECT_EQ(step([&] { k.setNotAvailable(leaf, true); }), 1);
         EXPECT_TRUE(k.notAvailable(leaf));
         EXPECT_DOUBLE_EQ(leaf->variantValue().toDouble(), 12.5) << "the last value stays";
+        EXPECT_EQ(leaf->displayText(), hmi::param::unavailableValueText()) << "but is not shown";
         EXPECT_EQ(step([&] { k.setNotAvailable(leaf, true); }), 0) << "the same flag is not told";
         EXPECT_EQ(step([&] { k.setReading(leaf, 12.5); }), 1) << "the same value clears the flag, which is told";
         EXPECT_FALSE(k.notAvailable(leaf));
+        EXPECT_TRUE(leaf->displayText().contains(QStringLiteral("12.5"))) << qPrintable(leaf->displayText());
         EXPECT_EQ(step([&] { k.setReading(leaf, 12.5); }), 0);
         EXPECT_EQ(step([&] { k.setReading(leaf, 30.0); }), 1);
         EXPECT_DOUBLE_EQ(leaf->variantValue().toDouble(), 30.0);

@@ -13,12 +13,14 @@
 #include "config/layers/tripleparam.h"
 
 #include "param/core/paramlist.h"
+#include "param/units/unavailabletext.h"
 
 #include "common/loggederrors.h"
 
 #include <QSignalSpy>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -236,6 +238,22 @@ TEST_F(HViewCursorMeasurementsTest, gatesAndCurvesPublishTheHeldPeaksSecondValue
             cursor->layer()->heldPeak()->secondValue()->setValue(63.5);
         }
         EXPECT_DOUBLE_EQ(derivedValue(name + "_relative"), 63.5) << "the node follows the held peak";
+        // What the Measurements page shows: the value, or the unavailable
+        // text for a peak that no curve measures, never "nan".
+        const auto shown = [&] {
+            ParamLocker locker;
+            return derivedList()->child(name + "_relative")->displayText();
+        };
+        EXPECT_TRUE(shown().startsWith(QStringLiteral("63.5"))) << qPrintable(shown());
+        {
+            ParamLocker locker;
+            cursor->layer()->heldPeak()->secondValue()->setValue(std::numeric_limits<double>::quiet_NaN());
+        }
+        EXPECT_EQ(shown(), hmi::param::unavailableValueText());
+        {
+            ParamLocker locker;
+            EXPECT_EQ(cursor->layer()->heldPeak()->secondValue()->displayText(), hmi::param::unavailableValueText());
+        }
     }
 }
 

@@ -53,6 +53,7 @@
 #include "common/waituntil.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
@@ -405,6 +406,53 @@ TEST_F(HViewWorkerViewTest, aRenderingRequestReadsTheFramesAndRunsTheRenderListF
     EXPECT_FALSE(view->renderThread()->isRunning());
     view->resizeContent();
     EXPECT_FALSE(view->renderThread()->isRunning()) << "a view shut down renders no more";
+}
+
+// Counts the queued calls that reach an object.
+class QueuedCallCounter : public QObject
+{
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
+
+// However many frames a rendering draws, the view is asked once to look at
+// its end, not with a queued call a frame (each wakes the GUI thread's
+// loop); its output still hears of every frame.
+TEST_F(HViewWorkerViewTest, aRenderingOfManyFramesAsksTheViewToLookAtItsEndOnce)
+{
+    makeView();
+    QueuedCallCounter calls;
+    view->installEventFilter(&calls);
+    view->resizeContent();
+    // The second time, the request in flight has been served.
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        calls.calls = 0;
+        view->requestRender();
+        awaitStepsWithoutEvents(round * kViewFrames);
+        // Until the thread has served the rendering, without this thread's
+        // events, so that what it posts piles up.
+        std::atomic<bool> served{false};
+        QMetaObject::invokeMethod(view->renderThread(), [&served] { served = true; });
+        QElapsedTimer clock;
+        clock.start();
+        while (!served && clock.elapsed() < kStepTimeoutMs)
+            QThread::msleep(1);
+        ASSERT_TRUE(served);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls.calls, 1) << "of " << kViewFrames << " frames";
+        EXPECT_EQ(counter.count, round * kViewFrames);
+        EXPECT_FALSE(view->renderState()->renderBusy) << "the first rendering has ended";
+    }
+    view->removeEventFilter(&calls);
 }
 
 TEST_F(HViewWorkerViewTest, eachBatchOfRenderingsReachesTheCursorsOnceOnTheGuiThread)
