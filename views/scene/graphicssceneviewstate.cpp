@@ -11,6 +11,7 @@
 #include "views/framework/hviewwidget.h"
 #include "views/framework/layerpointplace.h"
 #include "views/types/framerangeexport.h"
+#include "views/types/hitrecords.h"
 
 #include "document/filenode.h"
 #include "document/stages/frameselection.h"
@@ -27,7 +28,6 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
-#include "param/enums/layerkind.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -153,17 +153,7 @@ void GraphicsSceneView::restoreViewState()
 
 QList<DataDimension> GraphicsSceneView::dataDimensions() const
 {
-    QList<DataDimension> records;
-    const QString path = dataSourcePath();
-    for (const int kind : {int(RectangleBoxLayerKind), int(AngularBoxLayerKind)}) {
-        DataDimension record;
-        record.shown = false;
-        record.axisKind = kind;
-        record.fileKey = fileKey();
-        record.dataSourcePath = path;
-        records.append(record);
-    }
-    return records;
+    return hitRecords(*this, {SecondYAxisKind, SecondXAxisKind});
 }
 
 QPoint GraphicsSceneView::pixelOfIndexes(int beam, int sample)

@@ -1,4 +1,5 @@
 #include "views/types/hviewgolf.h"
+#include "views/types/hitrecords.h"
 
 #include "config/layers/axiskindid.h"
 #include "views/framework/hviewlock.h"
@@ -101,17 +102,7 @@ void HViewGolf::pixelOfPoint(CursorMeasurements *point, int &x, int &y)
 
 QList<DataDimension> HViewGolf::dataDimensions() const
 {
-    QList<DataDimension> records;
-    const QString path = dataSourcePath();
-    for (const int kind : {AmplitudeAxisKind, SecondXAxisKind}) {
-        DataDimension record;
-        record.shown = false;
-        record.axisKind = kind;
-        record.fileKey = fileKey();
-        record.dataSourcePath = path;
-        records.append(record);
-    }
-    return records;
+    return hitRecords(*this, {AmplitudeAxisKind, SecondXAxisKind});
 }
 
 QList<CursorMeasurements *> HViewGolf::masterPoints() const
