@@ -4,6 +4,7 @@
 // across the scan axis, the pixel of a point through the scan's depth map,
 // the sides by layout, the hyperbolic cursor within the cursor limit, and
 // the depth map's inputs watched only on a time-of-flight diffraction scan.
+#include "acrosstable.h"
 #include "depthscanviewfixture.h"
 #include "spreadlevels.h"
 
@@ -95,17 +96,9 @@ TEST_F(GeometricDepthViewTest, theIndexTableNamesTheSampleShownAtEachPixelAcross
     makeView(0, kWidth, kHeight);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        view->applyLayoutMode(quint32(c.mode), true);
-        HViewLock lock(view.get());
-        view->geometry().width = c.width;
-        view->geometry().height = c.height;
-        view->dataMapping().sampleCount = c.samples;
-        view->rebuildIndexTable();
-        const QVector<qint32> &table = view->picture().acrossTable();
-        const int across = c.mode < 2 ? c.height : c.width;
-        ASSERT_EQ(table.size(), across);
-        for (int i = 0; i < across; ++i)
-            ASSERT_EQ(table.at(i), int(std::trunc(double(i) * c.samples / across))) << i;
+        expectAcrossTableSpreads<std::decay_t<decltype(*view)>>(
+            *view, c.mode, c.width, c.height, int(c.samples),
+            [&c](auto &shown) { shown.dataMapping().sampleCount = c.samples; });
     }
 }
 

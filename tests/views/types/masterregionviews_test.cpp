@@ -4,6 +4,7 @@
 // the region range of the master's points by layout, the index table of
 // the lines across the scan axis, the threshold of the master's amplitude,
 // and a master of too few points.
+#include "acrosstable.h"
 #include "regionviewfixture.h"
 
 #include "views/types/hviewfamilyalpha.h"
@@ -201,17 +202,8 @@ TEST_F(MasterRegionEndViewTest, theIndexTableNamesTheLineShownAtEachPixelAcrossT
     makeRegionView(0, kWidth, kHeight);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        view->applyLayoutMode(quint32(c.mode), true);
-        HViewLock lock(view.get());
-        view->geometry().width = c.width;
-        view->geometry().height = c.height;
-        view->geometry().lineCount = c.lines;
-        view->rebuildIndexTable();
-        const QVector<qint32> &table = view->picture().acrossTable();
-        const int across = c.mode < 2 ? c.height : c.width;
-        ASSERT_EQ(table.size(), across);
-        for (int i = 0; i < across; ++i)
-            ASSERT_EQ(table.at(i), int(std::trunc(double(i) * c.lines / across))) << i;
+        expectAcrossTableSpreads<std::decay_t<decltype(*view)>>(
+            *view, c.mode, c.width, c.height, c.lines, [&c](auto &shown) { shown.geometry().lineCount = c.lines; });
     }
 }
 
