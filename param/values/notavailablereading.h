@@ -5,7 +5,7 @@
 #include "param/units/unavailabletext.h" // what displayText shows without a value
 
 // A reading leaf that can say it has no value: the flag that the panels turn
-// into their placeholder. A reading keeps its last value while the flag is
+// into the unavailable text. A reading keeps its last value while the flag is
 // set; storing a reading clears it. Base is the double leaf class of the
 // value.
 template <typename Base>
