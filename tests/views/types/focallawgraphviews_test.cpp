@@ -11,6 +11,7 @@
 #include "views/framework/colourindex.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/imageconstants.h"
+#include "views/framework/linebuffer.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewappearance.h"
 #include "views/types/hviewwhiskey.h"
