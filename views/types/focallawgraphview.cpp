@@ -1,6 +1,5 @@
 #include "views/types/focallawgraphview.h"
 
-#include "views/framework/drawingcanvas.h"
 #include "views/framework/gridpass.h"
 #include "views/framework/hviewlock.h"
 #include "views/framework/imagebuffer.h"
