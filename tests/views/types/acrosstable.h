@@ -5,6 +5,9 @@
 // entry i names thing trunc(i * count / the pixels across).
 #include "views/framework/hviewlock.h"
 
+#include <QVector>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
