@@ -7,12 +7,10 @@
 #include "views/framework/renderstepcolour.h"
 #include "views/framework/renderstepcurve.h"
 #include "views/framework/viewlayoutmode.h"
-#include "views/types/beamsectionpicture.h"
 #include "views/types/lawgraphsteps.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
-#include "document/stages/frameselection.h"
 
 #include "config/configroot.h"
 #include "config/layers/axiskindid.h"
@@ -161,13 +159,6 @@ void FocalLawGraphView::resizeContentHook()
         return;
     HViewLock lock(this);
     layOut();
-}
-
-void FocalLawGraphView::fillFrameSelection(FrameSelection &selection)
-{
-    fillFrameSource(selection);
-    ParamLocker locker;
-    selection.keys = beamsectionpicture::frameKeys(beamsectionpicture::masterPoint(*this), dataMapping(), selection);
 }
 
 void FocalLawGraphView::fillFrameDecoder(FrameDecoder &decoder)

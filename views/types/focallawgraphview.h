@@ -107,7 +107,6 @@ protected:
     // pixel size (graph scales), then the level and column tables. Other
     // modes: nothing.
     void resizeContentHook() override;
-    void fillFrameSelection(FrameSelection &selection) override;
     // The scan's layout, then the band's sample lists. A scan without
     // calibration gates gets empty lists, with an error line naming the
     // view type and the scan kind, the first time.

@@ -5,9 +5,11 @@
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/renderstagekind.h"
 #include "views/framework/viewcontentdescriptor.h"
+#include "views/types/beamsectionpicture.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
+#include "document/stages/frameselection.h"
 #include "document/stages/groupimagestage.h"
 #include "document/stages/holdlateststage.h"
 
@@ -244,4 +246,11 @@ void HViewFamilyEcho::afterResize()
 void HViewFamilyEcho::updateView()
 {
     requestRender();
+}
+
+void HViewFamilyEcho::fillFrameSelection(FrameSelection &selection)
+{
+    fillFrameSource(selection);
+    hmi::param::ParamLocker locker;
+    selection.keys = beamsectionpicture::frameKeys(beamsectionpicture::masterPoint(*this), dataMapping(), selection);
 }

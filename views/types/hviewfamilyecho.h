@@ -9,6 +9,7 @@
 #include <QVector>
 
 class FrameDecoder;
+class FrameSelection;
 
 // The base of the views that show the focal laws of one scan side by side,
 // each law with a value or a window of samples of its own. It reads the
@@ -85,6 +86,8 @@ public:
     const QVector<qint32> &lawColumns() { return geometry().sampleTable; }
 
 protected:
+    // The frame under the data source's first point.
+    void fillFrameSelection(FrameSelection &selection) override;
     // Lets a view type change the segment of the law before beamSegments
     // stores it; end is the end of the law's beam. The family keeps it.
     virtual void adjustBeamSegment(BeamSegment &segment, int law, const Point3D &end);

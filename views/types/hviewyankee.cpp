@@ -5,12 +5,10 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/imagebuffer.h"
 #include "views/framework/renderstate.h"
-#include "views/types/beamsectionpicture.h"
 #include "views/types/windowimage.h"
 
 #include "document/filenode.h"
 #include "document/stages/framedecoder.h"
-#include "document/stages/frameselection.h"
 
 #include "config/configroot.h"
 #include "config/extendedscan/calibrationgate.h"
@@ -218,13 +216,6 @@ void HViewYankee::resizeContentHook()
     ImageBuffer::setLinePixelScale(dataMapping(), &geometry());
     resetLevelTables();
     resetLineBuffers(renderGeneration());
-}
-
-void HViewYankee::fillFrameSelection(FrameSelection &selection)
-{
-    fillFrameSource(selection);
-    ParamLocker locker;
-    selection.keys = beamsectionpicture::frameKeys(beamsectionpicture::masterPoint(*this), dataMapping(), selection);
 }
 
 void HViewYankee::fillFrameDecoder(FrameDecoder &decoder)

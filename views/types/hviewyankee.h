@@ -71,8 +71,6 @@ protected:
     // extent over the geometry's line bounds (0 for bounds without
     // extent), then the tables and buffers anew. Other modes: nothing.
     void resizeContentHook() override;
-    // The frame under the data source's first point.
-    void fillFrameSelection(FrameSelection &selection) override;
     // The scan's layout, then the gate's band of samples and the windows it
     // leaves each beam. A scan without calibration gates gets empty sample
     // lists and no windows, with an error line naming the view type and the
