@@ -18,6 +18,7 @@
 #include "document/stages/framereader.h"
 #include "document/stages/framereaderset.h"
 #include "document/stages/frameselection.h"
+#include "document/store/framestore.h"
 
 #include "support/csvwriter.h"
 #include "support/widgets/fileexportwidget.h"
@@ -103,6 +104,29 @@ struct TopView
     std::atomic<int> rendered{0};
 };
 
+// A frame reader alone reading every frame of the file: the floor of a path
+// that reads them too.
+struct FramesAlone
+{
+    explicit FramesAlone(FrameStore *store)
+    {
+        readers.append(new FrameReader);
+        QVector<quint32> keys;
+        for (int k = 0; k < kTopFrames; ++k)
+            keys.append(quint32(k));
+        readers.head()->setSettings(FrameSelection(store, keys, 3));
+        QObject::connect(readers.head(), &SampleStage::signalFrameReady,
+                         [this](const FrameRecord &frame) { bytes += frame.size(); });
+    }
+    FramesAlone(const FramesAlone &) = delete;
+    FramesAlone &operator=(const FramesAlone &) = delete;
+
+    void readAll() { readers.head()->start(); }
+
+    FrameReaderSet readers;
+    qint64 bytes = 0;
+};
+
 void BM_BeamTopViewPictureBesideTheBareReader(benchmark::State &state)
 {
     beam_bench::BeamViewBench bench(kTopFrames, kTopBeams, kTopSamples);
@@ -113,18 +137,10 @@ void BM_BeamTopViewPictureBesideTheBareReader(benchmark::State &state)
         top.view.renderThread()->requestRefresh();
         top.waitForPicture(before);
     };
-    FrameReaderSet reader;
-    reader.append(new FrameReader);
-    QVector<quint32> keys;
-    for (int k = 0; k < kTopFrames; ++k)
-        keys.append(quint32(k));
-    reader.head()->setSettings(FrameSelection(bench.file->frameStore(), keys, 3));
-    qint64 bytes = 0;
-    QObject::connect(reader.head(), &SampleStage::signalFrameReady,
-                     [&bytes](const FrameRecord &frame) { bytes += frame.size(); });
-    const auto bareReader = [&reader] { reader.head()->start(); };
+    FramesAlone reader(bench.file->frameStore());
+    const auto bareReader = [&reader] { reader.readAll(); };
     support_bench::timeAgainstBaseline(state, picture, bareReader, 1);
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(reader.bytes);
     state.counters["frames_per_s"] = kTopFrames / (state.counters["path_us"] * 1e-6);
 }
 BENCHMARK(BM_BeamTopViewPictureBesideTheBareReader)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -161,16 +177,8 @@ void BM_BeamTopViewCsvExportBesideTheCsvWriter(benchmark::State &state)
     };
     // The export reads every frame as well: a frame reader alone reading
     // them is the other half of its floor.
-    FrameReaderSet reader;
-    reader.append(new FrameReader);
-    QVector<quint32> keys;
-    for (int k = 0; k < kTopFrames; ++k)
-        keys.append(quint32(k));
-    reader.head()->setSettings(FrameSelection(bench.file->frameStore(), keys, 3));
-    qint64 bytes = 0;
-    QObject::connect(reader.head(), &SampleStage::signalFrameReady,
-                     [&bytes](const FrameRecord &frame) { bytes += frame.size(); });
-    const auto readerAlone = [&reader] { reader.head()->start(); };
+    FramesAlone reader(bench.file->frameStore());
+    const auto readerAlone = [&reader] { reader.readAll(); };
     exportTable();
     if (!ok || table.size() != kTopFrames) {
         state.SkipWithError("the export wrote no table of every frame");
@@ -178,7 +186,7 @@ void BM_BeamTopViewCsvExportBesideTheCsvWriter(benchmark::State &state)
         return;
     }
     support_bench::timeAgainstBaselines(state, exportTable, {{"writer", writerAlone}, {"reader", readerAlone}}, 1);
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(reader.bytes);
     state.counters["ratio_sum"] =
         state.counters["path_us"] / (state.counters["writer_us"] + state.counters["reader_us"]);
     state.counters["cells"] = double(table.size()) * table.first().count();

@@ -38,12 +38,8 @@ AmplitudeCsvExporter::AmplitudeCsvExporter(QWidget *parent, QList<ViewDataRow> r
 
 void AmplitudeCsvExporter::writeTo(QFile *file)
 {
-    bindToFile(file);
-    if (m_fileId.isEmpty())
-        return;
-    if (!writeOwnHeader(*file))
-        return;
-    writeRows(m_blocks.size(), [this] { writeDataRow(); });
+    writeHeadersAndRows(
+        file, [this, file] { return writeOwnHeader(*file); }, m_blocks.size(), [this] { writeDataRow(); });
 }
 
 bool AmplitudeCsvExporter::writeOwnHeader(const QFile &file)

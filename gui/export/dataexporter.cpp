@@ -120,3 +120,12 @@ void DataExporter::writeRows(qint32 rowCount, const std::function<void()> &write
     }
     finishExport();
 }
+
+void DataExporter::writeHeadersAndRows(QFile *file, const std::function<bool()> &writeOwnHeader, qint32 rowCount,
+                                       const std::function<void()> &writeRow)
+{
+    bindToFile(file);
+    if (m_fileId.isEmpty() || !writeOwnHeader())
+        return;
+    writeRows(rowCount, writeRow);
+}

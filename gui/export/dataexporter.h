@@ -47,6 +47,11 @@ protected:
     // cancel button stops the loop and removes the file; then the final
     // empty line.
     void writeRows(qint32 rowCount, const std::function<void()> &writeRow);
+    // A view exporter's file: the header rows, its own header rows (false
+    // ends the export there), then its rowCount rows as writeRows writes
+    // them.
+    void writeHeadersAndRows(QFile *file, const std::function<bool()> &writeOwnHeader, qint32 rowCount,
+                             const std::function<void()> &writeRow);
     void addGeneralCell(double value) { writer().addCell(generalNumber(value)); }
 
     QString m_fileId;

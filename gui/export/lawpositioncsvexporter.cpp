@@ -42,12 +42,8 @@ LawPositionCsvExporter::LawPositionCsvExporter(QWidget *parent, QList<ViewDataRo
 
 void LawPositionCsvExporter::writeTo(QFile *file)
 {
-    bindToFile(file);
-    if (m_fileId.isEmpty())
-        return;
-    if (!writeOwnHeader(*file))
-        return;
-    writeRows(m_blocks.size(), [this, file] { writeDataRow(*file); });
+    writeHeadersAndRows(
+        file, [this, file] { return writeOwnHeader(*file); }, m_blocks.size(), [this, file] { writeDataRow(*file); });
 }
 
 bool LawPositionCsvExporter::writeOwnHeader(const QFile &file)

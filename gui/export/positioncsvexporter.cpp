@@ -22,12 +22,8 @@ PositionCsvExporter::PositionCsvExporter(QWidget *parent, QList<ViewDataRow> row
 
 void PositionCsvExporter::writeTo(QFile *file)
 {
-    bindToFile(file);
-    if (m_fileId.isEmpty())
-        return;
-    if (!writeOwnHeader(*file))
-        return;
-    writeRows(m_blocks.size(), [this] { writeDataRow(); });
+    writeHeadersAndRows(
+        file, [this, file] { return writeOwnHeader(*file); }, m_blocks.size(), [this] { writeDataRow(); });
 }
 
 bool PositionCsvExporter::writeOwnHeader(const QFile &file)
