@@ -1,5 +1,7 @@
 #include "config/preferences.h"
 
+#include "config/annotationcolumnselection.h"
+
 #include "param/core/paramlocker.h"
 
 #include <QPointer>
@@ -15,6 +17,8 @@ QPointer<PreferencesBase> g_ptrPreferences;
 Preferences::Preferences(hmi::param::Param *parent, const QString &name)
     : PreferencesBase(parent, name)
 {
+    hmi::param::ParamLocker locker;
+    m_ptrAnnotationColumnSelection = new AnnotationColumnSelection(this);
 }
 
 void createPreferences(hmi::param::Param *parent, const QString &name)

@@ -2,14 +2,23 @@
 
 #include "config/preferencesbase.h"
 
+class AnnotationColumnSelection;
+
 // The preferences object of the program: the root's child "prefs", created
-// at parameter-system start-up and destroyed at its shut-down.
+// at parameter-system start-up and destroyed at its shut-down. After the
+// general preferences it holds the choice of the annotation table's columns.
 class Preferences : public PreferencesBase
 {
     Q_OBJECT
 
 public:
     Preferences(hmi::param::Param *parent, const QString &name);
+
+    // The switches of the annotation table's optional columns.
+    AnnotationColumnSelection *annotationColumnSelection() const { return m_ptrAnnotationColumnSelection; }
+
+private:
+    AnnotationColumnSelection *m_ptrAnnotationColumnSelection;
 };
 
 // Under the parameter lock, creates the preferences object as a child of the

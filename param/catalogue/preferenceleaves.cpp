@@ -179,6 +179,12 @@ TrueDefaultBoolLeaf::TrueDefaultBoolLeaf(Param *parent, const QString &name)
     setRegistryKey(name);
 }
 
+TrueDefaultBoolLeaf::TrueDefaultBoolLeaf(Param *parent, const QString &name, bool value)
+    : BoolValueLeaf(parent, name, value)
+{
+    setRegistryKey(name);
+}
+
 TrueDefaultBoolLeafB::TrueDefaultBoolLeafB(Param *parent, const QString &name)
     : BoolValueLeaf(parent, name)
 {

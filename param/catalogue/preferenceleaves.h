@@ -143,13 +143,15 @@ public:
 };
 
 // A flag that starts true with a change stamp, and takes the values
-// registered for its name.
+// registered for its name. Under a node that another transaction holds it
+// stays false. The second constructor starts at the value, unchanged.
 class TrueDefaultBoolLeaf : public BoolValueLeaf
 {
     HMI_PARAM_TYPE(TrueDefaultBoolLeaf, BoolValueLeaf)
 
 public:
     TrueDefaultBoolLeaf(Param *parent, const QString &name);
+    TrueDefaultBoolLeaf(Param *parent, const QString &name, bool value);
 };
 
 // A flag that starts true with a change stamp.

@@ -1,0 +1,73 @@
+#include "gui/annotations/annotationpreferencesdialog.h"
+
+#include "gui/annotations/annotationflagcolumn.h"
+#include "gui/editors/paramlabelcolumn.h"
+
+#include "config/annotationcolumnselection.h"
+#include "config/preferences.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/model/paramtreemodel.h"
+
+#include "support/usermessages.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+qint32 languageValue()
+{
+    hmi::param::ParamLocker locker;
+    auto *prefs = qobject_cast<Preferences *>(hmi::param::ParamSys::rootNode()->findChild(QStringLiteral("prefs")));
+    return prefs ? qint32(prefs->language()->value()) : 0;
+}
+
+} // namespace
+
+AnnotationPreferencesDialog::AnnotationPreferencesDialog(QWidget *parent, const QString &name, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setObjectName(name);
+    resize(500, 500);
+    auto *layout = new QVBoxLayout;
+    setWindowTitle(tr("Annotations columns"));
+    setLayout(layout);
+    m_ptrTree = new QTreeView(this);
+    m_ptrTree->setObjectName(QStringLiteral("annotationColumnTree"));
+    {
+        hmi::param::ParamLocker locker;
+        auto *model =
+            new hmi::param::ParamTreeModel(annotationColumnSettings(), this, QStringLiteral("annotationColumnsModel"));
+        model->setColumns({new hmi::gui::ParamLabelColumn, new AnnotationFlagColumn,
+                           new AnnotationFlagColumn(AnnotationFlagColumn::Description)});
+        m_ptrTree->setModel(model);
+    }
+    m_language = languageValue();
+    m_ptrTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ptrTree->expandAll();
+    m_ptrTree->setAlternatingRowColors(true);
+    m_ptrTree->setMinimumWidth(230);
+    layout->addWidget(m_ptrTree);
+    layout->setSpacing(2);
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    layout->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString AnnotationPreferencesDialog::languageChangedText()
+{
+    return tr("The new language will be used when the program starts again.");
+}
+
+void AnnotationPreferencesDialog::closeEvent(QCloseEvent *event)
+{
+    if (languageValue() != m_language)
+        postUserMessage(UserMessage::Information, languageChangedText());
+    event->accept();
+}
