@@ -29,6 +29,7 @@ void writeFrameRecordSeeds();
 void writeAScanFrameSamplesSeeds();
 void writeBeamTopBandSeeds();
 void writeBeamGridSeeds();
+void writeBoxStatisticsSeeds();
 void writeGateLineSeeds();
 // Frame records behind the settings of a frame-range export, and the files
 // such exports write, read back as reference A-scans.

@@ -39,6 +39,7 @@ int main(int argc, char **argv)
     corpuswriter::writeAScanFrameSamplesSeeds();
     corpuswriter::writeBeamTopBandSeeds();
     corpuswriter::writeBeamGridSeeds();
+    corpuswriter::writeBoxStatisticsSeeds();
     corpuswriter::writeGateLineSeeds();
     corpuswriter::writeFrameRangeExportSeeds();
     corpuswriter::writeReferenceAScanSeeds();

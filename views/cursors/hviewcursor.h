@@ -164,6 +164,12 @@ public:
     void reportFoundCoordinates(const bool &isSecond, const bool &found, CursorMeasurements *point,
                                 const double &coord1, const double &coord2, const double &coord3, const int &stepX,
                                 const int &stepY, const double &amplitude, const double &secondValue);
+    // Stores the record into the point group given (one of the layer's
+    // published points): its two values as the group's data indexes, or its
+    // position pair and depth as its coordinates, at the sample field along
+    // the index axis and the scan position index along the scan axis. The
+    // second flag names the group as the layer's second found point.
+    void setPointRecord(bool isSecond, CursorMeasurements *group, const PointRecord &record);
     // The pending first point's validity while one is pending, else the
     // layer's committed found flag.
     bool firstPointValid() const;

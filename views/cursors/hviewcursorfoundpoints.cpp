@@ -93,6 +93,25 @@ void HViewCursor::reportFoundCoordinates(const bool &isSecond, const bool &found
     reportFoundRecord(isSecond, point, reported);
 }
 
+void HViewCursor::setPointRecord(bool isSecond, CursorMeasurements *group, const PointRecord &record)
+{
+    FoundPointRecord reported;
+    reported.valid = record.valid;
+    if (record.kind == PointRecord::positionAndDepth) {
+        reported.hasCoordinates = true;
+        reported.coord1 = record.position[0];
+        reported.coord2 = record.position[1];
+        reported.coord3 = record.depth;
+    } else {
+        reported.index1 = record.values[0];
+        reported.index2 = record.values[1];
+    }
+    reported.stepX = record.sampleField;
+    reported.stepY = int(record.scanPositionIndex);
+    reported.amplitude = record.amplitude;
+    reportFoundRecord(isSecond, group, reported);
+}
+
 void HViewCursor::reportFoundRecord(bool isSecond, CursorMeasurements *point, const FoundPointRecord &reported)
 {
     bool placed = false;

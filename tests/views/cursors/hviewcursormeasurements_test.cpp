@@ -6,6 +6,7 @@
 #include "document/filenode.h"
 
 #include "config/layers/absdifferencereading.h"
+#include "config/layers/boundedcursorparams.h"
 #include "config/layers/coordinatereadings.h"
 #include "config/layers/cursormeasurements.h"
 #include "config/layers/cursorreadings.h"

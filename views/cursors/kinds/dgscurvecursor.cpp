@@ -10,6 +10,7 @@
 #include "config/configroot.h"
 #include "config/layers/boundedcursorparams.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/layerproperties.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/processing/dataprocessingnode.h"

@@ -7,6 +7,7 @@
 #include "views/types/hviewalpha.h"
 
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
