@@ -35,6 +35,7 @@
 #include "document/filelist.h"
 #include "document/filemodifiedflag.h"
 #include "document/filenode.h"
+#include "document/filenodelookup.h"
 #include "document/live/livedatasource.h"
 
 #include "config/analysisstateleaf.h"
@@ -252,6 +253,11 @@ void QuillonMainWindow::finishStart(const QString &filePath)
     createReactions();
     // The parameter system's messages may come from any thread.
     hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
+    connect(PaletteSync::instance(), &PaletteSync::viewPaletteChanged, this,
+            [this](hmi::param::Param *paletteLeaf, int kind) {
+                if (asksAboutPaletteOf(paletteLeaf))
+                    m_paletteSyncPrompter.onViewPaletteChanged(paletteLeaf, kind);
+            });
     m_ptrTabWidget->slotAddTab();
     handleMessageReceived(filePath);
     const QString myFiles = myFilesPath();
@@ -977,6 +983,22 @@ void QuillonMainWindow::slotLayoutFilesChanged()
 void QuillonMainWindow::slotPalettesChanged(const QString &paletteName)
 {
     PaletteSync::instance()->refreshPalette(paletteName);
+}
+
+bool QuillonMainWindow::asksAboutPaletteOf(hmi::param::Param *paletteLeaf) const
+{
+    QString fileId;
+    try {
+        hmi::param::ParamLocker locker;
+        fileId = findFileNode(paletteLeaf)->objectName();
+    } catch (const HException &) {
+        // An option outside every file: the first window tells the log.
+    }
+    const QuillonMainWindowContainer &windows = mainWindowContainer();
+    const QuillonMainWindow *asking = windows.windowShowing(fileId);
+    if (!asking)
+        asking = windows.mainWindows().value(0, const_cast<QuillonMainWindow *>(this));
+    return asking == this;
 }
 
 void QuillonMainWindow::restoreWindowSettings()
