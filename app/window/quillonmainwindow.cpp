@@ -23,8 +23,10 @@
 #include "gui/actions/cursorpropertyreaction.h"
 #include "gui/actions/deletecursorreaction.h"
 #include "gui/actions/drawniconengine.h"
+#include "gui/actions/palettesdialogreaction.h"
 #include "gui/actions/reaction.h"
 #include "gui/actions/spinboxaction.h"
+#include "gui/actions/syncpalettesreaction.h"
 #include "gui/actions/unlinkcursorreaction.h"
 #include "gui/actions/viewofferreaction.h"
 #include "gui/actions/viewoptionreaction.h"
@@ -402,8 +404,15 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::CursorPropertyReaction(action("cursorprop_triggeredby"), active, Property::TriggeredBy);
     new hmi::gui::ViewOfferReaction(action("view_rulers"), active);
     new hmi::gui::ViewOfferReaction(action("cursor_all"), active);
-    for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows())
-        new hmi::gui::ViewOptionReaction(action(row.action), active, *options, row);
+    for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows()) {
+        if (qstrcmp(row.action, "sync_palettes") == 0)
+            new hmi::gui::SyncPalettesReaction(action(row.action), active, *options, row, m_paletteSyncPrompter);
+        else
+            new hmi::gui::ViewOptionReaction(action(row.action), active, *options, row);
+    }
+    auto *palettes = new hmi::gui::PalettesDialogReaction(action("edit_palettes"), active, *options, *this);
+    connect(palettes, &hmi::gui::PalettesDialogReaction::palettesChanged, this,
+            &QuillonMainWindow::slotPalettesChanged);
     holdDisabledWithoutReaction();
 }
 

@@ -1,6 +1,7 @@
 // The window's palette questions: a view given another palette while another
 // view of its file shows a palette of that kind asks, once, whether every
-// view of the kind gets it; the answer reaches the views.
+// view of the kind gets it; the answer reaches the views. The palette
+// commands open the dialog over the window and ask before synchronising.
 #include "windowfixture.h"
 
 #include "config/views/dataviewoptionkeys.h"
@@ -17,9 +18,15 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 
+#include "gui/actions/syncpalettesreaction.h"
+#include "gui/palettes/palettesdialog.h"
+
 #include "common/boxdriver.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <vector>
 
@@ -68,6 +75,30 @@ TEST_F(MainWindowPalettesTest, aViewsNewPaletteAsksOnceToGiveItToTheOtherViewsOf
     EXPECT_TRUE(driver.seen()[0].text.contains(QStringLiteral("weld")));
     hmi::param::ParamLocker locker;
     EXPECT_EQ(palettes[1]->valueText(), QStringLiteral("weld"));
+}
+
+TEST_F(MainWindowPalettesTest, thePaletteCommandsHaveTheirReceivers)
+{
+    QAction *editor = window->actions().action(QStringLiteral("edit_palettes"));
+    ASSERT_TRUE(editor->isEnabled());
+    QWidget *parent = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<PalettesDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        parent = dialog->parentWidget();
+        dialog->close();
+    });
+    poll.start(10);
+    editor->trigger();
+    ASSERT_TRUE(processEventsUntil([&parent] { return parent != nullptr; }));
+    EXPECT_EQ(parent, window.get());
+    EXPECT_NE(window->actions()
+                  .action(QStringLiteral("sync_palettes"))
+                  ->findChild<hmi::gui::SyncPalettesReaction *>(QString(), Qt::FindDirectChildrenOnly),
+              nullptr);
 }
 
 } // namespace

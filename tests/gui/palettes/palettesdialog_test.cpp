@@ -130,6 +130,28 @@ TEST_F(PalettesDialogTest, savingANewPaletteAsATakenNameGivesItACopyNameAndTheNe
     dialog->savePaletteAs();
     EXPECT_EQ(filesInFolder().size(), 3);
     EXPECT_TRUE(changed.isEmpty());
+
+    // A file of a free name that no palette lists still takes its number;
+    // what a file name cannot hold is left out of it.
+    {
+        QFile(QDir(folder).filePath(QStringLiteral("Free.xml"))).open(QIODevice::WriteOnly);
+    }
+    const struct
+    {
+        QString typed;
+        QString expectedFile;
+    } names[] = {
+        {QStringLiteral("Free"), QStringLiteral("Free2.xml")},
+        {QStringLiteral("a/b:c?"), QStringLiteral("abc.xml")},
+    };
+    for (const auto &name : names) {
+        SCOPED_TRACE(name.typed.toStdString());
+        dialog->resetToNewPalette();
+        answerNextName(name.typed);
+        dialog->savePaletteAs();
+        ASSERT_TRUE(paletteRegistry().contains(name.typed));
+        EXPECT_EQ(paletteRegistry().find(name.typed)->filePath, QDir(folder).filePath(name.expectedFile));
+    }
 }
 
 TEST_F(PalettesDialogTest, aSaveInTheHalfModeWritesTheMirroredFullTableAndKeepsTheFourthColour)
