@@ -3,9 +3,12 @@
 #include "gui/actions/activeviewoptions.h"
 #include "gui/palettes/palettesdialog.h"
 
+#include "views/framework/palettesync.h"
+
 #include "config/preferencesbase.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
+#include "config/views/dataviewparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -61,8 +64,16 @@ void PalettesDialogReaction::onTriggered()
     connect(&dialog, &PalettesDialog::palettesChanged, this, &PalettesDialogReaction::palettesChanged);
     dialog.exec();
     hmi::param::ParamLocker locker;
-    if (hmi::param::Leaf *palette = activePalette(m_options))
-        palette->markChanged();
+    hmi::param::Leaf *palette = activePalette(m_options);
+    if (!palette)
+        return;
+    // The view repaints; unwatched meanwhile, its unchanged choice asks
+    // nobody whether it should spread.
+    auto *view = dynamic_cast<DataViewParams *>(palette->parentParam()->parentParam());
+    unwatchPaletteForSync(view);
+    palette->markChanged();
+    hmi::param::ParamSys::commitOrRejectPending();
+    watchPaletteForSync(view);
 }
 
 } // namespace gui

@@ -352,6 +352,12 @@ void PalettesDialog::newPalette()
         resetToNewPalette();
 }
 
+void PalettesDialog::reject()
+{
+    if (maybeSaveChanges())
+        QDialog::reject();
+}
+
 void PalettesDialog::closeEvent(QCloseEvent *event)
 {
     if (maybeSaveChanges())

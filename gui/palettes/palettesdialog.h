@@ -70,6 +70,9 @@ public slots:
     void chooseSpecialColor();
     void updateWindowTitle();
 
+    // Escape as the close button: the unsaved-changes question first.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,6 +1,7 @@
 // The palette commands of a window: the palettes dialog opens on the active
 // 2D view's palette and makes that view repaint afterwards, or on the
-// default palette and marks nothing while a 3D view or no view is active;
+// default palette and marks nothing while a 3D view or no view is active,
+// and the repaint asks nothing about spreading the palette;
 // the synchronisation asks first and changes nothing unless answered Yes.
 #include "gui/actions/activeobjects.h"
 #include "gui/actions/activeviewoptions.h"
@@ -90,6 +91,8 @@ protected:
         }
         view3dId = file->liveDataSource()->views()->append(View3DParams::typeName())->objectName();
         hmi::param::ParamSys::commitOrRejectPending();
+        for (Leaf *palette : palettes)
+            watchPaletteForSync(static_cast<DataViewParams *>(palette->parentParam()->parentParam()));
     }
 
     void TearDown() override
@@ -150,6 +153,8 @@ TEST_F(PaletteCommandsTest, theDialogOpensOnTheActive2DViewsPaletteAndMarksOnlyT
         {"a 3D view", view3dId, kDefault, {0, 0, 0}},
         {"no view", QString(), kDefault, {0, 0, 0}},
     };
+    int relayed = 0;
+    QObject::connect(PaletteSync::instance(), &PaletteSync::viewPaletteChanged, &window, [&relayed] { ++relayed; });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         activate(c.viewId);
@@ -180,6 +185,7 @@ TEST_F(PaletteCommandsTest, theDialogOpensOnTheActive2DViewsPaletteAndMarksOnlyT
         EXPECT_EQ(objectName, QStringLiteral("palettesDialog"));
         EXPECT_EQ(parent, &window);
         EXPECT_EQ(told, c.told);
+        EXPECT_EQ(relayed, 0) << "the repaint is no new choice of palette";
         EXPECT_EQ(names(), std::vector<QString>({kWeld, kDefault, kDefault}));
         for (const auto &connection : connections)
             QObject::disconnect(connection);

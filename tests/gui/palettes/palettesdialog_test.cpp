@@ -212,13 +212,19 @@ TEST_F(PalettesDialogTest, theSaveOfTheUnsavedChangesQuestionStoresTheShownPalet
     EXPECT_EQ(readPalette(QDir(folder).filePath(QStringLiteral("Fresh.xml"))).name, QStringLiteral("Fresh"));
     EXPECT_EQ(selectedName(), QStringLiteral("Second"));
 
-    // Cancel keeps the edits and the shown palette.
+    // Cancel keeps the edits and the shown palette, also for Escape.
     dialog->selectPalette(QStringLiteral("First"));
     editShownPalette();
     driver.setHandler(BoxDriver::clickingRole(QMessageBox::RejectRole));
     dialog->selectPalette(QStringLiteral("Second"));
     EXPECT_TRUE(scale()->isModified());
     EXPECT_EQ(bytesOf(second.filePath), secondBytes);
+    const int asked = driver.seen().size();
+    dialog->show();
+    dialog->reject();
+    EXPECT_EQ(driver.seen().size(), asked + 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(scale()->isModified());
 }
 
 TEST_F(PalettesDialogTest, aRenameMovesTheEntryAndKeepsTheFileButNeverOntoAnotherPalette)
