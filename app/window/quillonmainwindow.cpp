@@ -23,8 +23,10 @@
 #include "gui/actions/cursorpropertyreaction.h"
 #include "gui/actions/deletecursorreaction.h"
 #include "gui/actions/drawniconengine.h"
+#include "gui/actions/palettesdialogreaction.h"
 #include "gui/actions/reaction.h"
 #include "gui/actions/spinboxaction.h"
+#include "gui/actions/syncpalettesreaction.h"
 #include "gui/actions/unlinkcursorreaction.h"
 #include "gui/actions/viewofferreaction.h"
 #include "gui/actions/viewoptionreaction.h"
@@ -35,6 +37,7 @@
 #include "document/filelist.h"
 #include "document/filemodifiedflag.h"
 #include "document/filenode.h"
+#include "document/filenodelookup.h"
 #include "document/live/livedatasource.h"
 
 #include "config/analysisstateleaf.h"
@@ -252,6 +255,11 @@ void QuillonMainWindow::finishStart(const QString &filePath)
     createReactions();
     // The parameter system's messages may come from any thread.
     hmi::param::ParamSys::connectErrorSignal(statusBar(), SLOT(showMessage(QString, int)));
+    connect(PaletteSync::instance(), &PaletteSync::viewPaletteChanged, this,
+            [this](hmi::param::Param *paletteLeaf, int kind) {
+                if (asksAboutPaletteOf(paletteLeaf))
+                    m_paletteSyncPrompter.onViewPaletteChanged(paletteLeaf, kind);
+            });
     m_ptrTabWidget->slotAddTab();
     handleMessageReceived(filePath);
     const QString myFiles = myFilesPath();
@@ -396,8 +404,15 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::CursorPropertyReaction(action("cursorprop_triggeredby"), active, Property::TriggeredBy);
     new hmi::gui::ViewOfferReaction(action("view_rulers"), active);
     new hmi::gui::ViewOfferReaction(action("cursor_all"), active);
-    for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows())
-        new hmi::gui::ViewOptionReaction(action(row.action), active, *options, row);
+    for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows()) {
+        if (qstrcmp(row.action, "sync_palettes") == 0)
+            new hmi::gui::SyncPalettesReaction(action(row.action), active, *options, row, m_paletteSyncPrompter);
+        else
+            new hmi::gui::ViewOptionReaction(action(row.action), active, *options, row);
+    }
+    auto *palettes = new hmi::gui::PalettesDialogReaction(action("edit_palettes"), active, *options, *this);
+    connect(palettes, &hmi::gui::PalettesDialogReaction::palettesChanged, this,
+            &QuillonMainWindow::slotPalettesChanged);
     holdDisabledWithoutReaction();
 }
 
@@ -977,6 +992,22 @@ void QuillonMainWindow::slotLayoutFilesChanged()
 void QuillonMainWindow::slotPalettesChanged(const QString &paletteName)
 {
     PaletteSync::instance()->refreshPalette(paletteName);
+}
+
+bool QuillonMainWindow::asksAboutPaletteOf(hmi::param::Param *paletteLeaf) const
+{
+    QString fileId;
+    try {
+        hmi::param::ParamLocker locker;
+        fileId = findFileNode(paletteLeaf)->objectName();
+    } catch (const HException &) {
+        // An option outside every file: the first window tells the log.
+    }
+    const QuillonMainWindowContainer &windows = mainWindowContainer();
+    const QuillonMainWindow *asking = windows.windowShowing(fileId);
+    if (!asking)
+        asking = windows.mainWindows().value(0, const_cast<QuillonMainWindow *>(this));
+    return asking == this;
 }
 
 void QuillonMainWindow::restoreWindowSettings()

@@ -3,6 +3,8 @@
 #include "app/frames/windowcontext.h" // embedded member
 #include "app/window/actionsqln.h"    // embedded member
 
+#include "gui/palettes/palettesyncprompter.h" // embedded member
+
 #include <QList>
 #include <QMainWindow> // base class
 #include <QPointer>
@@ -184,6 +186,10 @@ private:
     // Under the lock: the window's sheets stored into the node when the
     // suffix is that of a data file.
     void storeSheetLayout(FileNode &file, const QString &suffix);
+    // Whether this window asks about a change of the palette option: the
+    // window that shows the option's file does, else the first window, so
+    // that one change is asked about once.
+    bool asksAboutPaletteOf(hmi::param::Param *paletteLeaf) const;
 
     // The central widget, which setCentralWidget would delete.
     QPointer<MainTabWidget> m_ptrTabWidget;
@@ -209,4 +215,5 @@ private:
     hmi::gui::ActionsQLN m_actions;
     // After the registry, which it refers to.
     WindowContext m_context;
+    PaletteSyncPrompter m_paletteSyncPrompter;
 };

@@ -100,6 +100,13 @@ void PaletteScaleWidget::setPoints(const QGradientStops &points, bool symmetric)
     m_gradientDirty = true;
     m_ticksDirty = true;
     update();
+    setModified(false);
+}
+
+void PaletteScaleWidget::setModified(bool modified)
+{
+    m_modified = modified;
+    emit modifiedChanged();
 }
 
 void PaletteScaleWidget::setSymmetric(bool symmetric)
@@ -321,8 +328,8 @@ void PaletteScaleWidget::mouseMoveEvent(QMouseEvent *event)
         point.second->place(handleRect(point.first));
         m_gradientDirty = true;
     }
-    m_modified = true;
     update();
+    setModified(true);
 }
 
 void PaletteScaleWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -415,6 +422,6 @@ void PaletteScaleWidget::placeHandles()
 
 void PaletteScaleWidget::userChanged()
 {
-    m_modified = true;
+    setModified(true);
     emit changed();
 }

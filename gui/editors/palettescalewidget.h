@@ -32,7 +32,8 @@ public:
     ~PaletteScaleWidget() override;
 
     // Positions are normalised by their smallest and largest; fewer than two
-    // points, or points all at one position, change nothing.
+    // points, or points all at one position, change nothing. New points are
+    // not modified.
     void setPoints(const QGradientStops &points, bool symmetric);
     void setSymmetric(bool symmetric);
     QGradientStops colorTable() const;
@@ -48,6 +49,8 @@ public:
     // The widget takes the dialog; the one it had goes.
     void setColorDialog(QColorDialog *dialog);
     bool isModified() const { return m_modified; }
+    // Sets or clears the flag of the user's edits, and tells so.
+    void setModified(bool modified);
 
 public slots:
     void setPointColor(int index, const QColor &color);
@@ -56,6 +59,8 @@ public slots:
 signals:
     void changed();
     void pointDoubleClicked(int index);
+    // The modified flag was set or cleared.
+    void modifiedChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -72,7 +72,12 @@ QString PaletteFile::elementName()
 
 QString PaletteFile::filePattern()
 {
-    return QStringLiteral("*.xml");
+    return QLatin1Char('*') + fileSuffix();
+}
+
+QString PaletteFile::fileSuffix()
+{
+    return QStringLiteral(".xml");
 }
 
 QDomElement writePaletteElement(QDomDocument &document, const PaletteRecord &record)

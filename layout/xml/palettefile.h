@@ -20,6 +20,8 @@ constexpr double kPositionScale = 2.0;
 QString elementName();
 // The names of the palette files in a folder.
 QString filePattern();
+// The suffix of a palette file's name, with its dot.
+QString fileSuffix();
 
 } // namespace PaletteFile
 

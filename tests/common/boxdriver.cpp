@@ -63,6 +63,20 @@ BoxDriver::Handler BoxDriver::clicking(int standardButton)
     };
 }
 
+BoxDriver::Handler BoxDriver::clickingRole(int role)
+{
+    return [role](QMessageBox *box) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ButtonRole(role)) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the box has no button of role " << role << ": " << box->text().toStdString();
+        box->done(-1);
+    };
+}
+
 void BoxDriver::poll()
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -45,6 +45,9 @@ public:
     static void clickFirstButton(QMessageBox *box);
     // A handler that clicks the given standard button.
     static Handler clicking(int standardButton);
+    // A handler that clicks the first button of the role (QMessageBox's
+    // ButtonRole), for boxes of buttons of their own.
+    static Handler clickingRole(int role);
 
 private:
     void poll();

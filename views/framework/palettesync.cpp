@@ -147,20 +147,26 @@ void PaletteSync::refreshViews(const QString *name)
 
 void PaletteSync::onPaletteLeafAffected()
 {
-    ParamLocker locker;
     auto *leaf = qobject_cast<Param *>(sender());
-    Param *options = leaf ? leaf->parentParam() : nullptr;
-    if (!options)
-        return;
-    // A palette option outside a view has no kind to tell; the slot runs from
-    // the event loop, so the fault is logged rather than thrown.
-    auto *view = dynamic_cast<DataViewParams *>(options->parentParam());
-    if (!view) {
-        logError(QStringLiteral("%1: the palette option's group %2 belongs to no 2-D view; its change is not relayed")
-                     .arg(options->pathText(), options->objectName()));
-        return;
+    int kind = 0;
+    {
+        ParamLocker locker;
+        Param *options = leaf ? leaf->parentParam() : nullptr;
+        if (!options)
+            return;
+        // A palette option outside a view has no kind to tell; the slot runs
+        // from the event loop, so the fault is logged rather than thrown.
+        auto *view = dynamic_cast<DataViewParams *>(options->parentParam());
+        if (!view) {
+            logError(
+                QStringLiteral("%1: the palette option's group %2 belongs to no 2-D view; its change is not relayed")
+                    .arg(options->pathText(), options->objectName()));
+            return;
+        }
+        kind = palettesync::paletteKindOf(*view);
     }
-    emit viewPaletteChanged(leaf, palettesync::paletteKindOf(*view));
+    // Told without the lock: a receiver may ask the user.
+    emit viewPaletteChanged(leaf, kind);
 }
 
 void watchPaletteForSync(DataViewParams *view)

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 
+#include <functional> // the walk's visitor
+
 class DataViewParams;
 
 namespace hmi {
 namespace param {
+class Leaf;
 class Param;
 } // namespace param
 } // namespace hmi
@@ -64,3 +67,20 @@ private:
 void watchPaletteForSync(DataViewParams *view);
 // Ends every relay of the view's palette option; harmless when there is none.
 void unwatchPaletteForSync(DataViewParams *view);
+
+// What the walks of the synchroniser and of whoever asks about palettes share;
+// each runs under the parameter lock.
+namespace palettesync {
+
+// Every 2-D view of every open file: files in list order, views in child
+// order.
+void forEachDataView(const std::function<void(DataViewParams &)> &visit);
+// The view's palette option, and whether it is shown at all.
+hmi::param::Leaf *paletteLeaf(const DataViewParams &view);
+bool isApplicable(const DataViewParams &view);
+int paletteKindOf(const DataViewParams &view);
+// Writes the name as a change of its own: new stamp, observers told. A leaf
+// held by another transaction, or already holding the name, keeps its value.
+void writeName(hmi::param::Leaf &leaf, const QString &name);
+
+} // namespace palettesync
