@@ -12,7 +12,7 @@ namespace {
 constexpr quint32 kLightBackground = 0xFFFFFFFFu;
 constexpr quint32 kLightForeground = 0xFF000000u;
 
-const hmi::param::UiPaletteChoice *currentPalette()
+hmi::param::UiPaletteChoice *currentPalette()
 {
     hmi::param::Param *root = hmi::param::ParamSys::rootNode();
     const auto *preferences = root && root->hasChild(QStringLiteral("prefs"))
@@ -22,6 +22,11 @@ const hmi::param::UiPaletteChoice *currentPalette()
 }
 
 } // namespace
+
+hmi::param::Param *themePreference()
+{
+    return currentPalette();
+}
 
 quint32 currentThemeBackgroundRgb()
 {

@@ -3,6 +3,7 @@
 #include "config/fmc/fmcproberecord.h"
 #include "config/fmc/fmcreconstructionnodes.h"
 #include "config/fmc/fmcscanparams.h"
+#include "config/scan/acquisitiondatareading.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanrecord.h"
 #include "config/tfm/fmcacquisitiongroup.h"
@@ -12,8 +13,10 @@
 #include "param/core/paramlocker.h"
 
 #include "support/hexception.h"
+#include "support/logging.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
 
 #include <cmath>
 #include <exception>
@@ -302,6 +305,29 @@ void FmcAlignedSampleCountLeaf::attach(FmcSampleIndexTable *table)
     hmi::param::ParamLocker locker;
     m_table = table;
     addDependency(table);
+}
+
+QDomElement FmcAlignedSampleCountLeaf::writeXml(hmi::param::XmlSnapshot &snapshot)
+{
+    return ComputedCountLeaf::Base::writeXml(snapshot);
+}
+
+void FmcAlignedSampleCountLeaf::readXml(const QDomElement &element)
+{
+    hmi::param::ParamLocker locker;
+    readChildrenXml(element);
+    if (!AcquisitionDataReading::holdsAcquisitionData(this))
+        return;
+    bool read = false;
+    const uint count = element.attribute(QStringLiteral("value")).toUInt(&read);
+    if (!read || count > maximum()) {
+        logWarning(QStringLiteral("%1: the data file stores no sample count it can take, the count stays %2")
+                       .arg(path())
+                       .arg(value()));
+        return;
+    }
+    setComputedValue(count);
+    invalidate();
 }
 
 bool FmcAlignedSampleCountLeaf::recompute()

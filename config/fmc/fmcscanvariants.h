@@ -86,7 +86,9 @@ LawRecords makeFmcElementRecords(const QVector<int> &openings, int roundTripTime
 
 // The samples every element of an FMC scan records: the recording window's
 // span rounded up to a multiple of 4. Left as it is while the
-// configuration holds recorded data or loads, and 0 until attached.
+// configuration holds recorded data or loads, and 0 until attached. The
+// count is stored with the file, and a data file's count is read back: it
+// is the length of the A-scans the file holds.
 class FmcAlignedSampleCountLeaf final : public FmcAlignedSampleCount
 {
 public:
@@ -94,6 +96,9 @@ public:
     ~FmcAlignedSampleCountLeaf() override;
 
     void attach(FmcSampleIndexTable *table);
+
+    QDomElement writeXml(hmi::param::XmlSnapshot &snapshot) override;
+    void readXml(const QDomElement &element) override;
 
 protected:
     bool recompute() override;

@@ -1,5 +1,7 @@
 #include "config/scan/acquisitiondatareading.h"
 
+#include "config/scan/scanconfig.h"
+
 #include "param/core/findconfigroot.h"
 
 #include "support/hexception.h"
@@ -37,4 +39,17 @@ AcquisitionDataReading::Reading AcquisitionDataReading::readingOf(const hmi::par
             return scope->m_dataFile ? ReadFromDataFile : ReadFromConfigurationFile;
     }
     return NotBeingRead;
+}
+
+bool AcquisitionDataReading::holdsAcquisitionData(const hmi::param::Param *node)
+{
+    switch (readingOf(node)) {
+    case ReadFromDataFile:
+        return true;
+    case ReadFromConfigurationFile:
+        return false;
+    case NotBeingRead:
+        break;
+    }
+    return ScanConfig::holdsAcquisitionData(node);
 }

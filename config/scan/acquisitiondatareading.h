@@ -30,6 +30,9 @@ public:
     // How the node's configuration root is being read in this thread, by
     // the innermost scope of that root.
     static Reading readingOf(const hmi::param::Param *node);
+    // Whether the node's file holds acquisition data: while the file is
+    // read, by its kind; otherwise by its configuration's flag.
+    static bool holdsAcquisitionData(const hmi::param::Param *node);
 
 private:
     const hmi::param::Param *m_configRoot;

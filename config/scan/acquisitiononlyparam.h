@@ -1,7 +1,6 @@
 #pragma once
 
 #include "config/scan/acquisitiondatareading.h" // the loader's scope
-#include "config/scan/scanconfig.h"             // holdsAcquisitionData
 
 #include "param/core/paramlocker.h"
 #include "param/core/typepath.h"
@@ -28,18 +27,5 @@ public:
     }
 
 protected:
-    // Whether the file holds acquisition data: while the file is read, by
-    // its kind; otherwise by its configuration's flag.
-    bool holdsAcquisitionData() const
-    {
-        switch (AcquisitionDataReading::readingOf(this)) {
-        case AcquisitionDataReading::ReadFromDataFile:
-            return true;
-        case AcquisitionDataReading::ReadFromConfigurationFile:
-            return false;
-        case AcquisitionDataReading::NotBeingRead:
-            break;
-        }
-        return ScanConfig::holdsAcquisitionData(this);
-    }
+    bool holdsAcquisitionData() const { return AcquisitionDataReading::holdsAcquisitionData(this); }
 };

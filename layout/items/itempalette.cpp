@@ -1,9 +1,9 @@
 #include "layout/items/itempalette.h"
 
+#include "config/currenttheme.h"
+
 #include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
-#include "param/core/standardnames.h"
 #include "param/enums/interfacepalette.h"
 
 #include "support/productcolorscheme.h"
@@ -12,9 +12,7 @@
 
 hmi::param::Param *uiPalettePreference()
 {
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    hmi::param::Param *preferences = root ? root->findChild(hmi::param::StandardNames::prefs()) : nullptr;
-    return preferences ? preferences->findChild(QStringLiteral("uiPalette")) : nullptr;
+    return themePreference();
 }
 
 ItemTheme currentItemTheme()

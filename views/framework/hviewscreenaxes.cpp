@@ -10,6 +10,7 @@
 
 #include "config/configroot.h"
 #include "config/currenttheme.h"
+#include "config/fmc/fmcscanparams.h"
 #include "config/layers/axispair.h"
 #include "config/layers/sourcescan.h"
 #include "config/preferencesbase.h"
@@ -193,8 +194,12 @@ bool HView::readMappingSettings(bool &hookDue, ViewNodeOptions &options)
     }
 
     // The conversions divide by both counts: a scan without samples or
-    // beams keeps one of each and shows the no-data colour.
-    const quint32 samples = quint32(std::max(scan.sampleCount(), 1));
+    // beams keeps one of each and shows the no-data colour. An FMC scan's
+    // beams are the runs of the TFM grid's depth points that its fixed
+    // layout places, not its recorded A-scans.
+    auto *fmcParams = dynamic_cast<FmcScanParams *>(config);
+    const int perBeam = fmcParams ? fmcParams->tfmComputedCountSecond() : scan.sampleCount();
+    const quint32 samples = quint32(std::max(perBeam, 1));
     if (samples != mapping.sampleCount) {
         mapping.sampleCount = samples;
         m_geometry.firstIndex = 0;

@@ -5,6 +5,7 @@
 #include "views/framework/changeflagleaf.h"
 #include "views/framework/datamappinglookups.h"
 
+#include "config/currenttheme.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
@@ -49,6 +50,9 @@ void CircularRulerItem::bind(const QString &fileKey, const QString &scanKey, con
         DataViewParams *view = m_keys.viewParams();
         if (view) {
             m_ptrTrigger->watch(view->options()->child(QLatin1String(dataviewoptionkeys::circularRuler)));
+            // The labels take the theme's colours.
+            if (hmi::param::Param *palette = themePreference())
+                m_ptrTrigger->watch(palette);
             if (KindTaggedNode *scan = m_keys.scan()) {
                 if (hmi::param::Param *table =
                         scan->child(QLatin1String(circularruleritemdetail::beamGeometryTableKey)))

@@ -11,8 +11,8 @@ class ChangeFlagLeaf;
 // beam labels just beyond the ends of the beams. The view gives it the
 // scale (scene units per viewport pixel) whenever it re-centres, so that
 // the labels keep their distance in pixels at every zoom; a scale of 0
-// draws no ruler. It rebuilds when the option or the scan's beam geometry
-// changes, and tells rulerChanged after every rebuild, since the view's
+// draws no ruler. It rebuilds when the option, the scan's beam geometry or
+// the colour theme the labels are drawn in changes, and tells rulerChanged after every rebuild, since the view's
 // scene bounds hold its labels. GUI thread only.
 class CircularRulerItem : public QGraphicsObject
 {
@@ -26,8 +26,8 @@ public:
     explicit CircularRulerItem(QGraphicsItem *parent = nullptr);
     ~CircularRulerItem() override;
 
-    // Watches the view's option and the scan's geometry (nothing for a view
-    // node of another type), then rebuilds.
+    // Watches the view's option, the scan's geometry and the colour theme
+    // (nothing for a view node of another type), then rebuilds.
     void bind(const QString &fileKey, const QString &scanKey, const QString &viewKey);
     void setScale(double scale);
     double scale() const { return m_scale; }

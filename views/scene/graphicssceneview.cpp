@@ -18,6 +18,7 @@
 #include "views/framework/hviewlock.h"
 #include "views/framework/hviewstagedescriptor.h"
 #include "views/framework/hviewwidget.h"
+#include "views/framework/optionenabledflag.h"
 #include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
 #include "views/framework/viewgeometry.h"
@@ -306,6 +307,7 @@ void GraphicsSceneView::refreshDisplaySettings()
 {
     try {
         HView::refreshDisplaySettings();
+        followInterfaceTracking();
     } catch (const std::exception &error) {
         logError(QStringLiteral("The scene view %1 of file %2 did not take its display settings: %3")
                      .arg(viewKey(), fileKey(), QString::fromLocal8Bit(error.what())));
@@ -322,6 +324,14 @@ void GraphicsSceneView::refreshDisplaySettings()
     }
     if (d->graphicsView)
         d->graphicsView->setKeepAspectRatio(keep);
+}
+
+void GraphicsSceneView::followInterfaceTracking()
+{
+    ParamLocker locker;
+    KindTaggedNode *scan = fileNode()->configRoot()->scans()->typedChild(scanKey());
+    setOptionEnabled(optionLeaf(viewParams(), dataviewoptionkeys::iftCulling),
+                     scan->scanParameters()->iftActive()->value());
 }
 
 void GraphicsSceneView::requestRelayout()

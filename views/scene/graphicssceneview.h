@@ -123,6 +123,10 @@ private:
     // Under the view lock: the sample buffer sized to the scan's beams and
     // samples, within the line-buffer limit.
     void resetDataBuffer();
+    // Interface culling is available while the scan tracks the interface:
+    // the option's enabled flag follows the scan's switch, and only a
+    // change is told. Takes the parameter lock.
+    void followInterfaceTracking();
     void mappingChanged();
     // Centres on the rectangle and gives the ruler its scale.
     void centreAndScale(const QRectF &rect);

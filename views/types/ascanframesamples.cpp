@@ -5,10 +5,6 @@
 #include <QByteArray>
 #include <QtEndian>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
 namespace ascanframesamples {
 
 namespace {
@@ -64,22 +60,21 @@ bool readImageColumn(const QByteArray &frame, quint32 group, int column, int col
         *why = QStringLiteral("column %1 is not one of the %2 columns of the image").arg(column).arg(columns);
         return false;
     }
-    const char *area = header.sampleArea();
-    const qint64 available = qint64(frame.constData() + frame.size() - area);
-    const qint64 needed = qint64(columns) * rows * qint64(sizeof(float));
+    const qint64 available = qint64(header.beamCount()) * header.samplesPerBeam();
+    const qint64 needed = qint64(columns) * rows;
     if (needed > available) {
-        *why = QStringLiteral("the image of %1 × %2 values does not lie inside the frame").arg(columns).arg(rows);
+        *why = QStringLiteral("the image of %1 × %2 samples does not lie inside the %3 samples of group %4")
+                   .arg(columns)
+                   .arg(rows)
+                   .arg(available)
+                   .arg(group);
         return false;
     }
-    const char *first = area + qint64(column) * rows * qint64(sizeof(float));
+    const char *first = header.sampleArea() + 2 * qint64(column) * rows;
     QVector<qint16> values(rows);
-    for (int r = 0; r < rows; ++r) {
-        const quint32 bits = qFromLittleEndian<quint32>(first + qint64(r) * qint64(sizeof(float)));
-        float value = 0.0f;
-        std::memcpy(&value, &bits, sizeof value);
-        // Values beyond the 16-bit range, or not numbers, would not convert.
-        values[r] = std::isfinite(value) ? qint16(std::clamp(std::trunc(value), -32768.0f, 32767.0f)) : qint16(0);
-    }
+    // The address may be odd: read little-endian, byte-wise.
+    for (int r = 0; r < rows; ++r)
+        values[r] = qFromLittleEndian<qint16>(first + 2 * qint64(r));
     *samples = values;
     return true;
 }

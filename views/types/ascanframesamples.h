@@ -14,8 +14,10 @@ namespace ascanframesamples {
 
 // The S 16-bit samples of beam `beam` of group `group`.
 bool readBeam(const QByteArray &frame, quint32 group, int beam, QVector<qint16> *samples, QString *why);
-// Column `column` of a reconstructed image of `columns` × `rows` 32-bit
-// floats stored column after column, each value truncated to an int16.
+// Column `column` of an image of `columns` × `rows` 16-bit samples stored
+// column after column in the group's samples, as an FMC scan's fixed layout
+// places its beams: the `rows` samples from column × rows on. The whole
+// image lies within the group's samples.
 bool readImageColumn(const QByteArray &frame, quint32 group, int column, int columns, int rows,
                      QVector<qint16> *samples, QString *why);
 

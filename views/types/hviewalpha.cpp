@@ -9,6 +9,7 @@
 #include "views/framework/imageconstants.h"
 #include "views/framework/layerpointplace.h"
 #include "views/framework/levellookups.h"
+#include "views/framework/optionenabledflag.h"
 #include "views/framework/rectificationmode.h"
 #include "views/framework/renderstagekind.h"
 #include "views/framework/renderstate.h"
@@ -47,7 +48,6 @@
 #include "config/scantypes/scanconfigmemberalpha.h"
 #include "config/scantypes/scanmembergroup.h"
 #include "config/scantypes/tofdscanconfig.h"
-#include "config/tfm/tfmbox.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
@@ -120,16 +120,6 @@ bool boolOption(DataViewParams *params, const char *key)
 double memberDouble(KindTaggedNode *scan, const char *key)
 {
     return readingValue(scan->child(QLatin1String(key))).toDouble();
-}
-
-// The option's enabled flag takes the value, the option marked changed
-// when it flips.
-void setOptionEnabled(hmi::param::Param *option, bool enabled)
-{
-    if (option->isActiveFlag() == enabled)
-        return;
-    option->setActive(enabled);
-    option->notifyChanged();
 }
 
 // The TOFD indicators: the straightening window and the removal zone.
@@ -434,9 +424,9 @@ void HViewAlpha::currentAScanSamples(QVector<qint16> *samples)
     QString why;
     bool read = false;
     if (auto *fmc = dynamic_cast<FmcScanParams *>(scan->scanParameters())) {
-        const TfmBox box = fmc->refreshedComputedData();
-        read = ascanframesamples::readImageColumn(bytes, quint32(group), beam, box.columnCount(), box.rowCount(),
-                                                  samples, &why);
+        // The beam as the view shows it: the run its fixed layout places.
+        read = ascanframesamples::readImageColumn(bytes, quint32(group), beam, fmc->tfmComputedCountFirst(),
+                                                  fmc->tfmComputedCountSecond(), samples, &why);
     } else {
         read = ascanframesamples::readBeam(bytes, quint32(group), beam, samples, &why);
     }

@@ -162,6 +162,7 @@ void FmcDataFileTest::writeDataFile(const QString &path)
     writtenSetup = params->tfmSetup()->setup();
     aScanLength = params->gateSpan();
     ASSERT_GT(aScanLength, 0);
+    writtenSampleCount = params->element()->child(QStringLiteral("amplitudesPerBeamPulser"))->variantValue().toInt();
     ScanRecord record;
     FmcProbeRecord transmitting;
     FmcProbeRecord receiving;

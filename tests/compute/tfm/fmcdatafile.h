@@ -76,6 +76,8 @@ protected:
     // What the written file's scan computed.
     TfmSetup writtenSetup;
     int aScanLength = 0;
+    // The scan's count of samples an element records, as written.
+    int writtenSampleCount = 0;
     double samplesPerMicrosecond = 0.0;
     double velocity = 0.0;
 

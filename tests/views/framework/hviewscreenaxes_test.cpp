@@ -11,6 +11,7 @@
 #include "document/live/livedatasource.h"
 
 #include "config/configroot.h"
+#include "config/fmc/fmcscanparams.h"
 #include "config/layers/axispair.h"
 #include "config/layers/sourcescan.h"
 #include "config/preferencesbase.h"
@@ -262,8 +263,12 @@ TEST_F(HViewScreenAxesTest, TheSetUpReadsTheScanIntoTheMapping)
         const bool fmc = c.kind == FmcScanKind;
         EXPECT_FLOAT_EQ(mapping.sampleStart, float(fmc ? scan()->scanStart() : source.startValue()));
         EXPECT_FLOAT_EQ(mapping.sampleEnd, float(fmc ? scan()->scanStart() + scan()->scanExtent() : source.stopPath()));
-        // Both counts stay at least 1: the conversions divide by them.
-        EXPECT_EQ(mapping.sampleCount, quint32(std::max(source.sampleCount(), 1)));
+        // Both counts stay at least 1: the conversions divide by them. A
+        // full matrix capture's beams are the runs of its grid's depth
+        // points that its fixed layout places.
+        const int samples = fmc ? dynamic_cast<FmcScanParams &>(*scan()->scanParameters()).tfmComputedCountSecond()
+                                : source.sampleCount();
+        EXPECT_EQ(mapping.sampleCount, quint32(std::max(samples, 1)));
         EXPECT_EQ(mapping.beamCount, quint32(std::max(scan()->beamCount(), 1)));
         EXPECT_EQ(view.geometry().lastIndex, int(mapping.sampleCount) - 1);
         EXPECT_EQ(view.geometry().endIndex, int(mapping.beamCount) - 1);

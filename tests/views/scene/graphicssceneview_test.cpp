@@ -13,9 +13,17 @@
 
 #include "document/stages/frameselection.h"
 
+#include "config/analysisstateleaf.h"
+#include "config/configroot.h"
 #include "config/layers/cursorreadings.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanconfig.h"
+#include "config/scan/scanlist.h"
+
+#include "param/enums/analysisstate.h"
 
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QVector2D>
 #include <QWheelEvent>
 
@@ -207,6 +215,45 @@ TEST_F(GraphicsSceneViewTest, aRefreshOfAZoomedViewKeepsItsPlaceAndAForcedOneKee
     view->refreshScene(true);
     EXPECT_EQ(graphics->transform(), zoomed);
     EXPECT_EQ(graphics->horizontalScrollBar()->value(), horizontal);
+}
+
+TEST_F(GraphicsSceneViewTest, interfaceCullingIsAvailableWhileTheScanTracksTheInterface)
+{
+    makeView();
+    hmi::param::Leaf *culling = option(dataviewoptionkeys::iftCulling);
+    QSignalSpy changes(culling, SIGNAL(nodeChanged()));
+    const struct
+    {
+        const char *what;
+        bool tracking;
+        int told;
+    } steps[] = {
+        {"tracking switched on", true, 1},
+        {"the same again", true, 0},
+        {"tracking switched off", false, 1},
+        {"the same again", false, 0},
+    };
+    for (const auto &step : steps) {
+        changes.clear();
+        {
+            // The scan's switch is set while the file is not analysed.
+            hmi::param::ParamLocker locker;
+            file->configRoot()->analysisState()->setValue(StoppedAnalysisState);
+            file->configRoot()->scans()->typedChild(scanKey)->scanParameters()->iftActive()->setValue(step.tracking);
+        }
+        ASSERT_TRUE(enterAnalysisMode());
+        // The view hears of the switch from the event loop; a refresh of
+        // its own after that tells nobody again.
+        QCoreApplication::processEvents();
+        view->refreshDisplaySettings();
+        QCoreApplication::processEvents();
+        hmi::param::ParamLocker locker;
+        ASSERT_EQ(file->configRoot()->scans()->typedChild(scanKey)->scanParameters()->iftActive()->value(),
+                  step.tracking)
+            << step.what << ": the scan takes the switch";
+        EXPECT_EQ(culling->isActiveFlag(), step.tracking) << step.what;
+        EXPECT_EQ(changes.count(), step.told) << step.what;
+    }
 }
 
 } // namespace graphicssceneviewtest

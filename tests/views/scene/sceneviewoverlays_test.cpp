@@ -1,7 +1,7 @@
 // What the sectorial view draws over its beams: the part overlay's surface
 // lines at the part's thickness, the circular ruler's beam labels beyond the
 // ends of the beams, and the angle graduation of a fan of angles; each goes
-// when its option goes.
+// when its option goes, and the labels follow the colour theme.
 #include "graphicssceneviewfixture.h"
 
 #include "views/scene/circularruleritem.h"
@@ -11,6 +11,9 @@
 #include "config/configroot.h"
 #include "config/currenttheme.h"
 #include "config/part/partconfig.h"
+
+#include "param/catalogue/preferenceleaves.h"
+#include "param/enums/interfacepalette.h"
 
 #include "common/screenshots.h"
 
@@ -142,6 +145,33 @@ TEST_F(SceneViewOverlaysTest, aFanOfAnglesCarriesItsAngleGraduation)
     }
     EXPECT_GT(labelPixels, 0);
     EXPECT_EQ(inside, 0) << "no label over the beams";
+}
+
+TEST_F(SceneViewOverlaysTest, theRulerLabelsTakeTheColourOfANewTheme)
+{
+    makeView();
+    setOption(dataviewoptionkeys::circularRuler, true);
+    auto *ruler = item<CircularRulerItem>();
+    ASSERT_NE(ruler, nullptr);
+    ASSERT_GT(ruler->labelCount(), 0);
+    const QRgb before = 0xFF000000u | currentThemeBackgroundRgb();
+    {
+        hmi::param::ParamLocker locker;
+        auto *theme = dynamic_cast<hmi::param::UiPaletteChoice *>(themePreference());
+        ASSERT_NE(theme, nullptr);
+        ASSERT_TRUE(
+            theme->setValue(theme->value() == DarkInterfacePalette ? LightInterfacePalette : DarkInterfacePalette));
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QRgb after = 0xFF000000u | currentThemeBackgroundRgb();
+    ASSERT_NE(after, before);
+    ASSERT_GT(ruler->labelCount(), 0);
+    for (QGraphicsItem *child : ruler->childItems().first()->childItems()) {
+        auto *label = dynamic_cast<SceneLabelItem *>(child);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pen().color().rgba(), after);
+    }
 }
 
 } // namespace sceneviewoverlaystest

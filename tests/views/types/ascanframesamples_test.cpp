@@ -1,4 +1,4 @@
-// The samples of one beam, or one column of a reconstructed image, read
+// The samples of one beam, or one column of an image of beams, read
 // straight from a recorded frame: an intact record gives them, and a record
 // that is damaged, truncated or lacks the group, beam or column asked for
 // gives nothing and says why, without reading past the frame's end.
@@ -8,11 +8,9 @@
 #include "document/frames/testframes.h"
 
 #include <QByteArray>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -93,33 +91,34 @@ TEST(AScanFrameSamplesTest, aBeamIsReadOnlyFromAWholeRecordOfItsGroup)
     }
 }
 
-// One group whose sample area holds an image of the columns × rows floats
-// value = 10 × column + row + 0.75, with room for `spareSamples` more.
-QByteArray imageFrame(int columns, int rows)
+// Appends group `number` of two, whose samples hold an image of columns ×
+// rows samples 10 × column + row, column after column, with `spare` samples
+// more.
+void appendImage(QByteArray &frame, quint32 number, int columns, int rows, int spare)
 {
-    const int samples = columns * rows * 2;
-    std::vector<qint16> area(size_t(samples), 0);
+    std::vector<qint16> area(size_t(columns * rows + spare), -1);
     for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            const float value = float(10 * c + r) + 0.75f;
-            quint32 bits = 0;
-            std::memcpy(&bits, &value, sizeof bits);
-            qToLittleEndian<quint32>(bits, reinterpret_cast<char *>(area.data()) + (c * rows + r) * 4);
-        }
+        for (int r = 0; r < rows; ++r)
+            area[size_t(c * rows + r)] = qint16(10 * c + r);
     }
     GroupRecordWriter::Group group;
+    group.groupNumber = number;
+    group.groupCount = 2;
     group.beamCount = 1;
-    group.samplesPerBeam = quint32(samples);
-    QByteArray frame;
+    group.samplesPerBeam = quint32(area.size());
     GroupRecordWriter::append(frame, group, area.data());
-    return frame;
 }
 
-TEST(AScanFrameSamplesTest, anImageColumnIsReadOnlyWhenTheWholeImageLiesInsideTheFrame)
+TEST(AScanFrameSamplesTest, anImageColumnIsReadOnlyWhenTheWholeImageLiesInsideTheGroupsSamples)
 {
     const int columns = 4;
     const int rows = 3;
-    const testframes::GuardedBytes guarded(imageFrame(columns, rows));
+    // A second group follows, so an image larger than the first group's
+    // samples would still lie inside the frame.
+    QByteArray bytes;
+    appendImage(bytes, 0, columns, rows, 2);
+    appendImage(bytes, 1, columns, rows * 10, 0);
+    const testframes::GuardedBytes guarded(bytes);
     const QByteArray frame = QByteArray::fromRawData(guarded.data(), int(guarded.size()));
     const struct
     {
@@ -131,7 +130,7 @@ TEST(AScanFrameSamplesTest, anImageColumnIsReadOnlyWhenTheWholeImageLiesInsideTh
         {"the first column", 0, columns, rows, true},
         {"a column past the image", 4, columns, rows, false},
         {"a negative column", -1, columns, rows, false},
-        {"an image larger than the frame", 1, columns, rows * 100, false},
+        {"an image one sample larger than the group's", 1, columns, rows + 1, false},
         {"an empty image", 0, 0, rows, false},
     };
     for (const auto &c : cases) {
@@ -139,13 +138,13 @@ TEST(AScanFrameSamplesTest, anImageColumnIsReadOnlyWhenTheWholeImageLiesInsideTh
         QString why;
         EXPECT_EQ(readImageColumn(frame, 0, c.column, c.columns, c.rows, &samples, &why), c.read) << c.what;
         if (c.read) {
-            // Truncated towards zero.
             QVector<qint16> expected;
             for (int r = 0; r < rows; ++r)
                 expected.append(qint16(10 * c.column + r));
             EXPECT_EQ(samples, expected) << c.what;
         } else {
             EXPECT_EQ(samples, QVector<qint16>{-7}) << c.what;
+            EXPECT_FALSE(why.isEmpty()) << c.what;
         }
     }
 }

@@ -85,7 +85,7 @@ protected:
         LawRecordBuilder::install(nullptr);
     }
 
-    // The view shows A-scans of `samples` samples.
+    // The view, which shows A-scans of `samples` samples.
     void makeView(int samples)
     {
         QString fileKey;
@@ -105,13 +105,9 @@ protected:
         view->refreshScanAxis();
         view->applyLayoutMode(0, true);
         {
-            // The opened file's FMC scan reads back no count of recorded
-            // samples (its aligned sample count is 0 once opened), by which
-            // the view would draw one: it is given the layout's.
             HViewLock lock(view.get());
-            view->dataMapping().sampleCount = quint32(samples);
-            view->geometry().firstIndex = 0;
-            view->geometry().lastIndex = samples - 1;
+            ASSERT_EQ(view->dataMapping().sampleCount, quint32(samples)) << "a beam is a run of the layout";
+            ASSERT_EQ(view->geometry().lastIndex, samples - 1);
         }
         view->geometry().canvas = new DrawingCanvas(view.get(), kWidth, kHeight);
         view->resize(kWidth, kHeight, nullptr);
