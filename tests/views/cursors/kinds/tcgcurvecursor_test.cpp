@@ -483,6 +483,24 @@ TEST_F(TcgCurveCursorTest, aCalibrationThatSeesNoChangeOrNoEchoStops)
     curve->calibrateFromGate(gate);
     EXPECT_FALSE(curve->isCalibrating());
     EXPECT_EQ(nodesOf(*curve), before);
+
+    // The echo is gone when the timer comes: the first gain stays.
+    setNodes(*curve, {});
+    measure(*m_gate, aScanWithGain(0.0));
+    curve->calibrateFromGate(gate);
+    const CurvePointList first = nodesOf(*curve);
+    ASSERT_FALSE(first.isEmpty());
+    {
+        ParamLocker locker;
+        gate->peakFound()->setValue(true);
+        gate->currentPeak()->amplitude()->setValue(0.0);
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::processEvents();
+        return !curve->isCalibrating();
+    }));
+    EXPECT_EQ(curve->calibrationStep(), 1u);
+    EXPECT_EQ(nodesOf(*curve), first);
 }
 
 } // namespace tcgcurvecursortest

@@ -8,6 +8,7 @@
 #include "viewwidgetwindow.h"
 
 #include "views/cursors/hviewcursormanager.h"
+#include "views/cursors/kinds/gatecursor.h"
 #include "views/framework/hviewwidget.h"
 #include "views/framework/viewappearance.h"
 
@@ -15,6 +16,10 @@
 
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/layers/boundedcursorparams.h"
+#include "config/layers/cursorreadings.h"
+#include "config/layers/twopointcursorproperties.h"
+#include "config/processing/curve.h"
 #include "config/processing/curvepoint.h"
 #include "config/processing/dataprocessingnode.h"
 #include "config/processing/gaincurveaxis.h"
@@ -28,6 +33,7 @@
 #include "common/screenshots.h"
 #include "common/waituntil.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 #include <cmath>
@@ -48,6 +54,7 @@ protected:
     void SetUp() override
     {
         AScanViewTest::SetUp();
+        GateCursor::registerKind();
         TcgCurveCursor::registerKind();
         ASSERT_TRUE(enterAnalysisMode());
         {
@@ -64,6 +71,7 @@ protected:
     {
         onScreen.release();
         HViewCursorManager::registerKind(TcgCurveLayerKind, nullptr);
+        HViewCursorManager::registerKind(GateCursor::gateKind, nullptr);
         AScanViewTest::TearDown();
     }
 
@@ -75,6 +83,17 @@ protected:
         return view->samplePixel(sample, level);
     }
 
+    TcgCurveCursor *shownCurve()
+    {
+        HViewCursorManager &cursors = view->cursorManager();
+        if (!waitUntil([&] {
+                QCoreApplication::processEvents();
+                return cursors.cursorOfKind(TcgCurveLayerKind) != nullptr;
+            }))
+            return nullptr;
+        return dynamic_cast<TcgCurveCursor *>(cursors.cursorOfKind(TcgCurveLayerKind));
+    }
+
     ViewWidgetWindow onScreen;
 };
 
@@ -82,12 +101,8 @@ using TcgCurveWindowTest = RealWindows::Fixture<TcgCurveWindowFixture>;
 
 TEST_F(TcgCurveWindowTest, theCurveIsDrawnThroughItsNodesOverTheReferenceLine)
 {
-    ASSERT_TRUE(waitUntil([&] {
-        QCoreApplication::processEvents();
-        return view->cursorManager().cursorOfKind(TcgCurveLayerKind) != nullptr;
-    })) << "the A-scan of a scan with its TCG shown adds the curve";
-    auto *curve = dynamic_cast<TcgCurveCursor *>(view->cursorManager().cursorOfKind(TcgCurveLayerKind));
-    ASSERT_TRUE(curve);
+    TcgCurveCursor *curve = shownCurve();
+    ASSERT_TRUE(curve) << "the A-scan of a scan with its TCG shown adds the curve";
     view->cursorManager().unselectAllCursors();
     {
         ParamLocker locker;
@@ -131,6 +146,49 @@ TEST_F(TcgCurveWindowTest, theCurveIsDrawnThroughItsNodesOverTheReferenceLine)
     const CurvePointList nodes = curve->processingNode()->result(int(curve->sourceIndex()))->curvePoints();
     ASSERT_EQ(nodes.size(), 3);
     EXPECT_NEAR(nodes[2].sampleIndex, target, 1);
+}
+
+TEST_F(TcgCurveWindowTest, theInsertKeyCalibratesTheNodeAtTheGatesEcho)
+{
+    TcgCurveCursor *curve = shownCurve();
+    ASSERT_TRUE(curve);
+    HViewCursorManager &cursors = view->cursorManager();
+    auto *gate = dynamic_cast<GateCursor *>(cursors.cursorAt(cursors.indexOfCursor(view->addGateCursor(-1))));
+    ASSERT_TRUE(gate);
+    auto &layer = *dynamic_cast<TwoPointCursorProperties *>(gate->layer());
+    const int beam = 1;
+    const int frame = 2;
+    {
+        ParamLocker locker;
+        view->fileNode()->configRoot()->acquisitionDataFlag()->setValue(false);
+        layer.point(0)->sampleIndex()->setValue(2);
+        layer.point(1)->sampleIndex()->setValue(40);
+        layer.point(0)->amplitude()->setValue(5.0);
+    }
+    showFrame(frame, beam);
+    const int peak = peakSample(beam, frame);
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::processEvents();
+        ParamLocker locker;
+        return layer.peakFound()->value() && layer.currentPeak()->sampleIndex()->value() == peak;
+    })) << "the gate reads the echo of beam "
+        << beam;
+    cursors.selectCursorAt(cursors.indexOfCursor(curve->id()));
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QCoreApplication::sendEvent(onScreen.widget, &insert);
+    // The recorded echo does not follow the gain: the first gain stays.
+    ASSERT_TRUE(waitUntil([&] { return !curve->isCalibrating(); }));
+    const double echo = peakLevel(beam) * GateCursor::percentScale / GateCursor::sampleFullScale;
+    const double gain = std::round(20.0 * std::log10(kReference / echo) * 10.0) / 10.0;
+    view->redraw();
+    QCoreApplication::processEvents();
+    const QImage image = onScreen.picture();
+    Screenshots::keep(image, Screenshots::currentTestName());
+    ParamLocker locker;
+    const CurvePointList nodes = curve->processingNode()->result(int(curve->sourceIndex()))->curvePoints();
+    EXPECT_NEAR(Curve::interpolateAt(nodes, peak), gain, 1e-9) << "the gain that brings the echo to the reference";
+    const QPoint node = gainPixel(peak, gain);
+    EXPECT_EQ(image.pixel(node), TcgCurveCursor::curveColour.rgb()) << "the node at " << node.x() << " " << node.y();
 }
 
 } // namespace tcgcurvecursorwindowtest
