@@ -44,6 +44,7 @@
 #include "views/cursors/kinds/iftgatecursor.h"
 #include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/cursors/kinds/segmentcursor.h"
+#include "views/cursors/kinds/tcgcurvecursor.h"
 #include "views/framework/palettesync.h"
 #include "views/framework/viewappearance.h"
 

@@ -2,6 +2,8 @@
 
 #include "config/processing/curve.h"
 
+#include <algorithm>
+
 namespace processingresult {
 
 // Never blended with: without a lower neighbour the curve copies its upper
@@ -64,6 +66,29 @@ CurvePointList ProcessingResult::polylineUpTo(int endIndex) const
 const CurvePointList &ProcessingResult::curvePoints() const
 {
     return m_curve->points();
+}
+
+CurvePointList ProcessingResult::curvePoint(int sampleCount) const
+{
+    CurvePointList below;
+    for (const CurvePoint &point : m_curve->points()) {
+        if (point.sampleIndex >= sampleCount)
+            break;
+        below.append(point);
+    }
+    return below;
+}
+
+CurvePointList ProcessingResult::pointsInRange(double start, double end) const
+{
+    const double low = std::min(start, end);
+    const double high = std::max(start, end);
+    CurvePointList inside;
+    for (const CurvePoint &point : m_curve->points()) {
+        if (low <= point.position && point.position <= high)
+            inside.append(point);
+    }
+    return inside;
 }
 
 void ProcessingResult::replacePoints(const CurvePointList &points)

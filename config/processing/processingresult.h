@@ -39,6 +39,12 @@ public:
     int curveSize() const;
     CurvePointList polylineUpTo(int endIndex) const;
     const CurvePointList &curvePoints() const;
+    // The curve's points on the first sampleCount sample indexes: those
+    // before the first point at or beyond the count.
+    CurvePointList curvePoint(int sampleCount) const;
+    // The curve's points whose positions lie between start and end (either
+    // order), ends included.
+    CurvePointList pointsInRange(double start, double end) const;
     void replacePoints(const CurvePointList &points);
     void postChange();
     void refresh();

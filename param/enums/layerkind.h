@@ -21,7 +21,7 @@
     BUILT(9, Hyperbolic, HyperbolicCursor, registerKind)                                                               \
     BUILT(10, FrameExtractor, FrameExtractorCursor, registerKind)                                                      \
     BUILT(11, DataPosition, DataPositionCursor, registerKind)                                                          \
-    NOT_BUILT(12, TcgCurve, TcgCurveCursor, registerKind)                                                              \
+    BUILT(12, TcgCurve, TcgCurveCursor, registerKind)                                                                  \
     BUILT(13, DacCurve, DacCurveCursor, registerKind)                                                                  \
     BUILT(14, DgsCurve, DgsCurveCursor, registerKind)                                                                  \
     BUILT(15, InterfaceGate, IftGateCursor, registerKind)                                                              \

@@ -54,4 +54,26 @@ TEST_F(ProcessingResultTest, aFlatSegmentCarriesTheLastValueOverTheAxis)
     EXPECT_EQ(result->polylineUpTo(5), result->curvePoints());
 }
 
+TEST_F(ProcessingResultTest, theNodesOfTheSamplesAndOfAPositionRangeAreTheCurvesOwn)
+{
+    const CurvePointList points = {{-2.0, -2, 1.0}, {3.0, 3, 2.0}, {8.0, 8, 3.0}, {12.0, 12, 4.0}};
+    const auto result = resultAt(axis, 0, points, false);
+    const struct
+    {
+        int sampleCount;
+        CurvePointList nodes;
+    } counts[] = {{0, {points[0]}}, {8, {points[0], points[1]}}, {13, points}, {-3, {}}};
+    for (const auto &c : counts)
+        EXPECT_EQ(result->curvePoint(c.sampleCount), c.nodes) << "samples " << c.sampleCount;
+    const struct
+    {
+        double start;
+        double end;
+        CurvePointList nodes;
+    } ranges[] = {
+        {3.0, 8.0, {points[1], points[2]}}, {8.0, 3.0, {points[1], points[2]}}, {-5.0, 20.0, points}, {4.0, 7.0, {}}};
+    for (const auto &c : ranges)
+        EXPECT_EQ(result->pointsInRange(c.start, c.end), c.nodes) << c.start << " to " << c.end;
+}
+
 } // namespace
