@@ -40,16 +40,17 @@ constexpr double kScaleCentre = 0.5;
 constexpr double kScaleThreeQuarters = 0.75;
 constexpr double kScaleEnd = 1.0;
 
-// The entry of a new palette, and the separator after it.
+// The list's entry of a new palette; the separator follows it.
 constexpr int kNewPaletteEntry = 0;
 
 const char *const kPaletteNameContext = "PaletteName";
 
 const QString kLockedIcon = QStringLiteral(":/icons/palettes/locked.png");
 
+// Shown as it stands: Qt would hide "[*]" of a title.
 QString paletteModifiedMarker()
 {
-    return QStringLiteral(" [*]");
+    return QStringLiteral(" *");
 }
 
 } // namespace palettesdialog

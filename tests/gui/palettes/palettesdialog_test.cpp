@@ -202,6 +202,14 @@ TEST_F(PalettesDialogTest, theSaveOfTheUnsavedChangesQuestionStoresTheShownPalet
     EXPECT_EQ(selectedName(), QStringLiteral("Second"));
     EXPECT_EQ(scale()->pointCount(), 5) << "the second palette is shown, in the full mode the first left";
 
+    // The new palette's entry asks first too.
+    editShownPalette();
+    driver.setHandler(BoxDriver::clickingRole(QMessageBox::DestructiveRole));
+    list()->setCurrentIndex(0);
+    ASSERT_EQ(driver.seen().size(), 2);
+    EXPECT_EQ(bytesOf(second.filePath), secondBytes) << "discarded";
+    driver.setHandler(BoxDriver::clickingRole(QMessageBox::AcceptRole));
+
     // A new palette asks for its name first.
     dialog->resetToNewPalette();
     editShownPalette();
@@ -382,6 +390,15 @@ TEST_F(PalettesDialogTest, anImportReadsTheChosenContentAndCopiesItOnlyWhereItDi
     EXPECT_EQ(driver.seen()[0].icon, int(QMessageBox::Critical));
     EXPECT_TRUE(driver.seen()[0].text.contains(QStringLiteral("Broken.xml")));
     EXPECT_EQ(filesInFolder(), before);
+    EXPECT_EQ(paletteRegistry().names(), namesBefore);
+
+    // Such a file in D itself stays where it is.
+    const QString brokenInFolder = QDir(folder).filePath(QStringLiteral("Broken.xml"));
+    ASSERT_TRUE(QFile::copy(broken, brokenInFolder));
+    answerNextFileDialog(brokenInFolder);
+    dialog->importPalette();
+    ASSERT_EQ(driver.seen().size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(brokenInFolder));
     EXPECT_EQ(paletteRegistry().names(), namesBefore);
 }
 

@@ -54,7 +54,7 @@ TEST_F(PalettesDialogWindowTest, aShownPalettePaintsItsColoursOnTheBar)
     }
     // An edit marks the title until the palette is saved.
     editShownPalette();
-    EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("[*]")));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Palettes *"));
     dialog->savePalette();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Palettes"));
 }
