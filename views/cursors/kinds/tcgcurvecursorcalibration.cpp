@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using hmi::param::ParamLocker;
 
@@ -122,7 +123,9 @@ void TcgCurveCursor::setCalibrationGain(int sample, double gain, unsigned step)
             InspectionConfig *inspection = view()->fileNode()->configRoot()->inspection();
             const double cycle = inspection->acquisitionCycleTime()->variantValue().toDouble();
             const int d = truncatedInt(cycle / microsecondsPerTick + tickRounding);
-            m_calibrationTimer->start(std::max(d, shortestWait) * 2);
+            // A stored cycle time of any size gives a wait that a timer holds.
+            const double wait = 2.0 * std::max(d, shortestWait);
+            m_calibrationTimer->start(truncatedInt(std::min(wait, double(std::numeric_limits<int>::max()))));
         }
     } catch (const std::exception &error) {
         m_calibrationTimer->stop();

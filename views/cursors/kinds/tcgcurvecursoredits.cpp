@@ -201,13 +201,13 @@ void TcgCurveCursor::dragTo(int &, int x, int y, int part)
         const int kind2 = axes.second() ? int(axes.second()->kind()) : -1;
         const QPoint pixel = nodePoints().at(node);
         if (kind1 == MetalPathAxisKind || kind2 == AmplitudeAxisKind) {
-            shiftSelectedNodeSample(sampleIndexOf(value1, start, end, count) - nodeSample);
+            shiftSelectedNodeSample(truncatedInt(double(sampleIndexOf(value1, start, end, count)) - nodeSample));
             if (pixel.y() < shown.height - y)
                 shiftSelectedNodeValue(-dragValueSteps);
             else if (pixel.y() > shown.height - y)
                 shiftSelectedNodeValue(dragValueSteps);
         } else if (kind1 == AmplitudeAxisKind || kind2 == MetalPathAxisKind) {
-            shiftSelectedNodeSample(sampleIndexOf(value2, start, end, count) - nodeSample);
+            shiftSelectedNodeSample(truncatedInt(double(sampleIndexOf(value2, start, end, count)) - nodeSample));
             if (pixel.x() < x)
                 shiftSelectedNodeValue(dragValueSteps);
             else if (pixel.x() > x)
