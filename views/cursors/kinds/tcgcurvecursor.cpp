@@ -64,21 +64,6 @@ constexpr int labelAbove = 10;
 constexpr int labelBelow = 12;
 constexpr int labelHeight = 19;
 
-double decibels(double ratio)
-{
-    return 20.0 * std::log10(ratio);
-}
-
-// Truncated towards zero and kept within an int.
-int truncatedInt(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double bounded = std::max(double(std::numeric_limits<int>::min()),
-                                    std::min(double(std::numeric_limits<int>::max()), std::trunc(value)));
-    return int(bounded);
-}
-
 // The painter's state, saved for the scope.
 class SavedPainter
 {
@@ -210,11 +195,6 @@ bool TcgCurveCursor::isEditable() const
     }
 }
 
-bool TcgCurveCursor::isCalibrating() const
-{
-    return m_calibrationTimer->isActive();
-}
-
 void TcgCurveCursor::setReferenceAmplitude(double value)
 {
     m_referenceAmplitude = value;
@@ -297,10 +277,19 @@ QList<CurvePoint> TcgCurveCursor::shownNodes(const ProcessingResult &result, QVe
     return nodes;
 }
 
+int TcgCurveCursor::truncatedInt(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double bounded = std::max(double(std::numeric_limits<int>::min()),
+                                    std::min(double(std::numeric_limits<int>::max()), std::trunc(value)));
+    return int(bounded);
+}
+
 int TcgCurveCursor::levelOf(double gain) const
 {
     const double levels = double(view()->dataMapping().levelFullScale);
-    return tcgcurvecursor::truncatedInt((gain + m_valueHalfRange) * levelShare / (2.0 * m_valueHalfRange) * levels);
+    return truncatedInt((gain + m_valueHalfRange) * levelShare / (2.0 * m_valueHalfRange) * levels);
 }
 
 QPoint TcgCurveCursor::pixelOf(int sampleIndex, int level) const
@@ -328,7 +317,7 @@ void TcgCurveCursor::rebuildReferenceLines()
     if (rectification == 0)
         amplitudes << -r << -(r + t) << -(r - t);
     for (double amplitude : amplitudes) {
-        const int level = int(qint16(tcgcurvecursor::truncatedInt(amplitude / referenceFullScale * levels)));
+        const int level = int(qint16(truncatedInt(amplitude / referenceFullScale * levels)));
         m_referenceLines.append(QLine(pixelOf(0, level), pixelOf(farEndSample, level)));
     }
 }
@@ -458,342 +447,5 @@ void TcgCurveCursor::draw(QPainter *painter)
             painter->setPen(QPen(referenceColour, 0, i % 3 == 0 ? Qt::DashLine : Qt::SolidLine));
             painter->drawLine(m_referenceLines.at(i));
         }
-    }
-}
-
-int TcgCurveCursor::selectedPosition()
-{
-    const int node = selectedNode();
-    return node >= 0 && node < m_nodePositions.size() ? m_nodePositions.at(node) : -1;
-}
-
-void TcgCurveCursor::shiftSelectedNodeValue(int delta)
-{
-    const int position = selectedPosition();
-    if (position < 0 || !isEditable())
-        return;
-    try {
-        ParamLocker locker;
-        if (tcgMode() != int(GainCurveAxis::Mode::Points))
-            return;
-        if (const QSharedPointer<ProcessingResult> result = currentResult(false))
-            result->nudgeValue(position, delta);
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 keeps the gain of node %3: %4")
-                     .arg(id(), view()->viewKey())
-                     .arg(position)
-                     .arg(cursorFailureText(error)));
-    }
-    markPointsStale();
-}
-
-void TcgCurveCursor::shiftSelectedNodeSample(int delta)
-{
-    const int position = selectedPosition();
-    if (position < 0 || !isEditable())
-        return;
-    try {
-        ParamLocker locker;
-        if (tcgMode() != int(GainCurveAxis::Mode::Points))
-            return;
-        if (const QSharedPointer<ProcessingResult> result = currentResult(false))
-            result->nudgeIndex(position, delta);
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 keeps the sample of node %3: %4")
-                     .arg(id(), view()->viewKey())
-                     .arg(position)
-                     .arg(cursorFailureText(error)));
-    }
-    markPointsStale();
-}
-
-void TcgCurveCursor::removeSelectedPoint()
-{
-    const int position = selectedPosition();
-    if (position < 0 || !isEditable())
-        return;
-    try {
-        ParamLocker locker;
-        DataProcessingNode *node = processingNode();
-        const QSharedPointer<ProcessingResult> result = node->isEmpty() ? nullptr : node->result(int(sourceIndex()));
-        if (!result)
-            return;
-        result->removePoint(position);
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 keeps its node %3: %4")
-                     .arg(id(), view()->viewKey())
-                     .arg(position)
-                     .arg(cursorFailureText(error)));
-        return;
-    }
-    selectPreviousNode();
-    prepare();
-    markPointsStale();
-}
-
-void TcgCurveCursor::onCurveEdited()
-{
-    if (!isEditable())
-        return;
-    try {
-        ParamLocker locker;
-        const QSharedPointer<ProcessingResult> result = currentResult(false);
-        if (auto *curve = result ? dynamic_cast<GainCurve *>(result->curve().data()) : nullptr)
-            curve->clear();
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 keeps its nodes: %3")
-                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
-    }
-    markPointsStale();
-}
-
-void TcgCurveCursor::addNode()
-{
-    if (!isEditable())
-        return;
-    try {
-        ParamLocker locker;
-        const QSharedPointer<ProcessingResult> result = currentResult(true);
-        auto *curve = result ? dynamic_cast<GainCurve *>(result->curve().data()) : nullptr;
-        if (!curve)
-            return;
-        if (curve->points().isEmpty())
-            result->addPointAtIndex(0, 0.0);
-        const int appended = curve->appendPoint();
-        // The selection counts the shown nodes, which start with the curve's.
-        setSelectedNode(appended);
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 adds no node: %3")
-                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
-    }
-    markPointsStale();
-}
-
-double TcgCurveCursor::samplesPerPixel() const
-{
-    const ViewGeometry &shown = view()->geometry();
-    const int extent = view()->isHorizontalLayout() ? shown.width : shown.height;
-    const double count = double(view()->dataMapping().sampleCount);
-    return extent > 0 ? std::max(1.0, count / double(extent)) : 1.0;
-}
-
-void TcgCurveCursor::step(int steps, int side)
-{
-    const int m = view()->layoutMode();
-    const int samples = tcgcurvecursor::truncatedInt(steps * samplesPerPixel());
-    if (m == 0 || m == 1) {
-        if (side == 1)
-            shiftSelectedNodeSample(samples);
-        else
-            shiftSelectedNodeValue(-steps);
-    } else if (m == 2 || m == 3) {
-        if (side == 1)
-            shiftSelectedNodeValue(steps);
-        else
-            shiftSelectedNodeSample(samples);
-    }
-}
-
-void TcgCurveCursor::dragTo(int &, int x, int y, int part)
-{
-    const ViewGeometry &shown = view()->geometry();
-    if (!shown.canvas || shown.width <= 0 || shown.height <= 0)
-        return;
-    try {
-        x = std::max(0, std::min(x, shown.width));
-        y = std::max(0, std::min(y, shown.height));
-        view()->mirrorPixel(x, y);
-        setSelectedNode(part);
-        const int node = selectedNode();
-        if (node < 0 || node >= nodePoints().size())
-            return;
-        float low1 = 0.0f;
-        float high1 = 0.0f;
-        float low2 = 0.0f;
-        float high2 = 0.0f;
-        horizontalRange(low1, high1);
-        verticalRange(low2, high2);
-        const double value1 = low1 + (double(high1) - low1) * x / shown.width;
-        const double value2 = low2 + (double(high2) - low2) * y / shown.height;
-        double start = 0.0;
-        double end = 0.0;
-        unsigned count = 0;
-        int nodeSample = 0;
-        {
-            ParamLocker locker;
-            DataProcessingNode *processing = processingNode();
-            if (!processing)
-                return;
-            start = processing->source()->startPosition();
-            end = processing->source()->endPosition();
-            count = processing->source()->sampleCount();
-            const QSharedPointer<ProcessingResult> result = processing->result(int(sourceIndex()));
-            const int position = selectedPosition();
-            if (!result || position < 0 || position >= result->curvePoints().size())
-                return;
-            nodeSample = result->curvePoints().at(position).sampleIndex;
-        }
-        const AxisPair &axes = view()->cursorManager().cursorsAxes();
-        const int kind1 = axes.first() ? int(axes.first()->kind()) : -1;
-        const int kind2 = axes.second() ? int(axes.second()->kind()) : -1;
-        const QPoint pixel = nodePoints().at(node);
-        if (kind1 == MetalPathAxisKind || kind2 == AmplitudeAxisKind) {
-            shiftSelectedNodeSample(sampleIndexOf(value1, start, end, count) - nodeSample);
-            if (pixel.y() < shown.height - y)
-                shiftSelectedNodeValue(-dragValueSteps);
-            else if (pixel.y() > shown.height - y)
-                shiftSelectedNodeValue(dragValueSteps);
-        } else if (kind1 == AmplitudeAxisKind || kind2 == MetalPathAxisKind) {
-            shiftSelectedNodeSample(sampleIndexOf(value2, start, end, count) - nodeSample);
-            if (pixel.x() < x)
-                shiftSelectedNodeValue(dragValueSteps);
-            else if (pixel.x() > x)
-                shiftSelectedNodeValue(-dragValueSteps);
-        } else {
-            logError(QString::fromLatin1(dragAxesText)
-                         .arg(id(), view()->viewKey(), hmi::param::enumValueName<TenWayChoice>(MetalPathAxisKind),
-                              hmi::param::enumValueName<TenWayChoice>(AmplitudeAxisKind),
-                              hmi::param::enumValueName<TenWayChoice>(kind1),
-                              hmi::param::enumValueName<TenWayChoice>(kind2)));
-        }
-    } catch (const std::exception &error) {
-        logError(cursorFailureText(error) + QLatin1String(dragFailedText));
-    }
-}
-
-void TcgCurveCursor::addPointFromGate()
-{
-    LayerProperties *gate = nullptr;
-    try {
-        ParamLocker locker;
-        gate = findGateLayer();
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 finds no gate: %3")
-                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
-        return;
-    }
-    if (!gate) {
-        logInfo(QStringLiteral("TCG curve %1 of view %2 has no gate to calibrate on").arg(id(), view()->viewKey()));
-        return;
-    }
-    calibrateFromGate(gate);
-}
-
-void TcgCurveCursor::stopCalibration(const QString &why)
-{
-    m_calibrationTimer->stop();
-    logWarning(QStringLiteral("TCG curve %1 of view %2 stops its calibration: %3").arg(id(), view()->viewKey(), why));
-}
-
-void TcgCurveCursor::calibrateFromGate(LayerProperties *gateLayer)
-{
-    if (!gateLayer || !isEditable())
-        return;
-    try {
-        ParamLocker locker;
-        if (!gateLayer->peakFound()->value())
-            return;
-        m_referenceGate = gateLayer;
-        const QSharedPointer<ProcessingResult> result = currentResult(true);
-        BoundedCursorParams *peak = gateLayer->currentPeak();
-        if (!result || !peak)
-            return;
-        const int s = peak->sampleIndex()->value();
-        const double a0 = std::fabs(peak->amplitude()->value());
-        if (!(a0 > 0.0) || !(m_referenceAmplitude > 0.0) || !std::isfinite(a0)) {
-            stopCalibration(QStringLiteral("the echo (%1 %) or the reference (%2 %) is not above 0")
-                                .arg(a0)
-                                .arg(m_referenceAmplitude));
-            return;
-        }
-        const double g0 = Curve::interpolateAt(result->curvePoints(), s);
-        const double target = tcgcurvecursor::decibels(m_referenceAmplitude / a0) + g0;
-        if (!std::isfinite(target)) {
-            stopCalibration(QStringLiteral("the gain for the echo of %1 % is not finite").arg(a0));
-            return;
-        }
-        if (result->curvePoints().isEmpty())
-            result->addPointAtIndex(0, target);
-        m_stepGains[0] = g0;
-        m_stepAmplitudes[0] = a0;
-        setCalibrationGain(s, target, 1);
-        if (!result->isDerived())
-            result->postChange();
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 does not calibrate: %3")
-                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
-    }
-}
-
-void TcgCurveCursor::setCalibrationGain(int sample, double gain, unsigned step)
-{
-    if (step >= m_stepGains.size())
-        return;
-    m_calibrationStep = step;
-    m_calibrationSample = sample;
-    m_stepGains[step] = gain;
-    try {
-        ParamLocker locker;
-        const QSharedPointer<ProcessingResult> result = currentResult(true);
-        if (result)
-            setSelectedNode(result->addPointAtIndex(sample, gain));
-        markPointsStale();
-        if (step <= 2) {
-            InspectionConfig *inspection = view()->fileNode()->configRoot()->inspection();
-            const double cycle = inspection->acquisitionCycleTime()->variantValue().toDouble();
-            const int d = tcgcurvecursor::truncatedInt(cycle / microsecondsPerTick + tickRounding);
-            m_calibrationTimer->start(std::max(d, shortestWait) * 2);
-        }
-    } catch (const std::exception &error) {
-        m_calibrationTimer->stop();
-        logError(QStringLiteral("TCG curve %1 of view %2 does not write its calibration: %3")
-                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
-    }
-}
-
-void TcgCurveCursor::calibrationStepDue()
-{
-    const unsigned i = m_calibrationStep;
-    if (!m_referenceGate || i == 0 || i >= m_stepGains.size())
-        return;
-    try {
-        ParamLocker locker;
-        if (!m_referenceGate->peakFound()->value())
-            return;
-        BoundedCursorParams *peak = m_referenceGate->currentPeak();
-        if (!peak)
-            return;
-        m_stepAmplitudes[i] = std::fabs(peak->amplitude()->value());
-        const double ai = m_stepAmplitudes[i];
-        const double before = m_stepAmplitudes[i - 1];
-        const double da = ai - before;
-        if (da == 0.0)
-            return;
-        const double dg = m_stepGains[i] - m_stepGains[i - 1];
-        if (std::fabs(dg) <= smallestGainChange)
-            return;
-        if (!(ai > 0.0) || !(before > 0.0) || !(m_referenceAmplitude > 0.0) || !std::isfinite(ai)) {
-            stopCalibration(QStringLiteral("the echo (%1 %) or the reference (%2 %) is not above 0")
-                                .arg(ai)
-                                .arg(m_referenceAmplitude));
-            return;
-        }
-        const double e = m_referenceAmplitude - before;
-        double u = 0.0;
-        if (e > 0.0 && da < 0.0)
-            u = smallestGainChange;
-        else if (e < 0.0 && da > 0.0)
-            u = stepBack;
-        else
-            u = tcgcurvecursor::decibels(ai / before) / dg * tcgcurvecursor::decibels(m_referenceAmplitude / ai);
-        const double gain = m_stepGains[i] + u;
-        if (!std::isfinite(gain)) {
-            stopCalibration(QStringLiteral("the corrected gain is not finite"));
-            return;
-        }
-        setCalibrationGain(m_calibrationSample, gain, i + 1);
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 ends its calibration: %3")
-                     .arg(id(), view()->viewKey(), cursorFailureText(error)));
     }
 }

@@ -156,8 +156,10 @@ private:
     // stop the calibration, logged.
     void stopCalibration(const QString &why);
     void drawNodeLabel(QPainter *painter, double gain);
-    // The sample count and the samples a pixel spans along the sample axis.
+    // The samples a pixel spans along the sample axis, at least 1.
     double samplesPerPixel() const;
+    // Truncated towards zero and kept within an int; 0 for no number.
+    static int truncatedInt(double value);
 
     bool m_curveEditOption = false;
     bool m_tcgApplied = false;
