@@ -29,6 +29,7 @@
 #include "gui/actions/viewofferreaction.h"
 #include "gui/actions/viewoptionreaction.h"
 #include "gui/actions/zoomreaction.h"
+#include "gui/annotations/annotationpreferencesreaction.h"
 #include "gui/settings/appsettings.h"
 
 #include "document/filedataflagleaf.h"
@@ -398,6 +399,7 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::ViewOfferReaction(action("cursor_all"), active);
     for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows())
         new hmi::gui::ViewOptionReaction(action(row.action), active, *options, row);
+    new AnnotationPreferencesReaction(action("edit_annotpreference"), active, this);
     holdDisabledWithoutReaction();
 }
 
