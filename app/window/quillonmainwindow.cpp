@@ -31,6 +31,7 @@
 #include "gui/actions/viewofferreaction.h"
 #include "gui/actions/viewoptionreaction.h"
 #include "gui/actions/zoomreaction.h"
+#include "gui/annotations/annotationpreferencesreaction.h"
 #include "gui/settings/appsettings.h"
 
 #include "document/filedataflagleaf.h"
@@ -413,6 +414,7 @@ void QuillonMainWindow::createReactions()
     auto *palettes = new hmi::gui::PalettesDialogReaction(action("edit_palettes"), active, *options, *this);
     connect(palettes, &hmi::gui::PalettesDialogReaction::palettesChanged, this,
             &QuillonMainWindow::slotPalettesChanged);
+    new AnnotationPreferencesReaction(action("edit_annotpreference"), active, this);
     holdDisabledWithoutReaction();
 }
 

@@ -5,6 +5,7 @@
 
 #include "gui/annotations/annotationcolumns.h"
 #include "gui/annotations/annotationtablemodel.h"
+#include "gui/annotations/annotationtableview.h"
 
 #include "config/preferences.h"
 
@@ -243,8 +244,10 @@ TEST_F(AnnotationTableModelTest, theLockColumnStoresAChangedStateInATransactionO
     QSignalSpy changed(lock, &hmi::param::Param::nodeChanged);
     const quint64 before = lock->modificationStamp();
 
+    EXPECT_FALSE(isAnnotationRowChecked(model.get(), 0));
     EXPECT_TRUE(model->setData(cell(0, 1), int(Qt::Checked), Qt::CheckStateRole));
     EXPECT_TRUE(lock->value());
+    EXPECT_TRUE(isAnnotationRowChecked(model.get(), 0));
     EXPECT_GT(lock->modificationStamp(), before);
     EXPECT_FALSE(hmi::param::ParamSys::isLocked());
     EXPECT_EQ(changed.count(), 1);
