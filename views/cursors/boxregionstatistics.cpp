@@ -24,34 +24,24 @@ inline bool isValidSample(int sample)
     return sample <= HViewCursor::highestSample && sample >= -HViewCursor::highestSample;
 }
 
-// The zone criterion on amplitudes; the threshold of the relative mode is
-// computed once per measurement.
+// The zone criterion on amplitudes, with the maximum of the first pass.
 struct AmplitudeZone
 {
     AmplitudeZone(const AnnotationCriteria &criteria, double maxValue)
-        : range(criteria.detectionMode == AnnotationCriteria::amplitudeRange)
-        , absolute(criteria.absolute)
-        , inverted(criteria.inverted)
-        , low(criteria.minAmplitude)
-        , high(criteria.maxAmplitude)
-        , threshold(maxValue * criteria.attenuation / attenuationScale)
+        : criteria(criteria)
+        , maxValue(maxValue)
     {
     }
 
     bool contains(int sample) const
     {
-        if (range)
-            return inAmplitudeRange(sample, low, high, absolute);
-        const double m = std::abs(sample);
-        return inverted ? m <= threshold : m >= threshold;
+        if (criteria.detectionMode == AnnotationCriteria::amplitudeRange)
+            return inAmplitudeRange(sample, criteria.minAmplitude, criteria.maxAmplitude, criteria.absolute);
+        return passesRelativeThreshold(sample, criteria.attenuation, maxValue, criteria.inverted);
     }
 
-    bool range;
-    bool absolute;
-    bool inverted;
-    double low;
-    double high;
-    double threshold;
+    const AnnotationCriteria &criteria;
+    double maxValue;
 };
 
 // The corner of a zone along one side: origin + (value - start) * size /
