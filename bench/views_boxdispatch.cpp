@@ -1,5 +1,6 @@
-// One rendering's dispatch to the cursors of a beam cross-section view of a
-// data file with 5 boxes on it, beside the same dispatch without boxes: the
+// One rendering's dispatch to the cursors of a C-scan (the file seen from
+// above) of a data file with 5 boxes on it, beside the same dispatch to a
+// C-scan of the same scan without boxes: the
 // difference per box is what the inspector pays for every box at every
 // rendering. No goal.
 #include "bench/views_cursorbench.h"
@@ -10,6 +11,7 @@
 #include "views/cursors/hviewcursormanager.h"
 #include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/framework/renderstagekind.h"
+#include "views/types/hviewecho.h"
 
 #include "document/frames/sampleblock.h"
 
@@ -23,7 +25,7 @@
 
 #include <memory>
 
-namespace {
+namespace boxdispatchbench {
 
 using hmi::param::ParamLocker;
 using namespace views_cursorbench;
@@ -32,7 +34,7 @@ constexpr int kBoxes = 5;
 
 // The boxes side by side along the first side, each over the middle half
 // of the second.
-void addBoxes(HView &view)
+void addFiveBoxes(HView &view)
 {
     HViewCursorManager &cursors = view.cursorManager();
     float low1 = 0.0f;
@@ -56,12 +58,11 @@ void addBoxes(HView &view)
     }
 }
 
-// One rendering of the view: a block a frame, each the frame's beams one
-// after the other.
-QList<SampleBlock> rendering()
+// One rendering of a C-scan: a block a frame, one value a beam.
+QList<SampleBlock> oneRendering()
 {
     QList<SampleBlock> blocks;
-    const int count = kCursorBenchBeams * kCursorBenchSamples;
+    const int count = kCursorBenchBeams;
     for (int k = 0; k < kCursorBenchFrames; ++k) {
         SampleBlock block = SampleBlock::owning(quint32(count), 0, k, 0);
         qint16 *samples = block.mutableSamples();
@@ -72,32 +73,37 @@ QList<SampleBlock> rendering()
     return blocks;
 }
 
+// A C-scan of the bench's scan, laid out on a canvas of its own.
+std::unique_ptr<HViewEcho> cscanOf(const HView &of)
+{
+    std::unique_ptr<HViewEcho> view(new HViewEcho(of.fileKey(), of.scanKey(), QString()));
+    view->readFileMode();
+    view->postConstruct();
+    view->applyLayoutMode(0, true);
+    view->geometry().canvas = new DrawingCanvas(view.get(), kCursorBenchCanvas, kCursorBenchCanvas);
+    view->resize(kCursorBenchCanvas, kCursorBenchCanvas, nullptr);
+    view->resizeContent();
+    return view;
+}
+
 void BM_DispatchOfOneRenderingWithFiveBoxesBesideNone(benchmark::State &state)
 {
     CursorBench bench;
-    addBoxes(*bench.view);
-    // A second view of the same scan, without boxes.
-    HViewBravo bare(bench.view->fileKey(), bench.view->scanKey());
-    bare.readFileMode();
-    bare.postConstruct();
-    bare.applyLayoutMode(0, true);
-    bare.geometry().canvas = new DrawingCanvas(&bare, kCursorBenchCanvas, kCursorBenchCanvas);
-    bare.resize(kCursorBenchCanvas, kCursorBenchCanvas, nullptr);
-    bare.resizeContent();
-    const QList<SampleBlock> blocks = rendering();
-    HViewCursorManager &boxed = bench.view->cursorManager();
-    HViewCursorManager &plain = bare.cursorManager();
-    const auto path = [&] { boxed.dispatchToCursors(blocks, LineStageKind, LineStageKind); };
-    const auto baseline = [&] { plain.dispatchToCursors(blocks, LineStageKind, LineStageKind); };
+    const std::unique_ptr<HViewEcho> boxedView = cscanOf(*bench.view);
+    const std::unique_ptr<HViewEcho> bareView = cscanOf(*bench.view);
+    addFiveBoxes(*boxedView);
+    const QList<SampleBlock> blocks = oneRendering();
+    HViewCursorManager &boxed = boxedView->cursorManager();
+    HViewCursorManager &bare = bareView->cursorManager();
+    const auto path = [&] { boxed.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
+    const auto baseline = [&] { bare.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
     support_bench::timeAgainstBaseline(state, path, baseline, bench_size::pick(20, 1));
     state.counters["per_box_us"] = (state.counters["path_us"] - state.counters["baseline_us"]) / kBoxes;
-    {
-        ParamLocker locker;
-        auto *first = dynamic_cast<RegionCursorProperties *>(boxed.cursorAt(0)->layer());
-        if (!first || first->peakAmplitude()->isNotAvailable())
-            state.SkipWithError("the first box measured nothing");
-    }
+    ParamLocker locker;
+    auto *first = dynamic_cast<RegionCursorProperties *>(boxed.cursorAt(0)->layer());
+    if (!first || first->peakAmplitude()->isNotAvailable())
+        state.SkipWithError("the first box measured nothing");
 }
 BENCHMARK(BM_DispatchOfOneRenderingWithFiveBoxesBesideNone)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace boxdispatchbench

@@ -24,36 +24,6 @@ inline bool isValidSample(int sample)
     return sample <= HViewCursor::highestSample && sample >= -HViewCursor::highestSample;
 }
 
-// The zone criterion on amplitudes; the threshold of the relative mode is
-// computed once per measurement.
-struct AmplitudeZone
-{
-    AmplitudeZone(const AnnotationCriteria &criteria, double maxValue)
-        : range(criteria.detectionMode == AnnotationCriteria::amplitudeRange)
-        , absolute(criteria.absolute)
-        , inverted(criteria.inverted)
-        , low(criteria.minAmplitude)
-        , high(criteria.maxAmplitude)
-        , threshold(maxValue * criteria.attenuation / attenuationScale)
-    {
-    }
-
-    bool contains(int sample) const
-    {
-        if (range)
-            return inAmplitudeRange(sample, low, high, absolute);
-        const double m = std::abs(sample);
-        return inverted ? m <= threshold : m >= threshold;
-    }
-
-    bool range;
-    bool absolute;
-    bool inverted;
-    double low;
-    double high;
-    double threshold;
-};
-
 // The corner of a zone along one side: origin + (value - start) * size /
 // span, or the origin where the span is 0 or the result is not finite.
 double zoneCorner(double origin, double value, double start, double size, double span)
@@ -147,6 +117,180 @@ void sampleWindow(const QRectF &rect, int m, double low, double high, int &first
         --last;
 }
 
+// The sums of the valid samples of a span and its extremes, in one pass
+// without branches, which the compiler vectorises.
+struct SpanSums
+{
+    qint64 count = 0;
+    qint64 sum = 0;
+    qint64 squares = 0;
+    int smallest = std::numeric_limits<int>::max();
+    int largest = std::numeric_limits<int>::min();
+};
+
+SpanSums sumSpan(const qint16 *samples, int first, int last)
+{
+    constexpr int highest = HViewCursor::highestSample;
+    qint64 count = 0;
+    qint64 sum = 0;
+    qint64 squares = 0;
+    int smallest = std::numeric_limits<int>::max();
+    int largest = std::numeric_limits<int>::min();
+    for (int j = first; j <= last; ++j) {
+        const int s = samples[j];
+        const bool valid = s <= highest && s >= -highest;
+        const int v = valid ? s : 0;
+        count += valid;
+        sum += v;
+        squares += v * v;
+        smallest = std::min(smallest, valid ? s : std::numeric_limits<int>::max());
+        largest = std::max(largest, valid ? s : std::numeric_limits<int>::min());
+    }
+    SpanSums sums;
+    sums.count = count;
+    sums.sum = sum;
+    sums.squares = squares;
+    sums.smallest = smallest;
+    sums.largest = largest;
+    return sums;
+}
+
+int firstIndexOf(const qint16 *samples, int first, int last, int value)
+{
+    for (int j = first; j <= last; ++j)
+        if (samples[j] == value)
+            return j;
+    return first;
+}
+
+int lastIndexOf(const qint16 *samples, int first, int last, int value)
+{
+    for (int j = last; j >= first; --j)
+        if (samples[j] == value)
+            return j;
+    return last;
+}
+
+// The amplitude zone as a band of sample values: a valid sample is in the
+// zone when its value, or its magnitude, lies in [low, high]. The band
+// gives the criterion's own answer for every sample value.
+struct ZoneBand
+{
+    bool magnitude = true;
+    int low = 1;
+    int high = 0;
+};
+
+ZoneBand zoneBandOf(const AnnotationCriteria &criteria, double maxValue)
+{
+    constexpr int highest = HViewCursor::highestSample;
+    ZoneBand band;
+    if (criteria.detectionMode == AnnotationCriteria::amplitudeRange) {
+        band.magnitude = criteria.absolute;
+        const auto inside = [&](int v) {
+            return inAmplitudeRange(v, criteria.minAmplitude, criteria.maxAmplitude, false);
+        };
+        const double scale = HViewCursor::sampleToAmplitude;
+        const double lowGuess = (criteria.minAmplitude - amplitudeTolerance * toleranceScale) / scale;
+        const double highGuess = (criteria.maxAmplitude + amplitudeTolerance * toleranceScale) / scale;
+        if (!(lowGuess <= highGuess))
+            return band;
+        int low = int(std::clamp(std::ceil(lowGuess), -highest - 1.0, highest + 1.0));
+        int high = int(std::clamp(std::floor(highGuess), -highest - 1.0, highest + 1.0));
+        // The guesses are the bounds within a rounding: the criterion settles
+        // them.
+        while (low > -highest - 1 && inside(low - 1))
+            --low;
+        while (low <= highest && !inside(low))
+            ++low;
+        while (high < highest + 1 && inside(high + 1))
+            ++high;
+        while (high >= -highest && !inside(high))
+            --high;
+        band.low = low;
+        band.high = high;
+        return band;
+    }
+    const double t = maxValue * criteria.attenuation / attenuationScale;
+    if (std::isnan(t))
+        return band;
+    const auto inside = [&](int m) {
+        return passesRelativeThreshold(m, criteria.attenuation, maxValue, criteria.inverted);
+    };
+    const int bound = int(std::clamp(criteria.inverted ? std::floor(t) : std::ceil(t), -1.0, highest + 1.0));
+    if (criteria.inverted) {
+        int high = bound;
+        while (high < highest + 1 && inside(high + 1))
+            ++high;
+        while (high >= 0 && !inside(high))
+            --high;
+        band.low = 0;
+        band.high = high;
+    } else {
+        int low = bound;
+        while (low > 0 && inside(low - 1))
+            --low;
+        while (low <= highest && !inside(low))
+            ++low;
+        band.low = low;
+        band.high = highest;
+    }
+    return band;
+}
+
+// The zone's samples of a span: how many, the sum of their indexes, the
+// first and the last (-1 for none).
+struct ZoneSpan
+{
+    qint64 count = 0;
+    qint64 indexSum = 0;
+    int first = -1;
+    int last = -1;
+};
+
+template <bool magnitude>
+ZoneSpan zoneSpanOf(const qint16 *samples, int first, int last, int low, int high)
+{
+    constexpr int highest = HViewCursor::highestSample;
+    const auto inZone = [low, high](int s) {
+        const int v = magnitude ? std::abs(s) : s;
+        return s <= highest && s >= -highest && v >= low && v <= high;
+    };
+    qint64 count = 0;
+    qint64 indexSum = 0;
+    for (int j = first; j <= last; ++j) {
+        const bool in = inZone(samples[j]);
+        count += in;
+        indexSum += in ? j : 0;
+    }
+    ZoneSpan span;
+    span.count = count;
+    span.indexSum = indexSum;
+    if (count == 0)
+        return span;
+    for (int j = first; j <= last && span.first < 0; ++j)
+        if (inZone(samples[j]))
+            span.first = j;
+    for (int j = last; j >= first && span.last < 0; --j)
+        if (inZone(samples[j]))
+            span.last = j;
+    return span;
+}
+
+ZoneSpan zoneSpan(const qint16 *samples, int first, int last, const ZoneBand &band)
+{
+    return band.magnitude ? zoneSpanOf<true>(samples, first, last, band.low, band.high)
+                          : zoneSpanOf<false>(samples, first, last, band.low, band.high);
+}
+
+// The deviation in percent from the sums of the samples and of their
+// squares.
+double deviationPercent(double count, double sum, double squares)
+{
+    const double scale = HViewCursor::sampleToAmplitude;
+    const double variance = std::max(0.0, squares - sum * sum / count) * scale * scale / count;
+    return finiteOr(std::sqrt(variance), 0.0);
+}
 } // namespace
 
 bool withinTolerance(double v, double low, double high, double t)
@@ -236,8 +380,9 @@ bool gridRegionStatistics(const QList<SampleBlock> &rows, const GridRegionInput 
     const double rowHigh = extent.x + extent.width + rowSlack;
 
     ExtentRect indexExtent;
-    double sum = 0.0;
-    int count = 0;
+    qint64 sum = 0;
+    qint64 squares = 0;
+    qint64 count = 0;
     double smallest = std::numeric_limits<double>::infinity();
     double largest = -std::numeric_limits<double>::infinity();
     for (int r = 0; r < rowCount; ++r) {
@@ -257,78 +402,91 @@ bool gridRegionStatistics(const QList<SampleBlock> &rows, const GridRegionInput 
         indexExtent.include(r, first);
         indexExtent.include(r, last);
         const qint16 *samples = row.samples();
-        qint64 rowSum = 0;
+        if (!input.depthView) {
+            const SpanSums sums = sumSpan(samples, first, last);
+            count += sums.count;
+            sum += sums.sum;
+            squares += sums.squares;
+            if (sums.count == 0)
+                continue;
+            if (sums.smallest < smallest) {
+                smallest = sums.smallest;
+                statistics.minIndex = {r, firstIndexOf(samples, first, last, sums.smallest)};
+            }
+            if (sums.largest >= largest) {
+                largest = sums.largest;
+                statistics.maxIndex = {r, lastIndexOf(samples, first, last, sums.largest)};
+            }
+            continue;
+        }
+        // On depth views the extremes are the deepest and the shallowest.
         for (int j = first; j <= last; ++j) {
             const int s = samples[j];
             if (!isValidSample(s))
                 continue;
             ++count;
-            rowSum += s;
-            double value = s;
-            if (input.depthView && !sampleDepth(row, j, input, value))
+            sum += s;
+            squares += qint64(s) * s;
+            double depth = 0.0;
+            if (!sampleDepth(row, j, input, depth))
                 continue;
-            if (value < smallest) {
-                smallest = value;
+            if (depth < smallest) {
+                smallest = depth;
                 statistics.minIndex = {r, j};
             }
-            if (value >= largest) {
-                largest = value;
+            if (depth >= largest) {
+                largest = depth;
                 statistics.maxIndex = {r, j};
             }
         }
-        sum += samplePercent(double(rowSum));
     }
     if (count == 0 || !std::isfinite(largest))
         return false;
-    statistics.count = count;
-    statistics.meanPercent = sum / count;
+    statistics.count = int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+    statistics.meanPercent = samplePercent(double(sum)) / double(count);
+    statistics.stdDevPercent = deviationPercent(double(count), double(sum), double(squares));
     statistics.maxValue = rows.at(statistics.maxIndex[0]).sample(quint32(statistics.maxIndex[1]));
     statistics.minValue = rows.at(statistics.minIndex[0]).sample(quint32(statistics.minIndex[1]));
 
-    // The second pass walks the whole index extent of the first.
-    const AmplitudeZone amplitudes(input.criteria, statistics.maxValue);
+    // The zone over the whole index extent of the first pass.
+    const ZoneBand band = zoneBandOf(input.criteria, statistics.maxValue);
     const AnnotationCriteria &criteria = input.criteria;
-    double variance = 0.0;
     qint64 zoneCount = 0;
     ExtentRect zoneExtent;
     const int r0 = int(indexExtent.x);
     const int r1 = int(indexExtent.x + indexExtent.width);
     const int j0 = int(indexExtent.y);
     const int j1 = int(indexExtent.y + indexExtent.height);
-    const double mean = statistics.meanPercent;
     for (int r = r0; r <= r1; ++r) {
         const SampleBlock &row = rows.at(r);
         const int last = std::min(j1, int(std::min<quint32>(row.count(), quint32(j1 + 1))) - 1);
         const qint16 *samples = row.samples();
+        if (!input.depthView) {
+            const ZoneSpan span = zoneSpan(samples, j0, last, band);
+            zoneCount += span.count;
+            if (span.count > 0) {
+                zoneExtent.include(r, span.first);
+                zoneExtent.include(r, span.last);
+            }
+            continue;
+        }
         int rowZoneFirst = -1;
         int rowZoneLast = -1;
         for (int j = j0; j <= last; ++j) {
-            const int s = samples[j];
-            if (!isValidSample(s))
+            double depth = 0.0;
+            if (!isValidSample(samples[j]) || !sampleDepth(row, j, input, depth)
+                || !withinTolerance(depth, criteria.minDepth, criteria.maxDepth, depthTolerance))
                 continue;
-            const double d = samplePercent(s) - mean;
-            variance += d * d;
-            bool inZone = false;
-            if (input.depthView) {
-                double depth = 0.0;
-                inZone = sampleDepth(row, j, input, depth)
-                    && withinTolerance(depth, criteria.minDepth, criteria.maxDepth, depthTolerance);
-            } else {
-                inZone = amplitudes.contains(s);
-            }
-            if (inZone) {
-                ++zoneCount;
-                if (rowZoneFirst < 0)
-                    rowZoneFirst = j;
-                rowZoneLast = j;
-            }
+            ++zoneCount;
+            if (rowZoneFirst < 0)
+                rowZoneFirst = j;
+            rowZoneLast = j;
         }
         if (rowZoneFirst >= 0) {
             zoneExtent.include(r, rowZoneFirst);
             zoneExtent.include(r, rowZoneLast);
         }
     }
-    statistics.stdDevPercent = finiteOr(std::sqrt(variance / count), 0.0);
     const double cells = (indexExtent.width + cellCountExtra) * (indexExtent.height + cellCountExtra);
     zone.zoneArea = finiteOr(double(zoneCount) * input.boxArea / cells, 0.0);
     statistics.zonePercent = input.depthOrigin ? 0.0 : finiteOr(percentOf(zone.zoneArea, input.boxArea), 0.0);
@@ -422,9 +580,16 @@ bool beamRegionStatistics(const QList<SampleBlock> &rows, const BeamRegionInput 
         walks[b] = walk;
     }
 
+    // The samples of a beam lie on a line: its extents are those of the
+    // samples at the ends of a walk.
+    const auto positionOf = [](const BeamWalk &walk, int k) {
+        const Point2D p = walk.position + walk.step * double(k - walk.first);
+        return std::array<double, 2>{p.x(), p.y()};
+    };
     ExtentRect sampleExtent;
-    double sum = 0.0;
-    int count = 0;
+    qint64 sum = 0;
+    qint64 squares = 0;
+    qint64 count = 0;
     int smallest = std::numeric_limits<int>::max();
     int largest = std::numeric_limits<int>::min();
     for (int b = 0; b < beamCount; ++b) {
@@ -432,35 +597,40 @@ bool beamRegionStatistics(const QList<SampleBlock> &rows, const BeamRegionInput 
         if (walk.count <= 0)
             continue;
         const qint16 *beam = samples + qint64(b) * n;
-        for (int i = 0; i < walk.count; ++i) {
-            const Point2D p = walk.position + walk.step * i;
-            sampleExtent.include(p.x(), p.y());
-            const int k = walk.first + i;
-            const int s = beam[k];
-            if (!isValidSample(s))
-                continue;
-            sum += samplePercent(s);
-            ++count;
-            if (s < smallest) {
-                smallest = s;
-                statistics.minIndex = {b, k};
-            }
-            if (s >= largest) {
-                largest = s;
-                statistics.maxIndex = {b, k};
-                statistics.maxPosition = {p.x(), p.y()};
-            }
+        const int first = walk.first;
+        const int last = walk.first + walk.count - 1;
+        for (int k : {first, last}) {
+            const std::array<double, 2> p = positionOf(walk, k);
+            sampleExtent.include(p[0], p[1]);
+        }
+        const SpanSums sums = sumSpan(beam, first, last);
+        count += sums.count;
+        sum += sums.sum;
+        squares += sums.squares;
+        if (sums.count == 0)
+            continue;
+        if (sums.smallest < smallest) {
+            smallest = sums.smallest;
+            statistics.minIndex = {b, firstIndexOf(beam, first, last, sums.smallest)};
+        }
+        if (sums.largest >= largest) {
+            largest = sums.largest;
+            statistics.maxIndex = {b, lastIndexOf(beam, first, last, sums.largest)};
+            statistics.maxPosition = positionOf(walk, statistics.maxIndex[1]);
         }
     }
     if (count == 0)
         return false;
-    statistics.count = count;
+    statistics.count = int(std::min<qint64>(count, std::numeric_limits<int>::max()));
     statistics.minValue = smallest;
     statistics.maxValue = largest;
-    statistics.meanPercent = sum / count;
+    statistics.meanPercent = samplePercent(double(sum)) / double(count);
+    statistics.stdDevPercent = deviationPercent(double(count), double(sum), double(squares));
 
-    const AmplitudeZone amplitudes(input.criteria, statistics.maxValue);
-    double variance = 0.0;
+    // A zone cell is the beam pitch at its depth, interpolated between the
+    // pitches at the beam's two ends, times a step: summed over a walk from
+    // the zone's count and the sum of its indexes.
+    const ZoneBand band = zoneBandOf(input.criteria, statistics.maxValue);
     double zoneArea = 0.0;
     ExtentRect zoneExtent;
     for (int b = 0; b < beamCount; ++b) {
@@ -468,25 +638,18 @@ bool beamRegionStatistics(const QList<SampleBlock> &rows, const BeamRegionInput 
         if (walk.count <= 0)
             continue;
         const qint16 *beam = samples + qint64(b) * n;
-        const double stepLength = walk.step.norm();
+        const ZoneSpan span = zoneSpan(beam, walk.first, walk.first + walk.count - 1, band);
+        if (span.count == 0)
+            continue;
         const double pitchStart = pitchOf(input.beams, b, false);
         const double pitchEnd = pitchOf(input.beams, b, true);
-        for (int i = 0; i < walk.count; ++i) {
-            const int k = walk.first + i;
-            const int s = beam[k];
-            if (!isValidSample(s))
-                continue;
-            const double d = samplePercent(s) - statistics.meanPercent;
-            variance += d * d;
-            if (!amplitudes.contains(s))
-                continue;
-            const double t = double(k) / n;
-            zoneArea += std::fabs((pitchStart + (pitchEnd - pitchStart) * t) * stepLength);
-            const Point2D p = walk.position + walk.step * i;
-            zoneExtent.include(p.x(), p.y());
+        const double pitchSum = pitchStart * double(span.count) + (pitchEnd - pitchStart) * double(span.indexSum) / n;
+        zoneArea += std::fabs(pitchSum * walk.step.norm());
+        for (int k : {span.first, span.last}) {
+            const std::array<double, 2> p = positionOf(walk, k);
+            zoneExtent.include(p[0], p[1]);
         }
     }
-    statistics.stdDevPercent = finiteOr(std::sqrt(variance / count), 0.0);
     zone.zoneArea = finiteOr(zoneArea, 0.0);
     statistics.zonePercent = finiteOr(percentOf(zone.zoneArea, input.boxArea), 0.0);
     finishZone(zoneExtent, input.readingExtent, input.corner1, input.spanX, input.corner3, input.spanY,

@@ -14,6 +14,7 @@
 #include "views/framework/viewappearance.h"
 #include "views/types/hviewalpha.h"
 
+#include "config/analysisstateleaf.h"
 #include "config/configroot.h"
 #include "config/fmc/fmcreconstructionlibrary.h"
 #include "config/fmc/fmcscanparams.h"

@@ -104,6 +104,7 @@ void AngularBoxCursor::prepare()
     bool changed = false;
     try {
         const CursorPrepareLock locks(this);
+        keepViewRanges();
         const LayerProperties *own = layer();
         if (!own || !own->movedLeaf()->value())
             return;

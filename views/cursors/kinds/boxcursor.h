@@ -45,9 +45,10 @@ public:
     void onViewEvent(const QList<SampleBlock> &blocks, int renderMode, int lastStageKind) override;
 
     // The view's data rectangle in the order the rows and samples lie in:
-    // the ranges of sides 1 and 2, less the view's point offsets, exchanged
-    // when the box's first axis is the view type's swap kind. The caller
-    // holds the parameter lock.
+    // the ranges of sides 1 and 2 (as the last geometry update found them;
+    // empty before it), less the view's point offsets, exchanged when the
+    // box's first axis is the view type's swap kind. The caller holds the
+    // parameter lock.
     QRectF dataRect(RegionCursorProperties &box);
     // The box in the coordinates its samples are selected in (data) and in
     // those of its published extents (reading), from corners 0 and 3; both
@@ -61,9 +62,19 @@ public:
                          const boxregion::ZoneResult &zone, bool wholeFrame, int scanCount);
 
 protected:
+    // Keeps the view's side ranges for the measurements, which run under the
+    // parameter lock where the view's own lock may no longer be taken. The
+    // geometry update calls it under its locks.
+    void keepViewRanges();
+
     std::array<QPoint, cornerCount> m_cornerPixels{};
 
 private:
+    // The view's ranges of sides 1 and 2 as the last geometry update found
+    // them; empty before the first.
+    QRectF m_viewRanges;
+    bool m_hasViewRanges = false;
+
     // The point cursors inside the box make its region; the caller holds
     // no lock.
     void measurePointGroup();

@@ -6,6 +6,7 @@
 #include "views/cursors/hviewcursormanager.h"
 #include "views/framework/hview.h"
 #include "views/framework/renderreadout.h"
+#include "views/framework/renderstagekind.h"
 
 #include "document/filenode.h"
 #include "document/frames/sampleblock.h"
@@ -30,6 +31,8 @@
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/enums/layerkind.h"
+#include "param/enums/viewtype.h"
 #include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
@@ -96,18 +99,11 @@ BoxLayout layoutOf(int viewTypeId)
     return boxLayouts[viewTypeId];
 }
 
-// The view types whose rows are the frames of a whole file.
-constexpr int firstWholeFrameView = 25;
-constexpr int lastWholeFrameView = 26;
-
-// Render modes: the decoder's A-scan samples, the lines of a top view, the
-// gate detections with their start and end indexes.
-constexpr int aScanData = 1;
-constexpr int lineData = 3;
-constexpr int gateData = 4;
-
-// The layer kind of the point cursor that point-group boxes gather.
-constexpr int pointCursorKind = 9;
+// The data kinds by render mode: the decoder's A-scan samples, the lines
+// of a top view, the gate detections with their start and end indexes.
+constexpr int aScanData = DecoderStageKind;
+constexpr int lineData = LineStageKind;
+constexpr int gateData = GateStageKind;
 
 // The scan's reference amplitude and its gain above the reference.
 const char *const referenceAmplitudeKey = "valueSettingC";
@@ -182,22 +178,22 @@ bool allFinite(std::initializer_list<double> values)
 bool BoxCursor::isBeamView() const
 {
     const int type = view()->viewTypeId();
-    return type == 0 || type == 8;
+    return type == SceneViewType || type == SceneRequestAViewType;
 }
 
 bool BoxCursor::isPointGroupView() const
 {
     const int type = view()->viewTypeId();
-    return type == 16 || type == 20 || type == 24;
+    return type == GeometricDepthViewType || type == FixedScaleDepthViewType || type == DepthScanViewType;
 }
 
 bool BoxCursor::isWholeFrameView() const
 {
     const int type = view()->viewTypeId();
-    return type >= firstWholeFrameView && type <= lastWholeFrameView;
+    return type == BeamTopTableViewType || type == BeamTopViewType;
 }
 
-QRectF BoxCursor::dataRect(RegionCursorProperties &box)
+void BoxCursor::keepViewRanges()
 {
     float low1 = 0.0f;
     float high1 = 0.0f;
@@ -205,10 +201,18 @@ QRectF BoxCursor::dataRect(RegionCursorProperties &box)
     float high2 = 0.0f;
     horizontalRange(low1, high1);
     verticalRange(low2, high2);
-    double a0 = low1;
-    double a1 = high1;
-    double b0 = low2;
-    double b1 = high2;
+    m_viewRanges = QRectF(QPointF(low1, low2), QPointF(high1, high2));
+    m_hasViewRanges = true;
+}
+
+QRectF BoxCursor::dataRect(RegionCursorProperties &box)
+{
+    if (!m_hasViewRanges)
+        return QRectF();
+    double a0 = m_viewRanges.left();
+    double a1 = m_viewRanges.right();
+    double b0 = m_viewRanges.top();
+    double b1 = m_viewRanges.bottom();
     CursorMeasurements &first = cornerOf(box, 0);
     applyViewValueOffsets(&first, a0, b0);
     applyViewValueOffsets(&first, a1, b1);
@@ -340,7 +344,7 @@ void BoxCursor::measurePointGroup()
     HViewCursorManager &manager = view()->cursorManager();
     for (int i = 0; i < manager.count(); ++i) {
         HViewCursor *cursor = manager.cursorAt(i);
-        if (!cursor || cursor->kind() != pointCursorKind)
+        if (!cursor || cursor->kind() != HyperbolicLayerKind)
             continue;
         LayerProperties *own = cursor->layer();
         CursorMeasurements *point = own ? own->point(0) : nullptr;
@@ -370,7 +374,8 @@ void BoxCursor::publishReadings(const QList<SampleBlock> &blocks, int dataKind, 
         box->invalidateReadings();
         if (statistics.count <= 0)
             return;
-        const int r = statistics.maxIndex[0];
+        // The beam views' extremes are (beam, sample) of their one row.
+        const int r = isBeamView() ? 0 : statistics.maxIndex[0];
         const int sample = statistics.maxIndex[1];
         if (r < 0 || r >= blocks.size())
             return;
@@ -459,7 +464,10 @@ void BoxCursor::publishPointRecords(RegionCursorProperties &box, const QList<Sam
     if (scanCount <= 0)
         return;
     auto recordOf = [&](const std::array<int, 2> &at, double value) {
-        const SampleBlock &row = blocks.at(at[0]);
+        const int r = isBeamView() ? 0 : at[0];
+        if (r < 0 || r >= blocks.size())
+            return PointRecord();
+        const SampleBlock &row = blocks.at(r);
         const int sample = at[1];
         PointRecord record = recordAt(row, sample, value, wholeFrame, scanIndex);
         qint64 v = 0;

@@ -94,6 +94,7 @@ void RectangleBoxCursor::prepare()
     bool changed = false;
     try {
         const CursorPrepareLock locks(this);
+        keepViewRanges();
         LayerProperties *own = layer();
         if (!own || !own->movedLeaf()->value())
             return;
