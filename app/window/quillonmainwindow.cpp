@@ -35,6 +35,7 @@
 #include "gui/actions/viewofferreaction.h"
 #include "gui/actions/viewoptionreaction.h"
 #include "gui/actions/zoomreaction.h"
+#include "gui/editors/buildtfmtab.h"
 #include "gui/settings/appsettings.h"
 
 #include "document/filedataflagleaf.h"
@@ -277,6 +278,8 @@ void QuillonMainWindow::finishStart(const QString &filePath)
     // Made after the first paint: until then the window shows no sheet and
     // every action stays disabled.
     m_ptrPropertiesDock->attachToModel();
+    // A TFM result opens as any file does.
+    connect(m_ptrPropertiesDock->tfmTab(), &BuildTFMTab::signalOpenFile, this, &QuillonMainWindow::openFilePath);
     createTabWidget();
     createReactions();
     // The parameter system's messages may come from any thread.

@@ -143,6 +143,16 @@ TEST_F(MainWindowDocksTest, aLoadedConfigurationHasTwoTabsAndClosingRemovesTheTf
     EXPECT_EQ(tabCount(), 2);
 }
 
+TEST_F(MainWindowDocksTest, aTfmResultOpensAsAnyFileDoes)
+{
+    writeValidFile(QStringLiteral("result.utdata"));
+    emit window->propertiesDock()->tfmTab()->signalOpenFile(pathOf(QStringLiteral("result.utdata")));
+    ASSERT_FALSE(window->currentFileId().isEmpty());
+    hmi::param::ParamLocker locker;
+    EXPECT_EQ(QFileInfo(fileList()->typedChild(window->currentFileId())->filePath()).fileName(),
+              QStringLiteral("result.utdata"));
+}
+
 TEST_F(MainWindowDocksTest, theCurrentDataViewIsTheFocused2dViewOfTheWindowsFile)
 {
     const QString id = shownFileWithScans({});
