@@ -5,16 +5,22 @@
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/dialogs/savefilesdialog.h"
 #include "app/files/fileopening.h"
+#include "app/panels/helpdisplaydock.h"
 #include "app/panels/hinstrumenttoolbar.h"
+#include "app/panels/propertiesdock.h"
 #include "app/panels/userlayoutreaction.h"
 #include "app/platform/driveroots.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheettabreaction.h"
 #include "app/sheets/splitreaction.h"
 #include "app/startup/userfilesfolder.h"
+#include "app/window/lawfilereaction.h"
 #include "app/window/mainwindowactiontable.h"
+#include "app/window/preferencecommandreaction.h"
+#include "app/window/propertiespagereaction.h"
 #include "app/window/quillonmainwindowcontainer.h"
 #include "app/window/recentfilelist.h"
+#include "app/window/targetproductreaction.h"
 #include "app/window/windowfilereaction.h"
 
 #include "gui/actions/activeviewoptions.h"
@@ -32,6 +38,7 @@
 #include "gui/actions/viewoptionreaction.h"
 #include "gui/actions/zoomreaction.h"
 #include "gui/annotations/annotationpreferencesreaction.h"
+#include "gui/editors/buildtfmtab.h"
 #include "gui/settings/appsettings.h"
 
 #include "document/filedataflagleaf.h"
@@ -43,9 +50,12 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/productprofilenode.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scanlist.h"
+#include "config/views/dataviewparams.h"
+#include "config/views/viewlist.h"
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -221,6 +231,7 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName)
     setObjectName(objectName);
     connect(this, &QuillonMainWindow::signalFileAboutToBeClosed, &m_context, &WindowContext::announceFileClosing);
     createActions();
+    createDocks();
     createToolBars();
     createStatusBar();
     createMenus();
@@ -246,12 +257,33 @@ void QuillonMainWindow::createTabWidget()
     connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, this, &QuillonMainWindow::onViewChanged,
             Qt::QueuedConnection);
     connect(m_ptrTabWidget, &MainTabWidget::layoutFilesChanged, this, &QuillonMainWindow::slotLayoutFilesChanged);
+    connect(m_ptrTabWidget, &MainTabWidget::signalCursorChanged, m_ptrPropertiesDock, &PropertiesDock::onCursorChanged,
+            Qt::QueuedConnection);
+    connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, m_ptrPropertiesDock, &PropertiesDock::onViewChanged,
+            Qt::QueuedConnection);
+}
+
+void QuillonMainWindow::createDocks()
+{
+    m_ptrHelpDock = new HelpDisplayDock(this, QStringLiteral("HelpDisplayDock"));
+    addDockWidget(Qt::RightDockWidgetArea, m_ptrHelpDock);
+    m_ptrHelpDock->close();
+    m_ptrPropertiesDock = new PropertiesDock(m_context.activeObjects(), this, QStringLiteral("PropertiesDock"));
+    connect(m_ptrPropertiesDock, &PropertiesDock::signalHelpWanted, m_ptrHelpDock, &HelpDisplayDock::setHtml,
+            Qt::QueuedConnection);
+    addDockWidget(Qt::RightDockWidgetArea, m_ptrPropertiesDock);
+    // Opened by its toggle (F4) or a properties command: a first start shows
+    // the sheets at the window's full width.
+    m_ptrPropertiesDock->close();
 }
 
 void QuillonMainWindow::finishStart(const QString &filePath)
 {
     // Made after the first paint: until then the window shows no sheet and
     // every action stays disabled.
+    m_ptrPropertiesDock->attachToModel();
+    // A TFM result opens as any file does.
+    connect(m_ptrPropertiesDock->tfmTab(), &BuildTFMTab::signalOpenFile, this, &QuillonMainWindow::openFilePath);
     createTabWidget();
     createReactions();
     // The parameter system's messages may come from any thread.
@@ -290,6 +322,16 @@ QuillonMainWindow::~QuillonMainWindow()
 MainTabWidget *QuillonMainWindow::tabWidget() const
 {
     return m_ptrTabWidget;
+}
+
+HelpDisplayDock *QuillonMainWindow::helpDock() const
+{
+    return m_ptrHelpDock;
+}
+
+PropertiesDock *QuillonMainWindow::propertiesDock() const
+{
+    return m_ptrPropertiesDock;
 }
 
 QAction *QuillonMainWindow::action(const char *name) const
@@ -403,6 +445,19 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::CursorPropertyReaction(action("cursorprop_lock"), active, Property::Lock);
     new hmi::gui::CursorPropertyReaction(action("cursorprop_color"), active, Property::Color);
     new hmi::gui::CursorPropertyReaction(action("cursorprop_triggeredby"), active, Property::TriggeredBy);
+    new LawFileReaction(action("file_loadLawFile"), active, *this);
+    using Product = TargetProductReaction::Command;
+    new TargetProductReaction(action("file_newFile"), active, *this, Product::NewFile);
+    new TargetProductReaction(action("file_selectProduct"), active, *this, Product::SelectProduct);
+    using Preference = PreferenceCommandReaction::Command;
+    new PreferenceCommandReaction(action("pref_units"), active, *this, Preference::ToggleUnits);
+    new PreferenceCommandReaction(action("pref_background"), active, *this, Preference::ToggleBackground);
+    new PreferenceCommandReaction(action("edit_preference"), active, *this, Preference::Preferences);
+    new PreferenceCommandReaction(action("help_about"), active, *this, Preference::About);
+    new PreferenceCommandReaction(action("help_userManual"), active, *this, Preference::UserManual);
+    using Page = PropertiesPageReaction::Page;
+    new PropertiesPageReaction(action("view_viewproperties"), active, *m_ptrPropertiesDock, Page::View);
+    new PropertiesPageReaction(action("view_cursorproperties"), active, *m_ptrPropertiesDock, Page::Cursor);
     new hmi::gui::ViewOfferReaction(action("view_rulers"), active);
     new hmi::gui::ViewOfferReaction(action("cursor_all"), active);
     for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows()) {
@@ -457,6 +512,9 @@ void QuillonMainWindow::createToolBars()
     m_ptrFileToolBar->addAction(action("layout_splitHor"));
     m_ptrFileToolBar->addAction(action("layout_splitVert"));
     m_ptrFileToolBar->addAction(action("layout_deleteArea"));
+    m_ptrFileToolBar->addSeparator();
+    m_ptrFileToolBar->addAction(m_ptrPropertiesDock->toggleViewAction());
+    m_ptrFileToolBar->addAction(m_ptrHelpDock->toggleViewAction());
 
     m_ptrDisplayToolBar = addToolBar(tr("View"));
     m_ptrDisplayToolBar->setObjectName(QStringLiteral("m_ptrDisplayToolBar"));
@@ -519,6 +577,8 @@ void QuillonMainWindow::createMenus()
     toolBars->addAction(m_ptrFileToolBar->toggleViewAction());
     toolBars->addAction(m_ptrDisplayToolBar->toggleViewAction());
     m_editMenu->addSeparator();
+    m_editMenu->addAction(m_ptrPropertiesDock->toggleViewAction());
+    m_editMenu->addSeparator();
     m_editMenu->addAction(action("edit_annotpreference"));
     m_editMenu->addAction(action("edit_preference"));
 
@@ -565,6 +625,8 @@ void QuillonMainWindow::createMenus()
     m_viewMenu->addAction(action("view_rotate"));
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(action("layout_deleteArea"));
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(m_ptrPropertiesDock->toggleViewAction());
 
     m_reportMenu = menuBar()->addMenu(tr("&Report"));
     m_reportMenu->setObjectName(QStringLiteral("m_reportMenu"));
@@ -573,6 +635,8 @@ void QuillonMainWindow::createMenus()
 
     m_helpMenu = menuBar()->addMenu(tr("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("m_helpMenu"));
+    m_helpMenu->addAction(m_ptrHelpDock->toggleViewAction());
+    m_helpMenu->addSeparator();
     m_helpMenu->addAction(action("help_userManual"));
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(action("help_about"));
@@ -646,6 +710,7 @@ bool QuillonMainWindow::loadFile(const QString &path)
         return false;
     }
     showFile(outcome.fileId);
+    m_ptrPropertiesDock->onFileChanged(outcome.fileId);
     addRecentFile(QFileInfo(path).absoluteFilePath());
     if (outcome.configurationInvalid)
         postInvalidConfigurationMessage(outcome.invalidReason);
@@ -698,9 +763,22 @@ void QuillonMainWindow::createFileDock(const QString &fileId)
             &QuillonMainWindow::slotLayoutFilesChanged);
     connect(this, &QuillonMainWindow::refreshAllLayoutLists, m_ptrInstrumentDock,
             &HInstrumentToolbar::refreshLayoutList);
+    connect(m_ptrInstrumentDock, &HInstrumentToolbar::signalHelpWanted, m_ptrHelpDock, &HelpDisplayDock::setHtml,
+            Qt::QueuedConnection);
     m_ptrInstrumentDock->show();
     m_ptrInstrumentDock->raise();
     m_ptrInstrumentDock->setFocus(Qt::OtherFocusReason);
+    QString searchPaths;
+    try {
+        hmi::param::ParamLocker locker;
+        if (FileNode *file = openFileNode(fileId))
+            searchPaths =
+                file->configRoot()->productProfile()->settings().value(QStringLiteral("helpSearchPaths")).toString();
+    } catch (const std::exception &failure) {
+        // The help then finds no pages of its own.
+        logWarning(QStringLiteral("No help folders for file %1: %2").arg(fileId, failureText(failure)));
+    }
+    m_ptrHelpDock->setSearchPaths(searchPaths.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 void QuillonMainWindow::deleteFileDocks()
@@ -754,6 +832,8 @@ void QuillonMainWindow::closeFileAndSheets()
                      + QStringLiteral(" exception: ") + QString::fromLocal8Bit(failure.what()));
         }
     }
+    if (m_ptrPropertiesDock)
+        m_ptrPropertiesDock->removeOptionalTabs();
     m_context.activeObjects().setActiveFileId(QString());
     if (mainWindowContainer().shownFileIds().isEmpty())
         m_currentSessionPath.clear();
@@ -1062,6 +1142,19 @@ void QuillonMainWindow::slotRefreshWindowTitle()
         title.prepend(QStringLiteral("%1[*] - ").arg(fileName));
     }
     setWindowTitle(title);
+}
+
+DataViewParams *QuillonMainWindow::currentDataView() const
+{
+    hmi::param::ParamLocker locker;
+    FileNode *file = openFileNode(currentFileId());
+    if (!file || m_currentViewId.isEmpty())
+        return nullptr;
+    ViewList *views = file->liveDataSource()->views();
+    if (!views || !views->hasChild(m_currentViewId))
+        return nullptr;
+    auto *view = dynamic_cast<DataViewParams *>(views->child(m_currentViewId));
+    return view && view->structureKind() == DataViewStructure ? view : nullptr;
 }
 
 void QuillonMainWindow::onViewChanged(const QString &fileId, const QString &viewId)

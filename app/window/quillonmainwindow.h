@@ -12,8 +12,11 @@
 
 #include <memory>
 
+class DataViewParams;
 class FileNode;
+class HelpDisplayDock;
 class HInstrumentToolbar;
+class PropertiesDock;
 class QFileInfo;
 class RecentFileList;
 class MainTabWidget;
@@ -58,6 +61,11 @@ public:
     MainTabWidget *tabWidget() const;
     // The id of the file shown (its node's name under "files"); empty for none.
     QString currentFileId() const { return m_context.currentFileId(); }
+    HelpDisplayDock *helpDock() const;
+    PropertiesDock *propertiesDock() const;
+    // Under the lock: the structure of the current view when it is a 2D data
+    // view of the window's file; null for any other view and without one.
+    DataViewParams *currentDataView() const;
 
     // Opens the file in this window, or in a new one when this window shows a
     // file already; a new window whose load fails goes again. False, with
@@ -167,6 +175,9 @@ protected:
 
 private:
     void createActions();
+    // The help and properties docks, whose toggles the menus and tool bars
+    // hold.
+    void createDocks();
     // The central widget; the sheet commands' reactions need it.
     void createTabWidget();
     // The reactions of the window's actions, each a child of its action:
@@ -195,6 +206,8 @@ private:
     QPointer<MainTabWidget> m_ptrTabWidget;
     // The dock of the file shown; none without a file.
     QPointer<HInstrumentToolbar> m_ptrInstrumentDock;
+    QPointer<HelpDisplayDock> m_ptrHelpDock;
+    QPointer<PropertiesDock> m_ptrPropertiesDock;
     // The file whose dock is asked for and not built yet.
     QString m_pendingDockFileId;
     QMenu *m_fileMenu = nullptr;

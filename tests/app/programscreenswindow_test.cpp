@@ -233,10 +233,10 @@ TEST_F(ProgramScreensWindowTest, theWindowShowsItsMenusToolBarsAndStatusWithoutA
             image, QStringLiteral(QUILLON_SCREENS_FOLDER "/%1.png").arg(QLatin1String(row.name))));
         EXPECT_TRUE(ProgramWindows::closeAllAndWait(program));
     }
-    // An open file enables Save, and the recent files, which now hold it,
-    // their menu; the other commands that need a file (import, law file,
-    // report, units, background) wait for their receivers, and their icons
-    // stay grey.
+    // An open file enables Save, the recent files, which now hold it, their
+    // menu, and the unit and background toggles; the law file of a
+    // configuration of computed laws and the commands that wait for their
+    // receivers (import, report) stay grey.
     ASSERT_EQ(colouredIcons.size(), 2);
-    EXPECT_EQ(colouredIcons.at(1), colouredIcons.at(0) + 2);
+    EXPECT_EQ(colouredIcons.at(1), colouredIcons.at(0) + 4);
 }

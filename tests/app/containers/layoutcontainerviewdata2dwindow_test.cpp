@@ -51,10 +51,11 @@ protected:
     // The product's colour scheme and images, which the frame draws with.
     void SetUp() override
     {
+        // The window's parameter editors read the profile as they are made.
+        ASSERT_TRUE(m_profiles.write(currentProductId()));
         RealWindows::Fixture<ContainerTest>::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(m_profiles.write(currentProductId()));
         loadProductColorScheme();
         m_savedSearchPaths = QDir::searchPaths(QStringLiteral("productBranding"));
         QDir::setSearchPaths(QStringLiteral("productBranding"), brandingResourceRoots());

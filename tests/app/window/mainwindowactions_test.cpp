@@ -304,13 +304,18 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
     for (const char *name : {"file_closeFile", "file_saveFile", "file_saveAsFile", "file_openRecentFile"})
         EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(ActionReceivers::enabledWithoutReceiver(registry), QStringList()) << "with a data file";
+    for (const char *name : {"file_newFile", "file_selectProduct", "file_loadLawFile", "edit_preference",
+                             "help_userManual", "help_about", "pref_units", "pref_background"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled());
+        EXPECT_TRUE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
+    }
 
     // The commands that wait for their receivers stay disabled when their
     // groups are enabled, as the views and cursors enable them.
     for (unsigned mask : {ActionsQLN::NeedsFile, ActionsQLN::NeedsView, ActionsQLN::NeedsCursor})
         registry.setEnabledByFlags(mask, true);
-    for (const char *name : {"file_newFile", "edit_preference", "help_about", "report_createreport", "view_exportToPNG",
-                             "view_saveReferenceAScan"}) {
+    for (const char *name : {"report_createreport", "view_exportToPNG", "view_saveReferenceAScan"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_FALSE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
@@ -325,7 +330,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 33);
+    EXPECT_EQ(unserved.size(), 23);
 }
 
 } // namespace

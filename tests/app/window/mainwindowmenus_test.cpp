@@ -8,6 +8,7 @@
 
 #include "common/offscreenwarnings.h"
 
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -21,7 +22,7 @@ namespace {
 
 // An entry: a registered action's name, "-" for a separator, ">" and the
 // title for a submenu or "toggle:" and a tool bar's object name for its
-// show/hide action; "*" after a tool-bar entry marks an instant pop-up.
+// show/hide action ("dock:" and a dock's object name for a dock's); "*" after a tool-bar entry marks an instant pop-up.
 QStringList entriesOf(QWidget *holder, QuillonMainWindow &window, const QStringList &names)
 {
     QHash<const QAction *, QString> known;
@@ -29,6 +30,8 @@ QStringList entriesOf(QWidget *holder, QuillonMainWindow &window, const QStringL
         known.insert(window.actions().action(name), name);
     for (QToolBar *toolBar : window.findChildren<QToolBar *>())
         known.insert(toolBar->toggleViewAction(), QStringLiteral("toggle:") + toolBar->objectName());
+    for (QDockWidget *dock : window.findChildren<QDockWidget *>())
+        known.insert(dock->toggleViewAction(), QStringLiteral("dock:") + dock->objectName());
     auto *toolBar = qobject_cast<QToolBar *>(holder);
     QStringList entries;
     for (QAction *action : holder->actions()) {
@@ -74,9 +77,11 @@ TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
     QuillonMainWindow &window = *made;
     const ExpectedHolder holders[] = {
         {"m_ptrFileToolBar",
-         {"file_newFile", "file_openFile", "file_openRecentFile*", "file_saveFile", "-", "file_openReferenceAScan",
-          "file_loadLawFile", "report_createreport", "-", "pref_units", "pref_background", "-", "edit_palettes", "-",
-          "layout_splitHor", "layout_splitVert", "layout_deleteArea"}},
+         QStringList{"file_newFile", "file_openFile", "file_openRecentFile*", "file_saveFile", "-",
+                     "file_openReferenceAScan", "file_loadLawFile", "report_createreport", "-", "pref_units",
+                     "pref_background", "-", "edit_palettes", "-", "layout_splitHor", "layout_splitVert",
+                     "layout_deleteArea"}
+             + QStringList{"-", "dock:PropertiesDock", "dock:HelpDisplayDock"}},
         {"m_ptrDisplayToolBar",
          {"view3d_options*",
           "view_rulers*",
@@ -104,7 +109,9 @@ TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
          {"file_newFile", "-", "file_openFile", "file_openRecentFile", "file_openReferenceAScan", "file_loadLawFile",
           "-", "file_saveFile", "file_saveAsFile", "export_generate", "-", "file_selectProduct", "-", "file_closeFile",
           "file_closeApp"}},
-        {"m_editMenu", {"edit_palettes", "-", ">&Toolbars", "-", "edit_annotpreference", "edit_preference"}},
+        {"m_editMenu",
+         {"edit_palettes", "-", ">&Toolbars", "-", "dock:PropertiesDock", "-", "edit_annotpreference",
+          "edit_preference"}},
         {"toolBarsMenu", {"toggle:m_ptrFileToolBar", "toggle:m_ptrDisplayToolBar"}},
         {"m_layoutMenu",
          {"layout_splitHor", "layout_splitVert", "layout_deleteArea", "-", "layout_addTabSheet", "layout_copyTabSheet",
@@ -131,12 +138,14 @@ TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
           "-",
           "view_rotate",
           "-",
-          "layout_deleteArea"}},
+          "layout_deleteArea",
+          "-",
+          "dock:PropertiesDock"}},
         {"rulersMenu",
          {"view_rulertop", "view_rulerbottom", "view_rulerleft", "view_rulerright", "view_rulercircular"}},
         {"gridsMenu", {"view_gridhorizontal", "view_gridvertical", "view_griddots"}},
         {"m_reportMenu", {"report_createreport", "export_generate"}},
-        {"m_helpMenu", {"help_userManual", "-", "help_about"}},
+        {"m_helpMenu", {"dock:HelpDisplayDock", "-", "help_userManual", "-", "help_about"}},
     };
     for (const ExpectedHolder &holder : holders) {
         SCOPED_TRACE(holder.path);

@@ -1,0 +1,70 @@
+#include "gui/dialogs/preferencesdialog.h"
+
+#include "gui/editors/paramtreeview.h"
+
+#include "config/preferencesbase.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+
+#include "support/usermessages.h"
+
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace {
+
+// Under the lock: the tree's preferences; null in a tree without them.
+PreferencesBase *preferencesOfTree()
+{
+    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
+    const QString name = hmi::param::StandardNames::prefs();
+    if (!root || !root->hasChild(name))
+        return nullptr;
+    return qobject_cast<PreferencesBase *>(root->child(name));
+}
+
+// -1 in a tree without preferences.
+int languageValue()
+{
+    hmi::param::ParamLocker locker;
+    PreferencesBase *prefs = preferencesOfTree();
+    return prefs ? int(prefs->language()->value()) : -1;
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget *parent, const QStringList &rows, const QString &objectName)
+    : QDialog(parent)
+    , m_ptrView(new hmi::gui::ParamTreeView(this, QStringLiteral("preferencesView")))
+{
+    setObjectName(objectName);
+    setWindowTitle(tr("Preferences"));
+    m_ptrView->setMinimumHeight(260);
+    {
+        hmi::param::ParamLocker locker;
+        if (PreferencesBase *prefs = preferencesOfTree()) {
+            m_ptrView->setRootNode(prefs, false);
+            m_ptrView->setParamPaths(rows);
+        }
+    }
+    m_initialLanguage = languageValue();
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_ptrView);
+    layout->addWidget(close);
+}
+
+PreferencesDialog::~PreferencesDialog() = default;
+
+void PreferencesDialog::done(int result)
+{
+    if (isVisible() && languageValue() != m_initialLanguage)
+        postUserMessage(UserMessage::Information,
+                        tr("The language changes when the application is started the next time."));
+    QDialog::done(result);
+}
