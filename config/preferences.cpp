@@ -1,6 +1,7 @@
 #include "config/preferences.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/intvalueleaf.h"
 
 #include <QPointer>
 
@@ -14,6 +15,8 @@ QPointer<PreferencesBase> g_ptrPreferences;
 
 Preferences::Preferences(hmi::param::Param *parent, const QString &name)
     : PreferencesBase(parent, name)
+    , m_ptrCsvExportChoice(
+          new hmi::param::IntValueLeaf(this, QStringLiteral("csvExportChoice"), CsvConfigurationDetails))
 {
 }
 

@@ -2,6 +2,12 @@
 
 #include "config/preferencesbase.h"
 
+namespace hmi {
+namespace param {
+class IntValueLeaf;
+} // namespace param
+} // namespace hmi
+
 // The preferences object of the program: the root's child "prefs", created
 // at parameter-system start-up and destroyed at its shut-down.
 class Preferences : public PreferencesBase
@@ -10,6 +16,17 @@ class Preferences : public PreferencesBase
 
 public:
     Preferences(hmi::param::Param *parent, const QString &name);
+
+    // The last choice of the sheet's CSV export: configuration details or
+    // recorded data.
+    enum CsvExportChoice : unsigned {
+        CsvConfigurationDetails = 0,
+        CsvData = 1,
+    };
+    hmi::param::IntValueLeaf *csvExportChoice() const { return m_ptrCsvExportChoice; }
+
+private:
+    hmi::param::IntValueLeaf *m_ptrCsvExportChoice;
 };
 
 // Under the parameter lock, creates the preferences object as a child of the

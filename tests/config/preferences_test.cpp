@@ -224,7 +224,8 @@ TEST_F(PreferencesTest, aFreshStartGivesEveryMemberItsDefaultInMemberOrder)
                               "boolPreference3",
                               "boolPreference4",
                               "unitDependentValue",
-                              "brightness"};
+                              "brightness",
+                              "csvExportChoice"};
     QStringList children;
     for (Param *child : p->children())
         children << child->objectName();

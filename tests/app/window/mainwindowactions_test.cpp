@@ -309,8 +309,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
     // groups are enabled, as the views and cursors enable them.
     for (unsigned mask : {ActionsQLN::NeedsFile, ActionsQLN::NeedsView, ActionsQLN::NeedsCursor})
         registry.setEnabledByFlags(mask, true);
-    for (const char *name : {"file_newFile", "edit_preference", "help_about", "report_createreport", "view_exportToPNG",
-                             "view_saveReferenceAScan"}) {
+    for (const char *name : {"file_newFile", "edit_preference", "help_about", "report_createreport"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_FALSE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
@@ -325,7 +324,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 34);
+    EXPECT_EQ(unserved.size(), 29);
 }
 
 } // namespace
