@@ -2,6 +2,7 @@
 
 #include "app/containers/layoutcontainerviewdata2d.h"
 
+#include "gui/actions/activedataview.h"
 #include "gui/actions/activeobjects.h"
 
 #include "layout/items/layoutitem.h"
@@ -59,7 +60,8 @@ LayoutContainerViewData2D *ImageExportReaction::activeContainer() const
 
 bool ImageExportReaction::allowsCommand() const
 {
-    return activeContainer() != nullptr;
+    // A pane whose file or view is gone shows nothing worth a picture.
+    return activeContainer() && hmi::gui::dataViewOf(activeObjects().activeView());
 }
 
 void ImageExportReaction::onTriggered()

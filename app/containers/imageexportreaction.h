@@ -5,8 +5,8 @@
 class LayoutContainerViewData2D;
 class QString;
 
-// "view_exportToPNG": enabled while the active view is hosted by a 2D
-// container; a trigger asks for a file and writes the container's picture
+// "view_exportToPNG": enabled while the active view is a 2D view hosted by
+// a 2D container; a trigger asks for a file and writes the container's picture
 // there, as JPEG for a name ending in ".jpg" and as PNG otherwise, ".png"
 // added to a name that ends in neither. A picture that cannot be written is
 // told to the user with the file.

@@ -72,9 +72,9 @@ ReferenceAScanSaveReaction::ReferenceAScanSaveReaction(QAction *action, hmi::gui
 
 ReferenceAScanSaveReaction::~ReferenceAScanSaveReaction() = default;
 
-HViewAlpha *ReferenceAScanSaveReaction::activeAScan() const
+HView *ReferenceAScanSaveReaction::activeView() const
 {
-    auto *view = qobject_cast<HViewAlpha *>(hmi::gui::dataViewOf(activeObjects().activeView()));
+    HView *view = hmi::gui::dataViewOf(activeObjects().activeView());
     const QString name = m_command == Command::AScan ? QStringLiteral("view_saveReferenceAScan")
                                                      : QStringLiteral("view_saveEnvelopeToRefAScan");
     return view && hmi::gui::viewTypeOffersAction(view->viewTypeId(), name) ? view : nullptr;
@@ -82,15 +82,25 @@ HViewAlpha *ReferenceAScanSaveReaction::activeAScan() const
 
 bool ReferenceAScanSaveReaction::allowsCommand() const
 {
-    // The A-scan is written by the frame-range exporter.
-    return activeAScan() && (m_command == Command::Envelope || FrameRangeExport::hasMaker());
+    const HView *view = activeView();
+    // An A-scan view's file is written by the frame-range exporter.
+    const bool exporterMissing =
+        m_command == Command::AScan && qobject_cast<const HViewAlpha *>(view) && !FrameRangeExport::hasMaker();
+    return view && !exporterMissing;
 }
 
 void ReferenceAScanSaveReaction::onTriggered()
 {
-    const QPointer<HViewAlpha> view = activeAScan();
-    if (!view)
+    HView *shown = activeView();
+    if (!shown)
         return;
+    const QPointer<HViewAlpha> view = qobject_cast<HViewAlpha *>(shown);
+    if (!view) {
+        postUserMessage(UserMessage::Warning,
+                        saveText("View %1 has no A-scan to save as a reference A-scan.").arg(shown->viewKey()),
+                        saveText("Save Reference A-Scan"));
+        return;
+    }
     if (m_command == Command::Envelope) {
         saveEnvelope(*view);
         return;

@@ -2,18 +2,21 @@
 
 #include "gui/actions/reaction.h" // base class
 
+class HView;
 class HViewAlpha;
 class QString;
 
 // "view_saveReferenceAScan" and "view_saveEnvelopeToRefAScan": enabled
-// while the active view is an A-scan of a type that offers the command.
+// while the active view is of a type that offers the command, unless the
+// frame-range exporter that writes an A-scan view's file is not installed.
 // The A-scan command asks for a file, writes the view's A-scan there as raw
 // codes and appends it to the file's reference A-scans under the file's base
 // name; the envelope command appends the view's upper envelope, and for
 // signed samples its lower one too, without asking. The view then shows the
 // first reference added, unless another transaction holds its choice. A
 // list without room for what a command adds is refused with the limit
-// before anything is written.
+// before anything is written; a view of a class without A-scans is told to
+// the user.
 class ReferenceAScanSaveReaction : public hmi::gui::Reaction
 {
     Q_OBJECT
@@ -39,7 +42,7 @@ protected:
     void onTriggered() override;
 
 private:
-    HViewAlpha *activeAScan() const;
+    HView *activeView() const;
 
     Command m_command;
 };
