@@ -1,6 +1,8 @@
 // The window's reference A-scan import of a file of 1 000 000 rows, from the
 // chosen path to the appended reference, beside the reader alone on the same
-// file: the import adds only the lock and the append.
+// file: the import adds only the lock and the append. The benchmark makes
+// the tree it needs and takes it down again, as the other benchmarks of
+// this program that come before and after it do with theirs.
 #include "app/window/referenceascanimportreaction.h"
 
 #include "gui/export/framerangecsvexporter.h"
@@ -9,27 +11,29 @@
 #include "document/filenode.h"
 
 #include "config/configroot.h"
+#include "config/preferences.h"
 #include "config/referenceascanlist.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
 
 #include "bench/app_benchapplication.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
-#include "document_benchfiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
 const int kRows = bench_size::pick(1000000, 100);
 
 // Raw codes, as the view's A-scan command writes them.
-QString referenceFile()
+QString referenceFile(const QTemporaryDir &folder)
 {
-    const QString path = BenchFiles::get().pathOf(QStringLiteral("reference.csv"));
+    const QString path = folder.filePath(QStringLiteral("reference.csv"));
     QByteArray bytes = "File,bench.utdata\n#Version,4.5.7\n#Format,Raw codes\n#Frame,1,to,1\n#FL1\n";
     bytes.reserve(bytes.size() + kRows * 7);
     for (int i = 0; i < kRows; ++i)
@@ -46,15 +50,20 @@ void BM_ReferenceAScanImportBesideTheReader(benchmark::State &state)
         state.SkipWithError("no widget application");
         return;
     }
-    const QString path = referenceFile();
+    QTemporaryDir folder;
+    const QString path = referenceFile(folder);
+    hmi::param::ParamSys::createRoot();
     QString fileId;
     {
         hmi::param::ParamLocker locker;
+        createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
+        createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
         auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         fileId = file && file->configRoot() ? file->objectName() : QString();
     }
     if (path.isEmpty() || fileId.isEmpty()) {
         state.SkipWithError("the files are not there");
+        hmi::param::ParamSys::destroyRoot();
         return;
     }
     FrameRangeCsvExporter::Samples read;
@@ -66,21 +75,20 @@ void BM_ReferenceAScanImportBesideTheReader(benchmark::State &state)
             reader.setOutput(&read);
             reader.importFromFile(path);
         },
-        1,
-        [&] {
-            // Each import appends: the list keeps room.
-            hmi::param::ParamLocker locker;
-            fileList()->typedChild(fileId)->configRoot()->referenceAScans()->resize(0, ReferenceAScan::typeName());
-        });
+        1);
     {
+        // One reference a call: the warm-up and the rounds.
         hmi::param::ParamLocker locker;
         FileNode *file = fileList()->typedChild(fileId);
-        ReferenceAScanList *list = file->configRoot()->referenceAScans();
-        if (!imported || read.size() != kRows || list->count() != 1
-            || static_cast<ReferenceAScan *>(list->childAt(0))->samples() != read)
+        ReferenceAScanList *list = file ? file->configRoot()->referenceAScans() : nullptr;
+        const int calls = support_bench::kRounds + 1;
+        if (!imported || read.size() != kRows || !list || list->count() != calls
+            || static_cast<ReferenceAScan *>(list->childAt(calls - 1))->samples() != read)
             state.SkipWithError("the import differs from the reader's samples");
-        fileList()->remove(file);
+        if (file)
+            fileList()->remove(file);
     }
+    hmi::param::ParamSys::destroyRoot();
     state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_ReferenceAScanImportBesideTheReader)->Iterations(1)->Unit(benchmark::kMillisecond);

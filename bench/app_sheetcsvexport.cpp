@@ -1,6 +1,9 @@
 // The sheet's CSV data export of 10 000 frames, from the accepted question
 // to the closed file, beside the frame-range exporter alone with the same
 // arguments: the command adds only the remembered choice and the folder.
+// The benchmark makes the tree it needs and takes it down again, as the
+// other benchmarks of this program that come before and after it do with
+// theirs.
 #include "app/sheets/sheetcsvexport.h"
 
 #include "gui/export/framerangecsvexporter.h"
@@ -10,12 +13,18 @@
 #include "document/frames/grouprecordwriter.h"
 #include "document/store/framestore.h"
 
+#include "config/preferences.h"
+
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+
+#include "param/devices/devicelist.h"
+#include "param/devices/deviceworkerthread.h"
 
 #include "bench/app_benchapplication.h"
+#include "bench/benchdevice.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
-#include "document_benchfiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,10 +41,14 @@ constexpr int kLaws = 8;
 constexpr int kSamples = 64;
 
 // The data file, written by the project's writers and opened; its key.
-QString recordedFile()
+QString recordedFile(const QTemporaryDir &folder)
 {
-    const QString path = BenchFiles::get().pathOf(QStringLiteral("sheetcsv.utdata"));
+    const QString path = folder.filePath(QStringLiteral("sheetcsv.utdata"));
     hmi::param::ParamLocker locker;
+    createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
+    // A data file records the instrument of the local device.
+    createBenchDevice(QStringLiteral("BenchProfile"), folder.path());
+    createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
     auto *written = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
     written->openExportStore(path);
     std::vector<qint16> samples(std::size_t(kLaws) * kSamples);
@@ -56,6 +69,13 @@ QString recordedFile()
     return opened ? opened->objectName() : QString();
 }
 
+void takeDownTree()
+{
+    hmi::param::ParamSys::destroyDeviceList();
+    stopDeviceWorker();
+    hmi::param::ParamSys::destroyRoot();
+}
+
 void BM_SheetCsvDataExportBesideTheExporter(benchmark::State &state)
 {
     if (!app_bench::ensureWidgetApplication()) {
@@ -66,9 +86,12 @@ void BM_SheetCsvDataExportBesideTheExporter(benchmark::State &state)
     // the settings were read before in this process.
     static QTemporaryDir settingsHome;
     qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
-    const QString key = recordedFile();
+    QTemporaryDir dataFolder;
+    hmi::param::ParamSys::createRoot();
+    const QString key = recordedFile(dataFolder);
     if (key.isEmpty()) {
         state.SkipWithError("the data file does not open");
+        takeDownTree();
         return;
     }
     DataExporter::setFileIdSource([key](const QWidget *) { return key; });
@@ -103,6 +126,7 @@ void BM_SheetCsvDataExportBesideTheExporter(benchmark::State &state)
         hmi::param::ParamLocker locker;
         fileList()->remove(fileList()->typedChild(key));
     }
+    takeDownTree();
     state.counters["frames"] = kFrames;
 }
 BENCHMARK(BM_SheetCsvDataExportBesideTheExporter)->Iterations(1)->Unit(benchmark::kMillisecond);
