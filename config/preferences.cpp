@@ -3,6 +3,7 @@
 #include "config/annotationcolumnselection.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/intvalueleaf.h"
 
 #include <QPointer>
 
@@ -16,6 +17,8 @@ QPointer<PreferencesBase> g_ptrPreferences;
 
 Preferences::Preferences(hmi::param::Param *parent, const QString &name)
     : PreferencesBase(parent, name)
+    , m_ptrCsvExportChoice(
+          new hmi::param::IntValueLeaf(this, QStringLiteral("csvExportChoice"), CsvConfigurationDetails))
 {
     hmi::param::ParamLocker locker;
     m_ptrAnnotationColumnSelection = new AnnotationColumnSelection(this);

@@ -3,6 +3,11 @@
 #include "config/preferencesbase.h"
 
 class AnnotationColumnSelection;
+namespace hmi {
+namespace param {
+class IntValueLeaf;
+} // namespace param
+} // namespace hmi
 
 // The preferences object of the program: the root's child "prefs", created
 // at parameter-system start-up and destroyed at its shut-down. After the
@@ -14,10 +19,18 @@ class Preferences : public PreferencesBase
 public:
     Preferences(hmi::param::Param *parent, const QString &name);
 
+    // The last choice of the sheet's CSV export: configuration details or
+    // recorded data.
+    enum CsvExportChoice : unsigned {
+        CsvConfigurationDetails = 0,
+        CsvData = 1,
+    };
+    hmi::param::IntValueLeaf *csvExportChoice() const { return m_ptrCsvExportChoice; }
     // The switches of the annotation table's optional columns.
     AnnotationColumnSelection *annotationColumnSelection() const { return m_ptrAnnotationColumnSelection; }
 
 private:
+    hmi::param::IntValueLeaf *m_ptrCsvExportChoice;
     AnnotationColumnSelection *m_ptrAnnotationColumnSelection;
 };
 

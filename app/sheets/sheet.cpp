@@ -3,6 +3,7 @@
 #include "app/frames/layoutframe.h"
 #include "app/frames/layoutitemdefault.h"
 #include "app/frames/windowcontext.h"
+#include "app/sheets/sheetcsvexport.h"
 
 #include "layout/viewframe/hviewframe.h"
 
@@ -247,6 +248,11 @@ void Sheet::loadLayoutSet(const LayoutContext &set, int index)
     m_ptrFocusedLeaf = nullptr;
     m_tree.resetAndLoadLayoutDoc(set, document, context);
     slotUpdateAnnotation();
+}
+
+void Sheet::slotCreateCSV()
+{
+    sheetcsvexport::run(*this, m_context.currentFileId());
 }
 
 void Sheet::setActive(bool active)

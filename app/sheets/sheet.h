@@ -73,6 +73,8 @@ public slots:
     void slotCursorGotFocus(const QString &cursorId);
     void slotContentFocusOut(LayoutItem *item, unsigned int paneId);
     void slotUpdateAnnotation();
+    // Exports the window's current file as CSV, as the user chooses.
+    void slotCreateCSV();
 
 signals:
     void signalCursorChanged(const QString &fileId, const QString &cursorId);

@@ -1,7 +1,9 @@
 #include "app/window/quillonmainwindow.h"
 
 #include "app/containers/csvexportreaction.h"
+#include "app/containers/imageexportreaction.h"
 #include "app/containers/linkcursorreaction.h"
+#include "app/containers/referenceascansavereaction.h"
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/dialogs/savefilesdialog.h"
 #include "app/files/fileopening.h"
@@ -11,6 +13,7 @@
 #include "app/panels/userlayoutreaction.h"
 #include "app/platform/driveroots.h"
 #include "app/sheets/maintabwidget.h"
+#include "app/sheets/sheetcsvreaction.h"
 #include "app/sheets/sheettabreaction.h"
 #include "app/sheets/splitreaction.h"
 #include "app/startup/userfilesfolder.h"
@@ -20,6 +23,7 @@
 #include "app/window/propertiespagereaction.h"
 #include "app/window/quillonmainwindowcontainer.h"
 #include "app/window/recentfilelist.h"
+#include "app/window/referenceascanimportreaction.h"
 #include "app/window/targetproductreaction.h"
 #include "app/window/windowfilereaction.h"
 
@@ -439,6 +443,12 @@ void QuillonMainWindow::createReactions()
     new hmi::gui::UnlinkCursorReaction(action("cursor_unlink"), active);
     new LinkCursorReaction(action("cursor_link"), active);
     new CsvExportReaction(action("view_exportToCSV"), active);
+    new ImageExportReaction(action("view_exportToPNG"), active);
+    using Save = ReferenceAScanSaveReaction::Command;
+    new ReferenceAScanSaveReaction(action("view_saveReferenceAScan"), active, Save::AScan);
+    new ReferenceAScanSaveReaction(action("view_saveEnvelopeToRefAScan"), active, Save::Envelope);
+    new ReferenceAScanImportReaction(action("file_openReferenceAScan"), active, *this);
+    new SheetCsvReaction(action("export_generate"), active);
     new UserLayoutReaction(action("layout_renameFile"), m_context, UserLayoutReaction::Command::Rename);
     new UserLayoutReaction(action("layout_deleteFile"), m_context, UserLayoutReaction::Command::Delete);
     using Property = hmi::gui::CursorPropertyReaction::Property;

@@ -20,6 +20,7 @@ void installFrameRangeExport()
                                                                 request.endFrame, request.firstBeam, request.endBeam,
                                                                 request.scanOption != 0);
         exporter->setScanKey(request.scanKey);
+        exporter->setOutput(request.samples);
         return exporter;
     });
 }

@@ -225,6 +225,7 @@ TEST_F(PreferencesTest, aFreshStartGivesEveryMemberItsDefaultInMemberOrder)
                               "boolPreference4",
                               "unitDependentValue",
                               "brightness",
+                              "csvExportChoice",
                               "annotationTable"};
     QStringList children;
     for (Param *child : p->children())

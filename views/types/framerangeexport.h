@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ struct FrameRangeExport
     QString scanKey;
     // Set on the exporter before it writes, when not null.
     QObject *output = nullptr;
+    // Receives the codes of every exported sample, when not null.
+    QVector<qint16> *samples = nullptr;
 
     // The exporter of the request, bound to its scan key and output.
     using Maker = std::function<std::unique_ptr<FileExportWidget>(const FrameRangeExport &request)>;

@@ -589,6 +589,14 @@ bool HViewAlpha::exportToCsv(const QString &path, QObject *output)
     return request.exportTo(path);
 }
 
+bool HViewAlpha::exportToCsv(const QString &path, QVector<qint16> *samples)
+{
+    samples->clear();
+    FrameRangeExport request = shownBeamExport(1);
+    request.samples = samples;
+    return request.exportTo(path);
+}
+
 void HViewAlpha::clearTofdFields()
 {
     m_record = AScanSettingsRecord();

@@ -116,6 +116,9 @@ public:
     // the second form with scan option 1 and the output set when not null.
     bool exportToCsv(const QString &path);
     bool exportToCsv(const QString &path, QObject *output);
+    // The shown beam's raw codes written to the path, and handed to the
+    // samples, which the export empties first.
+    bool exportToCsv(const QString &path, QVector<qint16> *samples);
 
     // The base's subscription, then the options and scan settings that the
     // display-settings refresh reads, and the preferences' factor choice.

@@ -315,7 +315,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
     // groups are enabled, as the views and cursors enable them.
     for (unsigned mask : {ActionsQLN::NeedsFile, ActionsQLN::NeedsView, ActionsQLN::NeedsCursor})
         registry.setEnabledByFlags(mask, true);
-    for (const char *name : {"report_createreport", "view_exportToPNG", "view_saveReferenceAScan"}) {
+    for (const char *name : {"report_createreport"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_FALSE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
@@ -330,7 +330,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 23);
+    EXPECT_EQ(unserved.size(), 18);
 }
 
 } // namespace
