@@ -14,6 +14,7 @@ class FileNode;
 class HInstrumentToolbar;
 class QFileInfo;
 class RecentFileList;
+class SessionFiles;
 class MainTabWidget;
 class QImage;
 class QMenu;
@@ -56,6 +57,12 @@ public:
     MainTabWidget *tabWidget() const;
     // The id of the file shown (its node's name under "files"); empty for none.
     QString currentFileId() const { return m_context.currentFileId(); }
+    // The window's sessions: saved from and loaded into it.
+    SessionFiles &sessionFiles() const { return *m_ptrSessionFiles; }
+    // The session loaded into or saved from the window last; empty for a new
+    // session, and again once no window shows a file.
+    QString currentSessionPath() const { return m_currentSessionPath; }
+    void setCurrentSessionPath(const QString &path) { m_currentSessionPath = path; }
 
     // Opens the file in this window, or in a new one when this window shows a
     // file already; a new window whose load fails goes again. False, with
@@ -102,6 +109,7 @@ public:
     void updateRecentSessionActions();
     // The recent-file entries shown.
     int recentFileCount() const;
+    int recentSessionCount() const;
     // The stored geometry and dock and tool-bar state; the first start opens
     // maximised over a normal geometry of 1024 x 768 at the corner.
     void restoreWindowSettings();
@@ -126,6 +134,7 @@ signals:
     void refreshAllLayoutLists();
     void signalFileAboutToBeClosed(const QString &fileId);
     void signalRecentFilesChanged();
+    void signalRecentSessionsChanged();
 
 public slots:
     // File > Open: asks for a file in the last folder and opens it.
@@ -138,6 +147,9 @@ public slots:
     // Opens the file of the recent entry that sent the signal.
     void slotOpenRecentFile();
     void slotClearHistoryRecentFile();
+    // Loads the session of the recent entry that sent the signal.
+    void slotOpenRecentSession();
+    void slotClearHistoryRecentSession();
     // The user's layout files changed in some window: the layout lists of
     // every window's file are built again.
     void slotLayoutFilesChanged();
@@ -205,6 +217,7 @@ private:
     std::unique_ptr<RecentFileList> m_ptrRecentFiles;
     std::unique_ptr<RecentFileList> m_ptrRecentSessions;
     QString m_currentSessionPath;
+    SessionFiles *m_ptrSessionFiles = nullptr;
     QString m_currentViewId;
     hmi::gui::ActionsQLN m_actions;
     // After the registry, which it refers to.
