@@ -523,12 +523,16 @@ TEST_F(SessionFilesWindowTest, theCloseEventAsksAboutTheSessionOnlyInAWindowWith
         {"no session", false, QDialogButtonBox::Cancel, true},
         {"cancelled", true, QDialogButtonBox::Cancel, false},
         {"not saved", true, QDialogButtonBox::Ignore, true},
+        // Written again where it was, though its file went meanwhile.
+        {"saved", true, QDialogButtonBox::Save, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QuillonMainWindow *window = mainWindowContainer().createMainWindow(pathOf(QStringLiteral("welds.utdata")));
+        const QString session = pathOf(QStringLiteral("closing%1.utsession").arg(int(c.answer)));
         if (c.savedSession) {
             ASSERT_TRUE(saveSessionAs(window, QStringLiteral("closing%1").arg(int(c.answer))));
+            ASSERT_TRUE(QFile::remove(session));
         }
         sessionAnswer = c.answer;
         sessionQuestions.clear();
@@ -537,10 +541,10 @@ TEST_F(SessionFilesWindowTest, theCloseEventAsksAboutTheSessionOnlyInAWindowWith
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList asked = c.savedSession
-            ? QStringList{QStringLiteral("File \"%1\" has unsaved changes.")
-                              .arg(pathOf(QStringLiteral("closing%1.utsession").arg(int(c.answer))))}
+            ? QStringList{QStringLiteral("File \"%1\" has unsaved changes.").arg(session)}
             : QStringList();
         EXPECT_EQ(sessionQuestions, asked);
+        EXPECT_EQ(QFileInfo::exists(session), c.answer == QDialogButtonBox::Save);
         EXPECT_EQ(mainWindowContainer().mainWindows().isEmpty(), c.closes);
         const QStringList shown = boxes();
         EXPECT_EQ(shown.size(), c.closes ? 1 : 0) << qPrintable(shown.join(QLatin1Char('\n')));
