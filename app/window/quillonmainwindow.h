@@ -168,9 +168,10 @@ protected:
     // Every key press goes to the container's filter, which owns the
     // developer's chord.
     void keyPressEvent(QKeyEvent *event) override;
-    // Closes the file as Close File does and, unless the user keeps it,
-    // stores the window settings and lets the container forget and delete
-    // the window.
+    // Asks whether to save the session when the window has one and still
+    // shows its file, then closes the file as Close File does and, unless
+    // the user keeps either, stores the window settings and lets the
+    // container forget and delete the window.
     void closeEvent(QCloseEvent *event) override;
     // Builds the dock that showFile asked for.
     void customEvent(QEvent *event) override;
