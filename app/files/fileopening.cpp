@@ -259,15 +259,6 @@ FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, 
     return outcome;
 }
 
-void postSessionNotOpenedMessage(const QString &path)
-{
-    postUserMessage(
-        UserMessage::Warning,
-        QCoreApplication::translate("QuillonMainWindow", "Session files cannot be opened yet: \"%1\" was not opened.")
-            .arg(path),
-        loadErrorTitle());
-}
-
 void postInvalidConfigurationMessage(const QString &reason)
 {
     postCritical(QCoreApplication::translate(

@@ -53,8 +53,5 @@ struct FileLoadSteps
 // warning naming the file with the first of those values and their count.
 FileLoadOutcome loadFileIntoModel(const QString &path, QWidget *questionParent, const FileLoadSteps &steps = {});
 
-// The warning for a session file asked for, until sessions have a loader.
-void postSessionNotOpenedMessage(const QString &path);
-
 // The warning for a data file whose configuration fails its check.
 void postInvalidConfigurationMessage(const QString &reason);

@@ -285,6 +285,9 @@ void MainTabWidget::removeAllSheets()
     removeSheetsAfterFirst();
     if (Sheet *first = sheet(0))
         first->clear();
+    // The active cursor went with its pane; a file shown next would be
+    // asked for a cursor of that name.
+    m_context.activeObjects().setActiveCursorId(QString());
     updateCloseButtons();
 }
 
@@ -294,7 +297,7 @@ void MainTabWidget::removeSheetsAfterFirst()
         slotRemoveTab(count() - 1);
 }
 
-void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
+void MainTabWidget::loadSheets(const LayoutContext &set, bool replace, PaneFiles files)
 {
     const LayoutContext::SheetGroup &documents = Sheet::documentsOf(set);
     if (documents.empty())
@@ -344,7 +347,7 @@ void MainTabWidget::loadSheets(const LayoutContext &set, bool replace)
             }
             Sheet *into = sheet(target);
             setTabText(target, documents[index].name);
-            into->loadLayoutSet(set, int(index));
+            into->loadLayoutSet(set, int(index), files);
             ++loaded;
         }
     } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sheets/panefiles.h"
 #include "layout/records/layoutcontext.h"
 
 #include <QStringList>
@@ -37,14 +38,16 @@ public:
     // the documents follow the sheets there are. Documents beyond the
     // sheets a window may hold are left out (logged). Tab 0 becomes
     // current. The factory's HException passes on. Updates are off while it
-    // loads, and as they were after.
-    void loadSheets(const LayoutContext &set, bool replace);
+    // loads, and as they were after. The panes show the files told
+    // (Sheet::loadLayoutSet).
+    void loadSheets(const LayoutContext &set, bool replace, PaneFiles files = PaneFiles::WindowFile);
     // The layout of every sheet for one open file, and for the open files
     // of a session: those some window shows, in the order of the list of
     // open files, which the caller gives. Ids that name no open file are
     // left out.
     LayoutContext layoutContextForFile(const QString &fileId);
     LayoutContext layoutContextForSession(const QStringList &openFileIds);
+    // One empty sheet is left, and no active cursor.
     void removeAllSheets();
     // Whether the document may not be saved as a user layout: empty, of
     // configuration items only, or of views of several files; the reason

@@ -212,7 +212,7 @@ LayoutContext Sheet::layoutSet() const
     return set;
 }
 
-void Sheet::loadLayoutSet(const LayoutContext &set, int index)
+void Sheet::loadLayoutSet(const LayoutContext &set, int index, PaneFiles files)
 {
     const LayoutContext::SheetGroup &documents = documentsOf(set);
     if (index < 0 || index >= int(documents.size())) {
@@ -242,7 +242,9 @@ void Sheet::loadLayoutSet(const LayoutContext &set, int index)
     StLayoutContext context;
     context.encoderSetup = 0;
     context.configOnly = false;
-    context.fileId = m_context.currentFileId();
+    // An empty file id lets each item take the file it names.
+    if (files == PaneFiles::WindowFile)
+        context.fileId = m_context.currentFileId();
     if (m_maximized && m_ptrMaximizedLeaf)
         setMaximized(m_ptrMaximizedLeaf, false);
     m_ptrFocusedLeaf = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sheets/panefiles.h"
 #include "app/sheets/utchildsheet.h"
 
 #include "layout/records/layoutcontext.h"
@@ -39,11 +40,11 @@ public:
     // The tree's document and one file record holding only the number of
     // distinct scans its items use.
     LayoutContext layoutSet() const;
-    // Empties the tree and loads the document of the set's first group for
-    // the window's file. An index the set does not have, or a document of
+    // Empties the tree and loads the document of the set's first group, its
+    // panes showing the files told. An index the set does not have, or a document of
     // more panes than maxAreas, loads nothing (logged, naming the file). The
     // factory's HException passes on.
-    void loadLayoutSet(const LayoutContext &set, int index);
+    void loadLayoutSet(const LayoutContext &set, int index, PaneFiles files = PaneFiles::WindowFile);
     void setActive(bool active);
     // Tells the split and delete-area commands that the panes may have
     // changed in number.

@@ -24,6 +24,9 @@
 #include "app/window/quillonmainwindowcontainer.h"
 #include "app/window/recentfilelist.h"
 #include "app/window/referenceascanimportreaction.h"
+#include "app/window/screenupdatessuspended.h"
+#include "app/window/sessionfiles.h"
+#include "app/window/sessionreaction.h"
 #include "app/window/targetproductreaction.h"
 #include "app/window/windowfilereaction.h"
 
@@ -107,24 +110,6 @@ bool isDataSuffix(const QString &suffix)
 {
     return suffix.compare(QLatin1String(dataSuffix), Qt::CaseInsensitive) == 0;
 }
-
-// The window's screen updates are off for the scope.
-class ScreenUpdatesSuspended
-{
-public:
-    explicit ScreenUpdatesSuspended(QWidget &window)
-        : m_window(window)
-    {
-        m_window.setUpdatesEnabled(false);
-    }
-    ~ScreenUpdatesSuspended() { m_window.setUpdatesEnabled(true); }
-
-    ScreenUpdatesSuspended(const ScreenUpdatesSuspended &) = delete;
-    ScreenUpdatesSuspended &operator=(const ScreenUpdatesSuspended &) = delete;
-
-private:
-    QWidget &m_window;
-};
 
 // Under the lock: the tree's preferences; none in a tree without them.
 hmi::param::PreferencesNode *preferencesNode()
@@ -214,7 +199,7 @@ void openRequestedPath(QuillonMainWindow *window, const QString &path)
     if (path.isEmpty())
         return;
     if (path.endsWith(QLatin1String(sessionSuffix)) && QFileInfo::exists(path)) {
-        postSessionNotOpenedMessage(path);
+        window->sessionFiles().loadSessionFile(path);
         return;
     }
     window->openFilePath(path);
@@ -233,6 +218,7 @@ QuillonMainWindow::QuillonMainWindow(QWidget *parent, const QString &objectName)
     , m_context(m_actions)
 {
     setObjectName(objectName);
+    m_ptrSessionFiles = new SessionFiles(*this);
     connect(this, &QuillonMainWindow::signalFileAboutToBeClosed, &m_context, &WindowContext::announceFileClosing);
     createActions();
     createDocks();
@@ -378,6 +364,13 @@ void QuillonMainWindow::createActions()
     m_ptrRecentSessions.reset(new RecentFileList(QStringLiteral("recentSessionList"), m_recentSessionActions));
     for (QAction *recent : qAsConst(m_recentFileActions))
         connect(recent, &QAction::triggered, this, &QuillonMainWindow::slotOpenRecentFile);
+    for (QAction *recent : qAsConst(m_recentSessionActions))
+        connect(recent, &QAction::triggered, this, &QuillonMainWindow::slotOpenRecentSession);
+    auto *recentSessions = new QMenu(this);
+    recentSessions->addActions(m_recentSessionActions);
+    recentSessions->addSeparator();
+    recentSessions->addAction(action("file_clearsessionhistory"));
+    action("file_openRecentSession")->setMenu(recentSessions);
 
     setSubmenu(this, action("view3d_options"),
                {action("view3d_showAxis"), action("view3d_wireMode"), action("view3d_showDim"),
@@ -416,6 +409,11 @@ void QuillonMainWindow::createReactions()
     new WindowFileReaction(action("file_saveAsFile"), active, *this, File::SaveAs);
     new WindowFileReaction(action("file_openRecentFile"), active, *this, File::RecentFiles);
     new WindowFileReaction(action("file_clearfilehistory"), active, *this, File::ClearRecentFiles);
+    using Session = SessionReaction::Command;
+    new SessionReaction(action("file_loadSession"), active, *this, Session::Load);
+    new SessionReaction(action("file_saveSession"), active, *this, Session::Save);
+    new SessionReaction(action("file_openRecentSession"), active, *this, Session::RecentSessions);
+    new SessionReaction(action("file_clearsessionhistory"), active, *this, Session::ClearRecentSessions);
     using Split = SplitReaction::Command;
     new SplitReaction(action("layout_splitHor"), active, Split::SplitHorizontal);
     new SplitReaction(action("layout_splitVert"), active, Split::SplitVertical);
@@ -572,6 +570,10 @@ void QuillonMainWindow::createMenus()
     m_fileMenu->addAction(action("file_saveFile"));
     m_fileMenu->addAction(action("file_saveAsFile"));
     m_fileMenu->addAction(action("export_generate"));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action("file_loadSession"));
+    m_fileMenu->addAction(action("file_saveSession"));
+    m_fileMenu->addAction(action("file_openRecentSession"));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(action("file_selectProduct"));
     m_fileMenu->addSeparator();
@@ -1032,6 +1034,7 @@ void QuillonMainWindow::addRecentFile(const QString &path)
 void QuillonMainWindow::addRecentSession(const QString &path)
 {
     m_ptrRecentSessions->add(path);
+    emit signalRecentSessionsChanged();
 }
 
 void QuillonMainWindow::updateRecentFileActions()
@@ -1043,11 +1046,17 @@ void QuillonMainWindow::updateRecentFileActions()
 void QuillonMainWindow::updateRecentSessionActions()
 {
     m_ptrRecentSessions->update();
+    emit signalRecentSessionsChanged();
 }
 
 int QuillonMainWindow::recentFileCount() const
 {
     return m_ptrRecentFiles->shownCount();
+}
+
+int QuillonMainWindow::recentSessionCount() const
+{
+    return m_ptrRecentSessions->shownCount();
 }
 
 void QuillonMainWindow::slotOpenRecentFile()
@@ -1060,6 +1069,18 @@ void QuillonMainWindow::slotClearHistoryRecentFile()
 {
     m_ptrRecentFiles->clear();
     emit signalRecentFilesChanged();
+}
+
+void QuillonMainWindow::slotOpenRecentSession()
+{
+    if (auto *recent = qobject_cast<QAction *>(sender()))
+        m_ptrSessionFiles->loadSessionFile(recent->data().toString());
+}
+
+void QuillonMainWindow::slotClearHistoryRecentSession()
+{
+    m_ptrRecentSessions->clear();
+    emit signalRecentSessionsChanged();
 }
 
 void QuillonMainWindow::slotSaveCurrentFile()
@@ -1113,6 +1134,7 @@ void QuillonMainWindow::restoreWindowSettings()
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     updateRecentFileActions();
+    updateRecentSessionActions();
 }
 
 void QuillonMainWindow::slotCloseCurrentFile()
@@ -1180,7 +1202,9 @@ void QuillonMainWindow::keyPressEvent(QKeyEvent *event)
 
 void QuillonMainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!closeCurrentFile()) {
+    // A window whose file has gone already has no sheets left to save.
+    const bool asksSession = !m_currentSessionPath.isEmpty() && !currentFileId().isEmpty();
+    if ((asksSession && !m_ptrSessionFiles->maybeSaveSession()) || !closeCurrentFile()) {
         event->ignore();
         return;
     }

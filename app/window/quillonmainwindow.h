@@ -19,6 +19,7 @@ class HInstrumentToolbar;
 class PropertiesDock;
 class QFileInfo;
 class RecentFileList;
+class SessionFiles;
 class MainTabWidget;
 class QImage;
 class QMenu;
@@ -66,6 +67,12 @@ public:
     // Under the lock: the structure of the current view when it is a 2D data
     // view of the window's file; null for any other view and without one.
     DataViewParams *currentDataView() const;
+    // The window's sessions: saved from and loaded into it.
+    SessionFiles &sessionFiles() const { return *m_ptrSessionFiles; }
+    // The session loaded into or saved from the window last; empty for a new
+    // session, and again once no window shows a file.
+    QString currentSessionPath() const { return m_currentSessionPath; }
+    void setCurrentSessionPath(const QString &path) { m_currentSessionPath = path; }
 
     // Opens the file in this window, or in a new one when this window shows a
     // file already; a new window whose load fails goes again. False, with
@@ -112,6 +119,7 @@ public:
     void updateRecentSessionActions();
     // The recent-file entries shown.
     int recentFileCount() const;
+    int recentSessionCount() const;
     // The stored geometry and dock and tool-bar state; the first start opens
     // maximised over a normal geometry of 1024 x 768 at the corner.
     void restoreWindowSettings();
@@ -136,6 +144,7 @@ signals:
     void refreshAllLayoutLists();
     void signalFileAboutToBeClosed(const QString &fileId);
     void signalRecentFilesChanged();
+    void signalRecentSessionsChanged();
 
 public slots:
     // File > Open: asks for a file in the last folder and opens it.
@@ -148,6 +157,9 @@ public slots:
     // Opens the file of the recent entry that sent the signal.
     void slotOpenRecentFile();
     void slotClearHistoryRecentFile();
+    // Loads the session of the recent entry that sent the signal.
+    void slotOpenRecentSession();
+    void slotClearHistoryRecentSession();
     // The user's layout files changed in some window: the layout lists of
     // every window's file are built again.
     void slotLayoutFilesChanged();
@@ -166,9 +178,10 @@ protected:
     // Every key press goes to the container's filter, which owns the
     // developer's chord.
     void keyPressEvent(QKeyEvent *event) override;
-    // Closes the file as Close File does and, unless the user keeps it,
-    // stores the window settings and lets the container forget and delete
-    // the window.
+    // Asks whether to save the session when the window has one and still
+    // shows its file, then closes the file as Close File does and, unless
+    // the user keeps either, stores the window settings and lets the
+    // container forget and delete the window.
     void closeEvent(QCloseEvent *event) override;
     // Builds the dock that showFile asked for.
     void customEvent(QEvent *event) override;
@@ -224,6 +237,7 @@ private:
     std::unique_ptr<RecentFileList> m_ptrRecentFiles;
     std::unique_ptr<RecentFileList> m_ptrRecentSessions;
     QString m_currentSessionPath;
+    SessionFiles *m_ptrSessionFiles = nullptr;
     QString m_currentViewId;
     hmi::gui::ActionsQLN m_actions;
     // After the registry, which it refers to.

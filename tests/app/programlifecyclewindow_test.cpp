@@ -224,7 +224,8 @@ TEST_F(ProgramLifecycleWindowTest, aFileOnTheCommandLineThatDoesNotOpenGivesAMes
         const char *boxTitle;
     } cases[] = {
         {"a path that does not exist", folder.filePath(QStringLiteral("no/such.utdata")), "Quillon+"},
-        {"a session file", session, "Error loading file"},
+        // Loaded as a session, which this file is not.
+        {"a session file", session, "Error loading session"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

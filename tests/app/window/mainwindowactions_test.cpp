@@ -75,6 +75,9 @@ const std::vector<ExpectedAction> &expectedActions()
     {"file_saveAsFile", "Save &As...", nullptr, ":/icons/menus/file/saveas.png", QKeySequence::SaveAs, file, Plain, false},
     {"export_generate", "&Export to CSV...", nullptr, ":/icons/menus/file/reportcsv.png", noKey, file, Plain, false},
     {"export_annotation_csv", "&Export Annotation table to CSV...", nullptr, ":/icons/menus/file/reportcsv.png", noKey, file, Plain, false},
+    {"file_loadSession", "Load Session...", nullptr, "", noKey, none, Plain, false},
+    {"file_saveSession", "Save Session...", nullptr, "", noKey, none, Plain, false},
+    {"file_openRecentSession", "Recent Sessions", nullptr, "", noKey, none, Plain, false},
     {"file_selectProduct", "Select Target &Product...", nullptr, ":/icons/tabs/device.png", noKey, file, Plain, false},
     {"file_closeFile", "&Close File", nullptr, ":/icons/menus/file/close.png", QKeySequence::Close, file, Plain, false},
     {"file_closeApp", "E&xit", nullptr, ":/icons/menus/exit.png", QKeySequence::Quit, none, Plain, false},
@@ -200,7 +203,7 @@ protected:
 
 TEST_F(MainWindowActionsTest, everyCommandIsRegisteredWithItsPropertiesAndOnlyTheFlagFreeOnesWithAReceiverEnabled)
 {
-    EXPECT_EQ(expectedActions().size(), 89u);
+    EXPECT_EQ(expectedActions().size(), 92u);
     QSet<QAction *> distinct;
     for (const ExpectedAction &expected : expectedActions()) {
         SCOPED_TRACE(expected.name);
@@ -220,14 +223,15 @@ TEST_F(MainWindowActionsTest, everyCommandIsRegisteredWithItsPropertiesAndOnlyTh
         EXPECT_EQ(kindOf(action), expected.kind);
         EXPECT_EQ(action->isChecked(), expected.checked);
         // A new window has one sheet of one area, which cannot be removed,
-        // and its recent-files menu shows no entry while none is stored.
+        // and its recent menus show no entry while none is stored.
         const bool nothingToActOn = qstrcmp(expected.name, "layout_removeTabSheet") == 0
             || qstrcmp(expected.name, "layout_deleteArea") == 0
-            || (qstrcmp(expected.name, "file_openRecentFile") == 0 && window->recentFileCount() == 0);
+            || (qstrcmp(expected.name, "file_openRecentFile") == 0 && window->recentFileCount() == 0)
+            || (qstrcmp(expected.name, "file_openRecentSession") == 0 && window->recentSessionCount() == 0);
         EXPECT_EQ(action->isEnabled(),
                   expected.flags == none && !nothingToActOn && ActionReceivers::hasReceiver(action));
     }
-    EXPECT_EQ(distinct.size(), 89);
+    EXPECT_EQ(distinct.size(), 92);
 }
 
 TEST_F(MainWindowActionsTest, submenusAndTheCursorGroupHoldTheirActionsInOrder)
@@ -263,6 +267,13 @@ TEST_F(MainWindowActionsTest, submenusAndTheCursorGroupHoldTheirActionsInOrder)
         EXPECT_EQ(recent.at(i)->parent(), window.get());
     }
     EXPECT_EQ(namesOf(recent.mid(10), registry), QStringList({"-", "file_clearfilehistory"}));
+    const QList<QAction *> sessions = registry.action(QStringLiteral("file_openRecentSession"))->menu()->actions();
+    ASSERT_EQ(sessions.size(), 12);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(sessions.at(i)->isVisible());
+        EXPECT_FALSE(recent.contains(sessions.at(i)));
+    }
+    EXPECT_EQ(namesOf(sessions.mid(10), registry), QStringList({"-", "file_clearsessionhistory"}));
 
     QActionGroup *group = registry.action(QStringLiteral("cursor_cartesian"))->actionGroup();
     ASSERT_NE(group, nullptr);
@@ -330,7 +341,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 18);
+    EXPECT_EQ(unserved.size(), 17);
 }
 
 } // namespace

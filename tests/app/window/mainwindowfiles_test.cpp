@@ -97,7 +97,8 @@ QList<UserMessage> takeMessagesBesideStoredSheets()
 {
     QList<UserMessage> kept;
     for (const UserMessage &message : takePendingUserMessages()) {
-        if (message.title == QLatin1String("Error loading session")) {
+        if (message.title == QLatin1String("Error loading session")
+            && message.text.contains(QLatin1String("the sheets stored in"))) {
             // It names the file whose stored sheets it could not read.
             EXPECT_TRUE(message.text.contains(QLatin1String(".utcfg"))) << qPrintable(message.text);
             finishUserMessage(userMessageDigest(message));
@@ -192,9 +193,10 @@ TEST_F(MainWindowFilesTest, aHandedOverPathOpensWhenItIsAFileIsNamedWhenItIsRefu
         {"missing.utcfg", false, false, "not found"},
         {"missing.utsession", false, false, "not found"},
         {"", false, false, ""},
-        // Sessions wait for their loader; the suffix is told apart by case,
-        // so the capitals make an ordinary file, of a type that is refused.
-        {"saved.utsession", true, false, "Session files cannot be opened yet"},
+        // Read as a session, which a configuration is not; the suffix is
+        // told apart by case, so the capitals make an ordinary file, of a
+        // type that is refused.
+        {"saved.utsession", true, false, "Error loading session: "},
         {"saved.UTSESSION", true, false, "suffix"},
         {"plain.utcfg", true, true, ""},
     };
