@@ -4,30 +4,15 @@
 #include "gui/editors/paramlabelcolumn.h"
 
 #include "config/annotationcolumnselection.h"
-#include "config/preferences.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
 #include "param/model/paramtreemodel.h"
-
-#include "support/usermessages.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-qint32 languageValue()
-{
-    hmi::param::ParamLocker locker;
-    auto *prefs = qobject_cast<Preferences *>(hmi::param::ParamSys::rootNode()->findChild(QStringLiteral("prefs")));
-    return prefs ? qint32(prefs->language()->value()) : 0;
-}
-
-} // namespace
 
 AnnotationPreferencesDialog::AnnotationPreferencesDialog(QWidget *parent, const QString &name, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -47,7 +32,6 @@ AnnotationPreferencesDialog::AnnotationPreferencesDialog(QWidget *parent, const 
                            new AnnotationFlagColumn(AnnotationFlagColumn::Description)});
         m_ptrTree->setModel(model);
     }
-    m_language = languageValue();
     m_ptrTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ptrTree->expandAll();
     m_ptrTree->setAlternatingRowColors(true);
@@ -60,14 +44,8 @@ AnnotationPreferencesDialog::AnnotationPreferencesDialog(QWidget *parent, const 
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString AnnotationPreferencesDialog::languageChangedText()
-{
-    return tr("The new language will be used when the program starts again.");
-}
-
 void AnnotationPreferencesDialog::closeEvent(QCloseEvent *event)
 {
-    if (languageValue() != m_language)
-        postUserMessage(UserMessage::Information, languageChangedText());
+    m_languageNotice.postIfChanged();
     event->accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/dialogs/languagechangenotice.h" // embedded member
+
 #include <QDialog> // base class
 
 class QTreeView;
@@ -19,12 +21,10 @@ public:
 
     QTreeView *tree() const { return m_ptrTree; }
 
-    static QString languageChangedText();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QTreeView *m_ptrTree;
-    qint32 m_language = 0;
+    LanguageChangeNotice m_languageNotice;
 };

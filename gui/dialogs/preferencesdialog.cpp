@@ -8,7 +8,6 @@
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
 
-#include "support/usermessages.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -24,14 +23,6 @@ PreferencesBase *preferencesOfTree()
     if (!root || !root->hasChild(name))
         return nullptr;
     return qobject_cast<PreferencesBase *>(root->child(name));
-}
-
-// -1 in a tree without preferences.
-int languageValue()
-{
-    hmi::param::ParamLocker locker;
-    PreferencesBase *prefs = preferencesOfTree();
-    return prefs ? int(prefs->language()->value()) : -1;
 }
 
 } // namespace
@@ -50,7 +41,6 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, const QStringList &rows, c
             m_ptrView->setParamPaths(rows);
         }
     }
-    m_initialLanguage = languageValue();
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -63,8 +53,7 @@ PreferencesDialog::~PreferencesDialog() = default;
 
 void PreferencesDialog::done(int result)
 {
-    if (isVisible() && languageValue() != m_initialLanguage)
-        postUserMessage(UserMessage::Information,
-                        tr("The language changes when the application is started the next time."));
+    if (isVisible())
+        m_languageNotice.postIfChanged();
     QDialog::done(result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/dialogs/languagechangenotice.h" // embedded member
+
 #include <QDialog> // base class
 
 class QStringList;
@@ -31,5 +33,5 @@ public:
 
 private:
     hmi::gui::ParamTreeView *m_ptrView;
-    int m_initialLanguage = -1;
+    LanguageChangeNotice m_languageNotice;
 };

@@ -8,6 +8,7 @@
 #include "gui/annotations/annotationpreferencesdialog.h"
 #include "gui/annotations/annotationtablemodel.h"
 #include "gui/annotations/annotationtableview.h"
+#include "gui/dialogs/languagechangenotice.h"
 #include "gui/export/annotationcsvexporter.h"
 
 #include "config/preferences.h"
@@ -251,7 +252,7 @@ TEST_F(AnnotationTableViewWindowTest, closingTheColumnDialogAfterALanguageChange
     dialog.close();
     const QList<UserMessage> messages = takePendingUserMessages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.first().text, AnnotationPreferencesDialog::languageChangedText());
+    EXPECT_EQ(messages.first().text, LanguageChangeNotice::text());
     EXPECT_EQ(messages.first().icon, int(UserMessage::Information));
 }
 

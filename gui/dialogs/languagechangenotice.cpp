@@ -1,0 +1,39 @@
+#include "gui/dialogs/languagechangenotice.h"
+
+#include "config/preferencesbase.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
+
+#include "support/usermessages.h"
+
+#include <QCoreApplication>
+
+LanguageChangeNotice::LanguageChangeNotice()
+    : m_initialLanguage(languageValue())
+{
+}
+
+void LanguageChangeNotice::postIfChanged() const
+{
+    if (languageValue() != m_initialLanguage)
+        postUserMessage(UserMessage::Information, text());
+}
+
+QString LanguageChangeNotice::text()
+{
+    return QCoreApplication::translate("LanguageChangeNotice",
+                                       "The language changes when the application is started the next time.");
+}
+
+int LanguageChangeNotice::languageValue()
+{
+    hmi::param::ParamLocker locker;
+    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
+    const QString name = hmi::param::StandardNames::prefs();
+    if (!root || !root->hasChild(name))
+        return -1;
+    auto *prefs = qobject_cast<PreferencesBase *>(root->child(name));
+    return prefs ? int(prefs->language()->value()) : -1;
+}
