@@ -5,6 +5,8 @@
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/dialogs/savefilesdialog.h"
 #include "app/files/fileopening.h"
+#include "app/panels/annotationpropertydialog.h"
+#include "app/panels/defectzonereaction.h"
 #include "app/panels/hinstrumenttoolbar.h"
 #include "app/panels/userlayoutreaction.h"
 #include "app/platform/driveroots.h"
@@ -62,6 +64,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -400,6 +403,7 @@ void QuillonMainWindow::createReactions()
     for (const hmi::gui::ViewOptionReaction::Row &row : hmi::gui::ViewOptionReaction::rows())
         new hmi::gui::ViewOptionReaction(action(row.action), active, *options, row);
     new AnnotationPreferencesReaction(action("edit_annotpreference"), active, this);
+    new DefectZoneReaction(action("edit_annotproperties"), active, [this] { return m_ptrDefectZoneDock.data(); });
     holdDisabledWithoutReaction();
 }
 
@@ -686,11 +690,32 @@ void QuillonMainWindow::createFileDock(const QString &fileId)
     m_ptrInstrumentDock->show();
     m_ptrInstrumentDock->raise();
     m_ptrInstrumentDock->setFocus(Qt::OtherFocusReason);
+    createDefectZoneDock(fileId);
+}
+
+void QuillonMainWindow::createDefectZoneDock(const QString &fileId)
+{
+    deleteDefectZoneDock();
+    m_ptrDefectZoneDock = new QDockWidget(QStringLiteral("Defect zone"), this);
+    m_ptrDefectZoneDock->setObjectName(QStringLiteral("DefectZoneDock"));
+    m_ptrDefectZoneDock->setWidget(new AnnotationPropertyDialog(m_ptrDefectZoneDock, fileId));
+    addDockWidget(Qt::BottomDockWidgetArea, m_ptrDefectZoneDock);
+    m_ptrDefectZoneDock->hide();
+}
+
+void QuillonMainWindow::deleteDefectZoneDock()
+{
+    if (!m_ptrDefectZoneDock)
+        return;
+    removeDockWidget(m_ptrDefectZoneDock);
+    delete m_ptrDefectZoneDock->widget();
+    delete m_ptrDefectZoneDock;
 }
 
 void QuillonMainWindow::deleteFileDocks()
 {
     m_pendingDockFileId.clear();
+    deleteDefectZoneDock();
     if (!m_ptrInstrumentDock)
         return;
     removeDockWidget(m_ptrInstrumentDock);

@@ -16,6 +16,7 @@ class QFileInfo;
 class RecentFileList;
 class MainTabWidget;
 class QImage;
+class QDockWidget;
 class QMenu;
 class QMimeData;
 class QToolBar;
@@ -180,6 +181,9 @@ private:
     void createMenus();
     void createFileDock(const QString &fileId);
     void deleteFileDocks();
+    // The "Defect zone" dock of the file, hidden until its command shows it.
+    void createDefectZoneDock(const QString &fileId);
+    void deleteDefectZoneDock();
     QAction *action(const char *name) const;
     // Under the lock: the window's sheets stored into the node when the
     // suffix is that of a data file.
@@ -189,6 +193,7 @@ private:
     QPointer<MainTabWidget> m_ptrTabWidget;
     // The dock of the file shown; none without a file.
     QPointer<HInstrumentToolbar> m_ptrInstrumentDock;
+    QPointer<QDockWidget> m_ptrDefectZoneDock;
     // The file whose dock is asked for and not built yet.
     QString m_pendingDockFileId;
     QMenu *m_fileMenu = nullptr;

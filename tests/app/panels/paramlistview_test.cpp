@@ -9,6 +9,7 @@
 #include "gui/editors/paramtreeview.h"
 
 #include "config/configroot.h"
+#include "config/inspection/inspectionconfig.h"
 #include "config/probe/partgeometryboundlist.h"
 #include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"

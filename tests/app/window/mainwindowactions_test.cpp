@@ -325,7 +325,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 33);
+    EXPECT_EQ(unserved.size(), 32);
 }
 
 } // namespace
