@@ -7,6 +7,8 @@
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/dialogs/savefilesdialog.h"
 #include "app/files/fileopening.h"
+#include "app/panels/annotationpropertydialog.h"
+#include "app/panels/defectzonereaction.h"
 #include "app/panels/helpdisplaydock.h"
 #include "app/panels/hinstrumenttoolbar.h"
 #include "app/panels/propertiesdock.h"
@@ -82,6 +84,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -478,6 +481,7 @@ void QuillonMainWindow::createReactions()
     connect(palettes, &hmi::gui::PalettesDialogReaction::palettesChanged, this,
             &QuillonMainWindow::slotPalettesChanged);
     new AnnotationPreferencesReaction(action("edit_annotpreference"), active, this);
+    new DefectZoneReaction(action("edit_annotproperties"), active, [this] { return m_ptrDefectZoneDock.data(); });
     holdDisabledWithoutReaction();
 }
 
@@ -791,11 +795,32 @@ void QuillonMainWindow::createFileDock(const QString &fileId)
         logWarning(QStringLiteral("No help folders for file %1: %2").arg(fileId, failureText(failure)));
     }
     m_ptrHelpDock->setSearchPaths(searchPaths.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    createDefectZoneDock(fileId);
+}
+
+void QuillonMainWindow::createDefectZoneDock(const QString &fileId)
+{
+    deleteDefectZoneDock();
+    m_ptrDefectZoneDock = new QDockWidget(QStringLiteral("Defect zone"), this);
+    m_ptrDefectZoneDock->setObjectName(QStringLiteral("DefectZoneDock"));
+    m_ptrDefectZoneDock->setWidget(new AnnotationPropertyDialog(m_ptrDefectZoneDock, fileId));
+    addDockWidget(Qt::BottomDockWidgetArea, m_ptrDefectZoneDock);
+    m_ptrDefectZoneDock->hide();
+}
+
+void QuillonMainWindow::deleteDefectZoneDock()
+{
+    if (!m_ptrDefectZoneDock)
+        return;
+    removeDockWidget(m_ptrDefectZoneDock);
+    delete m_ptrDefectZoneDock->widget();
+    delete m_ptrDefectZoneDock;
 }
 
 void QuillonMainWindow::deleteFileDocks()
 {
     m_pendingDockFileId.clear();
+    deleteDefectZoneDock();
     if (!m_ptrInstrumentDock)
         return;
     removeDockWidget(m_ptrInstrumentDock);

@@ -22,6 +22,7 @@ class RecentFileList;
 class SessionFiles;
 class MainTabWidget;
 class QImage;
+class QDockWidget;
 class QMenu;
 class QMimeData;
 class QToolBar;
@@ -206,6 +207,9 @@ private:
     void createMenus();
     void createFileDock(const QString &fileId);
     void deleteFileDocks();
+    // The "Defect zone" dock of the file, hidden until its command shows it.
+    void createDefectZoneDock(const QString &fileId);
+    void deleteDefectZoneDock();
     QAction *action(const char *name) const;
     // Under the lock: the window's sheets stored into the node when the
     // suffix is that of a data file.
@@ -221,6 +225,7 @@ private:
     QPointer<HInstrumentToolbar> m_ptrInstrumentDock;
     QPointer<HelpDisplayDock> m_ptrHelpDock;
     QPointer<PropertiesDock> m_ptrPropertiesDock;
+    QPointer<QDockWidget> m_ptrDefectZoneDock;
     // The file whose dock is asked for and not built yet.
     QString m_pendingDockFileId;
     QMenu *m_fileMenu = nullptr;

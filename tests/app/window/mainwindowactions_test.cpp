@@ -341,7 +341,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 17);
+    EXPECT_EQ(unserved.size(), 15);
 }
 
 } // namespace
