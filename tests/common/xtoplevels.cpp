@@ -206,6 +206,26 @@ bool chooseNextButton(unsigned long box, int places)
     return true;
 }
 
+bool pressFunctionKey(unsigned long window, int number)
+{
+    const DisplayConnection display = openDisplay();
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xkey.display = display.get();
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(display.get());
+    event.xkey.time = CurrentTime;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(display.get(), KeySym(XK_F1 + number - 1));
+    event.xkey.type = KeyPress;
+    XSendEvent(display.get(), window, True, KeyPressMask, &event);
+    event.xkey.type = KeyRelease;
+    XSendEvent(display.get(), window, True, KeyReleaseMask, &event);
+    XSync(display.get(), False);
+    return true;
+}
+
 unsigned long focusWindow()
 {
     const DisplayConnection display = openDisplay();

@@ -48,6 +48,10 @@ bool resize(unsigned long window, const QSize &size);
 // display.
 bool chooseNextButton(unsigned long box, int places = 1);
 
+// Presses and releases the function key of the number (1 for F1) in the
+// window, as the user does; false when there is no display.
+bool pressFunctionKey(unsigned long window, int number);
+
 // The window that has the keyboard focus; 0 for none or the root window.
 unsigned long focusWindow();
 
