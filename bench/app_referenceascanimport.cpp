@@ -1,11 +1,10 @@
 // The window's reference A-scan import of a file of 1 000 000 rows, from the
 // chosen path to the appended reference, beside the reader alone on the same
-// file: the import adds only the lock and the append. The benchmark makes
-// the tree it needs and takes it down again, as the other benchmarks of
-// this program that come before and after it do with theirs. A second
-// baseline imports into a file whose undo history is paused: an open file's
-// history keeps a snapshot of its configuration after each change, the
-// appended samples with it.
+// file, and beside the import into a file whose undo history is paused: an
+// open file's history keeps a snapshot of its configuration after each
+// change, the appended samples with it. The benchmark makes the tree it
+// needs and takes it down again, as the other benchmarks of this program
+// that come before and after it do with theirs.
 #include "app/window/referenceascanimportreaction.h"
 
 #include "gui/export/framerangecsvexporter.h"
