@@ -1,8 +1,10 @@
 // The window's reference A-scan import of a file of 1 000 000 rows, from the
 // chosen path to the appended reference, beside the reader alone on the same
-// file: the import adds only the lock and the append. The benchmark makes
-// the tree it needs and takes it down again, as the other benchmarks of
-// this program that come before and after it do with theirs.
+// file, and beside the import into a file whose undo history is paused: an
+// open file's history keeps a snapshot of its configuration after each
+// change, the appended samples with it. The benchmark makes the tree it
+// needs and takes it down again, as the other benchmarks of this program
+// that come before and after it do with theirs.
 #include "app/window/referenceascanimportreaction.h"
 
 #include "gui/export/framerangecsvexporter.h"
@@ -16,6 +18,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/undohistory.h"
 
 #include "bench/app_benchapplication.h"
 #include "bench/benchsize.h"
@@ -54,27 +57,36 @@ void BM_ReferenceAScanImportBesideTheReader(benchmark::State &state)
     const QString path = referenceFile(folder);
     hmi::param::ParamSys::createRoot();
     QString fileId;
+    QString plainFileId;
     {
         hmi::param::ParamLocker locker;
         createPreferences(hmi::param::ParamSys::rootNode(), QStringLiteral("prefs"));
         createFileList(hmi::param::ParamSys::rootNode(), QStringLiteral("files"));
         auto *file = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
         fileId = file && file->configRoot() ? file->objectName() : QString();
+        auto *plain = static_cast<FileNode *>(fileList()->append(FileNode::typeName()));
+        if (plain && plain->configRoot()) {
+            hmi::param::ParamSys::setUndoHistoryPaused(plain->configRoot(), true, false);
+            plainFileId = plain->objectName();
+        }
     }
-    if (path.isEmpty() || fileId.isEmpty()) {
+    if (path.isEmpty() || fileId.isEmpty() || plainFileId.isEmpty()) {
         state.SkipWithError("the files are not there");
         hmi::param::ParamSys::destroyRoot();
         return;
     }
     FrameRangeCsvExporter::Samples read;
     bool imported = true;
-    support_bench::timeAgainstBaseline(
+    support_bench::timeAgainstBaselines(
         state, [&] { imported = ReferenceAScanImportReaction::importFile(nullptr, fileId, path) && imported; },
-        [&] {
-            FrameRangeCsvExporter reader(nullptr, 0, 0, 1, 0, 1, false);
-            reader.setOutput(&read);
-            reader.importFromFile(path);
-        },
+        {{"reader",
+          [&] {
+              FrameRangeCsvExporter reader(nullptr, 0, 0, 1, 0, 1, false);
+              reader.setOutput(&read);
+              reader.importFromFile(path);
+          }},
+         {"without_undo",
+          [&] { imported = ReferenceAScanImportReaction::importFile(nullptr, plainFileId, path) && imported; }}},
         1);
     {
         // One reference a call: the warm-up and the rounds.
@@ -85,8 +97,6 @@ void BM_ReferenceAScanImportBesideTheReader(benchmark::State &state)
         if (!imported || read.size() != kRows || !list || list->count() != calls
             || static_cast<ReferenceAScan *>(list->childAt(calls - 1))->samples() != read)
             state.SkipWithError("the import differs from the reader's samples");
-        if (file)
-            fileList()->remove(file);
     }
     hmi::param::ParamSys::destroyRoot();
     state.counters["rows"] = kRows;
