@@ -8,7 +8,6 @@
 #include "param/core/paramsys.h"
 #include "param/core/standardnames.h"
 
-
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
