@@ -186,6 +186,34 @@ TEST_F(BoxOnCScanTest, theMaximumIsPublishedAsTheFirstMeasurementPointByDataKind
     }
 }
 
+TEST_F(BoxOnCScanTest, gateDetectionsOnAViewWithAReferencePublishTheDepthOfTheBeam)
+{
+    BoxCursor *cursor = boxCursor();
+    ASSERT_NE(cursor, nullptr);
+    {
+        ParamLocker locker;
+        cscan->viewParams()->referenceCursor()->setTargetName(keyOf(master));
+        ASSERT_FALSE(isReferenceLeafUnset(*cscan->viewParams()->referenceCursor()));
+    }
+    // Beam 2 enters at x = 4 and runs straight down to kBeamDepth over the
+    // scan's 64 samples: a span of 7 samples, taken by its size, lies 7 / 64
+    // of the way down.
+    SampleBlock gates = SampleBlock::owning(2, 0, 0, 0);
+    gates.setSourceIndices({0, 2});
+    gates.setGateIndices(10, 3, 1);
+    boxregion::RegionStatistics statistics;
+    statistics.count = 1;
+    statistics.maxIndex = statistics.minIndex = {0, 1};
+    statistics.maxValue = statistics.minValue = 16384;
+    cursor->publishReadings({gates}, GateStageKind, statistics, boxregion::ZoneResult(), false, kSamples);
+    ParamLocker locker;
+    RegionCursorProperties *box = boxLayer();
+    const double sampleDepth = kBeamDepth / kSamples;
+    EXPECT_NEAR(box->peakPoint()->dataCoordinates()->firstValue(), 2 * kBeamPitch, 1e-9);
+    EXPECT_NEAR(box->peakPoint()->dataCoordinates()->thirdValue(), 7.0 * sampleDepth, sampleDepth);
+    EXPECT_DOUBLE_EQ(box->peakPoint()->amplitude()->value(), 50.0);
+}
+
 TEST_F(BoxOnCScanTest, readingsAndExtentsThatAreNotFiniteAreNotStored)
 {
     BoxCursor *cursor = boxCursor();
