@@ -135,6 +135,9 @@ public slots:
     void calibrationStepDue();
 
 private:
+    // Either nudge of the selected node, while the curve may be edited; a
+    // failure keeps the node and names what it kept.
+    void shiftSelectedNode(void (ProcessingResult::*nudge)(int, int), int delta, const char *what);
     KindTaggedNode *scan() const;
     ScanMemberGroup *tcgSection() const;
     hmi::param::Leaf *curveEditLeaf() const;

@@ -32,25 +32,15 @@ int TcgCurveCursor::selectedPosition()
 
 void TcgCurveCursor::shiftSelectedNodeValue(int delta)
 {
-    const int position = selectedPosition();
-    if (position < 0 || !isEditable())
-        return;
-    try {
-        ParamLocker locker;
-        if (tcgMode() != int(GainCurveAxis::Mode::Points))
-            return;
-        if (const QSharedPointer<ProcessingResult> result = currentResult(false))
-            result->nudgeValue(position, delta);
-    } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 keeps the gain of node %3: %4")
-                     .arg(id(), view()->viewKey())
-                     .arg(position)
-                     .arg(cursorFailureText(error)));
-    }
-    markPointsStale();
+    shiftSelectedNode(&ProcessingResult::nudgeValue, delta, "gain");
 }
 
 void TcgCurveCursor::shiftSelectedNodeSample(int delta)
+{
+    shiftSelectedNode(&ProcessingResult::nudgeIndex, delta, "sample");
+}
+
+void TcgCurveCursor::shiftSelectedNode(void (ProcessingResult::*nudge)(int, int), int delta, const char *what)
 {
     const int position = selectedPosition();
     if (position < 0 || !isEditable())
@@ -60,10 +50,10 @@ void TcgCurveCursor::shiftSelectedNodeSample(int delta)
         if (tcgMode() != int(GainCurveAxis::Mode::Points))
             return;
         if (const QSharedPointer<ProcessingResult> result = currentResult(false))
-            result->nudgeIndex(position, delta);
+            (result.data()->*nudge)(position, delta);
     } catch (const std::exception &error) {
-        logError(QStringLiteral("TCG curve %1 of view %2 keeps the sample of node %3: %4")
-                     .arg(id(), view()->viewKey())
+        logError(QStringLiteral("TCG curve %1 of view %2 keeps the %3 of node %4: %5")
+                     .arg(id(), view()->viewKey(), QLatin1String(what))
                      .arg(position)
                      .arg(cursorFailureText(error)));
     }
