@@ -4,6 +4,7 @@
 // difference per box is what the inspector pays for every box at every
 // rendering. No goal.
 #include "bench/views_cursorbench.h"
+#include "bench/views_rectangleboxes.h"
 
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
@@ -36,7 +37,6 @@ constexpr int kBoxes = 5;
 // of the second.
 void addFiveBoxes(HView &view)
 {
-    HViewCursorManager &cursors = view.cursorManager();
     float low1 = 0.0f;
     float high1 = 0.0f;
     float low2 = 0.0f;
@@ -44,17 +44,10 @@ void addFiveBoxes(HView &view)
     view.rangeOfSide1(low1, high1);
     view.rangeOfSide2(low2, high2);
     const double cell = (double(high1) - low1) / kBoxes;
+    const double span2 = double(high2) - low2;
     for (int i = 0; i < kBoxes; ++i) {
-        auto *box = new RectangleBoxCursor(-1, &view, cursors.cursorsAxes(), false);
-        cursors.registerCursor(box);
-        ParamLocker locker;
-        LayerProperties *layer = box->layer();
         const double a = low1 + cell * i;
-        for (const auto &corner : {std::make_pair(0, 0.1), std::make_pair(3, 0.9)}) {
-            CursorMeasurements *point = layer->point(corner.first);
-            layer->axes().first()->setValue(*point, a + cell * corner.second);
-            layer->axes().second()->setValue(*point, low2 + (double(high2) - low2) * (0.25 + 0.5 * corner.second));
-        }
+        addRectangleBox(view, a + cell * 0.1, low2 + span2 * 0.3, a + cell * 0.9, low2 + span2 * 0.7);
     }
 }
 

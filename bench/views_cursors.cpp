@@ -14,6 +14,7 @@
 // - with no baseline, registering 61 point cursors of which each publishes
 //   its readings and its distances to the others.
 #include "bench/views_cursorbench.h"
+#include "bench/views_rectangleboxes.h"
 
 #include "bench/benchsize.h"
 #include "bench/param_benchleaf.h"
@@ -61,7 +62,6 @@ int gridPositions()
 // The 61 boxes, each in a cell of its own, their geometry computed.
 void addBoxes(HView &view)
 {
-    HViewCursorManager &cursors = view.cursorManager();
     float low1 = 0.0f;
     float high1 = 0.0f;
     float low2 = 0.0f;
@@ -71,18 +71,11 @@ void addBoxes(HView &view)
     const double cell1 = (double(high1) - low1) / kBoxGrid;
     const double cell2 = (double(high2) - low2) / kBoxGrid;
     for (int i = 0; i < kCursors; ++i) {
-        auto *box = new RectangleBoxCursor(-1, &view, cursors.cursorsAxes(), false);
-        cursors.registerCursor(box);
-        ParamLocker locker;
-        LayerProperties *layer = box->layer();
         const double a = low1 + cell1 * (i % kBoxGrid);
         const double b = low2 + cell2 * (i / kBoxGrid);
-        for (const auto &corner : {std::make_pair(0, 0.2), std::make_pair(3, 0.8)}) {
-            CursorMeasurements *point = layer->point(corner.first);
-            layer->axes().first()->setValue(*point, a + cell1 * corner.second);
-            layer->axes().second()->setValue(*point, b + cell2 * corner.second);
-        }
+        addRectangleBox(view, a + cell1 * 0.2, b + cell2 * 0.2, a + cell1 * 0.8, b + cell2 * 0.8);
     }
+    HViewCursorManager &cursors = view.cursorManager();
     for (int i = 0; i < cursors.count(); ++i)
         cursors.cursorAt(i)->prepare();
 }
