@@ -316,7 +316,8 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
         EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(ActionReceivers::enabledWithoutReceiver(registry), QStringList()) << "with a data file";
     for (const char *name : {"file_newFile", "file_selectProduct", "file_loadLawFile", "edit_preference",
-                             "help_userManual", "help_about", "pref_units", "pref_background"}) {
+                             "help_userManual", "help_about", "pref_units", "pref_background",
+                             "export_annotation_csv"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_TRUE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
@@ -341,7 +342,7 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 15);
+    EXPECT_EQ(unserved.size(), 14);
 }
 
 } // namespace

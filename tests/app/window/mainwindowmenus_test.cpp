@@ -81,7 +81,7 @@ TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
                      "file_openReferenceAScan", "file_loadLawFile", "report_createreport", "-", "pref_units",
                      "pref_background", "-", "edit_palettes", "-", "layout_splitHor", "layout_splitVert",
                      "layout_deleteArea"}
-             + QStringList{"-", "dock:PropertiesDock", "dock:HelpDisplayDock"}},
+             + QStringList{"-", "dock:PropertiesDock", "dock:AnnotationWidget", "dock:HelpDisplayDock"}},
         {"m_ptrDisplayToolBar",
          {"view3d_options*",
           "view_rulers*",
@@ -110,7 +110,7 @@ TEST(MainWindowMenusTest, menusAndToolBarsHoldTheirEntriesInOrder)
           "-", "file_saveFile", "file_saveAsFile", "export_generate", "-", "file_loadSession", "file_saveSession",
           "file_openRecentSession", "-", "file_selectProduct", "-", "file_closeFile", "file_closeApp"}},
         {"m_editMenu",
-         {"edit_palettes", "-", ">&Toolbars", "-", "dock:PropertiesDock", "-", "edit_annotpreference",
+         {"edit_palettes", "-", ">&Toolbars", "-", "dock:PropertiesDock", "dock:AnnotationWidget", "-", "edit_annotpreference",
           "edit_preference"}},
         {"toolBarsMenu", {"toggle:m_ptrFileToolBar", "toggle:m_ptrDisplayToolBar"}},
         {"m_layoutMenu",
