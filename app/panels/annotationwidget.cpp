@@ -118,8 +118,8 @@ HView *AnnotationWidget::liveViewOfCursor(const QString &cursorName, QString *vi
         return qobject_cast<HView *>(view->widget());
     } catch (const std::exception &failure) {
         // A name that no cursor of the file has.
-        logWarning(QStringLiteral("The annotation %1 has no cursor in a live view: %2")
-                       .arg(cursorName, reasonOf(failure)));
+        logWarning(
+            QStringLiteral("The annotation %1 has no cursor in a live view: %2").arg(cursorName, reasonOf(failure)));
         return nullptr;
     }
 }

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(ProgramAllDocksWindowTest, aDataFileWithEveryDockOpenShowsTheReferenceWindow)
 {
-    write(pathOf(fileName), sheetOf(QStringLiteral("Views"), {{AScanViewType, gateId, -1}, {CScanViewType, -1, gateId}}));
+    write(pathOf(fileName),
+          sheetOf(QStringLiteral("Views"), {{AScanViewType, gateId, -1}, {CScanViewType, -1, gateId}}));
     ProgramProcess program(user, QStringLiteral("xcb"));
     program.start({QStringLiteral("-geometry"), QStringLiteral("1400x900+0+0"), pathOf(fileName)});
     ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(fileName)}));

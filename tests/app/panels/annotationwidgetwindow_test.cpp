@@ -1,13 +1,15 @@
 // The annotations dock of a window on the X server over a data file and a
 // live view with cursors: the row of the focused cursor is the row of its
 // whole name, Delete and a click on a row act on that cursor in its view,
-// F5 shows and hides the dock, and the export writes to a given name or
+// the preferences entry opens the column preferences, F5 shows and hides
+// the dock, and the export writes to a given name or
 // proposes one named after the file in the folder of the last CSV export.
 #include "../sheets/sheetfixture.h"
 
 #include "app/panels/annotationwidget.h"
 #include "app/window/mainwindowlookup.h"
 
+#include "gui/annotations/annotationpreferencesreaction.h"
 #include "gui/annotations/annotationtableview.h"
 #include "gui/export/annotationcsvexporter.h"
 #include "gui/settings/appsettings.h"
@@ -146,11 +148,7 @@ TEST_F(AnnotationWidgetWindowTest, theFocusedCursorSelectsTheRowOfItsWholeNameAn
         QString cursorId;
         int row;
     } cases[] = {
-        {tenth, 0},
-        {first, 1},
-        {first.left(first.size() - 1), -1},
-        {QStringLiteral("nothing"), -1},
-        {QString(), -1},
+        {tenth, 0}, {first, 1}, {first.left(first.size() - 1), -1}, {QStringLiteral("nothing"), -1}, {QString(), -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.cursorId));
@@ -218,6 +216,22 @@ TEST_F(AnnotationWidgetWindowTest, anIdWithoutSlashIsTheCursorsNameWhole)
     EXPECT_EQ(cursors().selectedCursorId(), ids.at(0));
     dock->onCursorChanged(fileId, ids.at(0));
     EXPECT_EQ(dock->annotationIds(), QStringList{ids.at(0)});
+}
+
+TEST_F(AnnotationWidgetWindowTest, thePreferencesEntryOpensTheColumnPreferencesOfTheWindow)
+{
+    QString shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName();
+            modal->close();
+        }
+    });
+    poll.start(20);
+    dock->showPrefs();
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 3000));
+    EXPECT_EQ(shown, QLatin1String(AnnotationPreferencesReaction::dialogName));
 }
 
 TEST_F(AnnotationWidgetWindowTest, f5ShowsAndHidesTheDock)
