@@ -114,9 +114,9 @@ protected:
         QCoreApplication::processEvents();
         dock->setAnnotationIds(paths);
     }
-    // The X server refuses the focus to a file dialog that is going: the
-    // only warnings a dialog leaves.
-    static void takeFileDialogWarnings()
+    // The X server refuses the focus to a dialog that is going: the only
+    // warnings a dialog leaves.
+    static void takeDialogFocusWarnings()
     {
         for (const QString &warning : takeQtWarnings())
             EXPECT_TRUE(warning.contains(QLatin1String("BadMatch")) && warning.contains(QLatin1String("SetInputFocus")))
@@ -194,7 +194,6 @@ TEST_F(AnnotationWidgetWindowTest, clickingARowSelectsItsCursorInItsLiveView)
     dock->setAnnotationIds({QStringLiteral("files/") + fileId + QStringLiteral("/noSuchCursor")});
     dock->selectCursor(rows.index(0, 0));
     EXPECT_EQ(cursors().selectedCursorId(), ids.at(0));
-    takeLoggedErrors();
 }
 
 TEST_F(AnnotationWidgetWindowTest, anIdWithoutSlashIsTheCursorsNameWhole)
@@ -232,6 +231,7 @@ TEST_F(AnnotationWidgetWindowTest, thePreferencesEntryOpensTheColumnPreferencesO
     dock->showPrefs();
     EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 3000));
     EXPECT_EQ(shown, QLatin1String(AnnotationPreferencesReaction::dialogName));
+    takeDialogFocusWarnings();
 }
 
 TEST_F(AnnotationWidgetWindowTest, f5ShowsAndHidesTheDock)
@@ -283,7 +283,7 @@ TEST_F(AnnotationWidgetWindowTest, anExportWithANameWritesWithoutAskingAndWithou
     answerNextFileDialog(QString());
     dock->exportAnnotCSV();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
-    takeFileDialogWarnings();
+    takeDialogFocusWarnings();
 }
 
 TEST_F(AnnotationWidgetWindowTest, withoutAFileTheExportProposesTheTablesNameAndLogsWhy)
@@ -294,7 +294,7 @@ TEST_F(AnnotationWidgetWindowTest, withoutAFileTheExportProposesTheTablesNameAnd
     dock->exportAnnotCSV();
     EXPECT_EQ(seen.proposedName, QStringLiteral("AnnotationTable"));
     EXPECT_TRUE(tookLoggedError(QStringLiteral("void AnnotationWidget::exportAnnotCSV(QString)")));
-    takeFileDialogWarnings();
+    takeDialogFocusWarnings();
 }
 
 } // namespace

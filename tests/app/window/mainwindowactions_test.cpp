@@ -316,12 +316,15 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
         EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled()) << name;
     EXPECT_EQ(ActionReceivers::enabledWithoutReceiver(registry), QStringList()) << "with a data file";
     for (const char *name : {"file_newFile", "file_selectProduct", "file_loadLawFile", "edit_preference",
-                             "help_userManual", "help_about", "pref_units", "pref_background",
-                             "export_annotation_csv"}) {
+                             "help_userManual", "help_about", "pref_units", "pref_background"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_TRUE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
     }
+    // The annotation table's export, once a file is shown.
+    QAction *annotationExport = registry.action(QStringLiteral("export_annotation_csv"));
+    EXPECT_TRUE(annotationExport->isEnabled());
+    EXPECT_TRUE(ActionReceivers::hasReceiver(annotationExport));
 
     // The commands that wait for their receivers stay disabled when their
     // groups are enabled, as the views and cursors enable them.
