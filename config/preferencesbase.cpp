@@ -2,6 +2,8 @@
 #include "config/preferencesbrightnessleaf.h"
 
 #include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
 
 #define QUILLON_PREFERENCES_MEMBER_DEFINITION(Name, Parent, members)                                                   \
     QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(PreferencesBase, Name, Parent, members)
@@ -88,3 +90,12 @@ PreferencesBrightnessLeaf *PreferencesBase::brightness() const
 
 // The members go with the node's children, last first.
 PreferencesBase::~PreferencesBase() = default;
+
+PreferencesBase *PreferencesBase::ofTree()
+{
+    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
+    const QString name = hmi::param::StandardNames::prefs();
+    if (!root || !root->hasChild(name))
+        return nullptr;
+    return qobject_cast<PreferencesBase *>(root->child(name));
+}

@@ -64,6 +64,9 @@ public:
     // The default replay rate in frames per second.
     static constexpr double kDefaultReplayFrameRate = 25.0;
 
+    // Under the lock: the tree's preferences; null in a tree without them.
+    static PreferencesBase *ofTree();
+
 private:
     UiPaletteLeaf *m_ptrUiPalette;
     LanguageLeaf *m_ptrLanguage;

@@ -6,8 +6,6 @@
 #include "config/preferencesbase.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
-#include "param/core/standardnames.h"
 #include "param/enums/interfacepalette.h"
 #include "param/units/unitsystemleaf.h"
 
@@ -20,16 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-// Under the lock: the tree's preferences; null in a tree without them.
-PreferencesBase *preferencesOfTree()
-{
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    const QString name = hmi::param::StandardNames::prefs();
-    if (!root || !root->hasChild(name))
-        return nullptr;
-    return qobject_cast<PreferencesBase *>(root->child(name));
-}
 
 // The preference rows of the dialog, in the order shown.
 QStringList preferenceRows()
@@ -87,7 +75,7 @@ void PreferenceCommandReaction::onTriggered()
 void PreferenceCommandReaction::slotToggleUnits()
 {
     hmi::param::ParamLocker locker;
-    PreferencesBase *prefs = preferencesOfTree();
+    PreferencesBase *prefs = PreferencesBase::ofTree();
     if (!prefs)
         return;
     hmi::param::UnitSystemLeaf *units = prefs->unitSystem();
@@ -97,7 +85,7 @@ void PreferenceCommandReaction::slotToggleUnits()
 void PreferenceCommandReaction::slotToggleBackground()
 {
     hmi::param::ParamLocker locker;
-    PreferencesBase *prefs = preferencesOfTree();
+    PreferencesBase *prefs = PreferencesBase::ofTree();
     if (!prefs)
         return;
     PreferencesBase::UiPaletteLeaf *palette = prefs->uiPalette();

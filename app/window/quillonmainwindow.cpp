@@ -821,10 +821,10 @@ void QuillonMainWindow::createDefectZoneDock(const QString &fileId)
     deleteDefectZoneDock();
     m_ptrDefectZoneDock = new QDockWidget(QStringLiteral("Defect zone"), this);
     m_ptrDefectZoneDock->setObjectName(QStringLiteral("DefectZoneDock"));
-    auto *dialog = new AnnotationPropertyDialog(m_ptrDefectZoneDock, fileId);
-    // Inside the dock, not a window of its own beside the main window.
-    dialog->setWindowFlags(Qt::Widget);
-    m_ptrDefectZoneDock->setWidget(dialog);
+    auto *editor = new AnnotationPropertyDialog(m_ptrDefectZoneDock, fileId);
+    // Inside the dock, not a window of its own.
+    editor->setWindowFlags(Qt::Widget);
+    m_ptrDefectZoneDock->setWidget(editor);
     addDockWidget(Qt::BottomDockWidgetArea, m_ptrDefectZoneDock);
     m_ptrDefectZoneDock->hide();
 }

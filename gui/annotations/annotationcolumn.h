@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param/core/param.h"            // guarded member
 #include "param/model/paramtreecolumn.h" // base class
 
 #include <QPointer>

@@ -3,8 +3,6 @@
 #include "config/preferencesbase.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
-#include "param/core/standardnames.h"
 
 #include "support/usermessages.h"
 
@@ -30,10 +28,6 @@ QString LanguageChangeNotice::text()
 int LanguageChangeNotice::languageValue()
 {
     hmi::param::ParamLocker locker;
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    const QString name = hmi::param::StandardNames::prefs();
-    if (!root || !root->hasChild(name))
-        return -1;
-    auto *prefs = qobject_cast<PreferencesBase *>(root->child(name));
+    PreferencesBase *prefs = PreferencesBase::ofTree();
     return prefs ? int(prefs->language()->value()) : -1;
 }

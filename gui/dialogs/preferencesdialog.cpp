@@ -5,26 +5,10 @@
 #include "config/preferencesbase.h"
 
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
-#include "param/core/standardnames.h"
 
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
-
-namespace {
-
-// Under the lock: the tree's preferences; null in a tree without them.
-PreferencesBase *preferencesOfTree()
-{
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    const QString name = hmi::param::StandardNames::prefs();
-    if (!root || !root->hasChild(name))
-        return nullptr;
-    return qobject_cast<PreferencesBase *>(root->child(name));
-}
-
-} // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget *parent, const QStringList &rows, const QString &objectName)
     : QDialog(parent)
@@ -35,7 +19,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, const QStringList &rows, c
     m_ptrView->setMinimumHeight(260);
     {
         hmi::param::ParamLocker locker;
-        if (PreferencesBase *prefs = preferencesOfTree()) {
+        if (PreferencesBase *prefs = PreferencesBase::ofTree()) {
             m_ptrView->setRootNode(prefs, false);
             m_ptrView->setParamPaths(rows);
         }

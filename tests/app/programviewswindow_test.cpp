@@ -139,7 +139,9 @@ protected:
             if (!ProgramWindows::titles(XTopLevels::mappedWindowsOf(program.pid())).contains(question)) {
                 ASSERT_TRUE(XTopLevels::requestClose(m_window));
             }
-            ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}));
+            ASSERT_TRUE(ProgramWindows::waitForTitles(program, {ProgramWindows::title(kFileName), question}))
+                << qPrintable(
+                       ProgramWindows::titles(XTopLevels::mappedWindowsOf(program.pid())).join(QLatin1String(" | ")));
             for (const XTopLevels::TopLevel &window : XTopLevels::mappedWindowsOf(program.pid())) {
                 if (window.title == question) {
                     // Cancel, the default, is the last of Save, Discard

@@ -159,10 +159,7 @@ void HView::setScreenAxisMode(int mode)
 PreferencesBase *HView::globalPreferences()
 {
     ParamLocker locker;
-    hmi::param::Param *root = hmi::param::ParamSys::rootNode();
-    return root && root->hasChild(QStringLiteral("prefs"))
-        ? dynamic_cast<PreferencesBase *>(root->child(QStringLiteral("prefs")))
-        : nullptr;
+    return PreferencesBase::ofTree();
 }
 
 QRgb HView::themeFillColour()

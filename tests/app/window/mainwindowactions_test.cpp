@@ -345,7 +345,13 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
             EXPECT_FALSE(action->isEnabled()) << qPrintable(name);
         }
     }
-    EXPECT_EQ(unserved.size(), 14);
+    // Left: the report and the 3D view's commands, which their container
+    // serves, and the frame extractor, which only an extraction makes.
+    EXPECT_EQ(unserved,
+              QStringList({"cursor_frameextractor", "report_createreport", "view3d_nbSkips", "view3d_options",
+                           "view3d_showAxis", "view3d_showDim", "view3d_showElements", "view3d_showExitPoint",
+                           "view3d_showPart", "view3d_showScanArea", "view3d_showScanAxis", "view3d_showWedge",
+                           "view3d_type", "view3d_wireMode"}));
 }
 
 } // namespace
