@@ -7,7 +7,9 @@
 #include "app/dialogs/getsavefilenameinlastdirectory.h"
 #include "app/dialogs/savefilesdialog.h"
 #include "app/files/fileopening.h"
+#include "app/panels/annotationexportreaction.h"
 #include "app/panels/annotationpropertydialog.h"
+#include "app/panels/annotationwidget.h"
 #include "app/panels/defectzonereaction.h"
 #include "app/panels/helpdisplaydock.h"
 #include "app/panels/hinstrumenttoolbar.h"
@@ -254,10 +256,17 @@ void QuillonMainWindow::createTabWidget()
             Qt::QueuedConnection);
     connect(m_ptrTabWidget, &MainTabWidget::signalViewChanged, m_ptrPropertiesDock, &PropertiesDock::onViewChanged,
             Qt::QueuedConnection);
+    connect(m_ptrTabWidget, &MainTabWidget::signalCursorChanged, m_ptrAnnotationDock,
+            &AnnotationWidget::onCursorChanged, Qt::QueuedConnection);
+    connect(m_ptrTabWidget, &MainTabWidget::signalAnnotationListChanged, m_ptrAnnotationDock,
+            &AnnotationWidget::setAnnotationIds, Qt::QueuedConnection);
 }
 
 void QuillonMainWindow::createDocks()
 {
+    m_ptrAnnotationDock = new AnnotationWidget(m_context, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_ptrAnnotationDock);
+    m_ptrAnnotationDock->close();
     m_ptrHelpDock = new HelpDisplayDock(this, QStringLiteral("HelpDisplayDock"));
     addDockWidget(Qt::RightDockWidgetArea, m_ptrHelpDock);
     m_ptrHelpDock->close();
@@ -275,6 +284,7 @@ void QuillonMainWindow::finishStart(const QString &filePath)
     // Made after the first paint: until then the window shows no sheet and
     // every action stays disabled.
     m_ptrPropertiesDock->attachToModel();
+    m_ptrAnnotationDock->attachToModel();
     // A TFM result opens as any file does.
     connect(m_ptrPropertiesDock->tfmTab(), &BuildTFMTab::signalOpenFile, this, &QuillonMainWindow::openFilePath);
     createTabWidget();
@@ -315,6 +325,11 @@ QuillonMainWindow::~QuillonMainWindow()
 MainTabWidget *QuillonMainWindow::tabWidget() const
 {
     return m_ptrTabWidget;
+}
+
+AnnotationWidget *QuillonMainWindow::annotationDock() const
+{
+    return m_ptrAnnotationDock;
 }
 
 HelpDisplayDock *QuillonMainWindow::helpDock() const
@@ -482,6 +497,7 @@ void QuillonMainWindow::createReactions()
             &QuillonMainWindow::slotPalettesChanged);
     new AnnotationPreferencesReaction(action("edit_annotpreference"), active, this);
     new DefectZoneReaction(action("edit_annotproperties"), active, [this] { return m_ptrDefectZoneDock.data(); });
+    new AnnotationExportReaction(action("export_annotation_csv"), active, *m_ptrAnnotationDock);
     holdDisabledWithoutReaction();
 }
 
@@ -526,6 +542,7 @@ void QuillonMainWindow::createToolBars()
     m_ptrFileToolBar->addAction(action("layout_deleteArea"));
     m_ptrFileToolBar->addSeparator();
     m_ptrFileToolBar->addAction(m_ptrPropertiesDock->toggleViewAction());
+    m_ptrFileToolBar->addAction(m_ptrAnnotationDock->toggleViewAction());
     m_ptrFileToolBar->addAction(m_ptrHelpDock->toggleViewAction());
 
     m_ptrDisplayToolBar = addToolBar(tr("View"));
@@ -594,6 +611,7 @@ void QuillonMainWindow::createMenus()
     toolBars->addAction(m_ptrDisplayToolBar->toggleViewAction());
     m_editMenu->addSeparator();
     m_editMenu->addAction(m_ptrPropertiesDock->toggleViewAction());
+    m_editMenu->addAction(m_ptrAnnotationDock->toggleViewAction());
     m_editMenu->addSeparator();
     m_editMenu->addAction(action("edit_annotpreference"));
     m_editMenu->addAction(action("edit_preference"));

@@ -14,6 +14,7 @@
 
 class DataViewParams;
 class FileNode;
+class AnnotationWidget;
 class HelpDisplayDock;
 class HInstrumentToolbar;
 class PropertiesDock;
@@ -63,6 +64,7 @@ public:
     MainTabWidget *tabWidget() const;
     // The id of the file shown (its node's name under "files"); empty for none.
     QString currentFileId() const { return m_context.currentFileId(); }
+    AnnotationWidget *annotationDock() const;
     HelpDisplayDock *helpDock() const;
     PropertiesDock *propertiesDock() const;
     // Under the lock: the structure of the current view when it is a 2D data
@@ -223,6 +225,7 @@ private:
     QPointer<MainTabWidget> m_ptrTabWidget;
     // The dock of the file shown; none without a file.
     QPointer<HInstrumentToolbar> m_ptrInstrumentDock;
+    QPointer<AnnotationWidget> m_ptrAnnotationDock;
     QPointer<HelpDisplayDock> m_ptrHelpDock;
     QPointer<PropertiesDock> m_ptrPropertiesDock;
     QPointer<QDockWidget> m_ptrDefectZoneDock;

@@ -1,6 +1,7 @@
 #include "gui/annotations/annotationtableview.h"
 
 #include "gui/actions/actions.h"
+#include "gui/actions/reaction.h"
 #include "gui/annotations/annotationheaderview.h"
 
 #include "support/widgets/bundledfonts.h"
@@ -95,7 +96,8 @@ void AnnotationTableView::contextMenuEvent(QContextMenuEvent *event)
         exportAction = m_ptrActions->action(QStringLiteral("export_annotation_csv"));
     }
     // Unique: every menu would otherwise add one more export per trigger.
-    if (exportAction)
+    // A command that has its reaction in the window is served there.
+    if (exportAction && !exportAction->findChild<hmi::gui::Reaction *>(QString(), Qt::FindDirectChildrenOnly))
         connectToParentSlot(exportAction, SIGNAL(triggered()), dock, "exportAnnotCSV()", SLOT(exportAnnotCSV()),
                             Qt::UniqueConnection);
     menu.exec(event->globalPos());

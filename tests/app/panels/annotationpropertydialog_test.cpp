@@ -115,6 +115,7 @@ TEST_F(AnnotationPropertyDialogTest, theWindowsDefectZoneCommandShowsTheDockOfIt
     ASSERT_NE(dock, nullptr) << "the window of a file has its dock";
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Defect zone"));
     EXPECT_NE(qobject_cast<AnnotationPropertyDialog *>(dock->widget()), nullptr);
+    EXPECT_FALSE(dock->widget()->isWindow()) << "the dialog shows inside the dock, not beside the window";
     EXPECT_TRUE(dock->isHidden());
 
     QAction *command = window->actions().action(QStringLiteral("edit_annotproperties"));

@@ -576,7 +576,7 @@ TEST_F(ViewsAndExtractionsTreeViewTest, closingTheDockTriggersTheFilesCloseLater
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+QByteArray savedBytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -706,9 +706,9 @@ TEST_F(UserLayoutTest, aRenameWritesTheNewNameAndAnUnreadableFileStaysByteIdenti
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
         damaged.write("<layout>not closed");
     }
-    const QByteArray before = fileBytes(m_layoutPath);
+    const QByteArray before = savedBytesOf(m_layoutPath);
     m_tree->renameCurrentUserLayout();
-    EXPECT_EQ(fileBytes(m_layoutPath), before);
+    EXPECT_EQ(savedBytesOf(m_layoutPath), before);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing to offer";
     EXPECT_TRUE(tookLoggedError(
         QStringLiteral("The layout is malformed in ViewsAndExtractionsTreeView::renameCurrentUserLayout: ")));

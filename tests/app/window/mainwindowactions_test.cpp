@@ -321,6 +321,10 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
         EXPECT_TRUE(registry.action(QLatin1String(name))->isEnabled());
         EXPECT_TRUE(ActionReceivers::hasReceiver(registry.action(QLatin1String(name))));
     }
+    // The annotation table's export, once a file is shown.
+    QAction *annotationExport = registry.action(QStringLiteral("export_annotation_csv"));
+    EXPECT_TRUE(annotationExport->isEnabled());
+    EXPECT_TRUE(ActionReceivers::hasReceiver(annotationExport));
 
     // The commands that wait for their receivers stay disabled when their
     // groups are enabled, as the views and cursors enable them.
@@ -344,10 +348,10 @@ TEST_F(MainWindowReceiversTest, everyEnabledCommandHasAReceiverWithoutAFileAndWi
     // Left: the report and the 3D view's commands, which their container
     // serves, and the frame extractor, which only an extraction makes.
     EXPECT_EQ(unserved,
-              QStringList({"cursor_frameextractor", "export_annotation_csv", "report_createreport", "view3d_nbSkips",
-                           "view3d_options", "view3d_showAxis", "view3d_showDim", "view3d_showElements",
-                           "view3d_showExitPoint", "view3d_showPart", "view3d_showScanArea", "view3d_showScanAxis",
-                           "view3d_showWedge", "view3d_type", "view3d_wireMode"}));
+              QStringList({"cursor_frameextractor", "report_createreport", "view3d_nbSkips", "view3d_options",
+                           "view3d_showAxis", "view3d_showDim", "view3d_showElements", "view3d_showExitPoint",
+                           "view3d_showPart", "view3d_showScanArea", "view3d_showScanAxis", "view3d_showWedge",
+                           "view3d_type", "view3d_wireMode"}));
 }
 
 } // namespace
