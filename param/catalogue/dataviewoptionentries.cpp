@@ -1,6 +1,5 @@
 #include "param/catalogue/dataviewoptionentries.h"
 
-
 #include "support/hexception.h"
 
 namespace dataviewoptionentries {

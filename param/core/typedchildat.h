@@ -17,8 +17,10 @@ namespace detail {
 template <typename T>
 T *checkedChild(Param *node, int index, Param *child)
 {
-    // The exact class first: the common case costs a type comparison only.
-    if (typeid(*child) == typeid(T))
+    // The exact class first: the common case costs one address comparison
+    // (the program holds one type record per class); any other answer falls
+    // to the full check.
+    if (&typeid(*child) == &typeid(T))
         return static_cast<T *>(child);
     if (T *typed = dynamic_cast<T *>(child))
         return typed;
