@@ -7,6 +7,7 @@
 
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
+#include "param/core/typedchildat.h"
 
 #include "support/hexception.h"
 
@@ -44,7 +45,7 @@ FileNode *firstFileNode()
     FileList *files = fileList();
     if (!files || files->childCount() == 0)
         throw HException(QStringLiteral("firstFileNode: no file is open"), HException::Internal);
-    return static_cast<FileNode *>(files->childAt(0));
+    return hmi::param::typedChildAt<FileNode>(files, 0);
 }
 
 void stopOwningFileRecording(hmi::param::Param *node)

@@ -1,7 +1,5 @@
 #include "param/catalogue/dataviewoptionentries.h"
 
-#include "param/core/xmlsnapshot.h"
-
 #include "support/hexception.h"
 
 namespace dataviewoptionentries {
@@ -25,9 +23,4 @@ bool anyShowOptionShown(const hmi::param::Param &node)
 namespace Parameter {
 QUILLON_CATALOGUE_ENTRY_BASES_DATA_VIEW_OPTION(QUILLON_CATALOGUE_CLASS_DEFINITION)
 QUILLON_CATALOGUE_ENTRIES_DATA_VIEW_OPTION(QUILLON_CATALOGUE_CLASS_DEFINITION)
-
-QDomElement Grids::writeXml(hmi::param::XmlSnapshot &snapshot)
-{
-    return snapshot.mode() > hmi::param::XmlIdentity ? CatalogueParent::writeXml(snapshot) : QDomElement();
-}
 } // namespace Parameter

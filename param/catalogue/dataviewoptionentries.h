@@ -8,6 +8,7 @@
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueentryclass.h"
+#include "param/catalogue/fullsnapshotonly.h"
 #include "param/catalogue/viewentryparents.h"
 #include "param/catalogue/viewlayerentries.h" // the option leaves over enumerations
 
@@ -38,9 +39,6 @@ public:
     using LabelFlagHolder::LabelFlagHolder;
 };
 
-// Written only in the modes above the identity mode (defined with the row).
-#define QUILLON_DATA_VIEW_OPTION_WRITTEN_ABOVE_IDENTITY                                                                \
-    QDomElement writeXml(::hmi::param::XmlSnapshot &snapshot) override;
 #define QUILLON_DATA_VIEW_OPTION_SHOW_FLAGS                                                                            \
     bool anyShowOptionShown() const                                                                                    \
     {                                                                                                                  \
@@ -213,7 +211,7 @@ public:
               QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData))                      \
     X(EntryB022, hmi::param::Param, QUILLON_INTEGERS_1(0))                                                             \
     X(Grids, GridsParent,                                                                                              \
-      QUILLON_INTEGERS_1(0) QUILLON_DATA_VIEW_OPTION_WRITTEN_ABOVE_IDENTITY QUILLON_LABEL("Grids")                     \
+      QUILLON_INTEGERS_1(0) QUILLON_WRITTEN_IN_FULL_SNAPSHOTS_ONLY QUILLON_LABEL("Grids")                              \
           QUILLON_SECOND_LABEL("Grids") QUILLON_GROUP_LABEL("Grids")                                                   \
               QUILLON_DESCRIPTION("Shows the lines of the view") QUILLON_DEFAULT(0)                                    \
                   QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData))                  \

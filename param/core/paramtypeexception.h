@@ -28,6 +28,15 @@ public:
                                  QString())
     {
     }
+
+    // The child at index of node is found, of the class foundClass.
+    ParamTypeException(Param *node, int index, const QString &foundClass)
+        : ParamTypeExceptionBase(node, staticTypeName<T>(),
+                                 QStringLiteral("%1: expected a %2 at child index %3, found a %4")
+                                     .arg(node->path(), staticTypeName<T>(), QString::number(index), foundClass),
+                                 QString())
+    {
+    }
 };
 
 } // namespace param

@@ -1,5 +1,6 @@
 #include "param/devices/devicesettingsrecordlist.h"
 
+#include "param/core/typedchildat.h"
 #include "param/values/boolvalueleaf.h"
 
 namespace hmi {
@@ -12,17 +13,17 @@ DeviceSettingsRecordList::DeviceSettingsRecordList(Param *parent, const QString 
 
 DeviceSettingsRecord *DeviceSettingsRecordList::firstRecord() const
 {
-    return static_cast<DeviceSettingsRecord *>(childAt(0));
+    return typedChildAt<DeviceSettingsRecord>(this, 0);
 }
 
 DeviceSettingsRecord *DeviceSettingsRecordList::secondRecord() const
 {
-    return static_cast<DeviceSettingsRecord *>(childAt(1));
+    return typedChildAt<DeviceSettingsRecord>(this, 1);
 }
 
 DeviceSettingsRecord *DeviceSettingsRecordList::thirdRecord() const
 {
-    return static_cast<DeviceSettingsRecord *>(childAt(2));
+    return typedChildAt<DeviceSettingsRecord>(this, 2);
 }
 
 bool DeviceSettingsRecordList::isFirstRecordActive() const

@@ -15,7 +15,8 @@ public:
     DeviceSettingsRecordList(Param *parent, const QString &name);
 
     // The records at index 0, 1 and 2; each throws ParamException when the
-    // list is shorter.
+    // list is shorter and ParamTypeException when a file put another class
+    // there.
     DeviceSettingsRecord *firstRecord() const;
     DeviceSettingsRecord *secondRecord() const;
     DeviceSettingsRecord *thirdRecord() const;

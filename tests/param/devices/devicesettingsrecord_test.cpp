@@ -1,6 +1,7 @@
 #include "common/paramtreefixture.h"
 
 #include "param/core/paramexception.h"
+#include "param/core/paramtypeexception.h"
 #include "param/devices/devicesettingsrecord.h"
 #include "param/devices/devicesettingsrecordlist.h"
 #include "param/values/boolvalueleaf.h"
@@ -40,6 +41,23 @@ TEST_F(DeviceSettingsRecordTest, theListReachesItsFirstThreeRecordsByPosition)
     EXPECT_FALSE(list.isFirstRecordActive());
     list.firstRecord()->active()->setValue(true);
     EXPECT_TRUE(list.isFirstRecordActive());
+}
+
+TEST_F(DeviceSettingsRecordTest, aChildOfAnotherClassAtARecordsPositionIsRefusedByName)
+{
+    ParamLocker locker;
+    DeviceSettingsRecordList list(root(), QStringLiteral("records"));
+    new Param(&list, QStringLiteral("stranger"));
+    list.createElement(QStringLiteral("b"), QString());
+    try {
+        list.firstRecord();
+        ADD_FAILURE() << "the stranger was taken for a record";
+    } catch (const ParamTypeException<DeviceSettingsRecord> &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("DeviceSettingsRecord"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(list.path())) << e.message().toStdString();
+    }
+    EXPECT_THROW(list.isFirstRecordActive(), ParamTypeExceptionBase);
+    EXPECT_NE(list.secondRecord(), nullptr);
 }
 
 } // namespace
