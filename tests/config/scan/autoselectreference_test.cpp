@@ -191,6 +191,29 @@ TEST_F(AutoSelectReferenceTest, theDefaultIsValidAndAnUnknownNameIsNot)
     EXPECT_FALSE(message.isEmpty());
 }
 
+TEST_F(AutoSelectReferenceTest, bothKindsOfValueComeBackFromTheStoredForm)
+{
+    const QString automatic = Parameter::AutoSelectReference::autoMarker();
+    const struct
+    {
+        QString stored;
+        QString between;
+    } cases[] = {{automatic, QStringLiteral("high")},
+                 {QStringLiteral("low"), automatic},
+                 {QStringLiteral("high"), QStringLiteral("low")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        ParamLocker locker;
+        reference->setValue(c.stored);
+        const hmi::param::XmlSnapshot snapshot(reference, hmi::param::XmlNormal);
+        reference->setValue(c.between);
+        ASSERT_EQ(reference->value(), c.between);
+        snapshot.restoreInto(reference);
+        EXPECT_EQ(reference->value(), c.stored);
+        EXPECT_EQ(reference->holdsAutomaticChoice(), c.stored == automatic);
+    }
+}
+
 TEST_F(AutoSelectReferenceTest, withoutListOrScanNoTextThrows)
 {
     Parameter::AutoSelectReference *loose = nullptr;
