@@ -14,6 +14,7 @@
 #include "config/probe/probelist.h"
 #include "config/referenceascanlist.h"
 #include "config/registeredtypes.h"
+#include "config/scan/autoselectreference.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanlist.h"
 #include "config/scantypes/scantypes.h"
@@ -139,6 +140,8 @@ void makeReferences(Param *tree)
     new ParamRef(tree, QStringLiteral("ref"), creatables, false, false);
     new ParamRef(tree, QStringLiteral("anyRef"), creatables, true, true);
     new ChildCountLeaf(tree, QStringLiteral("count"), creatables);
+    new Parameter::AutoSelectReference(tree, QStringLiteral("autoRef"), creatables);
+    new Parameter::AutoSelectReference(tree, QStringLiteral("looseAutoRef"));
 }
 
 void makeBlob(Param *tree)
@@ -308,7 +311,8 @@ const std::vector<Section> &sections()
         {{QStringLiteral("list")}, {}, makePlainList},
         {{QStringLiteral("lists")}, {}, makeLists},
         {{QStringLiteral("texts")}, {}, makeTexts},
-        {{QStringLiteral("ref"), QStringLiteral("anyRef"), QStringLiteral("count")},
+        {{QStringLiteral("ref"), QStringLiteral("anyRef"), QStringLiteral("count"), QStringLiteral("autoRef"),
+          QStringLiteral("looseAutoRef")},
          QStringLiteral("lists"),
          makeReferences},
         {{QStringLiteral("blob")}, {}, makeBlob},

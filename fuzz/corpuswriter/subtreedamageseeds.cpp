@@ -78,6 +78,19 @@ void writeMovedReferencesSeed(const QByteArray &current)
     writeTreeSeed(QStringLiteral("tree_references_moved.xml"), document.toByteArray(), Committed);
 }
 
+// The references that may choose automatically: the one without list
+// holding the automatic choice, the other a name its list lacks, committed.
+void writeAutomaticReferencesSeed(const QByteArray &current)
+{
+    QDomDocument document;
+    document.setContent(current);
+    const QDomElement root = document.documentElement();
+    root.firstChildElement(QStringLiteral("looseAutoRef"))
+        .setAttribute(QStringLiteral("value"), QStringLiteral("automatic"));
+    root.firstChildElement(QStringLiteral("autoRef")).setAttribute(QStringLiteral("value"), QStringLiteral("missing"));
+    writeTreeSeed(QStringLiteral("tree_automatic_references.xml"), document.toByteArray(), Committed);
+}
+
 // A probe with no element on, committed: the tree does not validate.
 void writeNoElementOnSeed(const QByteArray &current)
 {

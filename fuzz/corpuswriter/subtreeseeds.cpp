@@ -101,6 +101,7 @@ void writeSubtreeSeeds()
     writeOlderReferenceAScanSeed(current);
     writeLawBlobSeeds(tree);
     writeMovedReferencesSeed(current);
+    writeAutomaticReferencesSeed(current);
     writeNoElementOnSeed(current);
     writeCutShortSeed(current);
     writeCalibrationPeaksSeed(tree);

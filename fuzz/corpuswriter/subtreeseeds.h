@@ -38,6 +38,7 @@ void writeWedgeListAndKeyedTableSeeds(hmi::param::Param *tree);
 void writeBeamIndexPastScanSeed(hmi::param::Param *tree, const QByteArray &current);
 void writeGrownListsSeed(const QByteArray &current);
 void writeMovedReferencesSeed(const QByteArray &current);
+void writeAutomaticReferencesSeed(const QByteArray &current);
 void writeNoElementOnSeed(const QByteArray &current);
 void writeCutShortSeed(const QByteArray &current);
 void writeLayerPointSeeds(const QByteArray &current);
