@@ -118,9 +118,11 @@ bool CountLengthLeaf::recompute()
 {
     const EncoderAxisConfig &axis = axisOf(*this);
     const double resolution = axis.resolutionValue();
-    // An unusable resolution, refused wherever it comes from, still gives
-    // a count length: the grid and the file's frame keys stay finite.
-    if (axis.typeValue() == encoderaxis::kTypeWithoutResolution || !encoderaxis::isUsableResolution(resolution))
+    // A resolution that is not above 0 (or not a number), refused wherever
+    // it comes from, still gives a count length that is a length: the grid
+    // and the file's frame keys stay finite. An infinite one gives 0, an
+    // axis without length.
+    if (axis.typeValue() == encoderaxis::kTypeWithoutResolution || !(resolution > 0.0))
         setComputedValue(minimum());
     else
         setComputedValue(1.0 / resolution);
@@ -266,8 +268,7 @@ int CountPeriodLeaf::unitCode() const
 bool CountPeriodLeaf::recompute()
 {
     const double resolution = axisOf(*this).resolutionValue();
-    const double countLength =
-        encoderaxis::isUsableResolution(resolution) ? 1.0 / resolution : encoderaxis::kMinimumCountLength;
+    const double countLength = resolution > 0.0 ? 1.0 / resolution : encoderaxis::kMinimumCountLength;
     setComputedValue(countLength * encoderaxis::kCountPeriodFactor / encoderaxis::kFastestSpeed);
     return true;
 }

@@ -227,18 +227,29 @@ TEST_F(EncoderAxisRulesTest, aFileCannotBringInAResolutionThatMakesPositionsInfi
 
 TEST_F(EncoderAxisRulesTest, anUnusableResolutionIsInvalidAndCountsStayFinite)
 {
-    const double unusable[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 0.0,
-                               -1.0};
-    for (double value : unusable) {
+    struct Case
+    {
+        double resolution;
+        double countLength;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), encoderaxis::kMinimumCountLength},
+        {0.0, encoderaxis::kMinimumCountLength},
+        {-1.0, encoderaxis::kMinimumCountLength},
+        // An axis without length.
+        {std::numeric_limits<double>::infinity(), 0.0},
+    };
+    for (const Case &c : cases) {
         EncoderAxisConfig &a = axis(false);
         ParamLocker locker;
-        a.resolution()->setValue(value);
+        a.resolution()->setValue(c.resolution);
         QString message = QStringLiteral("");
-        EXPECT_FALSE(a.resolution()->isValid(&message)) << value;
+        EXPECT_FALSE(a.resolution()->isValid(&message)) << c.resolution;
         EXPECT_TRUE(message.contains(QLatin1String("Scan axis"))) << message.toStdString();
-        EXPECT_DOUBLE_EQ(a.countLengthValue(), encoderaxis::kMinimumCountLength) << value;
-        EXPECT_TRUE(std::isfinite(a.countPeriod()->value())) << value;
-        EXPECT_TRUE(std::isfinite(a.upperBoundValue())) << value;
+        EXPECT_DOUBLE_EQ(a.countLengthValue(), c.countLength) << c.resolution;
+        EXPECT_TRUE(std::isfinite(a.countPeriod()->value())) << c.resolution;
+        EXPECT_GE(a.countPeriod()->value(), 0.0) << c.resolution;
+        EXPECT_TRUE(std::isfinite(a.upperBoundValue())) << c.resolution;
         a.resolution()->reject();
     }
 }
