@@ -4,9 +4,15 @@
 
 #include "param/core/paramexception.h"
 #include "param/enums/cellmode.h"
+#include "param/enums/enumvaluename.h"
+#include "param/values/prevalidation.h"
 
 #include "support/fuzzycompare.h"
+#include "support/logging.h"
 #include "support/unitname.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +28,30 @@ EncoderAxisConfig &axisOf(const Param &member)
         throw hmi::param::ParamException(member.path() + QStringLiteral(" is not a member of an encoder axis"));
     return *axis;
 }
+
+namespace encoderaxis {
+
+QString axisNameOf(const Param &member)
+{
+    const auto *axis = dynamic_cast<const EncoderAxisConfig *>(member.parentParam());
+    if (!axis)
+        return QCoreApplication::translate("EncoderAxisConfig", "Axis");
+    // The identity's labels are source texts of the EnumValue context.
+    return QCoreApplication::translate("EnumValue",
+                                       hmi::param::enumValueName<TwoWayChoiceU>(axis->identity()).toUtf8().constData());
+}
+
+QString axisNamed(const Param &member, const QString &pattern)
+{
+    return pattern.arg(axisNameOf(member));
+}
+
+bool isUsableResolution(double resolution)
+{
+    return std::isfinite(resolution) && resolution > 0.0;
+}
+
+} // namespace encoderaxis
 
 AxisIdentityLeaf::AxisIdentityLeaf(Param *parent, const QString &name, int identity)
     : ComputedLeaf(parent, name, TwoWayChoiceU(identity))
@@ -48,6 +78,34 @@ bool ResolutionDependent<Base>::isEnabled(const Param *askingChild) const
 template class ResolutionDependent<EncoderValueLeaf<DoubleLeafLambda, EncoderResolutionConversion>>;
 template class ResolutionDependent<hmi::param::BoolValueLeaf>;
 
+void ResolutionLeafBase::readXml(const QDomElement &element)
+{
+    ParamLocker locker;
+    const QString stored = element.attribute(QStringLiteral("value"));
+    bool isNumber = false;
+    const double resolution = stored.toDouble(&isNumber);
+    if (isEnabled(nullptr) && element.hasAttribute(QStringLiteral("value")) && isNumber
+        && !encoderaxis::isUsableResolution(resolution)) {
+        // Every count of the axis divides by it: the value is not taken.
+        logError(QStringLiteral("%1: %2 must be a finite number above 0, not %3; %4 is kept.")
+                     .arg(path(), labelText(), stored, QString::number(value())));
+        readChildrenXml(element);
+        return;
+    }
+    ResolutionDependentLeaf::readXml(element);
+}
+
+int ResolutionLeafBase::preValidate(QString *message)
+{
+    if (isEnabled(nullptr) && !encoderaxis::isUsableResolution(value())) {
+        if (message)
+            message->append(QCoreApplication::translate("EncoderAxisConfig", "%1 must be a finite number above 0.")
+                                .arg(labelText()));
+        return hmi::param::PreValidation::Invalid;
+    }
+    return ResolutionDependentLeaf::preValidate(message);
+}
+
 CountLengthLeaf::~CountLengthLeaf() = default;
 
 bool CountLengthLeaf::setValue(const double &value)
@@ -59,10 +117,15 @@ bool CountLengthLeaf::setValue(const double &value)
 bool CountLengthLeaf::recompute()
 {
     const EncoderAxisConfig &axis = axisOf(*this);
-    if (axis.typeValue() == encoderaxis::kTypeWithoutResolution)
+    const double resolution = axis.resolutionValue();
+    // A resolution that is not above 0 (or not a number), refused wherever
+    // it comes from, still gives a count length that is a length: the grid
+    // and the file's frame keys stay finite. An infinite one gives 0, an
+    // axis without length.
+    if (axis.typeValue() == encoderaxis::kTypeWithoutResolution || !(resolution > 0.0))
         setComputedValue(minimum());
     else
-        setComputedValue(1.0 / axis.resolutionValue());
+        setComputedValue(1.0 / resolution);
     return true;
 }
 
@@ -204,7 +267,8 @@ int CountPeriodLeaf::unitCode() const
 
 bool CountPeriodLeaf::recompute()
 {
-    const double countLength = 1.0 / axisOf(*this).resolutionValue();
+    const double resolution = axisOf(*this).resolutionValue();
+    const double countLength = resolution > 0.0 ? 1.0 / resolution : encoderaxis::kMinimumCountLength;
     setComputedValue(countLength * encoderaxis::kCountPeriodFactor / encoderaxis::kFastestSpeed);
     return true;
 }

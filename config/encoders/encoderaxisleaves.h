@@ -13,6 +13,7 @@
 #include "param/enums/thinenumleaves.h"
 
 class EncoderAxisConfig;
+class QDomElement;
 
 // The constants of an axis, in the stored units (mm, steps per mm, s).
 namespace encoderaxis {
@@ -47,6 +48,16 @@ constexpr int kTypeWithoutResolution = 2;
 // parent is none.
 EncoderAxisConfig &axisOf(const hmi::param::Param &member);
 
+namespace encoderaxis {
+// The translated name of the member's axis ("Scan axis", "Index axis"); the
+// generic word for a member outside an axis, so that a text never throws.
+QString axisNameOf(const hmi::param::Param &member);
+// The pattern with its lowest place marker replaced by the axis's name.
+QString axisNamed(const hmi::param::Param &member, const QString &pattern);
+// Whether counts can be derived from the resolution: finite and above 0.
+bool isUsableResolution(double resolution);
+} // namespace encoderaxis
+
 // The axis identity: 0 for the scan axis, 1 for the index axis.
 class AxisIdentityLeaf : public hmi::param::ComputedLeaf<TwoWayChoiceU>
 {
@@ -73,7 +84,19 @@ public:
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 };
 
-using ResolutionLeafBase = ResolutionDependent<EncoderValueLeaf<DoubleLeafLambda, EncoderResolutionConversion>>;
+using ResolutionDependentLeaf = ResolutionDependent<EncoderValueLeaf<DoubleLeafLambda, EncoderResolutionConversion>>;
+
+// The resolution: a stored value that is not finite or not above 0 is
+// refused with the axis named and the value kept, and while enabled such a
+// value is invalid even where the limits cannot tell (NaN).
+class ResolutionLeafBase : public ResolutionDependentLeaf
+{
+public:
+    using ResolutionDependentLeaf::ResolutionDependentLeaf;
+
+    void readXml(const QDomElement &element) override;
+    int preValidate(QString *message) override;
+};
 using InvertLeafBase = ResolutionDependent<hmi::param::BoolValueLeaf>;
 
 // Positions of the axis, in mm or in by the unit system.

@@ -2,6 +2,7 @@
 
 #include "document/checks/acquisitionfrequencycheck.h"
 #include "document/checks/dataratecheck.h"
+#include "document/checks/elementwindowcheck.h"
 #include "document/checks/encodingspeedcheck.h"
 #include "document/checks/fmcscancheck.h"
 #include "document/checks/partvelocitycheck.h"
@@ -39,10 +40,11 @@ FileExtraSection::FileExtraSection(hmi::param::Param *parent, const QString &nam
     m_secondaryProfile = new SecondaryProfileCheck(this, QStringLiteral("secondaryProfileCheck"));
     m_encodingSpeed = new EncodingSpeedCheck(this, QStringLiteral("encodingSpeedCheck"));
     m_fmcScan = new FmcScanCheck(this, QStringLiteral("fmcScanCheck"));
+    m_elementWindow = new ElementWindowCheck(this, QStringLiteral("elementWindowCheck"));
     // The order of the report: the pulser voltages before the data rate.
     const QList<ConfigCheck *> reportOrder{
         m_probeElementRange, m_partVelocity, m_acquisitionFrequency, m_pulserVoltage, m_dataRate, m_scanComputedBound,
-        m_scanRange,         m_scanGeometry, m_secondaryProfile,     m_encodingSpeed, m_fmcScan};
+        m_scanRange,         m_scanGeometry, m_secondaryProfile,     m_encodingSpeed, m_fmcScan,  m_elementWindow};
     for (ConfigCheck *check : reportOrder)
         addEntry(check);
 }
@@ -50,6 +52,7 @@ FileExtraSection::FileExtraSection(hmi::param::Param *parent, const QString &nam
 FileExtraSection::~FileExtraSection()
 {
     hmi::param::ParamLocker locker;
+    delete m_elementWindow;
     delete m_fmcScan;
     delete m_encodingSpeed;
     delete m_secondaryProfile;

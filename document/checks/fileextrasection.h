@@ -7,6 +7,7 @@
 
 class AcquisitionFrequencyCheck;
 class DataRateCheck;
+class ElementWindowCheck;
 class EncodingSpeedCheck;
 class FmcScanCheck;
 class PartVelocityCheck;
@@ -53,6 +54,7 @@ public:
     SecondaryProfileCheck *secondaryProfileCheck() const { return m_secondaryProfile; }
     EncodingSpeedCheck *encodingSpeedCheck() const { return m_encodingSpeed; }
     FmcScanCheck *fmcScanCheck() const { return m_fmcScan; }
+    ElementWindowCheck *elementWindowCheck() const { return m_elementWindow; }
 
 private:
     ProbeElementRangeCheck *m_probeElementRange;
@@ -66,4 +68,5 @@ private:
     SecondaryProfileCheck *m_secondaryProfile;
     EncodingSpeedCheck *m_encodingSpeed;
     FmcScanCheck *m_fmcScan;
+    ElementWindowCheck *m_elementWindow;
 };

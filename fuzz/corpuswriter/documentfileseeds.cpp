@@ -30,6 +30,8 @@
 #include "param/devices/deviceworkerthread.h"
 #include "param/devices/hardwareentry.h"
 #include "param/devices/hardwareentrylist.h"
+#include "param/enums/encodersetup.h"
+#include "param/enums/enumvaluename.h"
 #include "param/enums/hardwareentrykind.h"
 #include "param/values/stringleaf.h"
 #include "support/productprofile.h"
@@ -189,6 +191,44 @@ void writeTypedElementSeeds(const QString &target, const QString &folder, FileNo
     writeSeed(target, QStringLiteral("beam_sweep.utcfg"), fileSeed(0, sweepPath));
 }
 
+// Two encoded axes whose resolutions no count can be derived from: the open
+// refuses them with the axis named and keeps the default.
+void writeUnusableResolutionSeeds(const QString &target, const QString &folder, const QString &configPath)
+{
+    const struct
+    {
+        const char *name;
+        const char *resolution;
+    } seeds[] = {
+        {"resolution_zero_refused.utcfg", "0"},
+        {"resolution_negative_refused.utcfg", "-1"},
+        {"resolution_infinite_refused.utcfg", "inf"},
+    };
+    for (const auto &seed : seeds) {
+        const QString editedPath = QDir(folder).filePath(QStringLiteral("resolution.utcfg"));
+        QFile::remove(editedPath);
+        QFile::copy(configPath, editedPath);
+        {
+            FrameStore store(editedPath, FrameStore::OpenExisting);
+            QDomDocument document;
+            document.setContent(store.property(DocumentPropertyKeys::configuration()).toByteArray());
+            QDomElement encoders = document.documentElement().firstChildElement(QStringLiteral("encoders"));
+            QDomElement setup = encoders.firstChildElement(QStringLiteral("setup"));
+            if (setup.isNull())
+                setup = encoders.insertBefore(document.createElement(QStringLiteral("setup")), QDomNode()).toElement();
+            setup.setAttribute(QStringLiteral("value"), enumValueName<FourWayChoiceK>(TwoAxisEncoderSetup));
+            for (const char *axis : {"scanAxis", "indexAxis"}) {
+                QDomElement resolution = document.createElement(QStringLiteral("resolution"));
+                resolution.setAttribute(QStringLiteral("value"), QLatin1String(seed.resolution));
+                encoders.firstChildElement(QLatin1String(axis)).appendChild(resolution);
+            }
+            store.setProperty(DocumentPropertyKeys::configuration(), document.toByteArray(-1));
+            store.flush();
+        }
+        writeSeed(target, QLatin1String(seed.name), fileSeed(0, editedPath));
+    }
+}
+
 void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
 {
     FileNode file(nullptr, QStringLiteral("seed"));
@@ -207,6 +247,7 @@ void writeDocumentFileSeedsOf(const QString &target, const QString &folder)
     writeSeed(target, QStringLiteral("recorded.utdata"), fileSeed(1, file.secondaryFrameStore()->fileName()));
     writeShapedConfigurationSeeds(target, folder, configPath);
     writeRefusedProbeSeeds(target, folder, configPath);
+    writeUnusableResolutionSeeds(target, folder, configPath);
     writeOlderInstrumentSeed(target, folder, file);
     writeTypedElementSeeds(target, folder, file);
     writeOlderDataFileSeeds(target, folder);

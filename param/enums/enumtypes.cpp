@@ -75,6 +75,14 @@ QStringList labelsOf<SixWayChoiceC, 6>()
             QStringLiteral("87.5 % of the elements"),    QStringLiteral("All elements")};
 }
 
+// The two encoder axes; their members' texts carry these names.
+template <>
+QStringList labelsOf<TwoWayChoiceU, 2>()
+{
+    return {QLatin1String(QT_TRANSLATE_NOOP("EnumValue", "Scan axis")),
+            QLatin1String(QT_TRANSLATE_NOOP("EnumValue", "Index axis"))};
+}
+
 // The value categories that type signatures name.
 template <>
 QStringList labelsOf<SixWayChoiceD, 6>()

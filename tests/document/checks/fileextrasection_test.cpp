@@ -52,10 +52,11 @@ TEST_F(FileExtraSectionTest, aNewFileHasItsChecksLastAndPassesThemAll)
     EXPECT_TRUE(section->isDirty()) << "nothing is computed before the first read";
     EXPECT_TRUE(section->value());
     EXPECT_TRUE(section->entriesNotSet().isEmpty());
-    EXPECT_EQ(objectNames(section->entries()),
-              (QStringList{"probeElementRangeCheck", "partVelocityCheck", "acquisitionFrequencyCheck",
-                           "pulserVoltageCheck", "dataRateCheck", "scanComputedBoundCheck", "scanRangeCheck",
-                           "scanGeometryCheck", "secondaryProfileCheck", "encodingSpeedCheck", "fmcScanCheck"}))
+    EXPECT_EQ(
+        objectNames(section->entries()),
+        (QStringList{"probeElementRangeCheck", "partVelocityCheck", "acquisitionFrequencyCheck", "pulserVoltageCheck",
+                     "dataRateCheck", "scanComputedBoundCheck", "scanRangeCheck", "scanGeometryCheck",
+                     "secondaryProfileCheck", "encodingSpeedCheck", "fmcScanCheck", "elementWindowCheck"}))
         << "the order of the report";
 }
 
