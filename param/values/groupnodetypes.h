@@ -35,7 +35,7 @@
         using GroupNode::GroupNode;                                                                                    \
     };
 
-#define HMI_PARAM_GROUP_NODE_HOLDER(Name, Value)                                                                      \
+#define HMI_PARAM_GROUP_NODE_HOLDER(Name, Value)                                                                       \
     class Name : public GroupNode                                                                                      \
     {                                                                                                                  \
         HMI_PARAM_TYPE(Name, GroupNode)                                                                                \

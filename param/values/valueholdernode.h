@@ -37,6 +37,13 @@ public:
         return m_value;
     }
 
+    // The value of the last commit, which a reject restores.
+    V committedValue() const
+    {
+        ParamLocker locker;
+        return m_savedValue;
+    }
+
     // Under the lock; refused while another transaction holds the node,
     // nothing stored for an equal value. True when the value was stored. A
     // write to a node being destroyed is refused and logged with the call

@@ -15,7 +15,7 @@
 
 #include <array>
 
-#define HMI_PARAM_VALUE_HOLDER_NODE(Name, Value)                                                                      \
+#define HMI_PARAM_VALUE_HOLDER_NODE(Name, Value)                                                                       \
     class Name : public ValueHolderNode<Value>                                                                         \
     {                                                                                                                  \
         HMI_PARAM_TYPE(Name, Param)                                                                                    \

@@ -1,12 +1,11 @@
 #pragma once
 
-// The holder classes of the fifth format version: a byte array, a map of
-// lists of doubles and an element list whose elements carry version 5
-// instead of their bases' 7. The byte array's compressed form derives from
-// the first.
+// The holder classes of the fifth format version: a byte array, a curve
+// family and an element list whose elements carry version 5 instead of
+// their bases' 7.
 
-#include "param/core/typepath.h"          // the type name and type path
-#include "param/values/blobnode.h"        // base class
+#include "param/core/typepath.h"           // the type name and type path
+#include "param/values/blobnode.h"         // base class
 #include "param/values/valueholdernodes.h" // base classes
 
 #define HMI_PARAM_VERSIONED_HOLDER(Name, Base)                                                                         \
@@ -16,10 +15,7 @@
                                                                                                                        \
     public:                                                                                                            \
         using Base::Base;                                                                                              \
-        unsigned version() const override                                                                              \
-        {                                                                                                              \
-            return kVersionedHolderVersion;                                                              \
-        }                                                                                                              \
+        unsigned version() const override { return kVersionedHolderVersion; }                                          \
     };
 
 namespace hmi {

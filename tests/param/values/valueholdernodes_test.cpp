@@ -122,10 +122,11 @@ TEST(ValueHolderNodes, typePathsHangBelowTheRootAndDerivedClassesBuildOnTheirBas
 
     EXPECT_EQ(VersionedBlobNode::typePath(),
               BlobNode::typePath() + QLatin1Char('[') + VersionedBlobNode::typeName() + QLatin1Char(']'));
-    EXPECT_EQ(VersionedDoubleListMapNode::typePath(), DoubleListMapNode::typePath() + QLatin1Char('[') +
-                                                          VersionedDoubleListMapNode::typeName() + QLatin1Char(']'));
-    EXPECT_EQ(VersionedElementListNode::typePath(), ElementListNode::typePath() + QLatin1Char('[') +
-                                                        VersionedElementListNode::typeName() + QLatin1Char(']'));
+    EXPECT_EQ(VersionedDoubleListMapNode::typePath(),
+              DoubleListMapNode::typePath() + QLatin1Char('[') + VersionedDoubleListMapNode::typeName()
+                  + QLatin1Char(']'));
+    EXPECT_EQ(VersionedElementListNode::typePath(),
+              ElementListNode::typePath() + QLatin1Char('[') + VersionedElementListNode::typeName() + QLatin1Char(']'));
 }
 
 DoubleListValueMap familyAt(double key, double amplitude)
