@@ -2,68 +2,41 @@
 
 #include "param/catalogue/catalogueparents.h"
 #include "param/core/paramlocker.h"
-#include "param/core/paramsys.h"
 #include "param/core/xmlsnapshot.h"
 
 #include "support/fuzzycompare.h"
 #include "support/hexception.h"
-#include "support/logging.h"
-#include "support/stacktrace.h"
 #include "support/xmlvalueserializer.h"
 
 #include <QDomElement>
 
 #include <algorithm>
 
-namespace {
-
-// The calls a store into a family being destroyed shows.
-constexpr int kDestroyedTraceDepth = 10;
-
-} // namespace
-
 RefCountedPairNode::RefCountedPairNode(hmi::param::Param *parent, const QString &name)
-    : Param(parent, name)
+    : DoubleListMapNode(parent, name)
 {
 }
 
 RefCountedPairNode::~RefCountedPairNode() = default;
 
-DoubleListValueMap RefCountedPairNode::value() const
-{
-    hmi::param::ParamLocker locker;
-    return m_current;
-}
-
-DoubleListValueMap RefCountedPairNode::committedValue() const
-{
-    hmi::param::ParamLocker locker;
-    return m_committed;
-}
-
 bool RefCountedPairNode::isEmpty() const
 {
     hmi::param::ParamLocker locker;
-    return m_current.isEmpty();
+    return m_value.isEmpty();
 }
 
 bool RefCountedPairNode::setValue(const DoubleListValueMap &family)
 {
     hmi::param::ParamLocker locker;
-    if (isLockedByOtherTransaction() || m_current == family)
+    if (isLockedByOtherTransaction() || m_value == family)
         return false;
     if (!parentParam()) {
         throw HException(QStringLiteral("%1: the curve family %2 has no parent to tell whether it holds curves")
                              .arg(path(), objectName()),
                          HException::MissingElement);
     }
-    if (isBeingDestroyed()) {
-        logWarning(QStringLiteral("A curve family is set while it is destroyed: %1\n").arg(path())
-                   + stackTrace(kDestroyedTraceDepth).join(QLatin1Char('\n')));
-    }
-    m_current = family;
-    setStamp(hmi::param::ParamSys::nextStamp());
-    markChanged(false);
+    if (!DoubleListMapNode::setValue(family))
+        return false;
     updateKeyRange();
     updateParentFlag();
     return true;
@@ -91,7 +64,7 @@ void RefCountedPairNode::updateKeyRange()
     bool found = false;
     m_minimumKey = 0.0;
     m_maximumKey = 0.0;
-    for (auto it = m_current.keyBegin(); it != m_current.keyEnd(); ++it) {
+    for (auto it = m_value.keyBegin(); it != m_value.keyEnd(); ++it) {
         const double key = *it;
         if (isNearZero(key, zeroKeyTolerance))
             continue;
@@ -108,7 +81,7 @@ void RefCountedPairNode::updateParentFlag()
         return;
     // The flag is the family's to set: locked to everyone else.
     flag->setEditState(UnlockedEdit);
-    const bool holds = !m_current.isEmpty();
+    const bool holds = !m_value.isEmpty();
     if (!flag->isLockedByOtherTransaction() && flag->value() != holds)
         flag->setValue(holds);
     flag->setEditState(LockedEdit);
@@ -118,7 +91,7 @@ QDomElement RefCountedPairNode::writeXml(hmi::param::XmlSnapshot &snapshot)
 {
     hmi::param::ParamLocker locker;
     QDomElement element = writeXmlElement(snapshot);
-    const QDomNode family = XmlValueSerializer().writeBinaryMapToXml(m_current);
+    const QDomNode family = XmlValueSerializer().writeBinaryMapToXml(m_value);
     // An empty family still writes its (empty) text, so that reading the
     // element empties a family that the node held before.
     element.appendChild(snapshot.createTextNode(family.isNull() ? QString() : family.nodeValue()));
@@ -132,20 +105,8 @@ void RefCountedPairNode::readXml(const QDomElement &element)
     setValue(XmlValueSerializer().readBinaryMapFromXml(element.text()));
 }
 
-void RefCountedPairNode::commit()
-{
-    // Only a map that is not the committed one is shared anew.
-    if (!m_current.isSharedWith(m_committed))
-        m_committed = m_current;
-    deliverChangeSignals();
-}
-
 void RefCountedPairNode::reject()
 {
-    if (isChanged() && !m_current.isSharedWith(m_committed)) {
-        m_current = m_committed;
-        setStamp(hmi::param::ParamSys::nextStamp());
-        updateKeyRange();
-    }
-    clearChanged();
+    DoubleListMapNode::reject();
+    updateKeyRange();
 }

@@ -3,6 +3,7 @@
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/values/typedleaf.h"
+#include "param/values/valueholdernode.h"
 
 #include "support/logging.h"
 #include "support/stacktrace.h"
@@ -42,6 +43,11 @@ void BlobNode::takeReadBytes(const QByteArray &data)
         return;
     m_data = data;
     markChanged(false);
+}
+
+unsigned BlobNode::version() const
+{
+    return hmi::param::kValueHolderVersion;
 }
 
 QVariant BlobNode::variantValue() const

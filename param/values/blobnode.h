@@ -22,6 +22,9 @@ public:
     // write to a node being destroyed is logged with the call stack.
     bool setData(const QByteArray &data);
 
+    // The version of the value-holder classes; its readers take the value
+    // attribute whatever the version.
+    unsigned version() const override;
     QVariant variantValue() const override;
     bool setValueFromVariant(const QVariant &value) override;
     bool setVariant(const QVariant &value) override;

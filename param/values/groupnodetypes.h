@@ -8,12 +8,23 @@
 // GroupNodeTypeS2 keeps the type path of the computed node, GroupNodeTypeU
 // holds two arrays and GroupNodeTypeL two ray-path work records for its
 // derived class.
+//
+// A holder level keeps one value and, until a derived class computes it,
+// resets it to the value type's default at every computation: a reader of a
+// holder nobody computes always sees that default. Containers reset to their
+// shared empty instance, so a copy a reader still holds stays intact.
 
 #include "param/core/typepath.h"           // the type name and type path
 #include "param/values/groupnode.h"        // base class
 #include "param/values/raypathworkspace.h" // held by value
 
+#include <QHash>
+#include <QMatrix4x4>
+#include <QString>
+#include <QVariant>
 #include <QVector>
+
+#include <vector>
 
 #define HMI_PARAM_GROUP_NODE_TYPE(Name)                                                                                \
     class Name : public GroupNode                                                                                      \
@@ -24,20 +35,61 @@
         using GroupNode::GroupNode;                                                                                    \
     };
 
+#define HMI_PARAM_GROUP_NODE_HOLDER(Name, Value)                                                                       \
+    class Name : public GroupNode                                                                                      \
+    {                                                                                                                  \
+        HMI_PARAM_TYPE(Name, GroupNode)                                                                                \
+                                                                                                                       \
+    public:                                                                                                            \
+        using GroupNode::GroupNode;                                                                                    \
+        using ValueType = Value;                                                                                       \
+                                                                                                                       \
+        /* Brought up to date first. */                                                                                \
+        ValueType value()                                                                                              \
+        {                                                                                                              \
+            updateIfNeeded();                                                                                          \
+            return m_value;                                                                                            \
+        }                                                                                                              \
+                                                                                                                       \
+    protected:                                                                                                         \
+        bool compute() override                                                                                        \
+        {                                                                                                              \
+            m_value = ValueType();                                                                                     \
+            return true;                                                                                               \
+        }                                                                                                              \
+                                                                                                                       \
+        ValueType m_value = ValueType();                                                                               \
+    };
+
 namespace hmi {
 namespace param {
+
+using VariantHash = QHash<QString, QVariant>;
+
+// The two doubles of a computed pair.
+struct DoublePair
+{
+    double first = 0.0;
+    double second = 0.0;
+};
 
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeA)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeK)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeM)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeO)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeP)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeQ)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeR)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeS)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeT)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeSigma)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTau)
+
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeP, qint32)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeQ, quint64)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeR, quint64)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeS, quint64)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeT, quint64)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTau, std::vector<qint32>)
+// A matrix resets to the identity, with its own flags saying so.
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTransform, QMatrix4x4)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeVariantHash, VariantHash)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTextVector, QVector<QString>)
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeDoublePair, DoublePair)
 
 class GroupNodeTypeS2 : public GroupNode
 {
@@ -53,6 +105,14 @@ public:
     using GroupNode::GroupNode;
 
 protected:
+    // Until a derived class fills them, both arrays are emptied.
+    bool compute() override
+    {
+        m_items = QVector<qint32>();
+        m_secondItems = QVector<qint32>();
+        return true;
+    }
+
     // Both empty when the node is made; filled by the derived class.
     QVector<qint32> m_items;
     QVector<qint32> m_secondItems;
@@ -67,6 +127,14 @@ public:
     using GroupNode::GroupNode;
 
 protected:
+    // Until a derived class fills them, both records are emptied.
+    bool compute() override
+    {
+        m_firstWorkspace = RayPathWorkspace();
+        m_secondWorkspace = RayPathWorkspace();
+        return true;
+    }
+
     RayPathWorkspace m_firstWorkspace;
     RayPathWorkspace m_secondWorkspace;
 };
@@ -75,3 +143,4 @@ protected:
 } // namespace hmi
 
 #undef HMI_PARAM_GROUP_NODE_TYPE
+#undef HMI_PARAM_GROUP_NODE_HOLDER

@@ -188,6 +188,39 @@ TEST_F(RefCountedPairNodeTest, theKeyRangeSpansTheNonZeroKeys)
     }
 }
 
+TEST_F(RefCountedPairNodeTest, aFailedTransactionRestoresTheKeyRangeOfTheCommittedFamily)
+{
+    ASSERT_TRUE(node->setValue(diagram));
+    {
+        ParamLocker locker;
+        node->setValue(family({curve(7.0, {{1.0, -2.0}})}));
+        EXPECT_EQ(node->minimumKey(), 7.0);
+        guard->setValue(11); // refused when the transaction ends
+    }
+    EXPECT_EQ(node->minimumKey(), 1.5);
+    EXPECT_EQ(node->maximumKey(), 1.5);
+}
+
+// Written with the version of the value holders; elements of files written
+// before, which carry none, read the same.
+TEST_F(RefCountedPairNodeTest, theElementCarriesTheHolderVersionAndOneWithoutItStillReads)
+{
+    ASSERT_TRUE(node->setValue(diagram));
+    QDomElement element;
+    {
+        ParamLocker locker;
+        hmi::param::XmlSnapshot snapshot(node);
+        element = snapshot.documentElement();
+    }
+    EXPECT_EQ(element.attribute(QStringLiteral("ver")), QStringLiteral("7"));
+    element.removeAttribute(QStringLiteral("ver"));
+    ParamLocker locker;
+    auto *fresh = new RefCountedPairNode(root(), QStringLiteral("fresh"));
+    fresh->readXml(element);
+    EXPECT_EQ(fresh->value(), diagram);
+    delete fresh;
+}
+
 // The family tells its parent's first member, a flag, whether it holds
 // curves, and leaves that flag locked to every other writer.
 TEST_F(RefCountedPairNodeTest, theParentsFlagTellsWhetherTheFamilyHoldsCurves)

@@ -197,4 +197,25 @@ TEST_F(BlobNodeTest, aSmallClaimBeforeAHugeStreamCostsNoMoreThanTheClaim)
     EXPECT_EQ(QString::fromStdString(logged).count(QStringLiteral("/group/laws")), 1) << logged;
 }
 
+TEST_F(BlobNodeTest, theCompressedTextOfAbcIsItsLengthThenTheDefaultZlibStreamInBase64)
+{
+    // The zlib stream built here by zlib itself, not by the writer's helper.
+    QByteArray stream(64, '\0');
+    uLongf streamSize = uLongf(stream.size());
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef *>(stream.data()), &streamSize, reinterpret_cast<const Bytef *>("abc"),
+                        3, Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    stream.resize(int(streamSize));
+    const QByteArray expected = QByteArray("\0\0\0\x03", 4) + stream;
+
+    compressed->setData("abc");
+    const XmlSnapshot snapshot(group);
+    const QDomElement laws = snapshot.documentElement().firstChildElement(QStringLiteral("laws"));
+    EXPECT_EQ(laws.text(), QString::fromLatin1(expected.toBase64()));
+
+    compressed->setData("other");
+    snapshot.restoreInto(group);
+    EXPECT_EQ(compressed->data(), QByteArray("abc"));
+}
+
 } // namespace
