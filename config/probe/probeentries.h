@@ -10,7 +10,7 @@
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
-#include "param/catalogue/computedleafparam.h"
+#include "param/catalogue/computedleafparamext.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/doublevalueleafdelta.h"
 #include "param/values/enumleaffamilies.h"
@@ -40,7 +40,7 @@ using ProbeLayoutParent = KindBound<hmi::param::LeafParam<EightWayChoiceA>, prob
 using ProbeNearFieldParent = ReadOnlyBound<LengthLeaf, probemembers::Enabling::ConventionalOnly>;
 using ProbePulseTypeParent = ProbePulseTypeLeaf;
 using ProbeFrequencyParent = ProbeFrequencyLeaf;
-using ProbeElementFlagParent = hmi::param::ComputedLeafParam<FlagLeaf>;
+using ProbeElementFlagParent = hmi::param::ComputedLeafParamExt<FlagLeaf>;
 
 #define QUILLON_PROBE_ENTRIES(X)                                                                                       \
     X(ReadOnly, ProbeReadOnlyLeaf,                                                                                     \

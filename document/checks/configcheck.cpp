@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 
 ConfigCheck::ConfigCheck(hmi::param::Param *parent, const QString &name)
-    : ComputedLeafParam(parent, name, false)
+    : ComputedLeafParamExt(parent, name, false)
     , m_file(findFileNode(parent))
     , m_config(m_file->configRoot())
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "param/catalogue/computedleafparam.h" // base class
+#include "param/catalogue/computedleafparamext.h" // base class
 #include "param/core/typepath.h"
 
 #include <QList>
@@ -16,9 +16,9 @@ class FileNode;
 // construction on and word their failures in translated messages; a check
 // that passes gives no message from the three message operations unless it
 // says otherwise.
-class ConfigCheck : public hmi::param::ComputedLeafParam<hmi::param::BoolValueLeaf>
+class ConfigCheck : public hmi::param::ComputedLeafParamExt<hmi::param::BoolValueLeaf>
 {
-    HMI_PARAM_TYPE(ConfigCheck, hmi::param::ComputedLeafParam<hmi::param::BoolValueLeaf>)
+    HMI_PARAM_TYPE(ConfigCheck, hmi::param::ComputedLeafParamExt<hmi::param::BoolValueLeaf>)
 
 public:
     // The parent must lie inside a file node whose configuration root exists.

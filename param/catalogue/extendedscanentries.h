@@ -6,8 +6,8 @@
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
 #include "param/catalogue/clampedcombination.h"
-#include "param/catalogue/computedleafparam.h"
 #include "param/catalogue/computedleafparamalt.h"
+#include "param/catalogue/computedleafparamext.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/enumleaffamilies.h"
 
@@ -17,7 +17,7 @@ using ClampedIndexSum = ClampedCombination<hmi::param::ComputedLeaf<int>, Combin
 using ClampedIndexDifference = ClampedCombination<hmi::param::ComputedLeaf<int>, Combination::Difference>;
 using FitChoiceParent = hmi::param::EnumParam<ThreeWayChoiceR>;
 using RequestedCountParent = hmi::param::ComputedLeafParamAlt<ComputedCountLeaf>;
-using ComputedFlagParam = hmi::param::ComputedLeafParam<FlagLeaf>;
+using ComputedFlagParam = hmi::param::ComputedLeafParamExt<FlagLeaf>;
 
 // The limits that the computed values of the extended scan configuration
 // clamp to, and the defaults they start with.

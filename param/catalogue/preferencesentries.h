@@ -7,7 +7,7 @@
 
 #include "param/catalogue/catalogueclass.h"
 #include "param/catalogue/catalogueparents.h"
-#include "param/catalogue/computedleafparam.h"
+#include "param/catalogue/computedleafparamext.h"
 #include "param/catalogue/preferenceleaves.h"
 #include "param/enums/thinenumleaves.h"
 #include "param/values/doublevalueleafdelta.h"
@@ -20,7 +20,7 @@
         return hmi::param::Param::writeXml(snapshot);                                                                  \
     }
 
-using BrightnessParent = hmi::param::ComputedLeafParam<PercentLeaf>;
+using BrightnessParent = hmi::param::ComputedLeafParamExt<PercentLeaf>;
 using DateFormatParent = hmi::param::LeafParam<ThreeWayChoiceK>;
 using AutoSaveChoiceParent = hmi::param::LeafParam<ThirteenWayChoice>;
 using TwoChoiceParent = hmi::param::LeafParam<TwoWayChoiceP>;

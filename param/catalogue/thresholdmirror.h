@@ -6,9 +6,9 @@
 // high one the high base; the keys of the two bases are below. It can
 // publish a mirror of itself in the list of its open file.
 
-#include "param/catalogue/publishedmirror.h" // the mirrors it publishes
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/values/computedleafparam.h" // the mirrors it publishes
 
 #include <QString>
 
@@ -87,7 +87,9 @@ protected:
 private:
     static Leaf *makeMirror(ParamList *list, const QString &name, Leaf *watched)
     {
-        return new PublishedMirror<Parent>(list, name, watched);
+        // A read-only copy under the threshold's own labels; once the
+        // threshold is gone its last value stays.
+        return new typename LinkedLeafOf<Parent>::type(list, name, watched, QString(), true, false);
     }
 
     double convertedBound(int traitIndex, double unbound) const

@@ -8,9 +8,9 @@ DerivedPhiLeaf::~DerivedPhiLeaf() = default;
 ComputedLeafDeltaSource::~ComputedLeafDeltaSource() = default;
 DerivedReadingLeaf::~DerivedReadingLeaf() = default;
 
-DerivedDoubleLeaf::DerivedDoubleLeaf(Param *parent, const QString &name, Param *source, const QString &displayText,
-                                     bool extraFlag, bool removeWithSource, bool withHolder)
-    : DerivedLeaf(parent, name, source, displayText, extraFlag, removeWithSource)
+DerivedDoubleLeaf::DerivedDoubleLeaf(Param *parent, const QString &name, Param *source, const QString &ownLabel,
+                                     bool readOnly, bool removeWithSource, bool withHolder)
+    : ComputedLeafParam(parent, name, source, ownLabel, readOnly, removeWithSource)
 {
     if (!withHolder)
         return;

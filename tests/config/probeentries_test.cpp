@@ -18,7 +18,7 @@ class ProbeEntriesTest : public ParamTreeTest
 TEST_F(ProbeEntriesTest, theComputedFlagBaseIsTrueUntilAClassComputesItsOwnValue)
 {
     hmi::param::ParamLocker locker;
-    hmi::param::ComputedLeafParam<FlagLeaf> flag(root(), QStringLiteral("flag"));
+    hmi::param::ComputedLeafParamExt<FlagLeaf> flag(root(), QStringLiteral("flag"));
     EXPECT_TRUE(flag.isDirty());
     EXPECT_TRUE(flag.value());
     EXPECT_FALSE(flag.isDirty());

@@ -48,7 +48,7 @@ TEST_F(DerivedLeafTest, aReadingLeavesItsListWithItsSourceOnlyWhenBuiltTo)
         auto *reading = new DerivedPhiLeaf(readings, QStringLiteral("reading"), source, QStringLiteral("shown"), true,
                                            removeWithSource);
         EXPECT_EQ(reading->labelText(), QStringLiteral("shown"));
-        EXPECT_TRUE(reading->extraFlag());
+        EXPECT_TRUE(reading->isReadOnly());
         ASSERT_DOUBLE_EQ(reading->value(), 2.0);
         source->setValue(3.0);
         EXPECT_EQ(readings->count(), 1) << "a change of a present source keeps the reading";

@@ -428,4 +428,21 @@ TEST_F(GateCursorReadingsTest, aGateOnAScanOfKindSixHasNoBoundsOfItsPeak)
     EXPECT_TRUE(suffixes.contains(QStringLiteral("_width")));
 }
 
+// The published level reading, found in the file's pool by its name, shows
+// the gate level's unit and places and keeps its own label.
+TEST_F(GateCursorReadingsTest, thePublishedLevelShowsTheGateLevelsUnitAndPlaces)
+{
+    GateCursor *gate = addGate();
+    ASSERT_TRUE(gate);
+    const QString name = nameOf(*gate);
+    ParamLocker locker;
+    Leaf *level = layerOf(*gate).point(0)->amplitude();
+    auto *published = qobject_cast<Leaf *>(file->excludedList()->child(name + QStringLiteral("_detect_level")));
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->unitCode(), level->unitCode());
+    EXPECT_EQ(published->decimals(), level->decimals());
+    EXPECT_NE(published->labelText(), level->labelText());
+    EXPECT_FALSE(published->isEditable());
+}
+
 } // namespace gatecursorreadingstest

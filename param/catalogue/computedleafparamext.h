@@ -1,6 +1,6 @@
 #pragma once
 
-// The computed leaves that catalogue rows name as ComputedLeafParam<Kind>: a
+// The computed leaves that catalogue rows name as ComputedLeafParamExt<Kind>: a
 // type path level of their own over the computed leaf of that kind. The
 // flag's is a computed bool that is true unless a derived class computes its
 // own value.
@@ -13,18 +13,18 @@ namespace hmi {
 namespace param {
 
 template <typename X>
-class ComputedLeafParam : public ComputedLeaf<X>
+class ComputedLeafParamExt : public ComputedLeaf<X>
 {
-    HMI_PARAM_TYPE(ComputedLeafParam, ComputedLeaf<X>)
+    HMI_PARAM_TYPE(ComputedLeafParamExt, ComputedLeaf<X>)
 
 public:
     using ComputedLeaf<X>::ComputedLeaf;
 };
 
 template <>
-class ComputedLeafParam<BoolValueLeaf> : public ComputedLeaf<BoolValueLeaf>
+class ComputedLeafParamExt<BoolValueLeaf> : public ComputedLeaf<BoolValueLeaf>
 {
-    HMI_PARAM_TYPE(ComputedLeafParam, ComputedLeaf<BoolValueLeaf>)
+    HMI_PARAM_TYPE(ComputedLeafParamExt, ComputedLeaf<BoolValueLeaf>)
 
 public:
     using ComputedLeaf::ComputedLeaf;
