@@ -10,6 +10,7 @@
 #include "document/documentmodel.h"
 #include "document/paramsysinit.h"
 #include "document/startupstructuretypes.h"
+#include "gui/dialogs/helpconfirmation.h"
 #include "gui/editors/fileactionreceivers.h"
 #include "gui/export/dataexporter.h"
 #include "gui/export/installdataexporters.h"
@@ -18,6 +19,7 @@
 #include "layout/items/layoutitemfactory.h"
 #include "layout/viewframe/builtviewcreators.h"
 #include "layout/xml/loadpalettefiles.h"
+#include "param/catalogue/preferenceleaves.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
 #include "param/core/preferencesnode.h"
@@ -80,6 +82,8 @@ void installTranslators()
         QCoreApplication::removeTranslator(translator);
         QCoreApplication::installTranslator(translator);
     }
+    // Before the preferences exist: their language loads through these.
+    hmi::param::LanguageChoice::setTranslationServices(&loadApplicationTranslations, &applicationTranslationsInstalled);
 }
 
 HclDeviceCreator deviceCreatorOrNone(const HclDeviceCreator &createDevice)
@@ -117,6 +121,7 @@ void initWindowServices()
     useBundledApplicationFont();
     QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     installTranslators();
+    helpconfirmation::install();
 }
 
 void initModelServices(const HclDeviceCreator &createDevice)

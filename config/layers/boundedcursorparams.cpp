@@ -122,8 +122,14 @@ bool BoundedCursorParams::RangeRatio::recompute()
                 r = -r;
             ratio += std::sqrt(r) * MarkExtent::fullExtent;
         }
+        if (m_failing)
+            logInfo(QStringLiteral("%1 reads its scan again").arg(path()));
+        m_failing = false;
     } catch (const HException &e) {
-        logError(QStringLiteral("%1 cannot read its scan: %2").arg(path(), e.message()));
+        // Read at every paint: one line when the failure starts.
+        if (!m_failing)
+            logError(QStringLiteral("%1 cannot read its scan: %2").arg(path(), e.message()));
+        m_failing = true;
     }
     setComputedValue(ratio);
     return true;

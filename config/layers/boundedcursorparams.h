@@ -54,7 +54,9 @@ public:
 
     // The root of the scan's ultrasound range over the magnitude of the
     // point's amplitude, scaled as the mark's extent, from the start of the
-    // ultrasound axis; the start itself while the amplitude is zero.
+    // ultrasound axis; the start itself while the amplitude is zero. Without
+    // a readable scan it holds 0; it logs when that starts and when it ends,
+    // not at every read.
     class RangeRatio : public Parameter::EntryC025
     {
         HMI_PARAM_TYPE(RangeRatio, Parameter::EntryC025)
@@ -68,6 +70,7 @@ public:
 
     private:
         BoundedCursorParams *m_group;
+        bool m_failing = false;
     };
 
     BoundedCursorParams(hmi::param::Param *parent, const QString &name);

@@ -37,7 +37,8 @@ void StepRateEstimator::recordMaximum(quint64 count)
 double StepRateEstimator::rate() const
 {
     QMutexLocker locker(&m_mutex);
-    if (m_count == 0)
+    // A scale not above 0 gives no finite rate.
+    if (m_count == 0 || !(m_scale > 0.0))
         return 0.0;
     return rateConstant / (double(m_count) * m_scale);
 }

@@ -25,7 +25,8 @@ public:
     // A count of 0 is ignored; the first count of an interval replaces the
     // maximum, later ones raise it.
     void recordMaximum(quint64 count);
-    // 0 before any count; else rateConstant / (count x scale).
+    // 0 before any count and while the scale is not above 0; else
+    // rateConstant / (count x scale).
     double rate() const;
     void setScale(double scale);
 

@@ -6,10 +6,24 @@
 #include "param/enums/enumvaluename.h"
 #include "param/enums/interfacepalette.h"
 
+#include "param/units/unitsystem.h"
+
+#include "support/logging.h"
+#include "support/usermessage.h"
+#include "support/usermessages.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomElement>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
+
+#include <array>
+#include <cmath>
+#include <limits>
 
 namespace hmi {
 namespace param {
@@ -20,7 +34,125 @@ constexpr quint32 kUiPaletteWhite = 0xFFFFFFFFu;
 constexpr quint32 kUiPaletteBlack = 0xFF000000u;
 constexpr unsigned kReportTypeLeafVersion = 3;
 
+// Value 0 is the language the program's texts are written in.
+const char *const kLanguageCodes[] = {"en", "de", "fr", "es", "it", "pt_BR", "zh_CN",
+                                      "ja", "ko", "ru", "pl", "nl", "sv",    "cs"};
+
+struct TranslationServices
+{
+    LanguageChoice::Loader load;
+    LanguageChoice::Availability available;
+    // The languages whose missing translations were reported in this run.
+    QSet<QString> reported;
+};
+
+TranslationServices &translationServices()
+{
+    static TranslationServices services;
+    return services;
+}
+
+DisplayHelpFlag::Confirmation &helpConfirmation()
+{
+    static DisplayHelpFlag::Confirmation confirm;
+    return confirm;
+}
+
+std::array<CommandRunningFlag::Command, 2> &switchCommands()
+{
+    static std::array<CommandRunningFlag::Command, 2> commands;
+    return commands;
+}
+
+void runSwitchCommand(const CommandRunningFlag::Command &command, const QString &path)
+{
+    if (command.program.isEmpty())
+        return;
+    QProcess process;
+    process.start(command.program, command.arguments);
+    if (!process.waitForStarted(CommandRunningFlag::kTimeLimitMs)) {
+        logError(
+            QStringLiteral("%1: the command %2 did not start: %3").arg(path, command.program, process.errorString()));
+        return;
+    }
+    if (!process.waitForFinished(CommandRunningFlag::kTimeLimitMs)) {
+        process.kill();
+        process.waitForFinished(CommandRunningFlag::kTimeLimitMs);
+        logError(QStringLiteral("%1: the command %2 did not end within %3 ms and was stopped")
+                     .arg(path, command.program)
+                     .arg(CommandRunningFlag::kTimeLimitMs));
+        return;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        logError(QStringLiteral("%1: the command %2 failed with exit code %3")
+                     .arg(path, command.program)
+                     .arg(process.exitCode()));
+}
+
 } // namespace
+
+LanguageChoice::LanguageChoice(Param *parent, const QString &name)
+    : LeafParam(parent, name)
+{
+    applyTranslation();
+}
+
+QString LanguageChoice::languageCode(int value)
+{
+    if (value < 0 || value >= int(std::size(kLanguageCodes)))
+        return QString();
+    return QLatin1String(kLanguageCodes[value]);
+}
+
+void LanguageChoice::setTranslationServices(Loader load, Availability available)
+{
+    ParamLocker locker;
+    TranslationServices &services = translationServices();
+    services.load = std::move(load);
+    services.available = std::move(available);
+    services.reported.clear();
+}
+
+bool LanguageChoice::setValue(const FourteenWayChoiceB &value)
+{
+    const bool changed = LeafParam::setValue(value);
+    applyTranslation();
+    return changed;
+}
+
+NamedValueList LanguageChoice::allowedValues(bool filter) const
+{
+    ParamLocker locker;
+    const NamedValueList all = LeafParam::allowedValues(filter);
+    const TranslationServices &services = translationServices();
+    NamedValueList offered;
+    for (const auto &entry : all) {
+        const int code = entry.second.toInt();
+        if (code == 0 || (services.available && services.available(languageCode(code))))
+            offered.append(entry);
+    }
+    return offered;
+}
+
+void LanguageChoice::applyTranslation()
+{
+    ParamLocker locker;
+    TranslationServices &services = translationServices();
+    if (!services.load)
+        return;
+    const int current = int(value());
+    const QString code = current == 0 ? QString() : languageCode(current);
+    if (services.load(code) || services.reported.contains(code))
+        return;
+    services.reported.insert(code);
+    services.load(QString());
+    postUserMessage(UserMessage::Critical,
+                    QCoreApplication::translate("Preferences",
+                                                "No translations of the language \"%1\" are installed; the "
+                                                "interface stays in English.")
+                        .arg(code.isEmpty() ? QString::number(current) : code),
+                    QCoreApplication::translate("Preferences", "Language"));
+}
 
 quint32 UiPaletteChoice::backgroundRgb() const
 {
@@ -163,12 +295,86 @@ bool DisplayHelpFlag::markerFileAbsent()
     return !QFileInfo::exists(markerFilePath());
 }
 
+void DisplayHelpFlag::setConfirmation(Confirmation confirm)
+{
+    ParamLocker locker;
+    helpConfirmation() = std::move(confirm);
+}
+
+bool DisplayHelpFlag::setValueFromVariant(const QVariant &variant)
+{
+    if (!variant.canConvert<bool>())
+        return false;
+    const bool on = variant.toBool();
+    Confirmation confirm;
+    {
+        ParamLocker locker;
+        if (on == value())
+            return false;
+        confirm = helpConfirmation();
+    }
+    const bool absent = markerFileAbsent();
+    const bool asks = on ? !absent : absent;
+    if (asks) {
+        // Asked without the lock: the dialogue runs an event loop.
+        if (!confirm || !confirm(on ? Switch::On : Switch::Off))
+            return false;
+        if (on)
+            QFile::resize(markerFilePath(), 0);
+    }
+    return setValue(on);
+}
+
+void CommandRunningFlag::setCommands(const Command &whenTrue, const Command &whenFalse)
+{
+    ParamLocker locker;
+    switchCommands() = {whenTrue, whenFalse};
+}
+
+bool CommandRunningFlag::setValueFromVariant(const QVariant &variant)
+{
+    if (!variant.canConvert<bool>())
+        return false;
+    const bool on = variant.toBool();
+    Command command;
+    {
+        ParamLocker locker;
+        if (!setValue(on))
+            return false;
+        command = switchCommands()[on ? 0 : 1];
+    }
+    runSwitchCommand(command, pathText());
+    return true;
+}
+
 UnitDependentLength::UnitDependentLength(Param *parent, const QString &name)
     : UnitLinkedLength(parent, name)
 {
     ParamLocker locker;
     setValue(isImperialDisplay() ? kImperialDefault : kMetricDefault);
     watchUnitSystem(this);
+}
+
+void UnitDependentLength::watchedParamChanged(Param *source)
+{
+    UnitLinkedLength::watchedParamChanged(source);
+    ParamLocker locker;
+    Companion *shown = companion();
+    const double v = shown->value();
+    const bool imperial = unitSystemValue() == ImperialUnitSystem;
+    const double step = imperial ? kImperialStep : kMetricStep;
+    const double offset = imperial ? kImperialOffset : kMetricOffset;
+    const double sign = v < 0.0 ? kNegativeFactor : kPositiveFactor;
+    const double quotient = (offset + v * sign) / step;
+    // A quotient out of the integer's range has no step count to round to.
+    if (!std::isfinite(quotient) || quotient < 0.0 || quotient >= double(std::numeric_limits<quint64>::max())) {
+        logError(QStringLiteral("%1: the value %2 cannot be rounded to the unit system's step; it is kept")
+                     .arg(pathText())
+                     .arg(v));
+        return;
+    }
+    const quint64 steps = quint64(quotient);
+    shown->setValue(sign * double(steps) * step);
 }
 
 TrueDefaultBoolLeaf::TrueDefaultBoolLeaf(Param *parent, const QString &name)

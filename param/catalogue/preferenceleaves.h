@@ -12,7 +12,10 @@
 #include "param/values/preferencechoices.h" // the enumerations of the preferences
 #include "param/values/unitlinkedlength.h"
 
+#include <QStringList>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace hmi {
 namespace param {
@@ -115,22 +118,94 @@ public:
     NamedValueList allowedValues(bool filter) const override;
 };
 
+// The language of the user interface: every set, also of the same value,
+// and the construction load its translations through the loader that the
+// start-up installs. Value 0 is the source language, which needs no file.
+class LanguageChoice : public LeafParam<FourteenWayChoiceB>
+{
+    HMI_PARAM_TYPE(LanguageChoice, LeafParam<FourteenWayChoiceB>)
+
+public:
+    // Loads the translations of a language code into the interface; true
+    // when they were found. The empty code asks for the source language.
+    using Loader = std::function<bool(const QString &code)>;
+    // Whether translations of the code are installed.
+    using Availability = std::function<bool(const QString &code)>;
+
+    LanguageChoice(Param *parent, const QString &name);
+
+    // The code of a value ("en", "de", "pt_BR" ...); empty out of range.
+    static QString languageCode(int value);
+    // Replaces the loader and the availability test; empty ones load nothing.
+    static void setTranslationServices(Loader load, Availability available);
+
+    bool setValue(const FourteenWayChoiceB &value) override;
+    // The source language and the languages whose translations are found.
+    NamedValueList allowedValues(bool filter) const override;
+
+    // A language without translations leaves the source language shown and
+    // posts one message per language and run of the program.
+    void applyTranslation();
+};
+
 // The help flag, guarded by a marker file: it starts true exactly when the
-// marker file is absent.
+// marker file is absent. A user's switch goes through the confirmation that
+// the interface installs; reading, undo and code store without asking.
 class DisplayHelpFlag : public LeafParam<FlagKind>
 {
     HMI_PARAM_TYPE(DisplayHelpFlag, LeafParam<FlagKind>)
 
 public:
+    enum class Switch {
+        // Switching off while the marker file is absent.
+        Off,
+        // Switching on while the marker file exists.
+        On,
+    };
+    // Asks the user to confirm the switch; true when confirmed.
+    using Confirmation = std::function<bool(Switch)>;
+
     DisplayHelpFlag(Param *parent, const QString &name);
 
     // In the user's application data folder.
     static QString markerFilePath();
     static bool markerFileAbsent();
+    // Without one, a switch that needs confirmation is refused.
+    static void setConfirmation(Confirmation confirm);
+
+    // The editors' path: asks where the marker file says so, then stores.
+    bool setValueFromVariant(const QVariant &value) override;
+};
+
+// A flag whose change by the user runs a fixed program, one for each value,
+// with a time limit; reading, undo and a refused write run nothing. On this
+// platform both command lists are empty.
+class CommandRunningFlag : public BoolValueLeaf
+{
+    HMI_PARAM_TYPE(CommandRunningFlag, BoolValueLeaf)
+
+public:
+    // A program and its arguments, run without a shell; empty: nothing runs.
+    struct Command
+    {
+        QString program;
+        QStringList arguments;
+    };
+    static constexpr int kTimeLimitMs = 3000;
+
+    using BoolValueLeaf::BoolValueLeaf;
+
+    // The commands for true and for false.
+    static void setCommands(const Command &whenTrue, const Command &whenFalse);
+
+    // The editors' path: stores, and runs the command when the value changed.
+    bool setValueFromVariant(const QVariant &value) override;
 };
 
 // A length that differs by unit system: the default of the unit system in
-// force when it is built; it watches the unit system from then on.
+// force when it is built; it watches the unit system from then on, and each
+// change rounds the shown value to the new system's step (whole inches,
+// half millimetres).
 class UnitDependentLength : public UnitLinkedLength
 {
     HMI_PARAM_TYPE(UnitDependentLength, UnitLinkedLength)
@@ -138,8 +213,16 @@ class UnitDependentLength : public UnitLinkedLength
 public:
     static constexpr double kImperialDefault = 25.4;
     static constexpr double kMetricDefault = 25.0;
+    static constexpr double kImperialStep = 1.0;
+    static constexpr double kImperialOffset = 0.5;
+    static constexpr double kMetricStep = 0.5;
+    static constexpr double kMetricOffset = 0.25;
+    static constexpr double kNegativeFactor = -1.0;
+    static constexpr double kPositiveFactor = kImperialStep;
 
     UnitDependentLength(Param *parent, const QString &name);
+
+    void watchedParamChanged(Param *source) override;
 };
 
 // A flag that starts true with a change stamp, and takes the values

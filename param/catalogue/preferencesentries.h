@@ -24,7 +24,7 @@ using BrightnessParent = hmi::param::ComputedLeafParamExt<PercentLeaf>;
 using DateFormatParent = hmi::param::LeafParam<ThreeWayChoiceK>;
 using AutoSaveChoiceParent = hmi::param::LeafParam<ThirteenWayChoice>;
 using TwoChoiceParent = hmi::param::LeafParam<TwoWayChoiceP>;
-using LanguageParent = hmi::param::LeafParam<FourteenWayChoiceB>;
+using LanguageParent = hmi::param::LanguageChoice;
 using TextParent = hmi::param::LeafParam<hmi::param::TextKind>;
 using ReplayRateParent = hmi::param::LeafParam<hmi::param::DoubleValueLeafDelta>;
 
@@ -111,7 +111,7 @@ using ReplayRateParent = hmi::param::LeafParam<hmi::param::DoubleValueLeafDelta>
       QUILLON_LABELS("Amplitude range") QUILLON_DESCRIPTION("Range of the amplitude scale")                            \
           QUILLON_GROUP_LABEL("Analysis")                                                                              \
               QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData))                      \
-    X(RemoteAccessEnabledLeaf, FlagLeaf,                                                                               \
+    X(RemoteAccessEnabledLeaf, hmi::param::CommandRunningFlag,                                                         \
       QUILLON_LABELS("Remote access") QUILLON_DESCRIPTION("Lets the program be reached from the network"))             \
     X(BoolPreference2Leaf, FlagLeaf,                                                                                   \
       QUILLON_LABELS("Tool tips") QUILLON_DESCRIPTION("Shows tool tips") QUILLON_GROUP_LABEL("General")                \

@@ -344,7 +344,7 @@ TEST_F(PreferencesTest, aRefusedValueOfTheFileIsNamedInOneWarningAndKeepsItsDefa
     EXPECT_EQ(int(prefs()->uiPalette()->value()), 1) << "the other values are read";
 }
 
-TEST_F(PreferencesTest, switchingTheUnitSystemChangesWhatIsShownOnceAndNeverWhatIsStored)
+TEST_F(PreferencesTest, switchingTheUnitSystemConvertsWhatIsShownAndRoundsItToTheNewStep)
 {
     createPreferences(root(), QStringLiteral("prefs"));
     Preferences *p = prefs();
@@ -353,21 +353,19 @@ TEST_F(PreferencesTest, switchingTheUnitSystemChangesWhatIsShownOnceAndNeverWhat
     auto *rate = static_cast<hmi::param::Leaf *>(p->analysisReplayFrameRate()->traits());
     const QVariant rateShown = rate->variantValue();
     EXPECT_DOUBLE_EQ(shown->value(), 25.0);
-    const QString storedText = hmi::param::XmlSnapshot(p->unitDependentValue()).toString();
 
     testing_leaves::CountingObserver observer(nullptr, QStringLiteral("observer"));
     observer.watch(shown);
     p->unitSystem()->setValue(ImperialUnitSystem);
-    EXPECT_EQ(observer.calls, 1);
-    EXPECT_DOUBLE_EQ(shown->value(), 25.0 / 25.4);
+    EXPECT_EQ(observer.calls, 2) << "the conversion, then the rounding";
+    EXPECT_DOUBLE_EQ(shown->value(), 1.0) << "0.98 in rounds to whole inches";
     EXPECT_EQ(shown->unitCode(), int(Unit::Inch));
-    EXPECT_DOUBLE_EQ(p->unitDependentValue()->value(), 25.0);
-    EXPECT_EQ(hmi::param::XmlSnapshot(p->unitDependentValue()).toString(), storedText);
+    EXPECT_DOUBLE_EQ(p->unitDependentValue()->value(), 25.4) << "stored in millimetres";
     EXPECT_EQ(rate->variantValue(), rateShown) << "a rate has no unit system";
 
     p->unitSystem()->setValue(MetricUnitSystem);
-    EXPECT_EQ(observer.calls, 2);
-    EXPECT_DOUBLE_EQ(shown->value(), 25.0);
+    EXPECT_EQ(observer.calls, 4);
+    EXPECT_DOUBLE_EQ(shown->value(), 25.5) << "25.4 mm rounds to half millimetres";
 }
 
 TEST_F(PreferencesTest, theCurrentThemeColoursAreThePreferencesOrTheLightThemesWithoutThem)

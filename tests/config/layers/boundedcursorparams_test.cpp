@@ -12,6 +12,8 @@
 #include "param/values/prevalidation.h"
 #include "param/values/typedleaf.h"
 
+#include "common/loggederrors.h"
+
 #include <limits>
 
 namespace {
@@ -183,6 +185,32 @@ TEST_F(BoundedCursorParamsTest, theLevelsOfAWrittenLayerReadBackAndTheDerivedMem
     EXPECT_DOUBLE_EQ(read->heldPeak()->rangeRatio()->value(), SourceScan(*scan).startValue() + 10.0);
     read->heldPeak()->setIndexes(10, 1);
     EXPECT_DOUBLE_EQ(read->heldPeak()->bounds()->levelMargin()->value(), 40.0 - 42.0);
+}
+
+TEST_F(BoundedCursorParamsTest, aRatioWithoutItsScanLogsWhenTheFailureStartsNotAtEveryRead)
+{
+    LayerProperties *layer = addLayer(QStringLiteral("gate"), LayerProperties::gateKind);
+    ParamLocker locker;
+    BoundedCursorParams *peak = layer->currentPeak();
+    const QString source = layer->source()->value();
+    const auto ratioErrors = [] {
+        int count = 0;
+        for (const QString &line : takeLoggedErrors())
+            count += line.contains(QStringLiteral("currentPeak/rat")) ? 1 : 0;
+        return count;
+    };
+    for (int round = 0; round < 2; ++round) {
+        layer->source()->setValue(QStringLiteral("nowhere"));
+        for (double amplitude : {10.0, 20.0, 30.0}) {
+            peak->amplitude()->setValue(amplitude);
+            EXPECT_DOUBLE_EQ(peak->rangeRatio()->value(), 0.0) << amplitude;
+        }
+        EXPECT_EQ(ratioErrors(), 1) << "round " << round;
+        layer->source()->setValue(source);
+        peak->amplitude()->setValue(40.0);
+        EXPECT_DOUBLE_EQ(peak->rangeRatio()->value(), SourceScan(*scan).startValue() + 10.0);
+        EXPECT_EQ(ratioErrors(), 0) << "round " << round;
+    }
 }
 
 TEST_F(BoundedCursorParamsTest, theMembersGoInTheReverseOrderOfTheirMaking)

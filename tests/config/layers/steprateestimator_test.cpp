@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,16 @@ TEST(StepRateEstimatorTest, theRateFollowsTheLargestCountOfTheInterval)
             estimator.slotReset();
         estimator.recordMaximum(s.count);
         EXPECT_DOUBLE_EQ(estimator.rate(), s.rate) << s.count;
+    }
+}
+
+TEST(StepRateEstimatorTest, aScaleNotAboveZeroGivesNoRate)
+{
+    for (double scale : {0.0, -2.0, std::nan("")}) {
+        StepRateEstimator estimator(nullptr, false);
+        estimator.setScale(scale);
+        estimator.recordMaximum(9);
+        EXPECT_EQ(estimator.rate(), 0.0) << scale;
     }
 }
 
