@@ -5,6 +5,7 @@
 #include "config/probe/probeconfig.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/pointalongsegment.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/raypathsolver.h"
 #include "config/scan/raypathstart.h"
@@ -341,7 +342,7 @@ void beamTableMoveEnd(BeamRecordHalf &side, double distance)
 {
     const Point3F start(float(side.startPoint[0]), float(side.startPoint[1]), float(side.startPoint[2]));
     const Point3F end(float(side.endPoint[0]), float(side.endPoint[1]), float(side.endPoint[2]));
-    const Point3F moved = start + (end - start).normalized() * float(distance);
+    const Point3F moved = pointAlongSegment(start, end, distance);
     for (int i = 0; i < 3; ++i)
         side.endPoint[i] = double(moved[i]);
 }

@@ -132,8 +132,13 @@ void LastElementParam::watchedParamChanged(hmi::param::Param *source)
     if (isProbeChange(source)) {
         const int upper = maximum();
         if (m_followsMaximum) {
-            if (store(upper))
+            // The first element may follow another side's range: it never
+            // stays beyond the last one.
+            if (store(upper)) {
+                if (m_firstElement->integerValue() > upper)
+                    m_firstElement->setValueFromVariant(value());
                 return;
+            }
         } else {
             if (value() > upper) {
                 if (store(upper) && m_firstElement->integerValue() > upper)

@@ -23,21 +23,28 @@
 #include "config/scan/activatedelementsparam.h"
 #include "config/scan/beamcountparam.h"
 #include "config/scan/beamrecordtable.h"
+#include "config/scan/correctionoffsetparam.h"
 #include "config/scan/deviceratelimitparam.h"
 #include "config/scan/elementcountparam.h"
 #include "config/scan/esbtfilenameparam.h"
+#include "config/scan/gainoffsetparam.h"
 #include "config/scan/importedsequencenode.h"
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/lastelementparam.h"
 #include "config/scan/manualprfparam.h"
+#include "config/scan/modetwoflagparam.h"
+#include "config/scan/originrestrictedflagparam.h"
+#include "config/scan/poweroftwocountparam.h"
 #include "config/scan/prf.h"
 #include "config/scan/probedependentarrayparam.h"
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/probepathflagparam.h"
+#include "config/scan/receiverfirstelementparam.h"
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/recordvectorleaf.h"
+#include "config/scan/resettozerochoiceparam.h"
 #include "config/scan/scancommandnode.h"
 #include "config/scan/scancommandtag.h"
 #include "config/scan/scanconfigmemberdelta.h"
@@ -298,9 +305,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     add<hmi::param::GrandparentWatcher>("scanListWatch");
     m_scanKind = add<ScanKindParam>("scanKind");
     auto *intSettingA = add<ScanIntLeaf>("intSettingA");
-    auto *intSettingB = add<hmi::param::FileBoundLeaf<ScanIntLeaf>>("intSettingB");
+    auto *intSettingB = add<PowerOfTwoCountParam>("intSettingB", intSettingA);
     intSettingB->setInitialValue(1);
-    scanMemberDependOn(intSettingB, {intSettingA});
     auto *computedIntA = add<ScanSetChoice>("computedIntA", this);
     scanMemberDependOn(computedIntA, {intSettingA, intSettingB});
     computedIntA->watch(intSettingA);
@@ -343,20 +349,16 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     scanMemberDependOn(gain, {gainRef});
     auto *computedValueD = add<ScanGainAboveReference>("computedValueD", this);
     scanMemberDependOn(computedValueD, {gainRef, gain});
-    auto *valueSettingA = add<PlainDoubleLeaf>("valueSettingA");
+    auto *valueSettingA = add<GainOffsetParam>("valueSettingA", gain, gainRef);
     auto *computedTextA = add<ScanGainText>("computedTextA", this);
     scanMemberDependOn(computedTextA, {gainRef, computedValueD, valueSettingA});
     add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueA");
-    auto *choiceSettingD = add<hmi::param::EnumLeaf<FourWayChoiceF>>(
-        "choiceSettingD", FourWayChoiceF(static_cast<int>(choiceSettingC->value()) == 1 ? 3 : 0));
-    scanMemberDependOn(choiceSettingD, {choiceSettingC});
+    add<ResetToZeroChoiceParam>("choiceSettingD", choiceSettingC);
     auto *intSettingC = add<ScanIntLeaf>("intSettingC");
-    auto *flagSettingB = add<FlagLeaf>("flagSettingB", intSettingC->value() == 2);
-    scanMemberDependOn(flagSettingB, {intSettingC});
+    add<ModeTwoFlagParam>("flagSettingB", intSettingC);
     auto *valueSettingB = add<ScanStoredDouble>("valueSettingB");
     scanMemberDependOn(valueSettingB, {intSettingC});
-    auto *flagSettingC = add<FlagLeaf>("flagSettingC");
-    scanMemberDependOn(flagSettingC, {choiceSettingC});
+    auto *flagSettingC = add<OriginRestrictedFlagParam>("flagSettingC", this, choiceSettingC);
     auto *valueSettingC = add<ScanStoredDouble>("valueSettingC");
     scanMemberDependOn(valueSettingC, {flagSettingC});
     m_followsPart = add<FlagLeaf>("flagSettingD", true);
@@ -405,8 +407,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *firstActiveElementTx = add<ScanIntLeaf>("firstActiveElementTx");
     auto *lastActiveElementTx =
         add<LastElementParam>("lastActiveElementTx", this, false, m_probeNameTx, firstActiveElementTx);
-    auto *firstActiveElementRx = add<ScanIntLeaf>("firstActiveElementRx");
-    scanMemberDependOn(firstActiveElementRx, {firstActiveElementTx});
+    auto *firstActiveElementRx =
+        add<ReceiverFirstElementParam>("firstActiveElementRx", firstActiveElementTx, m_separateRxProbe);
     auto *lastActiveElementRx = add<LastElementParam>("lastActiveElementRx", this, true, m_probeNameRx,
                                                       firstActiveElementRx, lastActiveElementTx);
     auto *usableElementCountTx =
@@ -480,6 +482,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *repetitionPeriod = add<ScanComputedDoubleParamT>("repetitionPeriod", this);
     scanMemberDependOn(repetitionPeriod, {m_beamQty, prf, intSettingB});
     add<ScanSubgroupGamma>("subgroupA");
+    waveMode->followChosenVelocity();
     auto *tcgGroup = add<ScanMemberGroup>("tcgGroup");
     auto *processingNodeA = add<ProcessingNodeB>("processingNodeA");
     add<ProcessingNodeB>("processingNodeB");
@@ -499,8 +502,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *convertTcgToDac = add<ScanCommandNode>("convertTcgToDac", ScanCommandTag::ConvertTcgToDac, this);
     scanMemberDependOn(convertTcgToDac, {tcgGroup, choiceSettingC, m_scanKind});
     m_listeningShare = add<InspectionBoundScanValue>("computedNodeC", this, m_rangePath, soundVelocity, prf);
-    auto *valueSettingD = add<hmi::param::FileBoundLeaf<DoubleLeafPhi>>("valueSettingD");
-    scanMemberDependOn(valueSettingD, {gain, dgsParams, dacParams, tcgGroup, m_scanKind});
+    add<CorrectionOffsetParam>("valueSettingD", this, gain);
     // Last, so that the members before them keep their places.
     m_iftGateStart = add<InterfaceGateTime>("iftGateStart", iftGateStartDefault);
     m_iftGateRange = add<InterfaceGateTime>("iftGateRange", iftGateRangeDefault);

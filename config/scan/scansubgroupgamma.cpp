@@ -1,5 +1,6 @@
 #include "config/scan/scansubgroupgamma.h"
 
+#include "config/configroot.h"
 #include "config/part/partconfig.h"
 #include "config/part/partgeometryleaves.h"
 #include "config/part/scankindqueries.h"
@@ -14,6 +15,7 @@
 
 #include "param/catalogue/editflags.h"
 #include "param/catalogue/preferenceleaves.h"
+#include "param/core/findconfigroot.h"
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/paramsys.h"
@@ -36,6 +38,21 @@ QUILLON_SCAN_SUBGROUP_GAMMA_ENTRIES(QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION)
 #undef QUILLON_SCAN_SUBGROUP_GAMMA_DEFINITION
 
 namespace {
+
+// Whether the scan lies in a configuration whose part section the part
+// watches follow: a configuration root that holds a part.
+bool hasConfigurationPart(const ScanConfig &scan)
+{
+    if (!scan.part())
+        return false;
+    try {
+        auto *root = dynamic_cast<ConfigRoot *>(hmi::param::findConfigRoot(scan.element()));
+        return root && root->part();
+    } catch (const std::exception &) {
+        // Outside a configuration (a bad cast or the missing root).
+        return false;
+    }
+}
 constexpr const char kIndexedContext[] = "ScanSubgroupGamma::SubgroupIndexedValue";
 constexpr const char kFocusModeContext[] = "ScanSubgroupGamma::FocusMode";
 const char kScanModeKey[] = "choiceSettingC";
@@ -147,15 +164,15 @@ void ScanSubgroupGamma::FocusMode::watchedParamChanged(hmi::param::Param *)
     notifyChanged();
 }
 
-// A change of a source (the companion value among them) re-evaluates the
-// part watches; in a configuration without a part section there is no part
-// to watch, and the change is only told.
+// A change of a source (the companion value and the part's velocity among
+// them) re-evaluates the part watches; in a configuration without a part
+// section of its own there is no part to watch, and the change is only told.
 void ScanSubgroupGamma::PartDependentState::watchedParamChanged(hmi::param::Param *source)
 {
     hmi::param::ParamLocker locker;
     auto *group = dynamic_cast<ScanSubgroupGamma *>(parentParam());
     ScanConfig *scan = group ? group->owningScan() : nullptr;
-    if (source == trigger() && !isSuspended() && scan && !scan->part()) {
+    if (source == trigger() && !isSuspended() && scan && !hasConfigurationPart(*scan)) {
         notifyChanged();
         return;
     }

@@ -5,6 +5,7 @@
 #include "config/probe/probeconfig.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/scanconfig.h"
+#include "config/scan/scansubgroupgamma.h"
 #include "config/wedge/wedgeparams.h"
 
 #include "param/core/leaf.h"
@@ -48,10 +49,12 @@ ScanWaveModeParam::ScanWaveModeParam(hmi::param::Param *parent, const QString &n
     hmi::param::ParamLocker locker;
     scan->registerPathWatchesOnProbeRefs(this, wedgePaths());
     if (PartConfig *part = scan->part()) {
-        for (const char *velocity : {"longWaveVelocity", "shearWaveVelocity"}) {
-            auto *leaf = dynamic_cast<hmi::param::Leaf *>(part->findChild(QString::fromLatin1(velocity)));
+        const char *const velocities[] = {"longWaveVelocity", "shearWaveVelocity"};
+        for (int wave = 0; wave < 2; ++wave) {
+            auto *leaf = dynamic_cast<hmi::param::Leaf *>(part->findChild(QString::fromLatin1(velocities[wave])));
             if (!leaf)
                 continue;
+            m_velocities[wave] = leaf;
             hmi::param::Param *traits = leaf->traits() ? leaf->traits() : leaf;
             m_velocityTraits.append(traits);
             watch(traits);
@@ -93,6 +96,31 @@ bool ScanWaveModeParam::accept(const TwoWayChoiceX &value) const
         && (standsOnUncutWedge(m_scan->probeNameRx()) || standsOnUncutWedge(m_scan->probeNameTx())))
         return false;
     return FileBoundLeaf::accept(value);
+}
+
+bool ScanWaveModeParam::setValue(const TwoWayChoiceX &value)
+{
+    hmi::param::ParamLocker locker;
+    const bool stored = FileBoundLeaf::setValue(value);
+    followChosenVelocity();
+    return stored;
+}
+
+void ScanWaveModeParam::reject()
+{
+    FileBoundLeaf::reject();
+    followChosenVelocity();
+}
+
+void ScanWaveModeParam::followChosenVelocity()
+{
+    hmi::param::ParamLocker locker;
+    auto *group = dynamic_cast<ScanSubgroupGamma *>(m_scan->element()->child(QStringLiteral("subgroupA")));
+    const int chosen = static_cast<int>(value()) != 0 ? 1 : 0;
+    if (!group || !m_velocities[0] || !m_velocities[1])
+        return;
+    group->partDependentState()->removeSource(m_velocities[1 - chosen]);
+    group->partDependentState()->addSource(m_velocities[chosen]);
 }
 
 int ScanWaveModeParam::preValidate(QString *message)
