@@ -1,14 +1,13 @@
 #pragma once
 
-#include "param/core/param.h"    // base class
-#include "param/core/typepath.h" // the type name and type path
+#include "param/core/param.h"     // base class
+#include "param/core/paramlist.h" // guarded member
+#include "param/core/typepath.h"  // the type name and type path
 
 #include <QPointer>
 
 namespace hmi {
 namespace param {
-
-class ParamList;
 
 // A node that names the kind of the elements of a list kept elsewhere: its
 // label and its second label carry the type name under which the list
