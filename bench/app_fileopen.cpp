@@ -7,6 +7,7 @@
 // their own, on the X server of DISPLAY; the page cache holds the file after
 // the warm-up.
 #include "app_benchprocess.h"
+#include "app_furtherstart.h"
 #include "app_interleavedruns.h"
 #include "app_programrun.h"
 #include "app_userfolders.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-const int kRequestTimeoutMs = 30000;
-
 double secondsToLoad(const QString &path)
 {
     hmi::param::ParamLocker locker;
@@ -47,44 +46,6 @@ QString titleOf(const QString &path)
 {
     return QStringLiteral("%1 - %2 %3").arg(QFileInfo(path).fileName(), applicationName(), applicationVersion());
 }
-
-// The bench process as a further start of the user's: the peer finds the
-// running instance through the user's runtime folder, which the bench process
-// holds while it makes it.
-class FurtherStart
-{
-public:
-    explicit FurtherStart(const UserFolders &user)
-        : m_previous(qgetenv(kRuntimeVariable))
-        , m_hadPrevious(qEnvironmentVariableIsSet(kRuntimeVariable))
-    {
-        qputenv(kRuntimeVariable, user.runtime().toLocal8Bit());
-        m_peer = std::make_unique<InstancePeer>(singleInstanceId());
-    }
-    ~FurtherStart()
-    {
-        if (m_hadPrevious)
-            qputenv(kRuntimeVariable, m_previous);
-        else
-            qunsetenv(kRuntimeVariable);
-    }
-    FurtherStart(const FurtherStart &) = delete;
-    FurtherStart &operator=(const FurtherStart &) = delete;
-
-    // Returns once the running instance has taken the text.
-    void send(const QString &text)
-    {
-        if (!m_peer->isRunning() || !m_peer->sendMessage(text, kRequestTimeoutMs))
-            throw std::runtime_error(
-                QStringLiteral("The running instance did not take \"%1\"").arg(text).toStdString());
-    }
-
-private:
-    static constexpr char kRuntimeVariable[] = "XDG_RUNTIME_DIR";
-    const QByteArray m_previous;
-    const bool m_hadPrevious;
-    std::unique_ptr<InstancePeer> m_peer;
-};
 
 double secondsFromRequestToTitle(ScreenWatch &screen, const UserFolders &user, const QString &path)
 {

@@ -7,6 +7,7 @@
 // more. The programs run with the folders of a user of their own, on the X
 // server of DISPLAY; each run ends with the program killed.
 #include "app_benchprocess.h"
+#include "app_furtherstart.h"
 #include "app_interleavedruns.h"
 #include "app_programrun.h"
 #include "app_userfolders.h"
@@ -41,8 +42,6 @@ constexpr int kFiles = 4;
 constexpr int kPanes = 4;
 const int kFrames = bench_size::pick(256, 4);
 constexpr int kFrameBytes = 64 * 1024;
-const int kRequestTimeoutMs = 30000;
-
 // A sheet of four empty panes side by side; with a file key, of that file.
 HLayoutDoc sheetOf(const QString &name, const QString &fileKey)
 {
@@ -102,44 +101,6 @@ QString titleOf(const QString &path)
 {
     return QStringLiteral("%1 - %2 %3").arg(QFileInfo(path).fileName(), applicationName(), applicationVersion());
 }
-
-// The bench process as a further start of the user's, which finds the
-// running instance through the user's runtime folder.
-class FurtherStart
-{
-public:
-    explicit FurtherStart(const UserFolders &user)
-        : m_previous(qgetenv(kRuntimeVariable))
-        , m_hadPrevious(qEnvironmentVariableIsSet(kRuntimeVariable))
-    {
-        qputenv(kRuntimeVariable, user.runtime().toLocal8Bit());
-        m_peer = std::make_unique<InstancePeer>(singleInstanceId());
-    }
-    ~FurtherStart()
-    {
-        if (m_hadPrevious)
-            qputenv(kRuntimeVariable, m_previous);
-        else
-            qunsetenv(kRuntimeVariable);
-    }
-    FurtherStart(const FurtherStart &) = delete;
-    FurtherStart &operator=(const FurtherStart &) = delete;
-
-    // Returns once the running instance has taken the text, which it does
-    // from its event loop: after the work of the text before.
-    void send(const QString &text)
-    {
-        if (!m_peer->isRunning() || !m_peer->sendMessage(text, kRequestTimeoutMs))
-            throw std::runtime_error(
-                QStringLiteral("The running instance did not take \"%1\"").arg(text).toStdString());
-    }
-
-private:
-    static constexpr char kRuntimeVariable[] = "XDG_RUNTIME_DIR";
-    const QByteArray m_previous;
-    const bool m_hadPrevious;
-    std::unique_ptr<InstancePeer> m_peer;
-};
 
 // The seconds from the first request until the program has done them all
 // and shows the four files.

@@ -33,8 +33,10 @@
 #include "common/screenshots.h"
 #include "common/waituntil.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -138,10 +140,15 @@ TEST_F(TcgCurveWindowTest, theCurveIsDrawnThroughItsNodesOverTheReferenceLine)
     // under the mouse.
     const int target = 56;
     const QPoint to(view->samplePixel(target, 0).x(), second.y());
-    QTest::mousePress(onScreen.widget, Qt::LeftButton, Qt::NoModifier, second);
-    QTest::mouseMove(onScreen.widget, (second + to) / 2);
-    QTest::mouseMove(onScreen.widget, to);
-    QTest::mouseRelease(onScreen.widget, Qt::LeftButton, Qt::NoModifier, to);
+    // Sent to the window, as the platform delivers them: a widget's
+    // QTest::mouseMove only moves the X cursor, and its event may come late.
+    QWindow *topLevel = onScreen.widget->window()->windowHandle();
+    const auto at = [&](const QPoint &point) { return onScreen.widget->mapTo(onScreen.widget->window(), point); };
+    QTest::mousePress(topLevel, Qt::LeftButton, Qt::NoModifier, at(second));
+    QTest::mouseMove(topLevel, at((second + to) / 2));
+    QTest::mouseMove(topLevel, at(to));
+    QTest::mouseRelease(topLevel, Qt::LeftButton, Qt::NoModifier, at(to));
+    QCoreApplication::processEvents();
     ParamLocker locker;
     const CurvePointList nodes = curve->processingNode()->result(int(curve->sourceIndex()))->curvePoints();
     ASSERT_EQ(nodes.size(), 3);
