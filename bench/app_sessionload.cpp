@@ -104,8 +104,11 @@ QString titleOf(const QString &path)
 
 // The seconds from the first request until the program has done them all
 // and shows the four files.
-double secondsToShowFiles(ScreenWatch &screen, const UserFolders &user, const QStringList &requests)
+double secondsToShowFiles(ScreenWatch &screen, const QStringList &requests)
 {
+    // Folders of their own for each run: the program of the run before was
+    // killed, and left its lock and its socket behind.
+    const UserFolders user;
     BenchProcess running(app_bench::quillonProgram(), {}, user.environment());
     screen.waitForWindow(applicationName() + QLatin1Char(' ') + applicationVersion(), ScreenWatch::Shown::Painted,
                          running, app_bench::kShowTimeoutMs);
@@ -127,14 +130,13 @@ void BM_LoadSessionOfFourFilesBesideOpeningThem(benchmark::State &state)
 {
     try {
         ScreenWatch &screen = app_bench::screenWatch();
-        const UserFolders user;
         const QString session = sessionFile();
         QStringList files;
         for (int index = 0; index < kFiles; ++index)
             files << dataFile(index);
         app_bench::timeRunsAgainstBaseline(
-            state, [&] { return secondsToShowFiles(screen, user, {session}); },
-            [&] { return secondsToShowFiles(screen, user, files); });
+            state, [&] { return secondsToShowFiles(screen, {session}); },
+            [&] { return secondsToShowFiles(screen, files); });
     } catch (const std::exception &error) {
         state.SkipWithError(error.what());
     }
