@@ -72,11 +72,7 @@ protected:
 
     static QList<UserMessage> takeMessages()
     {
-        // Without a window manager the X server refuses the focus of a
-        // dialog that is not mapped yet; nothing else may be warned of.
-        for (const QString &warning : takeQtWarnings())
-            EXPECT_TRUE(warning.contains(QLatin1String("BadMatch")) && warning.contains(QLatin1String("SetInputFocus")))
-                << warning.toStdString();
+        expectOnlyDialogFocusWarnings();
         const QList<UserMessage> messages = takePendingUserMessages();
         for (const UserMessage &message : messages)
             finishUserMessage(userMessageDigest(message));

@@ -116,12 +116,7 @@ protected:
     }
     // The X server refuses the focus to a dialog that is going: the only
     // warnings a dialog leaves.
-    static void takeDialogFocusWarnings()
-    {
-        for (const QString &warning : takeQtWarnings())
-            EXPECT_TRUE(warning.contains(QLatin1String("BadMatch")) && warning.contains(QLatin1String("SetInputFocus")))
-                << warning.toStdString();
-    }
+    static void takeDialogFocusWarnings() { expectOnlyDialogFocusWarnings(); }
     int selectedRow() const
     {
         const QModelIndexList rows = dock->tableView()->selectionModel()->selectedRows();

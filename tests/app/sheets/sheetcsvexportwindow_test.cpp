@@ -127,9 +127,7 @@ protected:
             QCoreApplication::processEvents();
             return !QApplication::activeModalWidget();
         });
-        for (const QString &warning : takeQtWarnings())
-            EXPECT_TRUE(warning.contains(QLatin1String("BadMatch")) && warning.contains(QLatin1String("SetInputFocus")))
-                << warning.toStdString();
+        expectOnlyDialogFocusWarnings();
         EXPECT_FALSE(hasPendingUserMessages()) << takePendingUserMessages().value(0).text.toStdString();
     }
 
