@@ -2,7 +2,8 @@
 // that does the same work in the same run: the beam image's pixel pass
 // (split over two threads) beside one thread, the C-scan grid beside
 // writing its cells, the group image beside handing on a pointer to the
-// sample area, and a selected multiplexed A-scan beside copying it.
+// sample area and beside handing a block on through a stage's signal, and
+// a selected multiplexed A-scan beside copying it.
 #include "bench/benchframes.h"
 #include "bench/benchsize.h"
 #include "bench/support_interleaved.h"
@@ -151,7 +152,7 @@ void BM_GroupImageStageBesideAPointer(benchmark::State &state)
         for (const QByteArray &frame : frames)
             stage.slotFrame(FrameRecord(frame));
     };
-    const auto baseline = [&] {
+    const auto pointer = [&] {
         for (const QByteArray &frame : frames) {
             const GroupHeader group = FrameRecord(frame).findGroup(0);
             const qint16 *area = reinterpret_cast<const qint16 *>(group.sampleArea());
@@ -159,7 +160,19 @@ void BM_GroupImageStageBesideAPointer(benchmark::State &state)
             seen += area[9];
         }
     };
-    support_bench::timeAgainstBaseline(state, path, baseline, 100);
+    // The floor of any stage: the same walk, and a block made once handed on
+    // through a stage's signal to the same receiver.
+    GroupImageStage sender(decoder);
+    QObject::connect(&sender, &SampleStage::signalBlockReady, [&](const SampleBlock &b) { seen += b.sample(9); });
+    const SampleBlock made = SampleBlock::owning(beams * samples, 1, 0, 0);
+    const auto signal = [&] {
+        for (const QByteArray &frame : frames) {
+            const GroupHeader group = FrameRecord(frame).findGroup(0);
+            benchmark::DoNotOptimize(group.sampleArea());
+            emit sender.signalBlockReady(made);
+        }
+    };
+    support_bench::timeAgainstBaselines(state, path, {{"pointer", pointer}, {"signal", signal}}, 100);
     benchmark::DoNotOptimize(seen);
 }
 BENCHMARK(BM_GroupImageStageBesideAPointer)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ public:
     // The chunks a frame's pixels are cut into: few enough that taking one
     // costs little beside its lists, enough that the caller waits for no
     // more than a small share when the worker is late.
-    static constexpr int kPassChunks = 8;
+    static constexpr int kPassChunks = 16;
 
     using DecodingStage::DecodingStage;
 

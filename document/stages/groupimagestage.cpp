@@ -8,7 +8,7 @@
 
 namespace groupimagestage {
 
-quint64 samplesOf(const GroupHeader &group)
+inline quint64 samplesOf(const GroupHeader &group)
 {
     return quint64(group.beamCount()) * group.samplesPerBeam();
 }

@@ -1,11 +1,13 @@
 // The shared pass: when runShared returns every chunk is done once and its
 // writes are seen, whether the worker was awake, asleep or never started,
-// and a worker goes away cleanly in either state.
+// and a worker goes away cleanly in either state; the caller's chunks are
+// the front of the pass and the worker's its back, each run in order.
 #include "document/stages/sharedpassworker.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -52,4 +54,38 @@ TEST(SharedPassWorkerTest, everyChunkIsDoneOnceWhenThePassReturnsWhetherTheWorke
             last = 1;
     });
     EXPECT_EQ(last, 1) << "and the worker, still awake, goes away with its owner";
+}
+
+TEST(SharedPassWorkerTest, theCallerRunsTheFrontOfThePassAndTheWorkerTheBackEachInOrder)
+{
+    constexpr int chunks = 64;
+    SharedPassWorker worker;
+    int workerRuns = 0;
+    int faults = 0;
+    for (int run = 0; run < 500; ++run) {
+        const std::thread::id caller = std::this_thread::get_id();
+        std::mutex mutex;
+        std::vector<int> front;
+        std::vector<int> back;
+        worker.runShared(chunks, [&](int chunk) {
+            // Long enough that the worker, awake after the first runs, takes
+            // some of them.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(2);
+            while (std::chrono::steady_clock::now() < until) {}
+            const std::lock_guard<std::mutex> lock(mutex);
+            (std::this_thread::get_id() == caller ? front : back).push_back(chunk);
+        });
+        workerRuns += !back.empty();
+        // front: 0, 1, ... m - 1; back: chunks - 1, chunks - 2, ... m.
+        for (size_t k = 0; k < front.size(); ++k)
+            faults += front[k] != int(k);
+        for (size_t k = 0; k < back.size(); ++k)
+            faults += back[k] != chunks - 1 - int(k);
+        faults += int(front.size() + back.size()) != chunks;
+    }
+    EXPECT_EQ(faults, 0);
+    // The worker's share is what the order is about; a machine that never
+    // gave it a core shows nothing here.
+    if (workerRuns == 0)
+        GTEST_SKIP() << "the worker never took a chunk";
 }
