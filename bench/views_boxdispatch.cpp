@@ -1,8 +1,8 @@
 // One rendering's dispatch to the cursors of a C-scan (the file seen from
-// above) of a data file with 5 boxes on it, beside the same dispatch to a
-// C-scan of the same scan without boxes: the
-// difference per box is what the inspector pays for every box at every
-// rendering. No goal.
+// above) and of a top view (the frames of a scan line against x under a
+// master box) of a data file with 5 boxes on each, beside the same dispatch
+// to a view of the same type without boxes: the difference per box is what
+// the inspector pays for every box at every rendering. No goal.
 #include "bench/views_cursorbench.h"
 #include "bench/views_rectangleboxes.h"
 
@@ -13,6 +13,7 @@
 #include "views/cursors/kinds/rectangleboxcursor.h"
 #include "views/framework/renderstagekind.h"
 #include "views/types/hviewecho.h"
+#include "views/types/hviewgolf.h"
 
 #include "document/frames/sampleblock.h"
 
@@ -98,5 +99,59 @@ void BM_DispatchOfOneRenderingWithFiveBoxesBesideNone(benchmark::State &state)
         state.SkipWithError("the first box measured nothing");
 }
 BENCHMARK(BM_DispatchOfOneRenderingWithFiveBoxesBesideNone)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One rendering of a top view: a block a frame, one value a line of the
+// canvas across x.
+QList<SampleBlock> oneTopViewRendering()
+{
+    QList<SampleBlock> blocks;
+    for (int k = 0; k < kCursorBenchFrames; ++k) {
+        SampleBlock block = SampleBlock::owning(quint32(kCursorBenchCanvas), 0, k, 0);
+        qint16 *samples = block.mutableSamples();
+        for (int i = 0; i < kCursorBenchCanvas; ++i)
+            samples[i] = qint16(100 + (7 * i + 31 * k) % 20000);
+        blocks.append(block);
+    }
+    return blocks;
+}
+
+// A top view of the bench's scan under the master box, laid out on a canvas
+// of its own.
+std::unique_ptr<HViewGolf> topViewOf(const HView &of, const QString &master)
+{
+    std::unique_ptr<HViewGolf> view(new HViewGolf(of.fileKey(), of.scanKey(), master));
+    view->readFileMode();
+    view->postConstruct();
+    view->applyLayoutMode(0, true);
+    view->geometry().canvas = new DrawingCanvas(view.get(), kCursorBenchCanvas, kCursorBenchCanvas);
+    view->resize(kCursorBenchCanvas, kCursorBenchCanvas, nullptr);
+    view->resizeContent();
+    return view;
+}
+
+void BM_DispatchOfOneTopViewRenderingWithFiveBoxesBesideNone(benchmark::State &state)
+{
+    CursorBench bench;
+    // The master: a box over every beam down their whole depth on the
+    // bench's beam cross-section view.
+    addRectangleBox(*bench.view, -kBeamPitch / 2, 0.0, kBeamPitch * (kCursorBenchBeams - 0.5), kBeamDepth);
+    HViewCursorManager &sourceCursors = bench.view->cursorManager();
+    const QString master = sourceCursors.cursorAt(sourceCursors.count() - 1)->id();
+    const std::unique_ptr<HViewGolf> boxedView = topViewOf(*bench.view, master);
+    const std::unique_ptr<HViewGolf> bareView = topViewOf(*bench.view, master);
+    addFiveBoxes(*boxedView);
+    const QList<SampleBlock> blocks = oneTopViewRendering();
+    HViewCursorManager &boxed = boxedView->cursorManager();
+    HViewCursorManager &bare = bareView->cursorManager();
+    const auto path = [&] { boxed.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
+    const auto baseline = [&] { bare.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
+    support_bench::timeAgainstBaseline(state, path, baseline, bench_size::pick(20, 1));
+    state.counters["per_box_us"] = (state.counters["path_us"] - state.counters["baseline_us"]) / kBoxes;
+    ParamLocker locker;
+    auto *first = dynamic_cast<RegionCursorProperties *>(boxed.cursorAt(0)->layer());
+    if (!first || first->peakAmplitude()->isNotAvailable())
+        state.SkipWithError("the first box measured nothing");
+}
+BENCHMARK(BM_DispatchOfOneTopViewRenderingWithFiveBoxesBesideNone)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace boxdispatchbench

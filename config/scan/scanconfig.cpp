@@ -63,6 +63,7 @@
 #include "config/scan/sequencenumberparam.h"
 #include "config/scan/sequencereadernode.h"
 #include "config/scan/singleentrychoiceparam.h"
+#include "config/scan/skippositionlists.h"
 #include "config/scan/startpathparam.h"
 #include "config/scan/versionedchoiceleaf.h"
 #include "config/scantypes/scanconfigmemberalpha.h"
@@ -507,6 +508,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_iftGateStart = add<InterfaceGateTime>("iftGateStart", iftGateStartDefault);
     m_iftGateRange = add<InterfaceGateTime>("iftGateRange", iftGateRangeDefault);
     m_iftGateThreshold = add<InterfaceGateLevel>("iftGateThreshold", iftGateThresholdDefault);
+    add<SkipPositionLists>("skipPositions", this);
 
     // The rule of the law records reads the imported sequence too.
     if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(lawRecordTable))

@@ -38,6 +38,7 @@
 #include "param/enums/viewtype.h"
 #include "support/hexception.h"
 #include "support/logging.h"
+#include "support/walllegpath.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -69,8 +70,6 @@ bool crossesWallStraight(int viewTypeId)
 {
     return viewTypeId == EndViewType || viewTypeId == MasterRegionEndViewType;
 }
-// Angles at or below it count as straight through a curved wall.
-constexpr double straightAngleTolerance = 1e-6;
 
 // One notch of a mouse wheel.
 constexpr int wheelNotch = 120;
@@ -582,14 +581,5 @@ double HView::wallPath(int viewTypeId, bool curved, double thickness, double rad
 {
     if (crossesWallStraight(viewTypeId))
         return thickness;
-    const double slanted = thickness / std::cos(angle);
-    // The path is the same for a beam tilted either way.
-    const double tilt = std::fabs(angle);
-    // A curved part without a radius has no inner wall to reach.
-    if (!curved || tilt <= straightAngleTolerance || radius <= 0.0)
-        return slanted;
-    const double inner = radius - thickness;
-    if (tilt > std::asin(inner / radius))
-        return 2.0 * radius * std::cos(tilt); // the beam misses the inner wall
-    return inner * std::sin(std::asin(radius * std::sin(tilt) / inner) - tilt) / std::sin(tilt);
+    return wallLegPath(curved, thickness, radius, angle);
 }

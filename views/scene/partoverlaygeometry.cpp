@@ -10,16 +10,19 @@
 
 #include "config/configroot.h"
 #include "config/encoders/encodersconfig.h"
+#include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
 #include "config/part/quadgroups.h"
 #include "config/part/weldlist.h"
 #include "config/part/weldtypeleaf.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
+#include "param/values/boolvalueleaf.h"
 
 #include "support/hexception.h"
 #include "support/logging.h"
@@ -29,6 +32,10 @@
 namespace partoverlaygeometrydetail {
 
 constexpr QRgb kOverlayColour = 0x0080FF;
+
+// The scan's members the skip lines are drawn from, by their keys.
+const char *const kBeamLayoutKey = "beamGeometryTable";
+const char *const kSkipPositionsKey = "skipPositions";
 
 double valueOf(hmi::param::Param *member)
 {
@@ -119,6 +126,16 @@ void PartOverlayGeometry::subscribe()
     m_ptrTrigger->watch(file->configRoot()->encoders());
     m_ptrTrigger->watch(option(view, dataviewoptionkeys::nbSkips));
     m_ptrTrigger->watch(option(view, dataviewoptionkeys::partOverlay));
+    // The skip lines replace the profile while the scan's flag is set;
+    // they follow the beams' layout and skip positions.
+    if (KindTaggedNode *scan = m_keys.scan()) {
+        if (scan->scanParameters())
+            m_ptrTrigger->watch(SourceScan(*scan).flagMember());
+        for (const char *key : {kBeamLayoutKey, kSkipPositionsKey}) {
+            if (scan->hasChild(QLatin1String(key)))
+                m_ptrTrigger->watch(scan->child(QLatin1String(key)));
+        }
+    }
     QuadGroupBase *weld = firstWeldOf(part);
     if (!weld)
         return;

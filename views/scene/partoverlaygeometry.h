@@ -25,7 +25,9 @@ struct WeldPlacement;
 // part's first weld in each leg (see PartProfileOutline). Its trigger
 // watches what the geometry is built from (the part's thickness, its weld
 // and the weld's members, the encoder set-up, the view's nbSkips and
-// partOverlay options); the owning item connects the trigger's change
+// partOverlay options, and the scan's flag member, beam layout and skip
+// positions, from which the owning item draws the skip lines instead while
+// the flag is set); the owning item connects the trigger's change
 // signal to its rebuild and lowers the trigger when it rebuilds.
 class PartOverlayGeometry : public QObject
 {

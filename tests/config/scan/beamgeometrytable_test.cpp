@@ -25,6 +25,7 @@
 #include "param/core/paramsys.h"
 
 #include "fixedbeamssolver.h"
+#include "raysolver.h"
 
 #include "../scanfixture.h"
 #include "common/probewedge.h"
@@ -40,51 +41,12 @@ namespace {
 using hmi::param::Leaf;
 using hmi::param::ParamLocker;
 
-// The receive side of one beam: where it enters the part and a point
-// further along it.
-struct Ray
-{
-    Point3D start;
-    Point3D towards;
-};
-
-// Gives the rays as beams, the transmit side a copy of the receive side.
-class RaySolver : public RayPathSolver
-{
-public:
-    RayPathStatus solve(const ScanRecord &, const RayPathStart &, const RayPathStart &, bool, bool,
-                        BeamRecords &records, bool) override
-    {
-        for (const Ray &ray : rays) {
-            BeamRecord beam;
-            for (int k = 0; k < 3; ++k) {
-                beam.receive.startPoint[k] = ray.start[k];
-                beam.receive.endPoint[k] = ray.towards[k];
-            }
-            beam.transmit = beam.receive;
-            records.append(beam);
-        }
-        return RayPathStatus();
-    }
-
-    std::vector<Ray> rays;
-};
-
 // Beams entering at x = 0, 1, ... straight down.
 std::vector<Ray> linearRays(int count)
 {
     std::vector<Ray> rays;
     for (int i = 0; i < count; ++i)
         rays.push_back({Point3D(i, 0, 0), Point3D(i, 0, 10)});
-    return rays;
-}
-
-// Beams from one entry point at the angles.
-std::vector<Ray> sectorRays(const std::vector<double> &angles)
-{
-    std::vector<Ray> rays;
-    for (double angle : angles)
-        rays.push_back({Point3D(0, 0, 0), Point3D(std::sin(angle), 0, std::cos(angle))});
     return rays;
 }
 

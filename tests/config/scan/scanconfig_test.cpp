@@ -131,7 +131,8 @@ const char *const kMemberOrder[] = {"scanListWatch",
                                     "valueSettingD",
                                     "iftGateStart",
                                     "iftGateRange",
-                                    "iftGateThreshold"};
+                                    "iftGateThreshold",
+                                    "skipPositions"};
 
 const char *const kDeletedFirst[] = {"computedNodeC",
                                      "convertDacToTcg",

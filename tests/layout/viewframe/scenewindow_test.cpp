@@ -1,7 +1,8 @@
 // The view factory makes the sectorial view from a pane's record in a real
 // top-level window: on a fan of four beams, the viewport shows beam 2's
 // peak, at the scene place of its sample, in its level's colour; zoomed by
-// the wheel it still does.
+// the wheel it still does; with the scan's flag set the part overlay draws
+// the skip lines across the fan.
 #include "forgetfactoryregistrations.h"
 #include "framedview.h"
 
@@ -25,11 +26,14 @@
 
 #include "config/analysisstateleaf.h"
 #include "config/configroot.h"
+#include "config/layers/sourcescan.h"
+#include "config/part/partconfig.h"
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptions.h"
 #include "config/views/dataviewparams.h"
 
 #include "param/core/paramlocker.h"
+#include "param/values/boolvalueleaf.h"
 
 #include "common/realwindows.h"
 #include "common/screenshots.h"
@@ -39,6 +43,8 @@
 #include <QImage>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -127,6 +133,65 @@ TEST_F(SceneFrameWindowTest, thePaneShowsBeamTwosPeakAtItsScenePlaceInItsColour)
     EXPECT_TRUE(view->graphicsView()->isZoomed());
     EXPECT_EQ(shownAtPeak(), expected) << "zoomed";
     Screenshots::keep(window.grab().toImage(), Screenshots::currentTestName() + QStringLiteral("-zoomed"));
+}
+
+TEST_F(SceneFrameWindowTest, withTheScansFlagThePaneDrawsTheSkipLinesAcrossTheFan)
+{
+    double range = 0.0;
+    {
+        ParamLocker locker;
+        range = SourceScan(*scan()).rangeValue();
+        ASSERT_TRUE(file->configRoot()->part()->thickness()->setValue(range / 3.5));
+        SourceScan(*scan()).flagMember()->setValue(true);
+    }
+    const double thickness = range / 3.5;
+    QWidget window;
+    HViewFrame *frame = addViewFrame(window, fileKey, SceneViewType);
+    auto *view = dynamic_cast<GraphicsSceneView *>(frame->view());
+    ASSERT_NE(view, nullptr);
+    for (int kind : {int(HViewCursorManager::fixedCursorKind), int(HViewCursorManager::hoverCursorKind)})
+        if (HViewCursor *cursor = view->cursorManager().cursorOfKind(kind))
+            cursor->setVisible(false);
+    {
+        ParamLocker locker;
+        DataViewOptions *options = view->viewParams()->options();
+        options->child(QLatin1String(keys::partOverlay))->setValueFromVariant(true);
+        options->child(QLatin1String(keys::nbSkips))->setValueFromVariant(1);
+    }
+    ASSERT_NO_FATAL_FAILURE(showFrameOf(window, view, file, kFramesPerLine + 7));
+    window.resize(500, 500);
+    // In a plate skip k of every beam lies at the depth (k + 1) x thickness,
+    // between the x the outer beams reach there.
+    const double tanFirst = std::tan(scenefan::kFanAngles[0] * scenefan::kDegree);
+    const double tanLast = std::tan(scenefan::kFanAngles[kBeams - 1] * scenefan::kDegree);
+    const QRgb overlay = 0xFF0080FF;
+    const auto overlayPixels = [overlay](const QImage &shown, const QRect &rect) {
+        int found = 0;
+        const QRect inside = rect.intersected(shown.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                found += shown.pixel(x, y) == overlay;
+        return found;
+    };
+    const auto skipRow = [&](int k) {
+        const double depth = (k + 1) * thickness;
+        ZoomableGraphicsView *graphics = view->graphicsView();
+        const QPoint first = graphics->mapFromScene(QPointF(depth * tanFirst, depth));
+        const QPoint last = graphics->mapFromScene(QPointF(depth * tanLast, depth));
+        return QRect(QPoint(first.x() + 2, first.y() - 1), QPoint(last.x() - 2, last.y() + 1));
+    };
+    QImage shown;
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::processEvents();
+        shown = view->graphicsView()->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        return overlayPixels(shown, skipRow(1)) > 0;
+    }));
+    Screenshots::keep(window.grab().toImage(), Screenshots::currentTestName());
+    for (int k = 0; k < 2; ++k)
+        EXPECT_GT(overlayPixels(shown, skipRow(k)), skipRow(k).width() / 4) << "skip " << k;
+    const QRect third = skipRow(2);
+    EXPECT_EQ(overlayPixels(shown, QRect(0, third.top(), shown.width(), third.height())), 0)
+        << "skip 2 is beyond nbSkips";
 }
 
 } // namespace

@@ -10,10 +10,14 @@
 
 #include "config/configroot.h"
 #include "config/currenttheme.h"
+#include "config/layers/sourcescan.h"
 #include "config/part/partconfig.h"
+#include "config/scan/kindtaggednode.h"
+#include "config/scan/scanlist.h"
 
 #include "param/catalogue/preferenceleaves.h"
 #include "param/enums/interfacepalette.h"
+#include "param/values/boolvalueleaf.h"
 
 #include "common/screenshots.h"
 
@@ -90,6 +94,69 @@ TEST_F(SceneViewOverlaysTest, thePartOverlayDrawsTheWallsAtThePartsThickness)
     EXPECT_FALSE(item<SkipLineItem>()->isVisible());
     shown = viewportGrab();
     EXPECT_EQ(pixelsInRows(shown, wall, kOverlayColour), 0);
+}
+
+TEST_F(SceneViewOverlaysTest, withTheScansFlagTheOverlayDrawsTheSkipLinesAcrossTheBeams)
+{
+    double start = 0.0;
+    double range = 0.0;
+    {
+        hmi::param::ParamLocker locker;
+        const SourceScan source(*file->configRoot()->scans()->typedChild(scanKey));
+        start = source.startValue();
+        range = source.rangeValue();
+    }
+    // Three skips of every beam of the fan lie within the range.
+    const double thickness = range / 3.5;
+    ASSERT_LT(start, thickness);
+    {
+        hmi::param::ParamLocker locker;
+        ASSERT_TRUE(file->configRoot()->part()->thickness()->setValue(thickness));
+        SourceScan(*file->configRoot()->scans()->typedChild(scanKey)).flagMember()->setValue(true);
+    }
+    makeView();
+    setOption(dataviewoptionkeys::partOverlay, true);
+    setOption(dataviewoptionkeys::nbSkips, 1);
+    auto *overlay = item<SkipLineItem>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->isVisible());
+    ASSERT_TRUE(overlay->drawsSkipLines());
+    // The beams leave the origin at their angles; in a plate skip k of
+    // every beam lies where it reaches the depth (k + 1) x thickness, so
+    // each skip line runs level from the first beam to the last.
+    const double tanFirst = std::tan(scenefan::kFanAngles[0] * scenefan::kDegree);
+    const double tanLast = std::tan(scenefan::kFanAngles[kBeams - 1] * scenefan::kDegree);
+    const QImage shown = viewportGrab();
+    Screenshots::keep(shown, Screenshots::currentTestName());
+    for (int k = 0; k < 3; ++k) {
+        const double depth = (k + 1) * thickness;
+        const QPoint first = view->graphicsView()->mapFromScene(QPointF(depth * tanFirst, depth));
+        const QPoint last = view->graphicsView()->mapFromScene(QPointF(depth * tanLast, depth));
+        const QRect across(QPoint(first.x() + 2, first.y() - 1), QPoint(last.x() - 2, last.y() + 1));
+        const QRect left(QPoint(0, first.y() - 1), QPoint(first.x() - 4, first.y() + 1));
+        const QRect right(QPoint(last.x() + 4, last.y() - 1), QPoint(shown.width() - 1, last.y() + 1));
+        const int outside = pixelsInRect(shown, left, kOverlayColour) + pixelsInRect(shown, right, kOverlayColour);
+        if (k < 2) {
+            EXPECT_GT(pixelsInRect(shown, across, kOverlayColour), across.width() / 4)
+                << "skip " << k << " across the fan, row " << first.y();
+            EXPECT_EQ(outside, 0) << "skip " << k << " ends at the first and the last beam";
+        } else {
+            EXPECT_EQ(pixelsInRows(shown, first.y(), kOverlayColour), 0) << "skip 2 is beyond nbSkips";
+        }
+    }
+
+    // Without the flag the part's surfaces run across the whole scene.
+    {
+        hmi::param::ParamLocker locker;
+        SourceScan(*file->configRoot()->scans()->typedChild(scanKey)).flagMember()->setValue(false);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(overlay->drawsSkipLines());
+    const QImage profile = viewportGrab();
+    const QPoint last = view->graphicsView()->mapFromScene(QPointF(thickness * tanLast, thickness));
+    const QRect beyond(QPoint(last.x() + 4, last.y() - 1), QPoint(profile.width() - 1, last.y() + 1));
+    EXPECT_GT(pixelsInRect(profile, beyond, kOverlayColour), 0) << "the surface line goes on beyond the fan";
 }
 
 TEST_F(SceneViewOverlaysTest, theCircularRulerLabelsTheBeamsBeyondTheirEnds)

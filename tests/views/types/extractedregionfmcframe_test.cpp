@@ -22,6 +22,7 @@
 #include "config/fmc/fmcreconstructionlibrary.h"
 #include "config/fmc/fmcscanparams.h"
 #include "config/layers/cursormeasurements.h"
+#include "config/layers/cursorreadings.h"
 #include "config/layers/twopointcursorproperties.h"
 #include "config/scan/esbtlawset.h"
 #include "config/scan/focallawsource.h"

@@ -24,6 +24,7 @@
 #include "config/processing/dataprocessingnode.h"
 #include "config/processing/gaincurveaxis.h"
 #include "config/processing/processingresult.h"
+#include "config/scan/kindtaggednode.h"
 #include "config/scantypes/scanmembergroup.h"
 
 #include "param/core/leaf.h"
