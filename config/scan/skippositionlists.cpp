@@ -7,7 +7,6 @@
 #include "config/scan/beamrecordtable.h"
 #include "config/scan/scanconfig.h"
 
-#include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
 #include "support/walllegpath.h"
@@ -63,8 +62,7 @@ bool SkipPositionLists::compute()
     const double thickness = part->thickness()->value();
     part->radius()->updateIfNeeded();
     const double radius = part->radius()->value();
-    const double axisEnd =
-        m_scan->startPath()->value() + static_cast<hmi::param::Leaf *>(m_scan->rangePath())->variantValue().toDouble();
+    const double axisEnd = m_scan->startPath()->value() + m_scan->rangePath()->variantValue().toDouble();
     for (int i = 0; i < beams.size(); ++i)
         m_lists[i] = skipsOfLeg(wallLegPath(curved, thickness, radius, beams.at(i).angle), axisEnd);
     return true;
