@@ -2,6 +2,8 @@
 
 #include "document/frames/sampleblock.h"
 
+#include <algorithm>
+
 namespace {
 
 // Magnitudes above this count as saturated: the peak search stops there.
@@ -22,12 +24,25 @@ bool takeStronger(SamplePeak &peak, qint16 &best, qint16 sample, qint32 position
 
 } // namespace
 
+FrameSampleList::FrameSampleList(const QVector<QPair<qint32, qint32>> &positions)
+    : m_positions(positions)
+{
+    for (const auto &entry : m_positions)
+        m_largest = std::max(m_largest, quint32(entry.first));
+}
+
 SamplePeak FrameSampleList::peak(const SampleBlock &block) const
 {
     SamplePeak result;
     qint16 best = 0;
     const quint32 count = block.count();
     const qint16 *samples = block.samples();
+    if (m_largest < count) {
+        for (const auto &entry : m_positions)
+            if (takeStronger(result, best, samples[quint32(entry.first)], entry.first))
+                break;
+        return result;
+    }
     for (const auto &entry : m_positions) {
         const quint32 position = quint32(entry.first);
         if (position >= count)

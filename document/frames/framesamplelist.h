@@ -14,10 +14,7 @@ class FrameSampleList
 {
 public:
     FrameSampleList() = default;
-    explicit FrameSampleList(const QVector<QPair<qint32, qint32>> &positions)
-        : m_positions(positions)
-    {
-    }
+    explicit FrameSampleList(const QVector<QPair<qint32, qint32>> &positions);
     virtual ~FrameSampleList() = default;
 
     const QVector<QPair<qint32, qint32>> &positions() const { return m_positions; }
@@ -34,4 +31,8 @@ public:
 
 private:
     QVector<QPair<qint32, qint32>> m_positions;
+    // The largest position, read unsigned (a negative one lies beyond every
+    // block); 0 for no position. A block that holds it holds every
+    // position, and is searched without a test per position.
+    quint32 m_largest = 0;
 };

@@ -8,7 +8,7 @@
 
 namespace groupimagestage {
 
-inline quint64 samplesOf(const GroupHeader &group)
+quint64 samplesOf(const GroupHeader &group)
 {
     return quint64(group.beamCount()) * group.samplesPerBeam();
 }

@@ -138,6 +138,24 @@ TEST(FrameSampleList, thePeakIsTheFirstStrongestSampleAndStopsAtASaturatedOne)
     EXPECT_EQ(outside.value, 0);
     EXPECT_EQ(outside.index, 0);
     EXPECT_EQ(FrameSampleList({{0, 0}}).peak(SampleBlock()).index, 0);
+    // A list within the block up to its last sample is read whole; one that
+    // reaches one past it skips that position alone.
+    const struct
+    {
+        QVector<QPair<qint32, qint32>> positions;
+        qint16 value;
+        qint32 index;
+    } cases[] = {
+        {{{6, 0}, {2, 0}}, 40, 2},
+        {{{2, 0}, {7, 0}, {6, 0}}, 40, 2},
+        {{{7, 0}}, 0, 0},
+        {{{7, 0}, {6, 0}}, 5, 6},
+    };
+    for (const auto &c : cases) {
+        const SamplePeak peak = FrameSampleList(c.positions).peak(block);
+        EXPECT_EQ(peak.value, c.value) << c.positions.size();
+        EXPECT_EQ(peak.index, c.index) << c.positions.size();
+    }
 }
 
 TEST(FrameSampleList, peakWithOffsetsReadsShiftedPositionsInsideTheirBeam)
