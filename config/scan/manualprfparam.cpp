@@ -8,8 +8,6 @@
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
 
-#include <cmath>
-
 namespace {
 
 const QString kManualPrfTriggerName = QStringLiteral("manualPrfTrigger");
@@ -48,9 +46,5 @@ void ManualPrfParam::watchedParamChanged(hmi::param::Param *source)
     const double limit = m_prfLimit->variantValue().toDouble();
     auto *rangeRate = static_cast<hmi::param::Leaf *>(m_scan->element()->child(QStringLiteral("computedValueR")));
     const double rate = rangeRate->variantValue().toDouble();
-    // A limit that is not a number bounds nothing; a start that is not
-    // finite would reach the file.
-    const double start = rate < limit || std::isnan(limit) ? rate : limit;
-    if (std::isfinite(start))
-        setValue(start);
+    setValue(rate < limit ? rate : limit);
 }

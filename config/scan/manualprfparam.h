@@ -14,9 +14,8 @@ class Trigger;
 // turns to 1 it starts from the rate the scan could take itself: the
 // smaller of the instrument's limit (prfLimit) and the rate the range
 // allows (computedValueR), the limit when they are equal or not
-// comparable (a limit that is not a number bounds nothing); a start that is
-// not finite is not taken. A change of prfControl to
-// another value, or of the limit, only tells its observers.
+// comparable. A change of prfControl to another value, or of the limit,
+// only tells its observers.
 class ManualPrfParam : public PlainDoubleLeaf
 {
     HMI_PARAM_TYPE(ManualPrfParam, PlainDoubleLeaf)

@@ -5,6 +5,7 @@
 // infinite or undefined number.
 
 #include "config/configroot.h"
+#include "config/scan/deviceratelimitparam.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/prf.h"
 #include "config/scan/scanconfig.h"
@@ -200,25 +201,28 @@ TEST_F(PulseRateTest, inputsThatGiveNoRateKeepTheLastRateAndSayWhy)
     }
 }
 
-TEST_F(PulseRateTest, anInstrumentLimitThatIsNoNumberGivesNoRate)
+TEST_F(PulseRateTest, anInstrumentLimitThatIsNoPositiveNumberIsNotTaken)
 {
-    ParamLocker locker;
-    ASSERT_TRUE(m_profiles.write(QStringLiteral("broken"), "rateLimitMultiElement=nan\n"));
-    auto *configuration = new ConfigRoot(m_file, QStringLiteral("broken"), QStringLiteral("broken"));
-    auto *element = dynamic_cast<KindTaggedNode *>(configuration->scans()->append(BeamScan::typeName()));
-    ASSERT_NE(element, nullptr);
-    ScanConfig *scan = element->scanParameters();
-    ASSERT_TRUE(std::isnan(number(scan, "prfLimit")));
-    const double rangeRate = number(scan, "computedValueR");
-    ASSERT_TRUE(std::isfinite(rangeRate));
-    EXPECT_TRUE(std::isfinite(number(scan, "prf"))) << "nothing stored";
-    QString reason;
-    EXPECT_FALSE(valid(scan, "prf", reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("prfLimit"))) << reason.toStdString();
-    // The user's rate starts from the range's rate: the limit bounds nothing.
-    member(scan, "prfControl")->setValueFromVariant(1);
-    EXPECT_DOUBLE_EQ(number(scan, "manualPrf"), rangeRate);
-    EXPECT_DOUBLE_EQ(number(scan, "prf"), rangeRate);
+    for (const char *limit : {"nan", "inf", "0", "-400"}) {
+        SCOPED_TRACE(limit);
+        ParamLocker locker;
+        const QString id = QStringLiteral("broken%1").arg(QString::fromLatin1(limit));
+        ASSERT_TRUE(m_profiles.write(id, QByteArray("rateLimitMultiElement=") + limit + "\n"));
+        auto *configuration = new ConfigRoot(m_file, id, id);
+        auto *element = dynamic_cast<KindTaggedNode *>(configuration->scans()->append(BeamScan::typeName()));
+        ASSERT_NE(element, nullptr);
+        ScanConfig *scan = element->scanParameters();
+        EXPECT_DOUBLE_EQ(number(scan, "prfLimit"), DeviceRateLimitParam::kDefaultRateLimit);
+        QString reason;
+        EXPECT_FALSE(valid(scan, "prfLimit", reason));
+        EXPECT_TRUE(reason.contains(QStringLiteral("rateLimitMultiElement"))) << reason.toStdString();
+        // Nothing that is not a number reaches the rates that follow.
+        const double rangeRate = number(scan, "computedValueR");
+        EXPECT_DOUBLE_EQ(number(scan, "prf"), std::min(rangeRate, DeviceRateLimitParam::kDefaultRateLimit));
+        member(scan, "prfControl")->setValueFromVariant(1);
+        EXPECT_DOUBLE_EQ(number(scan, "manualPrf"), std::min(rangeRate, DeviceRateLimitParam::kDefaultRateLimit));
+        EXPECT_TRUE(std::isfinite(scan->effectiveRateLimit()));
+    }
 }
 
 } // namespace
