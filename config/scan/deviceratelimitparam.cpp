@@ -6,10 +6,22 @@
 
 #include "param/core/paramlocker.h"
 
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+const char kRateLimitContext[] = "Parameter::DeviceRateLimitParam";
+const char kNoRateLimit[] = "No pulse rate limit: the instrument's %1 is %2, not a positive number.";
+
+} // namespace
+
 DeviceRateLimitParam::DeviceRateLimitParam(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
-    : ComputedDoubleLeafEcho(parent, name)
-    , m_scan(scan)
+    : CheckedScanValue(parent, name, scan)
 {
+    // What a limit the instrument spoils falls back to.
+    setComputedValue(kDefaultRateLimit);
     if (hmi::param::Param *properties = scan->deviceProperties())
         addDependency(properties);
     // The kind chooses which of the instrument's limits applies.
@@ -21,9 +33,12 @@ DeviceRateLimitParam::~DeviceRateLimitParam() = default;
 bool DeviceRateLimitParam::recompute()
 {
     hmi::param::ParamLocker locker;
-    const ScanDeviceProperties properties(m_scan->element());
-    setComputedValue(m_scan->isPlainOrTofdScan()
-                         ? properties.doubleValue(QStringLiteral("rateLimitSingleElement"), kDefaultRateLimit)
-                         : properties.doubleValue(QStringLiteral("rateLimitMultiElement"), kDefaultRateLimit));
-    return true;
+    const ScanDeviceProperties properties(scan()->element());
+    const QString key = scan()->isPlainOrTofdScan() ? QStringLiteral("rateLimitSingleElement")
+                                                    : QStringLiteral("rateLimitMultiElement");
+    const double limit = properties.doubleValue(key, kDefaultRateLimit);
+    const QString reason = QCoreApplication::translate(kRateLimitContext, kNoRateLimit).arg(key).arg(limit);
+    if (!(limit > 0.0))
+        return refuse(reason);
+    return storeFinite(limit, reason);
 }

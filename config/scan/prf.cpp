@@ -3,10 +3,13 @@
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
+#include "config/scan/scanvelocityrate.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/enums/scankind.h"
+
+#include <QCoreApplication>
 
 namespace Parameter {
 
@@ -15,6 +18,16 @@ namespace {
 // prfControl's values: the rate is computed, or the user's.
 constexpr int kComputedRate = 0;
 constexpr int kUserRate = 1;
+
+const char kPrfContext[] = "Parameter::Prf";
+const char kUserRateNotFinite[] = "No pulse rate: the user's rate (manualPrf) is not a finite number.";
+const char kRateLimitNotFinite[] = "No pulse rate: the scan's effective rate limit is not a finite number.";
+const char kLimitNotFinite[] = "No pulse rate: the instrument's rate limit (prfLimit) is not a finite number.";
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(kPrfContext, text);
+}
 
 } // namespace
 
@@ -28,19 +41,20 @@ hmi::param::Leaf *Prf::scanMember(const char *name) const
 bool Prf::recompute()
 {
     hmi::param::ParamLocker locker;
-    if (scanMember("prfControl")->integerValue() != kComputedRate) {
-        setComputedValue(scanMember("manualPrf")->variantValue().toDouble());
-        return true;
-    }
-    if (scan()->scanKind()->currentKind() == FmcScanKind) {
-        setComputedValue(scan()->effectiveRateLimit());
-        return true;
-    }
+    if (scanMember("prfControl")->integerValue() != kComputedRate)
+        return storeFinite(scanMember("manualPrf")->variantValue().toDouble(), translated(kUserRateNotFinite));
+    if (scan()->scanKind()->currentKind() == FmcScanKind)
+        return storeFinite(scan()->effectiveRateLimit(), translated(kRateLimitNotFinite));
     const double limit = scanMember("prfLimit")->variantValue().toDouble();
-    const double rangeRate = scanMember("computedValueR")->variantValue().toDouble();
+    hmi::param::Leaf *rangeRateLeaf = scanMember("computedValueR");
+    const double rangeRate = rangeRateLeaf->variantValue().toDouble();
+    // Read after the value, which computes it.
+    if (auto *checked = dynamic_cast<ScanVelocityRate *>(rangeRateLeaf)) {
+        if (!checked->failureText().isNull())
+            return refuse(checked->failureText());
+    }
     // Equal, or not comparable (a range without a rate), gives the limit.
-    setComputedValue(rangeRate < limit ? rangeRate : limit);
-    return true;
+    return storeFinite(rangeRate < limit ? rangeRate : limit, translated(kLimitNotFinite));
 }
 
 double Prf::maximum() const
@@ -52,7 +66,7 @@ double Prf::maximum() const
 bool Prf::isActive() const
 {
     hmi::param::ParamLocker locker;
-    return scanMember("prfControl")->integerValue() != kUserRate && ScanFormulaMember::isActive();
+    return scanMember("prfControl")->integerValue() != kUserRate && CheckedScanValue::isActive();
 }
 
 QString Prf::displayName() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/scan/scanformulamember.h"    // base template
+#include "config/scan/checkedscanvalue.h"     // base template
 #include "param/catalogue/catalogueparents.h" // ComputedDoubleLeafEcho
 
 namespace Parameter {
@@ -10,15 +10,17 @@ namespace Parameter {
 // effective rate limit, for any other the smaller of the instrument's rate
 // limit (prfLimit) and the rate its range allows (computedValueR). It
 // presents itself with the texts of the user's rate, and is inactive while
-// prfControl is 1.
-class Prf : public ScanFormulaMember<ComputedDoubleLeafEcho>
+// prfControl is 1. A rate that is not finite, or a range rate that could
+// not be computed, is not taken: the rate keeps its last value and reads as
+// invalid, saying why.
+class Prf : public CheckedScanValue<ComputedDoubleLeafEcho>
 {
-    HMI_PARAM_TYPE(Prf, ScanFormulaMember<ComputedDoubleLeafEcho>)
+    HMI_PARAM_TYPE(Prf, CheckedScanValue<ComputedDoubleLeafEcho>)
 
 public:
     static constexpr double kMinimumRate = 1.0;
 
-    using ScanFormulaMember::ScanFormulaMember;
+    using CheckedScanValue::CheckedScanValue;
     ~Prf() override;
 
     QString elementTypeName() const override { return typeName(); }

@@ -58,6 +58,7 @@
 #include "config/scan/scansoundvelocity.h"
 #include "config/scan/scanstoppath.h"
 #include "config/scan/scanusertypeparam.h"
+#include "config/scan/scanvelocityrate.h"
 #include "config/scan/scanwavemodeparam.h"
 #include "config/scan/segmentfieldextremeleaves.h"
 #include "config/scan/sequencenumberparam.h"

@@ -278,19 +278,6 @@ bool ScanComputedDoubleParamT::recompute()
     return true;
 }
 
-ScanVelocityRate::~ScanVelocityRate() = default;
-
-bool ScanVelocityRate::recompute()
-{
-    hmi::param::ParamLocker locker;
-    const double roundTrip = 2.0 * number(*scan(), "stopPath") / number(*scan(), "soundVelocity");
-    const double r = scanunits::kMicrosecondsPerSecond / roundTrip;
-    // Halves away from zero, at the leaf's decimals.
-    const double step = std::pow(10.0, -decimals());
-    setComputedValue(std::copysign(std::floor(std::abs(r) / step + 0.5) * step, r));
-    return true;
-}
-
 ScanGainAboveReference::~ScanGainAboveReference() = default;
 
 bool ScanGainAboveReference::recompute()

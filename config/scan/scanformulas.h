@@ -56,9 +56,6 @@ QUILLON_SCAN_FORMULA(ScanComputedDoubleParamL, ComputedDoubleLeafTheta)
 // repetitionPeriod: one pulse period per beam and per repetition; 0 while
 // the pulse rate is not above 0.
 QUILLON_SCAN_FORMULA(ScanComputedDoubleParamT, ComputedDoubleLeafCharlie)
-// computedValueR: the highest pulse rate at which the echo from stopPath
-// comes back within one period, rounded to the leaf's decimals.
-QUILLON_SCAN_FORMULA(ScanVelocityRate, ComputedDoubleLeafEcho)
 // computedValueD: the gain above gainRef.
 QUILLON_SCAN_FORMULA(ScanGainAboveReference, hmi::param::ComputedLeaf<double>)
 // computedTextA: the gain above the reference, the reference, and a marker

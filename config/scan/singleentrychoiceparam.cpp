@@ -7,6 +7,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/core/xmlsnapshot.h"
 #include "param/enums/samplingratechoice.h"
 
 #include "support/fuzzycompare.h"
@@ -71,11 +72,16 @@ bool SingleEntryChoiceParam::accept(const SixWayChoiceA &value) const
     if (!EnumLeaf::accept(value) || n < 0 || n >= valueCount)
         return false;
     const ScanDeviceProperties properties(m_scan->element());
-    const int mask = properties.intValue(QStringLiteral("acquisitionFrequencies"), kSingleEntryFallbackValues);
+    // The channel block of the scan's kind of channels first, then what the
+    // instrument says for all its channels.
+    const int common = properties.intValue(QStringLiteral("acquisitionFrequencies"), kSingleEntryFallbackValues);
+    const int mask = properties.intValue(m_scan->isExtended() ? QStringLiteral("acquisitionFrequenciesMultiElement")
+                                                              : QStringLiteral("acquisitionFrequenciesSingleElement"),
+                                         common);
     return (mask >> n) & 1;
 }
 
-int SingleEntryChoiceParam::singleEntryValue() const
+QList<int> SingleEntryChoiceParam::offeredValues() const
 {
     hmi::param::ParamLocker locker;
     QList<int> offered;
@@ -83,6 +89,30 @@ int SingleEntryChoiceParam::singleEntryValue() const
         if (accept(SixWayChoiceA(n)))
             offered.append(n);
     }
+    return offered;
+}
+
+bool SingleEntryChoiceParam::isEditable() const
+{
+    hmi::param::ParamLocker locker;
+    // The validity test is not const; asking it changes nothing.
+    if (const_cast<SingleEntryChoiceParam *>(this)->isValid() && offeredValues().size() <= 1)
+        return false;
+    return isEnabled(nullptr) && !isLockedByOtherTransaction();
+}
+
+QDomElement SingleEntryChoiceParam::writeXml(hmi::param::XmlSnapshot &snapshot)
+{
+    if (snapshot.mode() != hmi::param::XmlObservation)
+        return EnumLeaf::writeXml(snapshot);
+    hmi::param::ParamLocker locker;
+    return writeXmlElement(snapshot);
+}
+
+int SingleEntryChoiceParam::singleEntryValue() const
+{
+    hmi::param::ParamLocker locker;
+    const QList<int> offered = offeredValues();
     if (offered.isEmpty())
         return 0;
     if (offered.size() == 1)

@@ -5,12 +5,17 @@
 class ScanConfig;
 
 // The scan's choice of acquisition frequency among six. The instrument
-// offers a subset of them (the device property "acquisitionFrequencies", a
-// mask of the six values, bit n for value n; without it all but value 4). A
+// offers a subset of them: a mask of the six values, bit n for value n, the
+// device property "acquisitionFrequenciesMultiElement" for an extended scan
+// and "acquisitionFrequenciesSingleElement" for another, else
+// "acquisitionFrequencies" for both; without any, all but value 4. A
 // new scan takes the only offered value, or with several the first offered
 // one from a start that the transmitting probe's pulse width chooses: short
 // pulses want the fastest sampling. A scan built before its transmitter
-// resolves takes it then.
+// resolves takes it then. With one value offered or none, a valid choice
+// is not the user's to edit. Its value is not copied with the
+// observation-mode XML that a change of the scan's kind goes through: the
+// scan of the new kind chooses again.
 class SingleEntryChoiceParam : public hmi::param::EnumLeaf<SixWayChoiceA>
 {
     HMI_PARAM_TYPE(SingleEntryChoiceParam, hmi::param::EnumLeaf<SixWayChoiceA>)
@@ -29,9 +34,13 @@ public:
     bool accept(const SixWayChoiceA &value) const override;
     void watchedParamChanged(hmi::param::Param *source) override;
     void commit() override;
+    bool isEditable() const override;
+    QDomElement writeXml(hmi::param::XmlSnapshot &snapshot) override;
 
     // The value the rule above gives; 0 when nothing is offered.
     int singleEntryValue() const;
+    // The values the instrument offers, in ascending order.
+    QList<int> offeredValues() const;
 
 private:
     void applyInitialValue();

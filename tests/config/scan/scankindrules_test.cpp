@@ -25,6 +25,7 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/core/xmlsnapshot.h"
 #include "param/enums/enumvaluename.h"
 #include "param/enums/propagationmode.h"
 #include "param/values/enumtypedleaf.h"
@@ -445,6 +446,80 @@ TEST_F(ScanKindRulesTest, anInstrumentThatNamesNoFrequenciesOffersAllButTheFifth
                 accepted.append(value);
         }
         EXPECT_EQ(accepted, c.accepted);
+    }
+}
+
+TEST_F(ScanKindRulesTest, theFrequenciesComeFromTheChannelsOfTheScansKind)
+{
+    // An extended scan drives multi-element channels, a plain scan a
+    // single-element one; each block's set stands before the common one.
+    const struct
+    {
+        const char *properties;
+        QList<int> extended;
+        QList<int> plain;
+    } cases[] = {
+        {"acquisitionFrequenciesMultiElement=8\nacquisitionFrequenciesSingleElement=3\n", {3}, {0, 1}},
+        {"acquisitionFrequencies=6\nacquisitionFrequenciesSingleElement=32\n", {1, 2}, {5}},
+        {"acquisitionFrequencies=6\nacquisitionFrequenciesMultiElement=48\n", {4, 5}, {1, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.properties);
+        ConfigRoot *configuration = this->configuration(c.properties);
+        ScanConfig *extended = scanOf<BeamScan>(configuration);
+        ScanConfig *plain = scanOf<SettingsGroupBeta>(configuration);
+        ASSERT_NE(extended, nullptr);
+        ASSERT_NE(plain, nullptr);
+        ParamLocker locker;
+        ASSERT_TRUE(extended->isExtended());
+        ASSERT_FALSE(plain->isExtended());
+        EXPECT_EQ(static_cast<SingleEntryChoiceParam *>(member(extended, "acquisitionFreqSelect"))->offeredValues(),
+                  c.extended);
+        EXPECT_EQ(static_cast<SingleEntryChoiceParam *>(member(plain, "acquisitionFreqSelect"))->offeredValues(),
+                  c.plain);
+    }
+}
+
+TEST_F(ScanKindRulesTest, aFrequencyWithoutAlternativeIsNotEdited)
+{
+    const struct
+    {
+        const char *properties;
+        bool valid;
+        bool editable;
+    } cases[] = {
+        {"acquisitionFrequencies=8\n", true, false}, // one value: nothing to choose
+        {"acquisitionFrequencies=0\n", false, true}, // none, and 0 is not offered: the user must mend it
+        {"acquisitionFrequencies=40\n", true, true}, // two values
+        {"", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.properties);
+        ScanConfig *scan = scanOf<BeamScan>(configuration(c.properties));
+        ASSERT_NE(scan, nullptr);
+        ParamLocker locker;
+        Leaf *frequency = member(scan, "acquisitionFreqSelect");
+        EXPECT_EQ(frequency->isValid(), c.valid);
+        EXPECT_TRUE(frequency->isEnabled(nullptr));
+        EXPECT_EQ(frequency->isEditable(), c.editable);
+    }
+}
+
+TEST_F(ScanKindRulesTest, theObservationFormOfTheFrequencyCarriesNoValue)
+{
+    ScanConfig *scan = scanOf<BeamScan>(configuration("acquisitionFrequencies=40\n"));
+    ASSERT_NE(scan, nullptr);
+    ParamLocker locker;
+    Leaf *frequency = member(scan, "acquisitionFreqSelect");
+    ASSERT_TRUE(set(scan, "acquisitionFreqSelect", 5));
+    frequency->commit();
+    for (const hmi::param::XmlMode mode :
+         {hmi::param::XmlNormal, hmi::param::XmlIdentity, hmi::param::XmlObservation, hmi::param::XmlDebug}) {
+        SCOPED_TRACE(int(mode));
+        hmi::param::XmlSnapshot snapshot(frequency, mode);
+        const QDomElement element = snapshot.documentElement();
+        EXPECT_EQ(element.tagName(), QStringLiteral("acquisitionFreqSelect"));
+        EXPECT_EQ(element.hasAttribute(QStringLiteral("value")), mode != hmi::param::XmlObservation);
     }
 }
 
