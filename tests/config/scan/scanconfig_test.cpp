@@ -131,7 +131,11 @@ const char *const kMemberOrder[] = {"scanListWatch",
                                     "valueSettingD",
                                     "iftGateStart",
                                     "iftGateRange",
-                                    "iftGateThreshold"};
+                                    "iftGateThreshold",
+                                    "recordEndTime",
+                                    "recordCountTime",
+                                    "recordQuadrilaterals",
+                                    "recordSamplePoints"};
 
 const char *const kDeletedFirst[] = {"computedNodeC",
                                      "convertDacToTcg",
