@@ -62,11 +62,13 @@ bool LawRecordTime::recompute()
     hmi::param::ParamLocker locker;
     auto *table = dynamic_cast<RecordVectorLeaf *>(scan()->element()->child(QStringLiteral("lawRecordTable")));
     auto *rate = dynamic_cast<hmi::param::Leaf *>(scan()->element()->child(QStringLiteral("samplingRate")));
-    if (!table || !rate)
-        return refuse(timeText("The scan holds no law records to read."));
+    if (!rate)
+        return refuse(timeText("The scan has no sampling rate."));
+    // A full-matrix-capture scan keeps element records there: no law.
     double latest = 0.0;
-    for (const LawRecord &record : table->lawRecords())
-        latest = std::max(latest, reach(record));
+    if (table)
+        for (const LawRecord &record : table->lawRecords())
+            latest = std::max(latest, reach(record));
     double time = 0.0;
     QString reason;
     if (!quantised(latest, rate->variantValue().toDouble(), time, reason))

@@ -7,9 +7,9 @@
 // The times, in microseconds, up to which the laws of a scan's beams reach,
 // on the sample clock: the latest time of the law records (lawRecordTable)
 // in nanoseconds, rounded to the nearest sample of the scan's samplingRate.
-// An empty table reaches 0. The time cannot be computed while the sampling
-// rate is not above 0 or the sample count does not fit 32 bits; the law
-// table of another class than the scan's own records cannot be read.
+// An empty table, and the element records that a full-matrix-capture scan
+// keeps in its place, reach 0. The time cannot be computed while the
+// sampling rate is not above 0 or the sample count does not fit 32 bits.
 class LawRecordTime : public CheckedScanValue<ComputedDoubleLeafCharlie>
 {
     HMI_PARAM_TYPE(LawRecordTime, CheckedScanValue<ComputedDoubleLeafCharlie>)

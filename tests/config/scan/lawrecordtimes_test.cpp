@@ -124,6 +124,18 @@ TEST_F(LawRecordTimesTest, aReachBeyondThirtyTwoBitsOfSamplesIsNotStoredAndReads
     EXPECT_DOUBLE_EQ(countTime->variantValue().toDouble(), onClock(20.0, rate));
 }
 
+TEST_F(LawRecordTimesTest, aFullMatrixCaptureScanKeepsNoLawsAndReachesNoTime)
+{
+    ScanConfig *fmc = appendScan<FmcScan>()->scanParameters();
+    ParamLocker locker;
+    for (const char *name : {"recordEndTime", "recordCountTime"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(member(fmc, name)->variantValue().toDouble(), 0.0);
+        QString message = QStringLiteral("");
+        EXPECT_TRUE(member(fmc, name)->isValid(&message)) << message.toStdString();
+    }
+}
+
 TEST(LawRecordTimeQuantisation, ratesAndReachesThatGiveNoCountAreRefusedWithTheirReason)
 {
     const double infinity = std::numeric_limits<double>::infinity();
