@@ -6,12 +6,21 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 
+#include <QCoreApplication>
+
+#include <cmath>
+
 namespace {
 
 // Lengths in millimetres and velocities in millimetres per microsecond give
 // times in microseconds; rates are in hertz.
 constexpr double kInspectionBoundMicrosecondsPerSecond = 1.0e6;
 constexpr double kInspectionBoundRoundTrip = 2.0;
+
+QString inspectionBoundText(const char *text)
+{
+    return QCoreApplication::translate("Parameter::InspectionBoundScanValue", text);
+}
 
 double inspectionBoundNumber(const hmi::param::Leaf *leaf)
 {
@@ -23,8 +32,7 @@ double inspectionBoundNumber(const hmi::param::Leaf *leaf)
 InspectionBoundScanValue::InspectionBoundScanValue(hmi::param::Param *parent, const QString &name, ScanConfig *scan,
                                                    hmi::param::Param *rangePath, hmi::param::Param *soundVelocity,
                                                    hmi::param::Param *pulseRate)
-    : ComputedLeaf(parent, name)
-    , m_scan(scan)
+    : CheckedScanValue(parent, name, scan)
     , m_rangePath(static_cast<hmi::param::Leaf *>(rangePath))
     , m_soundVelocity(static_cast<hmi::param::Leaf *>(soundVelocity))
     , m_pulseRate(static_cast<hmi::param::Leaf *>(pulseRate))
@@ -42,7 +50,7 @@ InspectionBoundScanValue::~InspectionBoundScanValue() = default;
 double InspectionBoundScanValue::maximum() const
 {
     hmi::param::ParamLocker locker;
-    const ScanDeviceProperties properties(m_scan->element());
+    const ScanDeviceProperties properties(scan()->element());
     return properties.doubleValue(QStringLiteral("listeningShareLimit"), kWholePeriod);
 }
 
@@ -50,10 +58,10 @@ bool InspectionBoundScanValue::recompute()
 {
     hmi::param::ParamLocker locker;
     const double velocity = inspectionBoundNumber(m_soundVelocity);
-    if (!(velocity > 0.0))
-        return false;
+    if (!(velocity > 0.0) || !std::isfinite(velocity))
+        return refuse(inspectionBoundText("The sound velocity of the scan is not a number above 0."));
     const double listening = kInspectionBoundRoundTrip * inspectionBoundNumber(m_rangePath) / velocity;
-    setComputedValue(listening * inspectionBoundNumber(m_pulseRate) / kInspectionBoundMicrosecondsPerSecond
-                     * kWholePeriod);
-    return true;
+    return storeFinite(listening * inspectionBoundNumber(m_pulseRate) / kInspectionBoundMicrosecondsPerSecond
+                           * kWholePeriod,
+                       inspectionBoundText("The range or the pulse repetition rate of the scan is not finite."));
 }

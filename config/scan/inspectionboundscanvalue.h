@@ -1,6 +1,7 @@
 #pragma once
 
-#include "param/values/computedleaf.h" // base template
+#include "config/scan/checkedscanvalue.h" // base template
+#include "param/values/computedleaf.h"
 #include "param/values/realvalueleaves.h"
 
 class ScanConfig;
@@ -10,10 +11,11 @@ class ScanConfig;
 // velocity, repeated at its pulse rate. Its maximum is the share the
 // instrument allows (all of the period unless its properties say less);
 // the rate limit of a full-matrix-capture scan is the rate at which the
-// listening fills that share.
-class InspectionBoundScanValue : public hmi::param::ComputedLeaf<double>
+// listening fills that share. A share that cannot be computed (no velocity
+// above 0, an input that is not finite) is not stored and reads invalid.
+class InspectionBoundScanValue : public CheckedScanValue<hmi::param::ComputedLeaf<double>>
 {
-    HMI_PARAM_TYPE(InspectionBoundScanValue, hmi::param::ComputedLeaf<double>)
+    HMI_PARAM_TYPE(InspectionBoundScanValue, CheckedScanValue<hmi::param::ComputedLeaf<double>>)
 
 public:
     static constexpr double kWholePeriod = 100.0;
@@ -27,13 +29,13 @@ public:
 
     QString elementTypeName() const override { return typeName(); }
     double maximum() const override;
+    // No share is below nothing.
+    double minimum() const override { return 0.0; }
 
 protected:
-    // False while the velocity is not above 0.
     bool recompute() override;
 
 private:
-    ScanConfig *m_scan;
     hmi::param::Leaf *m_rangePath;
     hmi::param::Leaf *m_soundVelocity;
     hmi::param::Leaf *m_pulseRate;

@@ -32,6 +32,7 @@
 #include "config/scan/inspectionboundscanvalue.h"
 #include "config/scan/kindtaggednode.h"
 #include "config/scan/lastelementparam.h"
+#include "config/scan/lawrecordtimes.h"
 #include "config/scan/manualprfparam.h"
 #include "config/scan/modetwoflagparam.h"
 #include "config/scan/originrestrictedflagparam.h"
@@ -41,6 +42,8 @@
 #include "config/scan/probepairrecord.h"
 #include "config/scan/probeparamref.h"
 #include "config/scan/probepathflagparam.h"
+#include "config/scan/profilequadrilaterals.h"
+#include "config/scan/profilesamplepoints.h"
 #include "config/scan/receiverfirstelementparam.h"
 #include "config/scan/recordtablederivedlist.h"
 #include "config/scan/recordvectorleaf.h"
@@ -510,6 +513,13 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     m_iftGateRange = add<InterfaceGateTime>("iftGateRange", iftGateRangeDefault);
     m_iftGateThreshold = add<InterfaceGateLevel>("iftGateThreshold", iftGateThresholdDefault);
     add<SkipPositionLists>("skipPositions", this);
+    // How far the laws reach in time, on the sample clock.
+    add<LawRecordEndTime>("recordEndTime", this);
+    add<LawRecordCountTime>("recordCountTime", this);
+    // The area of the part each beam covers.
+    add<ProfileQuadrilaterals>("recordQuadrilaterals", this, beamGeometryTable);
+    // Where each beam's stored samples lie.
+    add<ProfileSamplePoints>("recordSamplePoints", beamGeometryTable, computedIntH);
 
     // The rule of the law records reads the imported sequence too.
     if (auto *records = dynamic_cast<hmi::param::ComputedParam *>(lawRecordTable))

@@ -16,6 +16,7 @@
 #include "param/core/paramlocker.h"
 #include "param/units/namedvaluelist.h"
 #include "param/values/enumtypedleaf.h"
+#include "param/values/prevalidation.h"
 
 #include "common/configtreefixture.h"
 #include "common/loggederrors.h"
@@ -241,6 +242,41 @@ TEST_F(DeviceLimitsTest, theListeningShareIsBoundByTheInstrument)
     EXPECT_EQ(plain->listeningShare()->maximum(), InspectionBoundScanValue::kWholePeriod);
     EXPECT_EQ(bound->listeningShare()->maximum(), 40.0);
     EXPECT_EQ(static_cast<Leaf *>(bound->listeningShare()), member(bound, "computedNodeC"));
+}
+
+TEST_F(DeviceLimitsTest, theListeningShareIsTheRoundTripAtThePulseRateAndIsNotStoredWithoutAVelocity)
+{
+    ConfigRoot *configuration = configurationWith(QByteArray());
+    ScanConfig *scan = append<BeamScan>(configuration);
+    ParamLocker locker;
+    InspectionBoundScanValue *share = scan->listeningShare();
+    Leaf *velocity = member(configuration->part(), "longWaveVelocity");
+    const double rate = member(scan, "prf")->variantValue().toDouble();
+    ASSERT_GT(rate, 0.0);
+    const struct
+    {
+        double range;
+        double velocity;
+        bool computed;
+    } cases[] = {{50.0, 5.0, true}, {100.0, 5.0, true}, {100.0, 0.0, false}, {100.0, 2.5, true}};
+    double last = -1.0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.range << " " << c.velocity);
+        velocity->setValueFromVariant(c.velocity);
+        static_cast<Leaf *>(scan->rangePath())->setValueFromVariant(c.range);
+        QString message = QStringLiteral("");
+        if (c.computed) {
+            // Two trips of the range in microseconds, per period of the rate, in percent.
+            last = 2.0 * c.range / c.velocity * rate / 1.0e6 * 100.0;
+            EXPECT_DOUBLE_EQ(share->variantValue().toDouble(), last);
+            EXPECT_EQ(share->preValidate(&message), hmi::param::PreValidation::Valid);
+        } else {
+            EXPECT_DOUBLE_EQ(share->variantValue().toDouble(), last) << "the last share stays";
+            EXPECT_EQ(share->preValidate(&message), hmi::param::PreValidation::Invalid);
+            EXPECT_TRUE(message.contains(QStringLiteral("velocity"))) << message.toStdString();
+        }
+    }
+    EXPECT_EQ(share->minimum(), 0.0);
 }
 
 } // namespace

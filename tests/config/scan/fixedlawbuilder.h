@@ -2,6 +2,7 @@
 
 #include "config/scan/lawrecordbuilder.h"
 
+#include <functional>
 #include <stdexcept>
 
 // A law computation that gives one law record per beam, the record's value
@@ -40,6 +41,8 @@ public:
     int beamCount = -1;
     LawRecords imported;
     bool fails = false;
+    // Fills the record of beam i, when set.
+    std::function<void(int, LawRecord &)> shape;
 
 private:
     void build(Build kind, const BeamRecords &beams, const LawRecords &given, LawRecords &laws)
@@ -52,6 +55,8 @@ private:
         for (int i = 0; i < beams.size(); ++i) {
             LawRecord record;
             record.value = kind;
+            if (shape)
+                shape(i, record);
             laws.append(record);
         }
     }

@@ -132,7 +132,11 @@ const char *const kMemberOrder[] = {"scanListWatch",
                                     "iftGateStart",
                                     "iftGateRange",
                                     "iftGateThreshold",
-                                    "skipPositions"};
+                                    "skipPositions",
+                                    "recordEndTime",
+                                    "recordCountTime",
+                                    "recordQuadrilaterals",
+                                    "recordSamplePoints"};
 
 const char *const kDeletedFirst[] = {"computedNodeC",
                                      "convertDacToTcg",
