@@ -5,7 +5,9 @@
 #include "config/encoders/encodersleaves.h"
 #include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/encoderflagchoice.h"
+#include "config/inspection/probepulsewidthparam.h"
 #include "config/inspection/startindexparam.h"
+#include "config/probe/probeconfig.h"
 #include "config/probe/probelist.h"
 #include "config/productprofilenode.h"
 #include "config/registeredtypes.h"
@@ -198,6 +200,38 @@ TEST_F(InspectionPresetsTest, theElementLimitOfKindsOneAndSixIsFixed)
     ConfigRoot *config = makeRoot(QStringLiteral("P9"));
     ParamLocker locker;
     EXPECT_EQ(config->inspection()->maxActiveElementsKindOneSix()->value(), 128u);
+}
+
+// The longest pulse of a channel kind starts from 0: no probe of the kind,
+// or only negative widths, give 0.
+TEST_F(InspectionPresetsTest, theLongestPulseOfAKindIsZeroWithoutAPositiveWidth)
+{
+    ConfigRoot *config = makeRoot(QStringLiteral("P10"));
+    InspectionConfig *inspection = config->inspection();
+    Param *phased = nullptr;
+    {
+        ParamLocker locker;
+        while (config->probes()->count() > 0)
+            config->probes()->remove(config->probes()->childAt(0));
+        EXPECT_EQ(inspection->probePulseWidthPA()->value(), 0.0);
+        EXPECT_EQ(inspection->probePulseWidthMono()->value(), 0.0);
+        phased = config->probes()->append(ProbeConfig::typeName());
+    }
+    ASSERT_NE(phased, nullptr);
+    const struct
+    {
+        double width;
+        double longest;
+    } cases[] = {{-5.0, 0.0}, {40.0, 40.0}, {-0.5, 0.0}};
+    for (const auto &c : cases) {
+        ParamLocker locker;
+        auto *width = dynamic_cast<hmi::param::Leaf *>(phased->child(QStringLiteral("pulseWidth")));
+        ASSERT_NE(width, nullptr);
+        width->setVariant(c.width);
+        ASSERT_EQ(width->variantValue().toDouble(), c.width);
+        EXPECT_EQ(inspection->probePulseWidthPA()->value(), c.longest) << c.width;
+        EXPECT_EQ(inspection->probePulseWidthMono()->value(), 0.0) << "a probe of the other kind";
+    }
 }
 
 } // namespace
