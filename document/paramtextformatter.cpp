@@ -32,8 +32,6 @@
 namespace {
 
 const QChar kSeparator = QLatin1Char('_');
-// The pattern that stands for the file's own name, compared exactly.
-const QString kWholePatternKeyword = QStringLiteral("FILE");
 constexpr int kLeastIndexDigits = 4;
 
 struct Keyword
@@ -43,7 +41,8 @@ struct Keyword
     bool ofPart;
 };
 
-// In the order of the parts, whatever their order in the pattern.
+// In the order of the parts, whatever their order in the pattern; the data
+// file name offers the words as its choices.
 const Keyword kKeywords[] = {
     {"job", "jobCustomerName", false},    {"site", "site", false},
     {"operator", "operatorName", false},  {"component", "component", true},
@@ -139,7 +138,7 @@ QString ParamTextFormatter::format(const QString &folder)
 
 void ParamTextFormatter::appendKeywordParts(const QString &pattern)
 {
-    if (pattern == kWholePatternKeyword) {
+    if (pattern == DataFilenameParam::wholeFileNameKeyword()) {
         appendPart(QFileInfo(m_file->filePath()).completeBaseName());
         return;
     }

@@ -1,6 +1,18 @@
 // Product profile files, read as the current product's profile: the input is
-// the profile file of the folder that the profile functions read.
+// the profile file of the folder that the profile functions read. A
+// configuration of the product then reads the frame rates and the hardware
+// products that the profile gives it.
 #include "fuzzenvironment.h"
+
+#include "config/configroot.h"
+#include "config/inspection/encoderboundleaves.h"
+#include "config/inspection/hardwareprofileref.h"
+#include "config/inspection/inspectionconfig.h"
+#include "config/preferences.h"
+
+#include "param/core/paramlocker.h"
+#include "param/core/paramsys.h"
+#include "param/core/standardnames.h"
 
 #include "support/hexception.h"
 #include "support/productprofile.h"
@@ -30,5 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         knownProductIds();
     } catch (const HException &) {
     }
+    hmi::param::ParamLocker locker;
+    // The configuration shows lengths in the preferences' unit system.
+    static const bool preferences = [] {
+        createPreferences(hmi::param::ParamSys::rootNode(), hmi::param::StandardNames::prefs());
+        return true;
+    }();
+    (void)preferences;
+    auto *config = new ConfigRoot(hmi::param::ParamSys::rootNode(), QStringLiteral("config"), currentProductId());
+    MaxFrameRateParam *rate = config->inspection()->maxFrameRate();
+    rate->allowedValues(true);
+    rate->setValue(rate->adjusted(rate->defaultValue() + 1.0));
+    rate->isValid(nullptr);
+    config->inspection()->hardwareProfile()->productList();
+    delete config;
     return 0;
 }

@@ -10,6 +10,9 @@
 #include "param/values/owningfile.h"
 
 #include "support/fuzzycompare.h"
+#include "support/logging.h"
+
+#include <QStringList>
 
 IncrementTypeParam::IncrementTypeParam(hmi::param::Param *parent, const QString &name, EncodersConfig *encoders)
     : InspectionIncrementType(parent, name)
@@ -20,6 +23,14 @@ IncrementTypeParam::IncrementTypeParam(hmi::param::Param *parent, const QString 
 }
 
 IncrementTypeParam::~IncrementTypeParam() = default;
+
+bool IncrementTypeParam::accept(const unsigned &increment) const
+{
+    hmi::param::ParamLocker locker;
+    if (m_encoders->setupValue() == OmegaScanEncoderSetup && (increment == 0 || increment == 3))
+        return false;
+    return InspectionIncrementType::accept(increment);
+}
 
 void IncrementTypeParam::watchedParamChanged(hmi::param::Param *source)
 {
@@ -72,17 +83,29 @@ QVector<double> MaxFrameRateParam::offeredRates() const
     hmi::param::ParamLocker locker;
     const double fixed[] = {kFirstRate, kSecondRate, kThirdRate};
     QVector<double> rates;
+    QStringList unreadable;
     for (int i = 0; i < 3; ++i) {
         double rate = fixed[i];
         if (m_properties) {
+            const QString key = rateKey(mode(), i + 1);
+            const QVariant configured = m_properties->settings().value(key);
             bool ok = false;
-            const int configured = m_properties->settings().value(rateKey(mode(), i + 1)).toInt(&ok);
+            const int number = configured.toInt(&ok);
             if (ok)
-                rate = configured;
+                rate = number;
+            else if (configured.isValid())
+                unreadable << QStringLiteral("%1 (\"%2\", %3 is taken)").arg(key, configured.toString()).arg(rate);
         }
         rates << rate;
     }
     rates << kTopRate;
+    const quint64 stamp = m_properties ? m_properties->modificationStamp() : 0;
+    if (!unreadable.isEmpty() && stamp != m_warnedStamp) {
+        m_warnedStamp = stamp;
+        logWarning(QStringLiteral("Product profile %1: frame rates that are not a number: %2.")
+                       .arg(m_productId ? m_productId->variantValue().toString() : QString(),
+                            unreadable.join(QStringLiteral(", "))));
+    }
     return rates;
 }
 
@@ -100,6 +123,12 @@ bool MaxFrameRateParam::setValue(const double &rate)
     hmi::param::markOwningFileModified(this);
     // Adjusted once: the rate leaf would adjust the 0 of no offered rate again.
     return hmi::param::DoubleValueLeafDelta::setValue(adjustedRate);
+}
+
+bool MaxFrameRateParam::isEnabled(const hmi::param::Param *askingChild) const
+{
+    hmi::param::ParamLocker locker;
+    return !m_encoders->isEncoded() && InspectionMaxFrameRate::isEnabled(askingChild);
 }
 
 void MaxFrameRateParam::watchedParamChanged(hmi::param::Param *source)

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <limits>
+
 class AcquisitionDataFlag;
 class EncodersConfig;
 class ProductProfileNode;
@@ -11,7 +13,7 @@ class ProductProfileNode;
 // The members of the inspection settings that follow the encoder set-up.
 
 // The increment of the automatic file numbers: set-up 3 takes neither
-// increment 0 nor 3, which become 1.
+// increment 0 nor 3; a stored one becomes 1 when the set-up changes to 3.
 class IncrementTypeParam : public Parameter::InspectionIncrementType
 {
     HMI_PARAM_TYPE(IncrementTypeParam, Parameter::InspectionIncrementType)
@@ -20,6 +22,7 @@ public:
     IncrementTypeParam(hmi::param::Param *parent, const QString &name, EncodersConfig *encoders);
     ~IncrementTypeParam() override;
 
+    bool accept(const unsigned &increment) const override;
     void watchedParamChanged(hmi::param::Param *source) override;
 
 private:
@@ -31,6 +34,9 @@ private:
 // it gives none), or the top rate. It starts at the second, goes back to it
 // when the acquisition becomes time-based, and moves to the first rate not
 // below it when the mode changes. A stored change marks the file modified.
+// It is available for a time-based acquisition only, since an encoded one
+// takes its frames at the encoder's positions. A configured rate that is
+// not a number takes the fixed rate, with one warning per profile.
 class MaxFrameRateParam : public Parameter::InspectionMaxFrameRate
 {
     HMI_PARAM_TYPE(MaxFrameRateParam, Parameter::InspectionMaxFrameRate)
@@ -48,6 +54,7 @@ public:
     QVector<double> offeredRates() const override;
     double defaultValue() const override;
     bool setValue(const double &rate) override;
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     void watchedParamChanged(hmi::param::Param *source) override;
 
 private:
@@ -57,6 +64,8 @@ private:
     QPointer<ProductProfileNode> m_properties;
     QPointer<hmi::param::Param> m_configurationMode;
     QPointer<hmi::param::Param> m_productId;
+    // The profile's stamp when its rates were last found unreadable.
+    mutable quint64 m_warnedStamp = std::numeric_limits<quint64>::max();
 };
 
 // The frames of an encoded acquisition: the encoders' positions while the

@@ -92,9 +92,10 @@ bool EncoderFlagChoice::isActive() const
 
 QString EncoderFlagChoice::refusal() const
 {
-    if (m_encoders->isEncoded()) {
+    // A configuration without a scan has no scan to be the single one.
+    if (m_encoders->isEncoded() && m_scans && m_scans->count() > 0) {
         bool single = false;
-        if (m_scans && m_scans->count() == 1) {
+        if (m_scans->count() == 1) {
             auto *scan = dynamic_cast<KindTaggedNode *>(m_scans->childAt(0));
             const int kind = scan ? scan->scanKind() : -1;
             single = scan && encoderFlagMemberOf(scan, lineCountKey()) <= 1 && encoderFlagMemberOf(scan, modeKey()) == 1

@@ -18,8 +18,8 @@ class BoolValueLeaf;
 // The encoder flag of the scan axis offered as a choice: 1 while the flag
 // is set. Setting the choice sets the flag. The choice 1 is valid with an
 // encoded set-up only for a configuration of one conventional scan (kind 2
-// or 3) whose line count is at most 1 and whose mode is 1, and never with
-// two encoded axes.
+// or 3) whose line count is at most 1 and whose mode is 1 (a configuration
+// without a scan is not asked that), and never with two encoded axes.
 class EncoderFlagChoice : public hmi::param::ComputedLeaf<TwoWayChoiceA>
 {
     HMI_PARAM_TYPE(EncoderFlagChoice, hmi::param::ComputedLeaf<TwoWayChoiceA>)

@@ -51,6 +51,7 @@ HardwareProfileRef::HardwareProfileRef(hmi::param::Param *parent, const QString 
     : ParamRef(parent, name, hardwareProfileList(), false, false)
     , m_properties(properties)
     , m_acquisitionData(acquisitionData)
+    , m_products(properties, productListKey())
 {
     hmi::param::ParamLocker locker;
     if (properties)
@@ -68,19 +69,7 @@ QString HardwareProfileRef::emptySelectionText()
 
 QStringList HardwareProfileRef::productList() const
 {
-    hmi::param::ParamLocker locker;
-    if (!m_properties)
-        return QStringList();
-    if (m_productsStamp == 0 || m_properties->modificationStamp() >= m_productsStamp) {
-        const QVariant products = m_properties->settings().value(productListKey());
-        m_products = products.type() == QVariant::StringList
-            ? products.toStringList()
-            : products.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (QString &product : m_products)
-            product = product.trimmed();
-        m_productsStamp = hmi::param::ParamSys::nextStamp();
-    }
-    return m_products;
+    return m_products.refreshCachedList().list();
 }
 
 QString HardwareProfileRef::referenceDisplayText() const

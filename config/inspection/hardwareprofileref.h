@@ -3,8 +3,9 @@
 #include "param/core/paramref.h" // base class
 #include "param/core/typepath.h"
 
+#include "config/inspection/storednamelistcache.h" // the product list
+
 #include <QPointer>
-#include <QStringList>
 
 class AcquisitionDataFlag;
 class ProductProfileNode;
@@ -57,7 +58,5 @@ public:
 private:
     QPointer<ProductProfileNode> m_properties;
     QPointer<AcquisitionDataFlag> m_acquisitionData;
-    // The cached product list and the stamp of its last refresh.
-    mutable QStringList m_products;
-    mutable quint64 m_productsStamp = 0;
+    mutable StoredNameListCache m_products;
 };

@@ -17,6 +17,7 @@
 #include "config/inspection/scansumparam.h"
 #include "config/inspection/secondaryprofileflag.h"
 #include "config/inspection/secondaryprofileref.h"
+#include "config/inspection/startindexparam.h"
 
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
@@ -117,7 +118,7 @@ InspectionConfig::InspectionConfig(hmi::param::Param *parent, const QString &nam
     m_ptrCustomFocalLawsDataSecond->watch(m_ptrFocalLawsSource);
     m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsData);
     m_ptrCustomFocalLawsFilename->addLawData(m_ptrCustomFocalLawsDataSecond);
-    m_ptrStartIndex = inspectionMember<InspectionStartIndex>(this, "startIndex");
+    m_ptrStartIndex = inspectionMember<StartIndexParam>(this, "startIndex");
     m_ptrStartIndex->watch(m_ptrIncrementType);
     m_ptrJobCustomerName = inspectionMember<InspectionJobCustomerName>(this, "jobCustomerName");
     m_ptrSite = inspectionMember<InspectionSite>(this, "site");

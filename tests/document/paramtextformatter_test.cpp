@@ -15,6 +15,7 @@
 #include "param/core/paramlocker.h"
 #include "param/enums/encodersetup.h"
 #include "param/enums/fileincrement.h"
+#include "param/units/namedvaluelist.h"
 
 #include "document/openfilesfixture.h"
 
@@ -23,6 +24,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <iterator>
 
 namespace {
 
@@ -83,6 +86,27 @@ protected:
 
     FileNode *file = nullptr;
 };
+
+// Each keyword that the pattern offers as a choice takes the text it names.
+TEST_F(ParamTextFormatterTest, everyOfferedKeywordTakesATextOfTheConfiguration)
+{
+    const struct
+    {
+        const char *member;
+        const char *text;
+    } members[] = {{"jobCustomerName", "J1"},  {"site", "S1"},       {"operatorName", "O1"}, {"component", "C1"},
+                   {"partSerialNumber", "N1"}, {"locationRef", "L1"}};
+    const hmi::param::NamedValueList &choices = DataFilenameParam::namingChoices();
+    ASSERT_EQ(choices.size(), 1 + int(std::size(members)));
+    for (int i = 1; i < choices.size(); ++i) {
+        setUp({"", choices.at(i).second.toString(), NoFileIncrement, 1, {}, {}, QString()});
+        for (const auto &m : members)
+            set(m.member, QLatin1String(m.text));
+        ParamLocker locker;
+        EXPECT_EQ(ParamTextFormatter(file).format(QString()), QLatin1String(members[i - 1].text))
+            << qPrintable(choices.at(i).second.toString());
+    }
+}
 
 TEST_F(ParamTextFormatterTest, theNameFollowsThePatternTheIncrementAndTheFolder)
 {

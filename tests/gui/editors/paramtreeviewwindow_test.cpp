@@ -15,6 +15,7 @@
 #include "config/analysisstateleaf.h"
 #include "config/configflags.h"
 #include "config/configroot.h"
+#include "config/inspection/encoderboundleaves.h"
 #include "config/inspection/inspectionconfig.h"
 #include "config/part/partconfig.h"
 #include "config/part/partlengthleaves.h"
@@ -32,6 +33,7 @@
 #include "param/core/paramsys.h"
 #include "param/core/paramsysnotifier.h"
 #include "param/core/xmlsnapshot.h"
+#include "param/enums/fileincrement.h"
 #include "param/model/paramtreerole.h"
 #include "param/model/paramtreevaluecolumn.h"
 #include "param/units/namedvaluelist.h"
@@ -267,6 +269,12 @@ TEST_F(ParamTreeViewWindowTest, numberBoxesTakeTheLeafsLimitsAndStoreWhatIsTyped
         EXPECT_EQ(valueOf(cell).toDouble(), c.stored);
         EXPECT_EQ(shownText(cell), QString::fromUtf8(c.shown));
     }
+    // The start index counts the running index only: the increment goes
+    // back to it, so that the row is there.
+    {
+        ParamLocker locker;
+        file->configRoot()->inspection()->incrementType()->setValue(RunningIndexIncrement);
+    }
     show();
     // Typing on a row opens its editor with the typed key.
     const QModelIndex voltage = valueCell(QStringLiteral("inspection/startIndex"));
@@ -394,6 +402,36 @@ TEST_F(ParamTreeViewWindowTest, aTextWithOfferedChoicesTakesALabelsValueOrAnyOth
         EXPECT_FALSE(view->indexWidget(cell));
         EXPECT_EQ(valueOf(cell).toString(), typed);
         EXPECT_EQ(shownText(cell), typed);
+    }
+}
+
+// The data file name offers its keywords; the file's own name is chosen by
+// its label, and any other pattern is taken as typed.
+TEST_F(ParamTreeViewWindowTest, theDataFileNameOffersItsKeywordsAndTakesAnyPattern)
+{
+    show();
+    const QModelIndex cell = valueCell(QStringLiteral("inspection/dataFilename"));
+    const struct
+    {
+        const char *typed;
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"File name", "FILE", "File name"}, {"job site", "job site", "job site"}, {"site", "site", "site"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto *combo = qobject_cast<QComboBox *>(openEditor(cell));
+        ASSERT_TRUE(combo);
+        EXPECT_FALSE(combo->lineEdit()->isReadOnly());
+        EXPECT_EQ(combo->count(), 7);
+        EXPECT_GE(combo->findText(QStringLiteral("File name")), 0);
+        EXPECT_GE(combo->findText(QStringLiteral("location")), 0);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, QString::fromLatin1(c.typed));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(view->indexWidget(cell));
+        EXPECT_EQ(valueOf(cell).toString(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(shownText(cell), QString::fromLatin1(c.shown));
     }
 }
 
