@@ -5,6 +5,7 @@
 #include "config/scan/autoselecteffectivename.h"
 #include "config/scan/autoselectitem.h"
 #include "config/scan/autoselectreference.h"
+#include "config/scantypes/scantypes.h" // BeamScan
 
 #include "param/core/paramlocker.h"
 #include "param/core/xmlsnapshot.h"

@@ -72,6 +72,12 @@ TEST_F(DacGroupTest, aNewGroupHoldsThreeNumberedEntriesThatKnowTheirIndex)
         EXPECT_EQ(entry->tolerance()->entryIndex(), i);
         EXPECT_EQ(entry->tolerance()->value(), DacToleranceLeaf::defaultFor(i));
         EXPECT_EQ(entry->tolerance()->defaultValue(), DacToleranceLeaf::defaultFor(i));
+        // Numbered from 1, in both texts; the entry's own texts are plain.
+        const QString number = QStringLiteral("Tolerance %1").arg(i + 1);
+        EXPECT_EQ(entry->tolerance()->displayName(), number);
+        EXPECT_EQ(entry->tolerance()->translatedSecondText(), number);
+        EXPECT_EQ(entry->displayName(), QStringLiteral("DAC tolerance"));
+        EXPECT_FALSE(entry->translatedSecondText().isEmpty());
     }
     EXPECT_NE(DacToleranceLeaf::defaultFor(0), DacToleranceLeaf::defaultFor(1));
     EXPECT_NE(DacToleranceLeaf::defaultFor(1), DacToleranceLeaf::defaultFor(2));
@@ -193,6 +199,22 @@ TEST_F(DacGroupTest, everyScanHoldsTheGroupWhereTheEditorsAddressIt)
     for (const char *path : {"dacParams/dacNbrSubdac", "dacParams/dacUnits", "dacParams/dacRefCorrect",
                              "dacParams/dacLinear", "dacParams/dacTolerance/tolerance3/tol"})
         EXPECT_NE(scan->findByPath(QString::fromLatin1(path)), nullptr) << path;
+}
+
+TEST_F(DacGroupTest, aToleranceNumbersItselfByItsEntrysIndexInBaseTen)
+{
+    const struct
+    {
+        int index;
+        const char *text;
+    } cases[] = {{0, "Tolerance 1"}, {9, "Tolerance 10"}, {99, "Tolerance 100"}};
+    ParamLocker locker;
+    for (const auto &c : cases) {
+        DacToleranceLeaf tolerance(root(), QStringLiteral("tolerance"), c.index);
+        EXPECT_EQ(tolerance.displayName(), QLatin1String(c.text));
+        EXPECT_EQ(tolerance.translatedSecondText(), QLatin1String(c.text));
+        EXPECT_EQ(tolerance.value(), DacToleranceLeaf::defaultFor(c.index)) << "starts at its index's default";
+    }
 }
 
 } // namespace
