@@ -24,6 +24,8 @@
 #include "common/paramtreefixture.h"
 #include "common/testfilenode.h"
 
+#include "../entryrow.h"
+
 #include <memory>
 
 namespace {
@@ -215,6 +217,35 @@ TEST_F(DacGroupTest, aToleranceNumbersItselfByItsEntrysIndexInBaseTen)
         EXPECT_EQ(tolerance.translatedSecondText(), QLatin1String(c.text));
         EXPECT_EQ(tolerance.value(), DacToleranceLeaf::defaultFor(c.index)) << "starts at its index's default";
     }
+}
+
+TEST_F(DacGroupTest, everyMemberAnswersItsRow)
+{
+    using namespace entryrow;
+    using G = ScanConfigMemberAlpha;
+    const std::vector<EntryRow> rows = {
+        entry<G::MainFlag>("dacActive", "DAC", 0x17, 1, kNo, kYes, kNo, kYes),
+        entry<G::Split>("dacSplit", "Split curves", 0x01, 1, kNo, kYes, kNo, kYes),
+        entry<G::Linear>("dacLinear", "Linear", 0x01, 1, kNo, kYes, kNo, kYes),
+        entry<G::AutoRefresh>("dacAutoRefresh", "Auto refresh", 0x01, 1, kNo, kYes, kNo, kYes),
+        entry<G::ReferenceGain>("dacRefGain", "DAC reference gain", 0x01, 1, kLowest, kLargest, 0.0, 1.0, 1,
+                                Unit::Decibel),
+        entry<G::SubCurveCount>("dacNbrSubdac", "Sub-curves", 0x01, 1, 0, 3, 2, 1),
+        entry<G::Units>("dacUnits", "Tolerance unit", 0x01, 1, choice<TwoWayChoiceI>(0), choice<TwoWayChoiceI>(1),
+                        choice<TwoWayChoiceI>(0), choice<TwoWayChoiceI>(1)),
+        entry<G::ReferenceCorrection>("dacRefCorrect", "Reference correction", 0x01, 1, kNo, kYes, kNo, kYes),
+    };
+    checkEntries(group, rows);
+    ParamLocker locker;
+    EXPECT_EQ(group->subCurveCount()->value(), 2) << "a new group starts at its default";
+    for (const char *key : {"dacSplit", "dacLinear", "dacAutoRefresh", "dacNbrSubdac", "dacUnits", "dacRefCorrect"}) {
+        auto *member = group->findChild(QLatin1String(key));
+        ASSERT_NE(member, nullptr) << key;
+        EXPECT_FALSE(member->translatedSecondText().isEmpty()) << key;
+        EXPECT_FALSE(member->descriptionText().isEmpty()) << key;
+    }
+    EXPECT_EQ(group->referenceGain()->translatedSecondText(), group->referenceGain()->displayName())
+        << "one text for both labels";
 }
 
 } // namespace
