@@ -16,8 +16,6 @@
 
 namespace productlimits {
 
-const char kProductLabelKey[] = "productLabel";
-
 // The caller holds the lock.
 FileNode &openFile(const QString &fileId)
 {
@@ -76,21 +74,4 @@ bool canAddAnotherScan(const QString &fileId)
     if (config->hasTfmScan())
         return scans < profileLimit(fileId, ScanList::maxScansWithTfmKey(), ScanList::kDefaultMaxScansWithTfm);
     return scans < scanCountLimit(fileId) && !file.hasAcquisitionData();
-}
-
-const QList<ProductNameChoice> &productNameChoices()
-{
-    static const QList<ProductNameChoice> choices = [] {
-        QList<ProductNameChoice> made;
-        for (const QString &id : knownProductIds()) {
-            try {
-                made.append({productProfile(id).value(QLatin1String(productlimits::kProductLabelKey)).toString(),
-                             QVariant(id)});
-            } catch (const HException &) {
-                // An unreadable profile offers no product.
-            }
-        }
-        return made;
-    }();
-    return choices;
 }

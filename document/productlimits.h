@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
-#include <QVariant>
-
 class QString;
 
 // What the product that an open file's configuration targets allows it: how
@@ -30,9 +26,3 @@ bool scanListEditable(const QString &fileId);
 // data or not (the TFM image is computed from recorded data). Otherwise:
 // fewer scans than the product takes, and no recorded data.
 bool canAddAnotherScan(const QString &fileId);
-
-// The label of every product whose profile the program knows, with its id,
-// in the order of knownProductIds; built once per process. A product whose
-// profile cannot be read is left out.
-using ProductNameChoice = QPair<QString, QVariant>;
-const QList<ProductNameChoice> &productNameChoices();

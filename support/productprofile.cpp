@@ -124,6 +124,22 @@ QStringList knownProductIds()
     return ids;
 }
 
+const QList<ProductNameChoice> &productNameChoices()
+{
+    static const QList<ProductNameChoice> choices = [] {
+        QList<ProductNameChoice> made;
+        for (const QString &id : knownProductIds()) {
+            try {
+                made.append({productProfile(id).value(QStringLiteral("productLabel")).toString(), QVariant(id)});
+            } catch (const HException &) {
+                // An unreadable profile offers no product.
+            }
+        }
+        return made;
+    }();
+    return choices;
+}
+
 bool productProfileExists(const QString &id)
 {
     return isProductId(id) && QFileInfo(productProfilePath(id)).isFile();

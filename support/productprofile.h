@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QVariant> // QVariantHash, the profile
 
 class QString;
@@ -20,6 +22,11 @@ bool isProductOfFamily();
 // The ids of the profiles in the profile folder (its files matching
 // "*.ini", no sub-folders), in the order of the folder listing.
 QStringList knownProductIds();
+// The label of every product whose profile the program knows (its
+// "productLabel" key), with its id, in the order of knownProductIds; built
+// once per process. A product whose profile cannot be read is left out.
+using ProductNameChoice = QPair<QString, QVariant>;
+const QList<ProductNameChoice> &productNameChoices();
 // Whether the profile file of the id exists; the profile is not read.
 bool productProfileExists(const QString &id);
 // The path of the profile file of the id.

@@ -31,6 +31,9 @@ class ProbeConfig : public hmi::param::Param
 
 public:
     QUILLON_PROBE_ENTRIES(QUILLON_PROBE_MEMBER)
+    // A length that only probes placed by their own footprint use
+    // (probeoptionaldouble.h).
+    class ProbeOptionalDouble;
 
     // The elements an instrument addresses, without and with the extended
     // aperture.

@@ -13,12 +13,15 @@
 #include "param/values/doubleleafphi.h"
 #include "param/values/valueleaf.h"
 
+#define QUILLON_DAC_GROUP_MEMBER_DEFINITION(Name, Parent, members)                                                     \
+    QUILLON_NESTED_CATALOGUE_CLASS_DEFINITION(ScanConfigMemberAlpha, Name, Parent, members)
+QUILLON_DAC_GROUP_ENTRIES(QUILLON_DAC_GROUP_MEMBER_DEFINITION)
+#undef QUILLON_DAC_GROUP_MEMBER_DEFINITION
+
 const char ScanConfigMemberAlpha::kToleranceListKey[] = "dacTolerance";
 const char ScanConfigMemberAlpha::kTolerancePrefix[] = "tolerance";
 
 namespace {
-
-constexpr int kDacDefaultSubCurveCount = 2;
 
 // The fixed list of tolerance entries: made by the entries' registration,
 // three of them, no more and no fewer.
@@ -54,17 +57,17 @@ ScanConfigMemberAlpha::ScanConfigMemberAlpha(hmi::param::Param *parent, const QS
         m_members.append(member);
         return member;
     };
-    m_mainFlag = add(new hmi::param::BoolValueLeaf(this, QLatin1String(kDacMainFlagKey)));
-    m_split = add(new hmi::param::BoolValueLeaf(this, QStringLiteral("dacSplit")));
-    m_linear = add(new hmi::param::BoolValueLeaf(this, QStringLiteral("dacLinear")));
-    m_autoRefresh = add(new hmi::param::BoolValueLeaf(this, QStringLiteral("dacAutoRefresh")));
-    m_referenceGain = add(new DoubleLeafPhi(this, QStringLiteral("dacRefGain")));
-    m_subCurveCount = add(new hmi::param::ValueLeaf<hmi::param::IntKindA>(this, QLatin1String(kDacSubCurveCountKey),
-                                                                          kDacDefaultSubCurveCount));
-    m_units = add(new hmi::param::EnumLeaf<TwoWayChoiceI>(this, QLatin1String(hmi::param::kDacUnitsName)));
+    m_mainFlag = add(new MainFlag(this, QLatin1String(kDacMainFlagKey)));
+    m_split = add(new Split(this, QStringLiteral("dacSplit")));
+    m_linear = add(new Linear(this, QStringLiteral("dacLinear")));
+    m_autoRefresh = add(new AutoRefresh(this, QStringLiteral("dacAutoRefresh")));
+    m_referenceGain = add(new ReferenceGain(this, QStringLiteral("dacRefGain")));
+    m_subCurveCount =
+        add(new SubCurveCount(this, QLatin1String(kDacSubCurveCountKey), dacgroup::kDefaultSubCurveCount));
+    m_units = add(new Units(this, QLatin1String(hmi::param::kDacUnitsName)));
     m_tolerances = add(new DacToleranceList(this, QLatin1String(kToleranceListKey)));
     m_partDependent = add(new PartDependentParam(this, QStringLiteral("dacGeometric"), true));
-    m_referenceCorrection = add(new hmi::param::BoolValueLeaf(this, QStringLiteral("dacRefCorrect")));
+    m_referenceCorrection = add(new ReferenceCorrection(this, QStringLiteral("dacRefCorrect")));
 
     // Their availability follows the main flag: a change of it must reach
     // their observers.

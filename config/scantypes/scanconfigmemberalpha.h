@@ -1,21 +1,16 @@
 #pragma once
 
+#include "config/scantypes/dacgroupentries.h" // the member classes are nested
+
 #include "param/core/param.h"
 #include "param/core/typepath.h"
 #include "param/enums/enumtypes.h" // the choices are enumerations with a fixed base
 
-class DoubleLeafPhi;
 class PartDependentParam;
 
 namespace hmi {
 namespace param {
-class BoolValueLeaf;
 class ParamList;
-struct IntKindA;
-template <typename Kind>
-class ValueLeaf;
-template <typename E>
-class EnumLeaf;
 } // namespace param
 } // namespace hmi
 
@@ -28,6 +23,11 @@ class ScanConfigMemberAlpha : public hmi::param::Param
     HMI_PARAM_TYPE(ScanConfigMemberAlpha, hmi::param::Param)
 
 public:
+#define QUILLON_DAC_GROUP_MEMBER(Name, Parent, members)                                                                \
+    QUILLON_NESTED_CATALOGUE_CLASS(ScanConfigMemberAlpha, Name, Parent, members)
+    QUILLON_DAC_GROUP_ENTRIES(QUILLON_DAC_GROUP_MEMBER)
+#undef QUILLON_DAC_GROUP_MEMBER
+
     static const char kToleranceListKey[];
     static const char kTolerancePrefix[];
     static constexpr int kToleranceCount = 3;
@@ -35,20 +35,53 @@ public:
     ScanConfigMemberAlpha(hmi::param::Param *parent, const QString &name);
     ~ScanConfigMemberAlpha() override;
 
-    QString elementTypeName() const override { return typeName(); }
+    QString elementTypeName() const override
+    {
+        return typeName();
+    }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     int preValidate(QString *message) override;
 
-    hmi::param::BoolValueLeaf *mainFlag() const { return m_mainFlag; }
-    hmi::param::BoolValueLeaf *split() const { return m_split; }
-    hmi::param::BoolValueLeaf *linear() const { return m_linear; }
-    hmi::param::BoolValueLeaf *autoRefresh() const { return m_autoRefresh; }
-    DoubleLeafPhi *referenceGain() const { return m_referenceGain; }
-    hmi::param::ValueLeaf<hmi::param::IntKindA> *subCurveCount() const { return m_subCurveCount; }
-    hmi::param::EnumLeaf<TwoWayChoiceI> *units() const { return m_units; }
-    hmi::param::ParamList *tolerances() const { return m_tolerances; }
-    PartDependentParam *partDependent() const { return m_partDependent; }
-    hmi::param::BoolValueLeaf *referenceCorrection() const { return m_referenceCorrection; }
+    hmi::param::BoolValueLeaf *mainFlag() const
+    {
+        return m_mainFlag;
+    }
+    hmi::param::BoolValueLeaf *split() const
+    {
+        return m_split;
+    }
+    hmi::param::BoolValueLeaf *linear() const
+    {
+        return m_linear;
+    }
+    hmi::param::BoolValueLeaf *autoRefresh() const
+    {
+        return m_autoRefresh;
+    }
+    DoubleLeafPhi *referenceGain() const
+    {
+        return m_referenceGain;
+    }
+    hmi::param::ValueLeaf<hmi::param::IntKindA> *subCurveCount() const
+    {
+        return m_subCurveCount;
+    }
+    hmi::param::EnumLeaf<TwoWayChoiceI> *units() const
+    {
+        return m_units;
+    }
+    hmi::param::ParamList *tolerances() const
+    {
+        return m_tolerances;
+    }
+    PartDependentParam *partDependent() const
+    {
+        return m_partDependent;
+    }
+    hmi::param::BoolValueLeaf *referenceCorrection() const
+    {
+        return m_referenceCorrection;
+    }
 
 private:
     hmi::param::BoolValueLeaf *m_mainFlag;

@@ -53,6 +53,10 @@ public:
     static constexpr double initialHeight = 25.0;
     static constexpr double initialBackHeight = 5.0;
     static constexpr double initialXOffset = 10.0;
+    // The lowest wedge velocity, which is also the highest value of the
+    // range-limited member.
+    static constexpr double minimumVelocity = 0.1;
+    static constexpr double initialRangeLimited = 0.05;
     // The cut angle's maximum when the critical angle does not bound it.
     static constexpr double cutAngleLimit = 90.0;
     // The offset's maxima: disabled, and without a bound of the geometry.
@@ -125,8 +129,17 @@ public:
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, CustomizeWedge, FlagLeaf, QUILLON_LABEL("Customized wedge"))
     QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeVelocity, HeldVelocity,
                                    QUILLON_LABEL("Wedge velocity") QUILLON_DEFAULT(WedgeParams::initialVelocity)
-                                       QUILLON_MINIMUM(0.1) QUILLON_MAXIMUM(20.0)
+                                       QUILLON_MINIMUM(WedgeParams::minimumVelocity) QUILLON_MAXIMUM(20.0)
                                            QUILLON_WEDGE_FROZEN_BY_PROBE(EnabledAndNotLocked))
+
+    // An angle whose range closes while it is disabled: its maximum is then
+    // 0, and no value above 0 is accepted.
+    QUILLON_NESTED_CATALOGUE_CLASS(WedgeParams, WedgeRangeLimitedDouble, DoublePsiParam,
+                                   QUILLON_LABEL("Limited angle") QUILLON_SECOND_LABEL("Angle within its range")
+                                       QUILLON_DESCRIPTION("An angle limited while the wedge uses it")
+                                           QUILLON_GROUP_LABEL("Angles")
+                                               QUILLON_DEFAULT(WedgeParams::initialRangeLimited)
+                                                   QUILLON_FLAGS(EditorBinding) double maximum() const override;)
 
     // 0 longitudinal, 1 shear; shear only for a wedge of type 1.
     class WaveMode : public hmi::param::EnumLeaf<TwoWayChoiceX>

@@ -91,6 +91,33 @@ void writeAutomaticReferencesSeed(const QByteArray &current)
     writeTreeSeed(QStringLiteral("tree_automatic_references.xml"), document.toByteArray(), Committed);
 }
 
+// Every DAC tolerance list grown to 200 entries with values of their own,
+// some beyond the levels a tolerance takes, and every probe given a second
+// element and a mode beyond the three.
+void writeToleranceListAndProbeModesSeed(const QByteArray &current)
+{
+    QDomDocument document;
+    document.setContent(current);
+    const QDomNodeList lists = document.elementsByTagName(QStringLiteral("dacTolerance"));
+    for (int i = 0; i < lists.size(); ++i) {
+        QDomElement list = lists.at(i).toElement();
+        for (int entry = list.childNodes().size(); entry < 200; ++entry) {
+            QDomElement element = document.createElement(QStringLiteral("tolerance%1").arg(entry + 1));
+            QDomElement value = document.createElement(QStringLiteral("tol"));
+            value.setAttribute(QStringLiteral("value"), QString::number(entry % 7 == 0 ? 1e9 : entry * 0.5));
+            element.appendChild(value);
+            list.appendChild(element);
+        }
+    }
+    for (const char *tag : {"dualElement", "mode"}) {
+        const QDomNodeList members = document.elementsByTagName(QLatin1String(tag));
+        for (int i = 0; i < members.size(); ++i)
+            members.at(i).toElement().setAttribute(QStringLiteral("value"),
+                                                   QLatin1String(tag[0] == 'd' ? "true" : "Option 9"));
+    }
+    writeTreeSeed(QStringLiteral("tree_tolerances_probe_modes.xml"), document.toByteArray());
+}
+
 // A probe with no element on, committed: the tree does not validate.
 void writeNoElementOnSeed(const QByteArray &current)
 {

@@ -112,6 +112,7 @@ void writeSubtreeSeeds()
     writeLayerPointSeeds(current);
     writeWedgeListAndKeyedTableSeeds(tree);
     writeOlderProbeSeeds(tree);
+    writeToleranceListAndProbeModesSeed(current);
     delete tree;
 }
 

@@ -41,6 +41,9 @@ void writeMovedReferencesSeed(const QByteArray &current);
 void writeAutomaticReferencesSeed(const QByteArray &current);
 void writeNoElementOnSeed(const QByteArray &current);
 void writeCutShortSeed(const QByteArray &current);
+// A DAC tolerance list of many entries beside probes of modes and second
+// elements that their kinds do not take.
+void writeToleranceListAndProbeModesSeed(const QByteArray &current);
 void writeLayerPointSeeds(const QByteArray &current);
 
 // Values the tree reads in forms of their own.

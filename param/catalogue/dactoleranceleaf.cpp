@@ -7,6 +7,8 @@
 
 #include "support/unitname.h"
 
+#include <QCoreApplication>
+
 const char kDacMainFlagKey[] = "dacActive";
 const char kDacSubCurveCountKey[] = "dacNbrSubdac";
 
@@ -78,6 +80,23 @@ bool DacToleranceLeaf::isEnabled(const hmi::param::Param *askingChild) const
     if (mainFlag && !mainFlag->value())
         return false;
     return DoubleLeafSigma::isEnabled(askingChild);
+}
+
+QString DacToleranceLeaf::displayName() const
+{
+    return numberedText();
+}
+
+QString DacToleranceLeaf::translatedSecondText() const
+{
+    return numberedText();
+}
+
+QString DacToleranceLeaf::numberedText() const
+{
+    // The entry's context: the entry and its tolerance share their texts.
+    return QCoreApplication::translate("SmallRegisteredNodeAlpha", "Tolerance %1")
+        .arg(m_entryIndex + 1, 0, 10, QLatin1Char(' '));
 }
 
 void DacToleranceLeaf::watchedParamChanged(hmi::param::Param *source)

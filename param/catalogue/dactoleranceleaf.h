@@ -27,12 +27,16 @@ public:
     bool isInUse() const;
 
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
+    // Numbered from 1 by the entry's place when it made the tolerance.
+    QString displayName() const override;
+    QString translatedSecondText() const override;
     void watchedParamChanged(hmi::param::Param *source) override;
 
 private:
     // The group two levels up (entry, list), null outside one.
     hmi::param::Param *group() const;
     void applyUnitChoice();
+    QString numberedText() const;
 
     double m_default;
     int m_entryIndex;

@@ -4,6 +4,8 @@
 #include "param/core/paramlocker.h"
 #include "param/values/grandparentwatcher.h"
 
+#include <QCoreApplication>
+
 SmallRegisteredNodeAlpha::SmallRegisteredNodeAlpha(hmi::param::Param *parent, const QString &name)
     : Param(parent, name)
 {
@@ -13,3 +15,13 @@ SmallRegisteredNodeAlpha::SmallRegisteredNodeAlpha(hmi::param::Param *parent, co
 }
 
 SmallRegisteredNodeAlpha::~SmallRegisteredNodeAlpha() = default;
+
+QString SmallRegisteredNodeAlpha::displayName() const
+{
+    return QCoreApplication::translate("SmallRegisteredNodeAlpha", "DAC tolerance");
+}
+
+QString SmallRegisteredNodeAlpha::translatedSecondText() const
+{
+    return QCoreApplication::translate("SmallRegisteredNodeAlpha", "Tolerance of the DAC curve");
+}

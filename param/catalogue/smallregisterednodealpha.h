@@ -24,6 +24,8 @@ public:
     ~SmallRegisteredNodeAlpha() override;
 
     QString elementTypeName() const override { return typeName(); }
+    QString displayName() const override;
+    QString translatedSecondText() const override;
 
     hmi::param::GrandparentWatcher *elementIndex() const { return m_index; }
     DacToleranceLeaf *tolerance() const { return m_tolerance; }

@@ -121,26 +121,4 @@ TEST_F(ProductLimitsTest, aFileIdThatNamesNoOpenFileThrows)
     }
 }
 
-// The only caller in this process: the list is built on first use.
-TEST_F(ProductLimitsTest, productChoicesLabelEveryReadableProfile)
-{
-    ASSERT_TRUE(profiles.write(QStringLiteral("A1"), "productLabel=Alpha\n"));
-    ASSERT_TRUE(profiles.write(QStringLiteral("B2"), "productLabel=Beta\n"));
-    ASSERT_TRUE(profiles.write(QStringLiteral("C3")));
-    ASSERT_TRUE(profiles.write(QStringLiteral("D4"), "a line without the sign\n"));
-    QList<ProductNameChoice> expected;
-    for (const QString &id : knownProductIds()) {
-        if (id == QLatin1String("A1"))
-            expected.append({QStringLiteral("Alpha"), id});
-        else if (id == QLatin1String("B2"))
-            expected.append({QStringLiteral("Beta"), id});
-        else if (id == QLatin1String("C3"))
-            expected.append({QString(), id});
-    }
-    ASSERT_EQ(expected.size(), 3);
-    EXPECT_EQ(productNameChoices(), expected);
-    ASSERT_TRUE(profiles.write(QStringLiteral("E5"), "productLabel=Late\n"));
-    EXPECT_EQ(productNameChoices(), expected) << "built once";
-}
-
 } // namespace

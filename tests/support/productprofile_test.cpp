@@ -101,6 +101,28 @@ class CurrentProductFlag : public ProductProfileTest, public testing::WithParamI
 {
 };
 
+// The only caller in this process: the list is built on first use.
+TEST_F(ProductProfileTest, productChoicesLabelEveryReadableProfile)
+{
+    writeProfile(QStringLiteral("A1"), "productLabel=Alpha\n");
+    writeProfile(QStringLiteral("B2"), "productLabel=Beta\n");
+    writeProfile(QStringLiteral("C3"), "");
+    writeProfile(QStringLiteral("D4"), "a line without the sign\n");
+    QList<ProductNameChoice> expected;
+    for (const QString &id : knownProductIds()) {
+        if (id == QLatin1String("A1"))
+            expected.append({QStringLiteral("Alpha"), id});
+        else if (id == QLatin1String("B2"))
+            expected.append({QStringLiteral("Beta"), id});
+        else if (id == QLatin1String("C3"))
+            expected.append({QString(), id});
+    }
+    ASSERT_EQ(expected.size(), 3);
+    EXPECT_EQ(productNameChoices(), expected);
+    writeProfile(QStringLiteral("E5"), "productLabel=Late\n");
+    EXPECT_EQ(productNameChoices(), expected) << "built once";
+}
+
 } // namespace
 
 TEST_P(ProfileSyntax, storesKeysUnderTheirSection)

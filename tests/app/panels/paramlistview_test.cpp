@@ -22,6 +22,7 @@
 #include "common/waituntil.h"
 #include "paramlistviewfixture.h"
 
+#include <QAbstractItemModel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -231,6 +232,40 @@ TEST_F(ParamListViewTest, aFileThatIsGoneGivesAnEmptyPage)
     view.slotRightButtonClicked();
     EXPECT_EQ(view.currentIndex().value(), 0);
     EXPECT_FALSE(view.treeView()->hasRows());
+}
+
+// The labels of every row below the index, depth first.
+void collectLabels(const QAbstractItemModel &model, const QModelIndex &parent, QStringList &labels)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        labels << index.data(Qt::DisplayRole).toString();
+        collectLabels(model, index, labels);
+    }
+}
+
+TEST_F(ParamListViewTest, theScanPageNamesTheDacMembersAndNumbersTheTolerances)
+{
+    {
+        ParamLocker locker;
+        auto *scan = file->configRoot()->scans()->childAt(0);
+        auto *dacOn = qobject_cast<hmi::param::Leaf *>(scan->findByPath(QStringLiteral("dacParams/dacActive")));
+        ASSERT_NE(dacOn, nullptr);
+        dacOn->setValueFromVariant(true);
+        hmi::param::ParamSys::commitOrRejectPending();
+    }
+    ScanParamListView scans(file->objectName(), nullptr, QStringLiteral("scans"));
+    QStringList labels;
+    collectLabels(*scans.treeView()->model(), QModelIndex(), labels);
+    // The rows of the DAC section only: the DGS section numbers its own.
+    const int first = labels.indexOf(QStringLiteral("DAC options"));
+    const int end = labels.indexOf(QStringLiteral("TCG options"));
+    ASSERT_GE(first, 0);
+    ASSERT_GT(end, first);
+    const QStringList dac = labels.mid(first + 1, end - first - 1);
+    for (const char *label :
+         {"Tolerance unit", "Sub-curves", "Tolerance 1", "Tolerance 2", "Tolerance 3", "Linear", "Split curves"})
+        EXPECT_TRUE(dac.contains(QLatin1String(label))) << label << ": " << qPrintable(dac.join(QLatin1String(", ")));
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "common/paramtreefixture.h"
 #include "common/testfilenode.h"
 
+#include "../entryrow.h"
+
 #include <memory>
 
 namespace {
@@ -72,6 +74,12 @@ TEST_F(DacGroupTest, aNewGroupHoldsThreeNumberedEntriesThatKnowTheirIndex)
         EXPECT_EQ(entry->tolerance()->entryIndex(), i);
         EXPECT_EQ(entry->tolerance()->value(), DacToleranceLeaf::defaultFor(i));
         EXPECT_EQ(entry->tolerance()->defaultValue(), DacToleranceLeaf::defaultFor(i));
+        // Numbered from 1, in both texts; the entry's own texts are plain.
+        const QString number = QStringLiteral("Tolerance %1").arg(i + 1);
+        EXPECT_EQ(entry->tolerance()->displayName(), number);
+        EXPECT_EQ(entry->tolerance()->translatedSecondText(), number);
+        EXPECT_EQ(entry->displayName(), QStringLiteral("DAC tolerance"));
+        EXPECT_FALSE(entry->translatedSecondText().isEmpty());
     }
     EXPECT_NE(DacToleranceLeaf::defaultFor(0), DacToleranceLeaf::defaultFor(1));
     EXPECT_NE(DacToleranceLeaf::defaultFor(1), DacToleranceLeaf::defaultFor(2));
@@ -193,6 +201,51 @@ TEST_F(DacGroupTest, everyScanHoldsTheGroupWhereTheEditorsAddressIt)
     for (const char *path : {"dacParams/dacNbrSubdac", "dacParams/dacUnits", "dacParams/dacRefCorrect",
                              "dacParams/dacLinear", "dacParams/dacTolerance/tolerance3/tol"})
         EXPECT_NE(scan->findByPath(QString::fromLatin1(path)), nullptr) << path;
+}
+
+TEST_F(DacGroupTest, aToleranceNumbersItselfByItsEntrysIndexInBaseTen)
+{
+    const struct
+    {
+        int index;
+        const char *text;
+    } cases[] = {{0, "Tolerance 1"}, {9, "Tolerance 10"}, {99, "Tolerance 100"}};
+    ParamLocker locker;
+    for (const auto &c : cases) {
+        DacToleranceLeaf tolerance(root(), QStringLiteral("tolerance"), c.index);
+        EXPECT_EQ(tolerance.displayName(), QLatin1String(c.text));
+        EXPECT_EQ(tolerance.translatedSecondText(), QLatin1String(c.text));
+        EXPECT_EQ(tolerance.value(), DacToleranceLeaf::defaultFor(c.index)) << "starts at its index's default";
+    }
+}
+
+TEST_F(DacGroupTest, everyMemberAnswersItsRow)
+{
+    using namespace entryrow;
+    using G = ScanConfigMemberAlpha;
+    const std::vector<EntryRow> rows = {
+        entry<G::MainFlag>("dacActive", "DAC", 0x17, 1, kNo, kYes, kNo, kYes),
+        entry<G::Split>("dacSplit", "Split curves", 0x01, 1, kNo, kYes, kNo, kYes),
+        entry<G::Linear>("dacLinear", "Linear", 0x01, 1, kNo, kYes, kNo, kYes),
+        entry<G::AutoRefresh>("dacAutoRefresh", "Auto refresh", 0x01, 1, kNo, kYes, kNo, kYes),
+        entry<G::ReferenceGain>("dacRefGain", "DAC reference gain", 0x01, 1, kLowest, kLargest, 0.0, 1.0, 1,
+                                Unit::Decibel),
+        entry<G::SubCurveCount>("dacNbrSubdac", "Sub-curves", 0x01, 1, 0, 3, 2, 1),
+        entry<G::Units>("dacUnits", "Tolerance unit", 0x01, 1, choice<TwoWayChoiceI>(0), choice<TwoWayChoiceI>(1),
+                        choice<TwoWayChoiceI>(0), choice<TwoWayChoiceI>(1)),
+        entry<G::ReferenceCorrection>("dacRefCorrect", "Reference correction", 0x01, 1, kNo, kYes, kNo, kYes),
+    };
+    checkEntries(group, rows);
+    ParamLocker locker;
+    EXPECT_EQ(group->subCurveCount()->value(), 2) << "a new group starts at its default";
+    for (const char *key : {"dacSplit", "dacLinear", "dacAutoRefresh", "dacNbrSubdac", "dacUnits", "dacRefCorrect"}) {
+        auto *member = group->findChild(QLatin1String(key));
+        ASSERT_NE(member, nullptr) << key;
+        EXPECT_FALSE(member->translatedSecondText().isEmpty()) << key;
+        EXPECT_FALSE(member->descriptionText().isEmpty()) << key;
+    }
+    EXPECT_EQ(group->referenceGain()->translatedSecondText(), group->referenceGain()->displayName())
+        << "one text for both labels";
 }
 
 } // namespace
