@@ -22,7 +22,9 @@ constexpr int kUserRate = 1;
 const char kPrfContext[] = "Parameter::Prf";
 const char kUserRateNotFinite[] = "No pulse rate: the user's rate (manualPrf) is not a finite number.";
 const char kRateLimitNotFinite[] = "No pulse rate: the scan's effective rate limit is not a finite number.";
-const char kLimitNotFinite[] = "No pulse rate: the instrument's rate limit (prfLimit) is not a finite number.";
+const char kLimitNotFinite[] =
+    "No pulse rate: the smaller of the instrument's limit (prfLimit) and the range's rate (computedValueR) is not a "
+    "finite number.";
 
 QString translated(const char *text)
 {

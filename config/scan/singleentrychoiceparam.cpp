@@ -98,7 +98,7 @@ bool SingleEntryChoiceParam::isEditable() const
     // The validity test is not const; asking it changes nothing.
     if (const_cast<SingleEntryChoiceParam *>(this)->isValid() && offeredValues().size() <= 1)
         return false;
-    return isEnabled(nullptr) && !isLockedByOtherTransaction();
+    return EnumLeaf::isEditable();
 }
 
 QDomElement SingleEntryChoiceParam::writeXml(hmi::param::XmlSnapshot &snapshot)
