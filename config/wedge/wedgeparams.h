@@ -111,6 +111,8 @@ public:
         ~WedgeType() override;
         QString elementTypeName() const override { return typeName(); }
         QString displayName() const override;
+        // A new wedge is an angled one.
+        ThreeWayChoiceP defaultValue() const override { return ThreeWayChoiceP(AngledWedgeType); }
         // Another type replaces the wedge by a new wedge of that type, under
         // its name and in its place, which takes the members of the same
         // name. The type the wedge has, a write under another transaction's

@@ -56,6 +56,7 @@ TEST_F(MemberGroupEntriesTest, nestedMembersNameTheirGroupOnlyInTheirTypeName)
     }
     EXPECT_EQ(probe->version(), 9u);
     EXPECT_FALSE(probe->usesWedgePlacement());
+    EXPECT_EQ(int(static_cast<WedgeParams *>(wedge)->type()->defaultValue()), 1) << "a new wedge is angled";
 }
 
 } // namespace
