@@ -7,6 +7,7 @@
 
 #include "compute/installcomputations.h"
 #include "config/applicationtranslators.h"
+#include "config/views/palettesubscription.h"
 #include "document/documentmodel.h"
 #include "document/paramsysinit.h"
 #include "document/startupstructuretypes.h"
@@ -141,6 +142,8 @@ void initModelServices(const HclDeviceCreator &createDevice)
     // The exports write the file of the window that starts them.
     DataExporter::setFileIdSource(currentFileIdOfWidget);
     installDataExporters();
+    // A view that picks its own palette is not offered to the other views.
+    PaletteSubscription::install(&unwatchPaletteForSync, &watchPaletteForSync);
     initDocumentModel();
     LayoutItemFactory::init();
     LayoutContainerFactory::init();

@@ -8,8 +8,8 @@
 #include <utility>
 
 // A leaf of the extended scan whose edits mark the open file that holds it
-// modified, before its own store (which still refuses while another
-// transaction holds the node). A leaf outside any file just stores: the
+// modified once they are stored: a write refused while another transaction
+// holds the node marks nothing. A leaf outside any file just stores: the
 // extended scan is also built in files that are not open yet.
 template <typename Base>
 class FileMarkingLeaf : public Base
@@ -24,10 +24,10 @@ public:
     bool setValue(const Value &value) override
     {
         hmi::param::ParamLocker locker;
-        if (this->isSameValue(this->value(), value))
+        if (this->isSameValue(this->value(), value) || !Base::setValue(value))
             return false;
         hmi::param::markOwningFileModified(this);
-        return Base::setValue(value);
+        return true;
     }
 
 protected:

@@ -14,6 +14,8 @@
 
 #include "support/hexception.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -21,14 +23,51 @@
 
 namespace {
 
+const char kThresholdContext[] = "DataViewOptions::threshold";
+
 // The toggle mask of each ruler choice 1 to 11; the choice 0 is no ruler.
 const int kRulerMasks[] = {1, 2, 3, 4, 8, 12, 5, 10, 15, 9, 6};
 
+hmi::param::Leaf *toggleOf(const hmi::param::Param &group, const char *key)
+{
+    return qobject_cast<hmi::param::Leaf *>(group.findChild(QString::fromLatin1(key)));
+}
+
 bool optionFlagOf(const hmi::param::Param &group, const char *key)
 {
-    const auto *leaf = qobject_cast<const hmi::param::Leaf *>(group.findChild(QString::fromLatin1(key)));
+    const hmi::param::Leaf *leaf = toggleOf(group, key);
     return leaf && leaf->variantValue().toBool();
 }
+
+void setToggle(const hmi::param::Param &group, const char *key, bool on)
+{
+    if (hmi::param::Leaf *leaf = toggleOf(group, key))
+        leaf->setVariant(on);
+}
+
+bool isToggleEnabled(const hmi::param::Param &group, const char *key)
+{
+    const hmi::param::Leaf *leaf = toggleOf(group, key);
+    return leaf && leaf->isEnabled();
+}
+
+// The ruler toggles by their bit in a ruler mask.
+const struct
+{
+    int bit;
+    const char *key;
+} kRulerToggles[] = {{1, dataviewoptionkeys::rulerFlagC},
+                     {2, dataviewoptionkeys::rulerFlagD},
+                     {4, dataviewoptionkeys::rulerFlagA},
+                     {8, dataviewoptionkeys::rulerFlagB}};
+
+// The grid toggles that each grid choice sets, in the order they are set.
+struct GridToggles
+{
+    bool b, a, c;
+};
+const GridToggles kGridToggles[] = {
+    {false, false, false}, {true, false, false}, {false, true, false}, {true, true, false}, {false, false, true}};
 
 } // namespace
 
@@ -50,6 +89,25 @@ hmi::param::Leaf *rectificationOf(KindTaggedNode &scan)
         // A scan without the setting shows its amplitudes from 0.
         return nullptr;
     }
+}
+
+QString thresholdName(const hmi::param::Param &threshold, bool low)
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param *group = threshold.parentParam();
+    const auto *view = group ? dynamic_cast<const DataViewParams *>(group->parentParam()) : nullptr;
+    QString prefix = QCoreApplication::translate(kThresholdContext, "Threshold");
+    if (view && view->viewType() != AScanViewType) {
+        // A title of several lines, or with a bar between its parts, reads
+        // as one line.
+        static const QRegularExpression separators(QStringLiteral("\\s*[\\n|]\\s*"));
+        const QString title = view->titleLeaf()->valueText().trimmed();
+        if (!title.isEmpty())
+            prefix = title.split(separators, Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    }
+    const QString side = low ? QCoreApplication::translate(kThresholdContext, "low")
+                             : QCoreApplication::translate(kThresholdContext, "high");
+    return QCoreApplication::translate(kThresholdContext, "%1 (%2)").arg(prefix, side);
 }
 
 int maskOfRulers(int rulers)
@@ -105,7 +163,75 @@ bool RulersOption::recompute()
     return true;
 }
 
+bool RulersOption::setValue(const TwelveWayChoice &value)
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param &group = *requireParent();
+    const int mask = dataviewoptionmembers::maskOfRulers(int(value));
+    for (const auto &toggle : kRulerToggles)
+        setToggle(group, toggle.key, (mask & toggle.bit) != 0);
+    return true;
+}
+
+bool RulersOption::accept(const TwelveWayChoice &value) const
+{
+    hmi::param::ParamLocker locker;
+    const int mask = dataviewoptionmembers::maskOfRulers(int(value));
+    if (mask == 0)
+        return true;
+    const hmi::param::Param &group = *requireParent();
+    for (const auto &toggle : kRulerToggles) {
+        if ((mask & toggle.bit) && !isToggleEnabled(group, toggle.key) && !optionFlagOf(group, toggle.key))
+            return false;
+    }
+    return true;
+}
+
+bool RulersOption::isEnabled(const hmi::param::Param *) const
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param &group = *requireParent();
+    for (const auto &toggle : kRulerToggles) {
+        if (isToggleEnabled(group, toggle.key))
+            return true;
+    }
+    return false;
+}
+
 GridsOption::~GridsOption() = default;
+
+bool GridsOption::setValue(const FiveWayChoiceB &value)
+{
+    hmi::param::ParamLocker locker;
+    if (int(value) < 0 || int(value) >= int(std::size(kGridToggles)))
+        return true;
+    const hmi::param::Param &group = *requireParent();
+    const GridToggles &toggles = kGridToggles[int(value)];
+    setToggle(group, keys::gridFlagB, toggles.b);
+    setToggle(group, keys::gridFlagA, toggles.a);
+    setToggle(group, keys::gridFlagC, toggles.c);
+    return true;
+}
+
+bool GridsOption::accept(const FiveWayChoiceB &value) const
+{
+    hmi::param::ParamLocker locker;
+    if (int(value) < 0 || int(value) >= int(std::size(kGridToggles)))
+        return false;
+    const hmi::param::Param &group = *requireParent();
+    const GridToggles &toggles = kGridToggles[int(value)];
+    return (!toggles.b || isToggleEnabled(group, keys::gridFlagB))
+        && (!toggles.a || isToggleEnabled(group, keys::gridFlagA))
+        && (!toggles.c || isToggleEnabled(group, keys::gridFlagC));
+}
+
+bool GridsOption::isEnabled(const hmi::param::Param *) const
+{
+    hmi::param::ParamLocker locker;
+    const hmi::param::Param &group = *requireParent();
+    return isToggleEnabled(group, keys::gridFlagB) || isToggleEnabled(group, keys::gridFlagA)
+        || isToggleEnabled(group, keys::gridFlagC);
+}
 
 bool GridsOption::recompute()
 {
@@ -220,6 +346,12 @@ ThresholdModeNode::~ThresholdModeNode() = default;
     {                                                                                                                  \
         hmi::param::ParamLocker locker;                                                                                \
         return SignedAmplitudeRange::ofRectification(m_scanSetting.data()).shown(sourceValue);                         \
+    }                                                                                                                  \
+                                                                                                                       \
+    double Name::convertToSource(double shownValue) const                                                              \
+    {                                                                                                                  \
+        hmi::param::ParamLocker locker;                                                                                \
+        return SignedAmplitudeRange::ofRectification(m_scanSetting.data()).base(shownValue);                           \
     }
 
 QUILLON_DATA_VIEW_AMPLITUDE_THRESHOLD_DEFINITION(AmplitudeThresholdOption)

@@ -31,6 +31,11 @@ bool gridsOfToggles(bool first, bool second, bool third, int &grids);
 // positive number, none for a negative scale.
 unsigned visibleFrames(unsigned frameCount, double zoom, double zoomScale);
 
+// The name of a displayed threshold of an options group: the title of the
+// group's view, its lines joined (a fixed word for an untitled view and for
+// the A-scan), and "low" or "high".
+QString thresholdName(const hmi::param::Param &threshold, bool low);
+
 // The preferences' amplitude range, which sets the views' full scale; null
 // in a tree without it.
 hmi::param::Param *amplitudeRangePreference();
@@ -39,7 +44,8 @@ hmi::param::Leaf *rectificationOf(KindTaggedNode &scan);
 
 } // namespace dataviewoptionmembers
 
-// The ruler choice, computed from the four ruler toggles.
+// The ruler choice, computed from the four ruler toggles; choosing a ruler
+// sets the toggles of its mask and clears the others.
 class RulersOption : public Parameter::Rulers
 {
     HMI_PARAM_TYPE(RulersOption, Parameter::Rulers)
@@ -47,6 +53,14 @@ class RulersOption : public Parameter::Rulers
 public:
     using Rulers::Rulers;
     ~RulersOption() override;
+
+    // Always true: the toggles store what changes.
+    bool setValue(const TwelveWayChoice &value) override;
+    // A choice outside 1 to 11 clears the toggles; a choice within them
+    // only when each toggle of its mask is enabled or already set.
+    bool accept(const TwelveWayChoice &value) const override;
+    // While any toggle can be set.
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
 protected:
     bool recompute() override;
@@ -61,6 +75,14 @@ class GridsOption : public Parameter::Grids
 public:
     using Grids::Grids;
     ~GridsOption() override;
+
+    // Sets the toggles of the choice (0 clears them); a choice above 4
+    // changes nothing. Always true.
+    bool setValue(const FiveWayChoiceB &value) override;
+    // A choice whose toggles are all enabled; none above 4.
+    bool accept(const FiveWayChoiceB &value) const override;
+    // While any toggle can be set.
+    bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
 
 protected:
     bool recompute() override;
@@ -140,7 +162,7 @@ public:
 
 // The displayed depth thresholds: each follows the group's low or high
 // threshold base, as it stands, and the group's choice between amplitude and
-// depth.
+// depth. A threshold is named after its view, with "low" or "high".
 #define QUILLON_DATA_VIEW_THRESHOLD_CLASS(Name, Base)                                                                  \
     class Name : public Parameter::Base                                                                                \
     {                                                                                                                  \
@@ -149,9 +171,11 @@ public:
     public:                                                                                                            \
         Name(hmi::param::Param *parent, const QString &name, bool low);                                                \
         ~Name() override;                                                                                              \
+        QString displayName() const override { return dataviewoptionmembers::thresholdName(*this, isLow()); }          \
                                                                                                                        \
     protected:                                                                                                         \
         double convertFromSource(double sourceValue) const override { return sourceValue; }                            \
+        double convertToSource(double shownValue) const override { return shownValue; }                                \
     };
 
 // The displayed amplitude thresholds: the group's low or high threshold
@@ -170,9 +194,11 @@ public:
         /* Follows the rectification of this scan from now on, and no longer */                                        \
         /* that of the scan before; none for a null scan. Under the lock. */                                           \
         void followScan(KindTaggedNode *scan);                                                                         \
+        QString displayName() const override { return dataviewoptionmembers::thresholdName(*this, isLow()); }          \
                                                                                                                        \
     protected:                                                                                                         \
         double convertFromSource(double sourceValue) const override;                                                   \
+        double convertToSource(double shownValue) const override;                                                      \
                                                                                                                        \
     private:                                                                                                           \
         QPointer<hmi::param::Leaf> m_scanSetting;                                                                      \

@@ -3,6 +3,8 @@
 #include "config/views/dataviewoptionkeys.h"
 #include "config/views/dataviewoptionmembers.h"
 #include "config/views/dataviewparams.h"
+#include "config/views/depthamplitudeoption.h"
+#include "config/views/framestartoption.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -84,13 +86,13 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new PartOverlay(this, keyText(keys::partOverlay)))->watch(depthPath);
     withOptionFlags(new EntryB013(this, keyText(keys::smoothCurves)))->setValue(false);
     withOptionFlags(new AspectRatioModeToggle(this, keyText(keys::aspectRatioModeToggle)));
-    withOptionFlags(new Palette(this, keyText(keys::palette)));
+    withOptionFlags(new PaletteOption(this, keyText(keys::palette)));
     withOptionFlags(new DacShow(this, keyText(keys::dacShow)))->setValue(true);
     withOptionFlags(new DgsShow(this, keyText(keys::dgsShow)))->setValue(true);
     withOptionFlags(new TcgShow(this, keyText(keys::tcgShow)))->setValue(true);
     withOptionFlags(new CurveEdit(this, keyText(keys::curveEdit)))->setValue(true);
     new EntryB019(this, keyText(keys::cursorsFollowPath));
-    auto *depthAmplitude = withOptionFlags(new DepthAmplitude(this, keyText(keys::depthAmplitude)));
+    auto *depthAmplitude = withOptionFlags(new DepthAmplitudeOption(this, keyText(keys::depthAmplitude)));
     (new ThresholdModeNode(this, keyText(keys::thresholdMode)))->watch(depthAmplitude);
     withOptionFlags(new ViewTag(this, keyText(keys::viewTag)))->setValue(true);
     withOptionFlags(new ViewGateIndication(this, keyText(keys::viewGateIndication)))->setValue(true);
@@ -107,7 +109,7 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     zoom->setValue(keys::zoomScale);
     auto *visibleFrames = new VisibleFrameCountOption(this, keyText(keys::visibleFrameCount));
     visibleFrames->addDependency(zoom);
-    withOptionFlags(new FrameStart(this, keyText(keys::frameStart), 0u, true))->watch(visibleFrames);
+    withOptionFlags(new FrameStartOption(this, keyText(keys::frameStart), 0u, true))->watch(visibleFrames);
     withOptionFlags(new EntryB028(this, keyText(keys::auxValueA)))->setValue(keys::auxScale);
     withOptionFlags(new EntryB021(this, keyText(keys::auxValueB)))->setValue(keys::auxScale);
     withOptionFlags(new EntryB027(this, keyText(keys::auxValueC)));

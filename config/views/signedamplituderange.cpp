@@ -19,3 +19,11 @@ double SignedAmplitudeRange::shown(double base) const
 {
     return m_lower + (m_fullScale - m_lower) * (base / m_fullScale);
 }
+
+double SignedAmplitudeRange::base(double shown) const
+{
+    const double extent = m_fullScale - m_lower;
+    if (extent == 0.0)
+        return 0.0;
+    return (shown - m_lower) / extent * m_fullScale;
+}

@@ -21,6 +21,8 @@ public:
 
     // A base between 0 and F on the shown scale.
     double shown(double base) const;
+    // The base of a shown value; 0 on a scale of no extent.
+    double base(double shown) const;
 
 private:
     double m_fullScale;

@@ -10,7 +10,8 @@
 #include "param/catalogue/catalogueentryclass.h"
 #include "param/catalogue/fullsnapshotonly.h"
 #include "param/catalogue/viewentryparents.h"
-#include "param/catalogue/viewlayerentries.h" // the option leaves over enumerations
+#include "param/catalogue/viewlayerentries.h"    // the option leaves over enumerations
+#include "param/catalogue/viewoptioncolorleaf.h" // the line-colour options
 
 #include <QColor> // the colour names the line colours start from
 
@@ -132,14 +133,14 @@ public:
     X(EntryB013, FlagOptionParent,                                                                                     \
       QUILLON_LABEL("Smooth curves") QUILLON_SECOND_LABEL("Smooth") QUILLON_GROUP_LABEL("Curves")                      \
           QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableWithAcquisitionData))                          \
-    X(AvgLineColor, hmi::param::ViewOptionReferenceLeaf,                                                               \
+    X(AvgLineColor, hmi::param::ViewOptionColorLeaf,                                                                   \
       QUILLON_LABEL("Average line colour") QUILLON_SECOND_LABEL("Average")                                             \
           QUILLON_DEFAULT(QColor::colorNames().value(10)))                                                             \
-    X(CurLineColor, hmi::param::ViewOptionReferenceLeaf,                                                               \
+    X(CurLineColor, hmi::param::ViewOptionColorLeaf,                                                                   \
       QUILLON_LABEL("Current line colour") QUILLON_SECOND_LABEL("Current") QUILLON_DEFAULT(QStringLiteral("None")))    \
-    X(MaxLineColor, hmi::param::ViewOptionReferenceLeaf,                                                               \
+    X(MaxLineColor, hmi::param::ViewOptionColorLeaf,                                                                   \
       QUILLON_LABEL("Maximum line colour") QUILLON_SECOND_LABEL("Maximum") QUILLON_DEFAULT(QStringLiteral("None")))    \
-    X(MinLineColor, hmi::param::ViewOptionReferenceLeaf,                                                               \
+    X(MinLineColor, hmi::param::ViewOptionColorLeaf,                                                                   \
       QUILLON_LABEL("Minimum line colour") QUILLON_SECOND_LABEL("Minimum")                                             \
           QUILLON_DEFAULT(QColor::colorNames().value(2)))                                                              \
     X(EntryB014, FlagOptionParent,                                                                                     \
@@ -183,9 +184,9 @@ public:
     X(EntryB018, FlaggedRealPOptionParent,                                                                             \
       QUILLON_FLAG_LABEL(displayName, "Gain (%1)", "low", "high")                                                      \
           QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditorBinding | EditableWithAcquisitionData)           \
-              QUILLON_MAXIMUM(100.0))                                                                                  \
+              QUILLON_MINIMUM(0.0) QUILLON_MAXIMUM(100.0))                                                             \
     X(EntryB019, FlagAltParentDataViewOption, QUILLON_INTEGERS_1(2))                                                   \
-    X(EntryB020, hmi::param::ViewOptionReferenceLeaf,                                                                  \
+    X(EntryB020, hmi::param::ViewOptionColorLeaf,                                                                      \
       QUILLON_DATA_VIEW_OPTION_SHOW_FLAGS QUILLON_INTEGERS_1(1)                                                        \
           QUILLON_FLAGS(EditableInModeOne | EditableInModeTwo | EditableInModeThree | EditorBinding                    \
                         | EditableWithAcquisitionData) QUILLON_LABEL("Line colour"))                                   \

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace hmi {
 namespace param {
 namespace thresholdmirror {
@@ -26,6 +28,19 @@ Leaf *sourceOf(const Param *options, bool low)
 double sourceValue(const Leaf &source)
 {
     return source.variantValue().toDouble();
+}
+
+bool writeSource(Leaf &source, double value)
+{
+    return std::isfinite(value) && source.setVariant(value);
+}
+
+int refuse(QString *message, double minimum, double maximum)
+{
+    if (message)
+        *message = QCoreApplication::translate("ThresholdMirror", "The threshold takes values from %1 to %2.")
+                       .arg(QString::number(minimum, 'g'), QString::number(maximum, 'g'));
+    return PreValidation::Invalid;
 }
 
 double sourceBound(const Leaf &source, int traitIndex)

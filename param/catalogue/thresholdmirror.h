@@ -2,13 +2,15 @@
 
 // A threshold of a data view's options that mirrors one of the group's two
 // threshold bases through a conversion of its own: its value and its bounds
-// are the base's, converted. A low threshold follows the low base, a
-// high one the high base; the keys of the two bases are below. It can
-// publish a mirror of itself in the list of its open file.
+// are the base's, converted, and a write goes to the base, converted back.
+// A low threshold follows the low base, a high one the high base; the keys
+// of the two bases are below. It can publish a mirror of itself in the list
+// of its open file.
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/values/computedleafparam.h" // the mirrors it publishes
+#include "param/values/prevalidation.h"
 
 #include <QString>
 
@@ -27,6 +29,12 @@ extern const char *const kHighBaseKey;
 Leaf *sourceOf(const Param *options, bool low);
 double sourceValue(const Leaf &source);
 double sourceBound(const Leaf &source, int traitIndex);
+// Stores the value in the base; false for a value that is no finite number,
+// the base's value (within its tolerance) or a base that another
+// transaction holds.
+bool writeSource(Leaf &source, double value);
+// Invalid; a non-null message says the range that the threshold takes.
+int refuse(QString *message, double minimum, double maximum);
 
 constexpr int kMinimumTrait = 0;
 constexpr int kMaximumTrait = 1;
@@ -67,12 +75,39 @@ public:
     // A new mirror on every call; it lives as long as its file's list keeps it.
     void publishEntry(unsigned index) { thresholdmirror::publish(*this, index, &makeMirror); }
 
+    // True when the base stored the value; without a base the write is
+    // refused as that of any computed value.
+    bool setValue(const double &value) override
+    {
+        ParamLocker locker;
+        Leaf *source = thresholdmirror::sourceOf(m_options, m_low);
+        if (!source)
+            return Parent::setValue(value);
+        return thresholdmirror::writeSource(*source, convertToSource(value));
+    }
+
+    // Valid while disabled. While its base is valid the threshold is judged
+    // as its value class judges it; otherwise it is invalid, and the message
+    // gives the threshold's range.
+    int preValidate(QString *message) override
+    {
+        ParamLocker locker;
+        if (!this->isEnabled())
+            return PreValidation::Valid;
+        Leaf *source = thresholdmirror::sourceOf(m_options, m_low);
+        if (!source || source->isValid(nullptr))
+            return Parent::preValidate(message);
+        return thresholdmirror::refuse(message, minimum(), maximum());
+    }
+
     double maximum() const override { return convertedBound(thresholdmirror::kMaximumTrait, Parent::maximum()); }
     double minimum() const override { return convertedBound(thresholdmirror::kMinimumTrait, Parent::minimum()); }
 
 protected:
     // The threshold's value for a value of its base.
     virtual double convertFromSource(double sourceValue) const = 0;
+    // The base's value for a value of the threshold.
+    virtual double convertToSource(double shownValue) const = 0;
 
     bool recompute() override
     {

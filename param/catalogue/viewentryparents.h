@@ -104,8 +104,6 @@ protected:
 // Enumeration leaves of the view options with a level of their own.
 QUILLON_THIN_PARAM(EnumParamSigma, EnumLeaf<FourWayChoiceD>)
 QUILLON_THIN_PARAM(LeafParamUpsilon, EnumLeaf<EightWayChoiceC>)
-// The line-colour options: a colour name with the option flags.
-QUILLON_THIN_PARAM(ViewOptionReferenceLeaf, OptionFlagsHolder<StringLeaf>)
 
 } // namespace param
 } // namespace hmi

@@ -805,6 +805,22 @@ TEST_F(ProgramViewsWindowTest, aCScanWithTheOptionsOfANewViewGivesEachLevelItsOw
     closeDiscardingChanges(program);
 }
 
+// A layout stored on a longer file starts the C-scan far beyond the frames of
+// this one: the view starts within the file and draws every frame.
+TEST_F(ProgramViewsWindowTest, aCScanStoredBeyondTheFilesLastFrameStartsWithinItsFrames)
+{
+    ProgramProcess program(user, QStringLiteral("xcb"));
+    start(program,
+          sheetOf(QStringLiteral("Views"),
+                  {{AScanViewType, kGate, -1}, {CScanViewType, -1, kGate, kGateKind, true, 100u * kFrames}}),
+          QSize(1200, 800));
+    if (HasFatalFailure())
+        return;
+    const QImage image = screenshot(QStringLiteral("cScanStoredBeyondTheFrames"));
+    expectTheCScanCells(image, (sheetLeft(image) + image.width()) / 2 + kThinRun, image.width());
+    closeDiscardingChanges(program);
+}
+
 TEST_F(ProgramViewsWindowTest, theThicknessBScanDrawsTheShownFramesPeaksAtTheirDepths)
 {
     ProgramProcess program(user, QStringLiteral("xcb"));

@@ -59,17 +59,20 @@ QByteArray civaFile(const QByteArray &signature, const QStringList &lines)
     return bytes;
 }
 
-// The view options that spread the palette from 0 to 100 % of the amplitude.
-QDomDocument fullScaleOptions()
+// The view options that spread the palette from 0 to 100 % of the amplitude,
+// with the first frame when it is not 0.
+QDomDocument fullScaleOptions(unsigned frameStart)
 {
     QDomDocument options(LayoutDocItem::contentTypeName());
     QDomElement root = options.createElement(LayoutDocItem::contentTypeName());
     options.appendChild(root);
-    const std::pair<const char *, const char *> values[] = {{dataviewoptionkeys::lowThresholdBase, "0"},
-                                                            {dataviewoptionkeys::highThresholdBase, "100"}};
+    QList<std::pair<const char *, QString>> values = {{dataviewoptionkeys::lowThresholdBase, QStringLiteral("0")},
+                                                      {dataviewoptionkeys::highThresholdBase, QStringLiteral("100")}};
+    if (frameStart != 0)
+        values.append({dataviewoptionkeys::frameStart, QString::number(frameStart)});
     for (const auto &value : values) {
         QDomElement option = options.createElement(QLatin1String(value.first));
-        option.setAttribute(QStringLiteral("value"), QLatin1String(value.second));
+        option.setAttribute(QStringLiteral("value"), value.second);
         root.appendChild(option);
     }
     return options;
@@ -154,7 +157,7 @@ LayoutContext sheetOf(const QString &name, const QList<Pane> &panes)
             item.cursors.push_back(cursor);
         }
         if (pane.storesOptions)
-            item.content = fullScaleOptions();
+            item.content = fullScaleOptions(pane.frameStart);
         if (pane.sourceId != -1) {
             item.noSource = false;
             item.sourceCursorId = pane.sourceId;

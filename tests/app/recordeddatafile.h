@@ -56,7 +56,8 @@ constexpr int kBoxKind = 6;
 // scan, holding a cursor of the id and kind (a gate unless told) when the id
 // is not -1, or extracted from the cursor of the id of an earlier pane when
 // that is not -1. Its palette spreads over the whole amplitude scale, by its
-// stored options, or by those of a new view when it stores none.
+// stored options, or by those of a new view when it stores none; stored
+// options also give the first frame shown when it is not 0.
 struct Pane
 {
     int viewType = 0;
@@ -64,6 +65,7 @@ struct Pane
     int sourceId = -1;
     int cursorKind = kGateKind;
     bool storesOptions = true;
+    unsigned frameStart = 0;
 };
 
 // One sheet of the name with the panes side by side.

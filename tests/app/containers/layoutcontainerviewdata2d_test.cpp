@@ -431,6 +431,54 @@ TEST_F(LayoutContainerViewData2DTest, theBoundActionsAndTheViewsOptionsFollowEac
     EXPECT_FALSE(action("sync_palettes")->isEnabled());
 }
 
+// The rulers and grids rows of the view's properties set the toggles that
+// the menus show, and the rows show what the menus set.
+TEST_F(LayoutContainerViewData2DTest, theRulersAndGridsChoicesSetTheTogglesTheMenusShow)
+{
+    HViewFrame *frame = hostFrame();
+    container->setActive(true);
+    namespace keys = dataviewoptionkeys;
+    const struct
+    {
+        const char *choice;
+        int value;
+        QStringList checked;
+    } cases[] = {
+        {keys::rulers, 9, {"view_rulertop", "view_rulerbottom", "view_rulerleft", "view_rulerright"}},
+        {keys::rulers, 4, {"view_rulertop"}},
+        {keys::rulers, 0, {}},
+        {keys::grids, 3, {"view_gridhorizontal", "view_gridvertical"}},
+        {keys::grids, 4, {"view_griddots"}},
+        {keys::grids, 0, {}},
+    };
+    const QStringList toggles = {"view_rulertop",       "view_rulerbottom",  "view_rulerleft", "view_rulerright",
+                                 "view_gridhorizontal", "view_gridvertical", "view_griddots"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        Leaf *choice = ViewFrameTest::option(*frame, c.choice);
+        ASSERT_NE(choice, nullptr);
+        {
+            ParamLocker locker;
+            ASSERT_TRUE(choice->isEnabled());
+            ASSERT_TRUE(choice->setValueFromVariant(uint(c.value)));
+        }
+        QCoreApplication::processEvents();
+        QStringList checked;
+        for (const QString &name : toggles) {
+            if (action(name.toLatin1().constData())->isChecked())
+                checked << name;
+        }
+        EXPECT_EQ(checked, c.checked);
+        ParamLocker locker;
+        EXPECT_EQ(choice->integerValue(), c.value);
+    }
+    action("view_rulerleft")->trigger();
+    QCoreApplication::processEvents();
+    ParamLocker locker;
+    EXPECT_EQ(ViewFrameTest::option(*frame, keys::rulers)->integerValue(), 1) << "the menu's toggle shows in the row";
+    container->setActive(false);
+}
+
 // Two views with their own top rulers: the action shows the ruler of the
 // view that is active, writes only that one, and shows none once no view is.
 TEST_F(LayoutContainerViewData2DTest, theOptionsActionsFollowTheActiveView)

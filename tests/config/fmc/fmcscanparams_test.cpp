@@ -746,3 +746,40 @@ TEST_F(FmcScanRecordTest, theWindowOutlineIsClosedCutAtTheRegionsEndsAndFollowsT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FmcScanRecordTest, aWriteRefusedUnderAnotherTransactionLeavesTheFileUnmarked)
+{
+    FmcScanParams *fmc = appendScan<FmcScan>()->scanParameters();
+    struct Case
+    {
+        const char *what;
+        Param *member;
+        std::function<bool()> setOther;
+    };
+    const Case cases[] = {
+        {"the intermode operation", fmc->intermodeOperation(),
+         [fmc] { return fmc->intermodeOperation()->setValue(UnthresholdedIntermodeOperation); }},
+        {"the normalisation exponent", fmc->normalisationExponent(),
+         [fmc] { return fmc->normalisationExponent()->setValue(SevenWayChoiceB(0)); }},
+        {"the intermode threshold", fmc->intermodeThreshold(),
+         [fmc] { return fmc->intermodeThreshold()->setValue(3.0); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ParamLocker locker;
+            c.member->setEditState(Param::LockedEdit);
+            c.member->claimForCurrentTransaction();
+        }
+        ParamLocker locker;
+        ASSERT_TRUE(c.member->isLockedByOtherTransaction());
+        const int before = file->modifications;
+        EXPECT_FALSE(c.setOther());
+        EXPECT_EQ(file->modifications, before);
+        c.member->setEditState(Param::UnlockedEdit);
+    }
+}
+
+} // namespace

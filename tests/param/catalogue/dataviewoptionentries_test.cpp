@@ -121,7 +121,7 @@ TEST_F(DataViewOptionEntriesTest, everyRowAnswersItsTypePathTextsConstantsAndLim
                            {"Position of the view's origin", "Origin position", "Origin position"}}),
         record<PalettePos>(
             {"Parameter::PalettePos", "Palette position", 23, {}, {}, {}, choiceDataViewOption<TwoWayChoiceF>(0)}),
-        record<EntryB018>({"Parameter::EntryB018", "Gain (low)", 29, {}, {}, {}, {}, {}, 100.0}),
+        record<EntryB018>({"Parameter::EntryB018", "Gain (low)", 29, {}, {}, {}, {}, 0.0, 100.0}),
         record<EntryB019>({"Parameter::EntryB019", nullptr, 0, {2}}),
         record<EntryB020>({"Parameter::EntryB020", "Line colour", 31, {1}}),
         record<ViewGateIndication>({"Parameter::ViewGateIndication", "Gate indication", 21, {}, {}, {}, on}),

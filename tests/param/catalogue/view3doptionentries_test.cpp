@@ -38,6 +38,7 @@ public:
 
 protected:
     double convertFromSource(double sourceValue) const override { return 2.0 * sourceValue; }
+    double convertToSource(double shownValue) const override { return shownValue / 2.0; }
 };
 
 using View3dOptionEntriesTest = ParamTreeTest;
