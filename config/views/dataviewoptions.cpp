@@ -5,6 +5,7 @@
 #include "config/views/dataviewparams.h"
 #include "config/views/depthamplitudeoption.h"
 #include "config/views/framestartoption.h"
+#include "config/views/thresholdbaseoption.h"
 
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
@@ -115,8 +116,8 @@ DataViewOptions::DataViewOptions(Param *parent, const QString &name)
     withOptionFlags(new EntryB027(this, keyText(keys::auxValueC)));
     withOptionFlags(new EntryB027(this, keyText(keys::auxValueD)));
     new EntryB017(this, keyText(keys::auxPair));
-    auto *lowBase = withOptionFlags(new EntryB018(this, keyText(keys::lowThresholdBase), true));
-    auto *highBase = withOptionFlags(new EntryB018(this, keyText(keys::highThresholdBase), false));
+    auto *lowBase = withOptionFlags(new ThresholdBaseOption(this, keyText(keys::lowThresholdBase), true));
+    auto *highBase = withOptionFlags(new ThresholdBaseOption(this, keyText(keys::highThresholdBase), false));
     // A new view spreads its palette over the whole scale of the amplitudes.
     highBase->setValue(globalViewDefaultsValue());
     highBase->watch(lowBase);

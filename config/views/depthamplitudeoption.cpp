@@ -5,6 +5,7 @@
 #include "config/views/dataviewparams.h"
 #include "config/views/palettesubscription.h"
 
+#include "param/catalogue/palettenames.h"
 #include "param/core/paramlocker.h"
 
 DepthAmplitudeOption::~DepthAmplitudeOption() = default;
@@ -29,8 +30,13 @@ void DepthAmplitudeOption::pickDefaultPalette(const TwoWayChoiceF &value)
         return;
     const hmi::param::Leaf *preferred =
         int(value) != 0 ? static_cast<const hmi::param::Leaf *>(prefs->defaultDepthPalette()) : prefs->defaultPalette();
+    // A preferred palette that is not loaded would leave the view on the
+    // fallback palette with an error: the view keeps the one it has.
+    const QString name = preferred->valueText();
+    if (!hmi::param::registeredPaletteNames().contains(name))
+        return;
     const PaletteSubscription::Pause pause(dynamic_cast<DataViewParams *>(group->parentParam()));
-    palette->setValueText(preferred->valueText());
+    palette->setValueText(name);
 }
 
 PaletteOption::~PaletteOption() = default;

@@ -3,7 +3,7 @@
 // The choice of what the colours of a 2D view show, amplitude (0) or depth
 // (1). A change picks the preferences' default palette of the new choice,
 // unless the palette was set in the same transaction (a layout read, an
-// undo, an editor that sets both).
+// undo, an editor that sets both) or the preferred palette is not loaded.
 
 #include "param/catalogue/dataviewoptionentries.h" // the option's row
 

@@ -8,6 +8,7 @@
 #include "config/views/dataviewoptions.h"
 #include "config/views/palettesubscription.h"
 
+#include "param/catalogue/palettenames.h"
 #include "param/catalogue/viewoptioncolorleaf.h"
 #include "param/core/xmlsnapshot.h"
 
@@ -190,17 +191,33 @@ protected:
         delete prefs;
         prefs = nullptr;
         preferences = new PreferencesBase(root(), QStringLiteral("prefs"));
+        for (const QString &name : loadedPalettes()) {
+            if (!hmi::param::registeredPaletteNames().contains(name))
+                registered << name;
+            hmi::param::registerPaletteName(name);
+        }
         unwatched = watched = 0;
         PaletteSubscription::install([](DataViewParams *) { ++unwatched; }, [](DataViewParams *) { ++watched; });
     }
 
     void TearDown() override
     {
+        for (const QString &name : qAsConst(registered))
+            hmi::param::unregisterPaletteName(name);
         PaletteSubscription::install(nullptr, nullptr);
         DataViewOptionRulesTest::TearDown();
     }
 
+    // The preferred palettes of the two choices and the one the test sets.
+    QStringList loadedPalettes() const
+    {
+        ParamLocker locker;
+        return {preferences->defaultDepthPalette()->valueText(), preferences->defaultPalette()->valueText(),
+                QStringLiteral("Weld")};
+    }
+
     PreferencesBase *preferences = nullptr;
+    QStringList registered;
     static int unwatched;
     static int watched;
 };
@@ -242,6 +259,12 @@ TEST_F(PaletteSwitchTest, switchingBetweenAmplitudeAndDepthPicksThePreferredPale
         palette->setValueText(QStringLiteral("Weld"));
         shown->setValueFromVariant(1u);
         EXPECT_EQ(palette->valueText(), QStringLiteral("Weld")) << "a palette set in the same transaction stays";
+    }
+    hmi::param::unregisterPaletteName(amplitudePalette);
+    {
+        ParamLocker locker;
+        shown->setValueFromVariant(0u);
+        EXPECT_EQ(palette->valueText(), QStringLiteral("Weld")) << "a preferred palette that is not loaded";
     }
 }
 

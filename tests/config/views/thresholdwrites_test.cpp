@@ -121,9 +121,39 @@ TEST_F(ThresholdWritesTest, aBaseOutOfItsRangeMakesTheThresholdInvalidWithTheRan
     option(view, keys::highThresholdBase)->setValueFromVariant(250.0); // above the base's maximum of 100
     message.clear();
     EXPECT_EQ(high->preValidate(&message), hmi::param::PreValidation::Invalid);
-    EXPECT_EQ(message, QStringLiteral("The threshold takes values from 0 to 100."));
+    EXPECT_EQ(message, QStringLiteral("The threshold takes values from 1 to 100."));
     EXPECT_EQ(high->preValidate(nullptr), hmi::param::PreValidation::Invalid) << "also without a message";
     hmi::param::ParamSys::rejectPendingChanges();
+}
+
+TEST_F(ThresholdWritesTest, theLowBaseStaysBelowTheHighOne)
+{
+    DataViewParams *view = appendDataView(QStringLiteral("view"));
+    ParamLocker locker;
+    auto *low = dynamic_cast<Parameter::EntryB018 *>(option(view, keys::lowThresholdBase));
+    auto *high = dynamic_cast<Parameter::EntryB018 *>(option(view, keys::highThresholdBase));
+    ASSERT_NE(low, nullptr);
+    ASSERT_NE(high, nullptr);
+    ASSERT_TRUE(high->setValueFromVariant(40.0));
+    ASSERT_TRUE(low->setValueFromVariant(10.0));
+    const struct
+    {
+        const char *what;
+        Parameter::EntryB018 *base;
+        double value;
+        bool accepted;
+    } cases[] = {
+        {"the low base one below the high one", low, 39.0, true},
+        {"the low base at the high one", low, 40.0, false},
+        {"the low base at 0", low, 0.0, true},
+        {"the low base below 0", low, -1.0, false},
+        {"the high base one above the low one", high, 11.0, true},
+        {"the high base at the low one", high, 10.0, false},
+        {"the high base at 100", high, 100.0, true},
+        {"the high base above 100", high, 100.5, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.base->accept(c.value), c.accepted) << c.what;
 }
 
 } // namespace

@@ -303,6 +303,9 @@ TEST_F(FramePaletteBarTest, theSettingsRecordIsReadFieldByFieldFromTheViewsStruc
         const int depthAmplitude = c.depthAmplitude;
         SCOPED_TRACE(testing::Message() << depthAmplitude << " " << c.amplitudeRange);
         setChoice(*frame, keys::depthAmplitude, depthAmplitude);
+        // The switch gives the view the preferred palette of its choice; the
+        // view's own palette is chosen after it.
+        setOption(*frame, keys::palette, kRampName);
         setAmplitudeRange(c.amplitudeRange);
         PaletteSettings settings;
         {
