@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds everything in build/, or in $BUILD_DIR when set
-# (Ninja when present). QUILLON_WERROR=ON makes warnings errors.
+# (Ninja when present). QUILLON_WERROR=ON makes warnings errors; BUILD_TYPE
+# names the build type (RelWithDebInfo when unset; Release for the
+# benchmarks' figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ccacheenv.sh
@@ -13,5 +15,5 @@ fi
 if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
   generator=(-G Ninja)
 fi
-cmake -S . -B "$dir" "${generator[@]}" "${options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$dir" "${generator[@]}" "${options[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$dir" --parallel "${BUILD_JOBS:-$(nproc)}"

@@ -49,15 +49,9 @@ QString reasonOf(const std::exception &failure)
 AnnotationWidget::AnnotationWidget(WindowContext &context, QWidget *parent)
     : QDockWidget(parent)
     , m_context(context)
-    , m_ptrTableView(new AnnotationTableView(this, &context.actions()))
 {
     setObjectName(QStringLiteral("AnnotationWidget"));
-    m_ptrTableView->setObjectName(QStringLiteral("AnnotationTable"));
     setWindowTitle(tr("Annotations"));
-    setWidget(m_ptrTableView);
-    m_ptrTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_ptrTableView->horizontalHeader()->setStretchLastSection(true);
-    connect(m_ptrTableView, &AnnotationTableView::clicked, this, &AnnotationWidget::selectCursor);
     toggleViewAction()->setIcon(
         hmi::gui::DrawnIconEngine::icon(QStringLiteral(":/icons/menus/measurements/annotations.png")));
     toggleViewAction()->setShortcut(QKeySequence(Qt::Key_F5));
@@ -65,6 +59,8 @@ AnnotationWidget::AnnotationWidget(WindowContext &context, QWidget *parent)
 
 AnnotationWidget::~AnnotationWidget()
 {
+    if (!m_ptrTableView)
+        return;
     // The filter owns the item model.
     QAbstractItemModel *filter = m_ptrTableView->model();
     m_ptrTableView->setModel(nullptr);
@@ -73,6 +69,14 @@ AnnotationWidget::~AnnotationWidget()
 
 void AnnotationWidget::attachToModel()
 {
+    // The first item view of the process costs the window's first picture
+    // several milliseconds: made here, after it.
+    m_ptrTableView = new AnnotationTableView(this, &m_context.actions());
+    m_ptrTableView->setObjectName(QStringLiteral("AnnotationTable"));
+    setWidget(m_ptrTableView);
+    m_ptrTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ptrTableView->horizontalHeader()->setStretchLastSection(true);
+    connect(m_ptrTableView, &AnnotationTableView::clicked, this, &AnnotationWidget::selectCursor);
     hmi::param::ParamLocker locker;
     // A window without the program's tree lists nothing.
     hmi::param::Param *root = hmi::param::ParamSys::rootNode();
@@ -97,7 +101,8 @@ QString AnnotationWidget::proposedExportName(const QString &filePath)
 
 void AnnotationWidget::setAnnotationIds(const QStringList &list)
 {
-    if (auto *filter = qobject_cast<hmi::gui::ParamPathSelection *>(m_ptrTableView->model()))
+    auto *filter = m_ptrTableView ? qobject_cast<hmi::gui::ParamPathSelection *>(m_ptrTableView->model()) : nullptr;
+    if (filter)
         filter->applyPaths(list);
     if (list != m_annotationIds)
         m_annotationIds = list;
@@ -151,8 +156,10 @@ void AnnotationWidget::onCursorChanged(const QString &, const QString &cursorId)
         if (cursorNameOf(m_annotationIds.at(i)) == cursorId)
             row = i;
     }
-    QAbstractItemModel *model = m_ptrTableView->model();
-    if (row < 0 || !model || row >= model->rowCount()) {
+    QAbstractItemModel *model = m_ptrTableView ? m_ptrTableView->model() : nullptr;
+    if (!model)
+        return;
+    if (row < 0 || row >= model->rowCount()) {
         m_ptrTableView->clearSelection();
         return;
     }
@@ -161,7 +168,7 @@ void AnnotationWidget::onCursorChanged(const QString &, const QString &cursorId)
 
 void AnnotationWidget::deleteCursor()
 {
-    QItemSelectionModel *selection = m_ptrTableView->selectionModel();
+    QItemSelectionModel *selection = m_ptrTableView ? m_ptrTableView->selectionModel() : nullptr;
     if (!selection)
         return;
     // The name column gives the row's key.

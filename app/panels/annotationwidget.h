@@ -22,10 +22,11 @@ public:
     AnnotationWidget(WindowContext &context, QWidget *parent);
     ~AnnotationWidget() override;
 
-    // Builds the table's model over the parameter tree, which exists from
-    // then on. Once, before the first list of annotations.
+    // Builds the table and its model over the parameter tree, which exists
+    // from then on. Once, before the first list of annotations.
     void attachToModel();
 
+    // Null until attachToModel.
     AnnotationTableView *tableView() const { return m_ptrTableView; }
     QStringList annotationIds() const { return m_annotationIds; }
 
@@ -53,6 +54,6 @@ private:
     QString currentFilePath() const;
 
     WindowContext &m_context;
-    AnnotationTableView *m_ptrTableView;
+    AnnotationTableView *m_ptrTableView = nullptr;
     QStringList m_annotationIds;
 };

@@ -10,11 +10,8 @@
 
 HelpDisplayDock::HelpDisplayDock(QWidget *parent, const QString &objectName)
     : QDockWidget(parent)
-    , m_ptrBrowser(new QTextBrowser(this))
 {
     setObjectName(objectName);
-    m_ptrBrowser->setObjectName(objectName + QStringLiteral("_browser"));
-    setWidget(m_ptrBrowser);
     setWindowTitle(tr("Help"));
     toggleViewAction()->setIcon(hmi::gui::DrawnIconEngine::icon(QStringLiteral(":/icons/menus/help_manual.png")));
     toggleViewAction()->setShortcut(QKeySequence::HelpContents);
@@ -22,16 +19,32 @@ HelpDisplayDock::HelpDisplayDock(QWidget *parent, const QString &objectName)
 
 HelpDisplayDock::~HelpDisplayDock() = default;
 
+QTextBrowser *HelpDisplayDock::browser()
+{
+    if (!m_ptrBrowser) {
+        m_ptrBrowser = new QTextBrowser(this);
+        m_ptrBrowser->setObjectName(objectName() + QStringLiteral("_browser"));
+        setWidget(m_ptrBrowser);
+    }
+    return m_ptrBrowser;
+}
+
+void HelpDisplayDock::showEvent(QShowEvent *event)
+{
+    browser();
+    QDockWidget::showEvent(event);
+}
+
 void HelpDisplayDock::setSearchPaths(const QStringList &paths)
 {
-    m_ptrBrowser->setSearchPaths(paths);
+    browser()->setSearchPaths(paths);
 }
 
 void HelpDisplayDock::setHtml(const QString &htmlPageURL)
 {
     // Told apart by case: a page reference may well begin with "<HTML>".
     if (htmlPageURL.startsWith(QLatin1String("<html>")))
-        m_ptrBrowser->setHtml(htmlPageURL);
+        browser()->setHtml(htmlPageURL);
     else
-        m_ptrBrowser->setSource(QUrl(htmlPageURL));
+        browser()->setSource(QUrl(htmlPageURL));
 }

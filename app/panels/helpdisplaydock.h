@@ -20,11 +20,16 @@ public:
 
     // The folders in which page references are found.
     void setSearchPaths(const QStringList &paths);
-    QTextBrowser *browser() const { return m_ptrBrowser; }
+    // Made at its first use or the dock's first show, so that a window's
+    // first picture does not wait for a browser it does not show.
+    QTextBrowser *browser();
 
 public slots:
     void setHtml(const QString &htmlPageURL);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    QTextBrowser *m_ptrBrowser;
+    QTextBrowser *m_ptrBrowser = nullptr;
 };

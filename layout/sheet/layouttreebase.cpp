@@ -85,8 +85,10 @@ void buildBranch(ChildSheet &node, const LayoutDocSplit &description, Qt::Orient
     std::unique_ptr<LayoutItem> second(made ? made->take(firstPaneId(secondPart)) : nullptr);
     if (!second)
         second.reset(node.defaultContent());
-    Qt::Orientation firstOrientation;
-    Qt::Orientation secondOrientation;
+    // Read only where a part splits; set so that an optimised build sees
+    // no path that reads them unset.
+    Qt::Orientation firstOrientation = Qt::Horizontal;
+    Qt::Orientation secondOrientation = Qt::Horizontal;
     const bool firstSplits = splitOrientation(firstPart, firstOrientation);
     const bool secondSplits = splitOrientation(secondPart, secondOrientation);
     // A pane takes its content, even when the split throws; a content

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include <functional>
+
 namespace {
 
 // The browser says when a reference finds no page; nothing else is said.
@@ -52,10 +54,44 @@ protected:
 TEST_F(HelpDisplayDockTest, isTitledAndNamedWithItsBrowserAndToggle)
 {
     EXPECT_EQ(dock.windowTitle(), QStringLiteral("Help"));
-    EXPECT_EQ(dock.widget(), dock.browser());
-    EXPECT_EQ(dock.browser()->objectName(), QStringLiteral("HelpDisplayDock_browser"));
+    QTextBrowser *browser = dock.browser();
+    EXPECT_EQ(dock.widget(), browser);
+    EXPECT_EQ(browser->objectName(), QStringLiteral("HelpDisplayDock_browser"));
     EXPECT_EQ(dock.toggleViewAction()->shortcut(), QKeySequence(QKeySequence::HelpContents));
     EXPECT_FALSE(dock.toggleViewAction()->icon().isNull());
+}
+
+// The browser waits for its first use; whatever comes first makes the one
+// browser the dock then keeps.
+TEST_F(HelpDisplayDockTest, makesItsBrowserAtItsFirstUseOrShowOnly)
+{
+    const struct
+    {
+        const char *first;
+        std::function<void(HelpDisplayDock &)> use;
+    } cases[] = {
+        {"shown", [](HelpDisplayDock &d) { d.show(); }},
+        {"search paths", [](HelpDisplayDock &d) { d.setSearchPaths({QStringLiteral("/")}); }},
+        {"a text", [](HelpDisplayDock &d) { d.setHtml(QStringLiteral("<html>Gate start")); }},
+        {"asked for", [](HelpDisplayDock &d) { d.browser(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        HelpDisplayDock fresh(nullptr, QStringLiteral("FreshHelp"));
+        EXPECT_EQ(fresh.widget(), nullptr);
+        EXPECT_EQ(fresh.findChild<QTextBrowser *>(), nullptr);
+        c.use(fresh);
+        ASSERT_NE(fresh.widget(), nullptr);
+        EXPECT_EQ(fresh.findChildren<QTextBrowser *>().size(), 1);
+        QWidget *made = fresh.widget();
+        fresh.hide();
+        fresh.show();
+        fresh.setHtml(QStringLiteral("<html>Gate start"));
+        EXPECT_EQ(fresh.widget(), made);
+        EXPECT_EQ(fresh.findChildren<QTextBrowser *>().size(), 1);
+        EXPECT_EQ(fresh.browser()->toPlainText(), QStringLiteral("Gate start"));
+    }
+    EXPECT_EQ(takeUnexpectedQtWarnings(), QStringList());
 }
 
 TEST_F(HelpDisplayDockTest, onlyTheLowerCaseTagMakesAWholeDocument)

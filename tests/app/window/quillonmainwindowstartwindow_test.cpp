@@ -3,12 +3,16 @@
 // widget and sheet.
 #include "../startup/startedservicesfixture.h"
 
+#include "app/panels/annotationwidget.h"
 #include "app/sheets/maintabwidget.h"
 #include "app/sheets/sheet.h"
 #include "app/window/quillonmainwindow.h"
 
+#include "gui/annotations/annotationtableview.h"
+
 #include "param/core/paramsys.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -53,6 +57,7 @@ protected:
         paintsBeforeModel = paints.count;
         sheetsBeforeModel = first->findChildren<Sheet *>().size();
         tabWidgetBeforeModel = first->tabWidget() != nullptr;
+        scrollAreasBeforeModel = first->findChildren<QAbstractScrollArea *>().size();
         sizeBeforeModel = first->size();
         treeBeforeModel = hmi::param::ParamSys::hasRoot();
         for (const QString &name : first->actions().names()) {
@@ -73,6 +78,7 @@ protected:
     int paintsBeforeModel = 0;
     int sheetsBeforeModel = -1;
     bool tabWidgetBeforeModel = true;
+    int scrollAreasBeforeModel = -1;
     QSize sizeBeforeModel;
     bool treeBeforeModel = true;
     QStringList enabledBeforeModel;
@@ -85,6 +91,9 @@ TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindow
     EXPECT_EQ(sheetsBeforeModel, 0);
     // The tab widget waits for the first picture.
     EXPECT_FALSE(tabWidgetBeforeModel);
+    // So do the docks' tables and browsers, which the first picture does
+    // not show.
+    EXPECT_EQ(scrollAreasBeforeModel, 0);
     EXPECT_FALSE(treeBeforeModel);
     EXPECT_TRUE(first->isVisible());
     // Nothing can be asked of a window whose commands have no receiver yet.
@@ -92,6 +101,8 @@ TEST_F(QuillonMainWindowStartWindowTest, isPaintedBeforeTheModelAndEndsAsAWindow
 
     first->finishStart(QString());
     EXPECT_EQ(first->tabWidget()->count(), 1);
+    ASSERT_NE(first->annotationDock()->tableView(), nullptr);
+    EXPECT_EQ(first->annotationDock()->widget(), first->annotationDock()->tableView());
     // The reactions made with the model enable the commands of a window
     // without a file, and only those.
     for (const char *name : {"file_openFile", "file_closeApp", "layout_addTabSheet"})
