@@ -31,6 +31,10 @@ bool ConfigModeNode::recompute()
         const int kind = scan->scanKind();
         (kind == PlainScanKind || kind == TofdScanKind ? conventional : phasedArray) = true;
     }
+    // Without probes and scans nothing tells what the configuration drives:
+    // it stays what it was, so that emptying it keeps its sections.
+    if (!phasedArray && !conventional)
+        return true;
     ThreeWayChoiceD mode = BothChannelsConfigMode;
     if (phasedArray && !conventional)
         mode = PhasedArrayOnlyConfigMode;

@@ -60,6 +60,7 @@
 #include "config/scan/scanrecord.h"
 #include "config/scan/scansoundvelocity.h"
 #include "config/scan/scanstoppath.h"
+#include "config/scan/scantraitsdoubles.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/scanvelocityrate.h"
 #include "config/scan/scanwavemodeparam.h"
@@ -357,7 +358,7 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *valueSettingA = add<GainOffsetParam>("valueSettingA", gain, gainRef);
     auto *computedTextA = add<ScanGainText>("computedTextA", this);
     scanMemberDependOn(computedTextA, {gainRef, computedValueD, valueSettingA});
-    add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueA");
+    add<ScanTraitsDoubleA>("storedValueA");
     add<ResetToZeroChoiceParam>("choiceSettingD", choiceSettingC);
     auto *intSettingC = add<ScanIntLeaf>("intSettingC");
     add<ModeTwoFlagParam>("flagSettingB", intSettingC);
@@ -426,9 +427,9 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     auto *stopPath = add<ScanStopPath>("stopPath", this);
     scanMemberDependOn(stopPath, {m_rangePath, m_startPath});
     add<TriggerZeroedDoubleParam>("computedValueF", m_iftActive);
-    auto *storedValueB = add<ScanStoredDouble>("storedValueB");
+    auto *storedValueB = add<ScanTraitsDoubleB>("storedValueB");
     scanMemberDependOn(storedValueB, {m_iftActive});
-    auto *storedValueC = add<hmi::param::FileBoundLeaf<ScanStoredDouble>>("storedValueC");
+    auto *storedValueC = add<ScanTraitsDoubleC>("storedValueC");
     scanMemberDependOn(storedValueC, {m_iftActive, choiceSettingC});
     add<ThresholdChoiceParam>("computedChoiceA", this, m_iftActive, choiceSettingC, storedValueC);
     auto *dependentCount = add<ScanDependentCountParam>("dependentCount", this, false);
@@ -473,8 +474,8 @@ void ScanConfig::build(MemberFactory &factoryOne, MemberFactory &factoryTwo, Mem
     add<SegmentFieldMaximumLeaf>("farthestDepth", beamGeometryTable);
     add<RecordTableDerivedList>("pathPolylinesRx", this, RecordTableDerivedList::ReceiveSide);
     add<RecordTableDerivedList>("pathPolylinesTx", this, RecordTableDerivedList::TransmitSide);
-    add<ScanStoredDouble>("storedValueD");
-    add<ScanStoredDouble>("storedValueE");
+    add<ScanTraitsDoubleD>("storedValueD");
+    add<ScanTraitsDoubleE>("storedValueE");
     auto *computedValueR = add<ScanVelocityRate>("computedValueR", this);
     scanMemberDependOn(computedValueR, {stopPath, soundVelocity});
     auto *prfLimit = add<DeviceRateLimitParam>("prfLimit", this);

@@ -1,6 +1,7 @@
 #include "config/scan/scankindparam.h"
 
 #include "config/scan/kindtaggednode.h"
+#include "config/scan/ownerscanorthrow.h"
 #include "config/scantypes/scantypes.h"
 
 #include "param/core/paramlist.h"
@@ -23,12 +24,7 @@ int ScanKindParam::currentKind() const
 
 bool ScanKindParam::recompute()
 {
-    auto *element = dynamic_cast<KindTaggedNode *>(parentParam());
-    if (!element)
-        throw HException(path() + QLatin1String(" (") + typeName()
-                             + QLatin1String(") has no scan element to take its kind from"),
-                         HException::MissingElement);
-    const int found = element->scanKind();
+    const int found = ownerScanOrThrow(this)->scanKind();
     setComputedValue(static_cast<SevenWayChoiceC>(found));
     return found != undetermined;
 }

@@ -11,6 +11,8 @@
 #include "param/core/leaf.h"
 #include "param/core/paramlocker.h"
 #include "param/core/pathwatchregistry.h"
+#include "param/units/namedvaluelist.h"
+#include "param/values/enumtypedleaf.h"
 #include "param/values/prevalidation.h"
 
 #include "support/fuzzycompare.h"
@@ -85,6 +87,26 @@ const QList<QStringList> &ScanWaveModeParam::wedgePaths()
 bool ScanWaveModeParam::isEnabled(const hmi::param::Param *askingChild) const
 {
     return !m_scan->isFmcScan() && FileBoundLeaf::isEnabled(askingChild);
+}
+
+hmi::param::NamedValueList ScanWaveModeParam::allowedValues(bool filter) const
+{
+    hmi::param::ParamLocker locker;
+    const char *const formats[] = {QT_TRANSLATE_NOOP("ScanWaveModeParam", "Longitudinal wave (%1)"),
+                                   QT_TRANSLATE_NOOP("ScanWaveModeParam", "Shear wave (%1)")};
+    hmi::param::NamedValueList named;
+    for (const auto &pair : FileBoundLeaf::allowedValues(filter)) {
+        const int wave = hmi::param::enumtypedleaf::indexOf(pair.second, qMetaTypeId<TwoWayChoiceX>());
+        auto *velocity = wave == 0 || wave == 1 ? dynamic_cast<hmi::param::Leaf *>(m_velocities[wave]) : nullptr;
+        if (!velocity) {
+            named.append(pair);
+            continue;
+        }
+        hmi::param::Leaf *shown = velocity->traits() ? velocity->traits() : velocity;
+        named.append(
+            {QCoreApplication::translate("ScanWaveModeParam", formats[wave]).arg(shown->displayText()), pair.second});
+    }
+    return named;
 }
 
 bool ScanWaveModeParam::accept(const TwoWayChoiceX &value) const

@@ -32,6 +32,9 @@ public:
     QString elementTypeName() const override { return typeName(); }
     bool isEnabled(const hmi::param::Param *askingChild = nullptr) const override;
     bool accept(const TwoWayChoiceX &value) const override;
+    // The two waves, each named with the part's velocity of that wave as
+    // it is shown; by their plain names while the scan has no part.
+    hmi::param::NamedValueList allowedValues(bool filter) const override;
     // The file-bound store, then the sub-group's velocity source by the
     // value held; the source is set again when the value is the same.
     bool setValue(const TwoWayChoiceX &value) override;

@@ -260,6 +260,17 @@ TEST_F(ConfigRootTest, theConfigurationModeFollowsTheKindsOfTheProbesAndTheScans
          ConventionalOnlyConfigMode, QStringLiteral("Conventional")},
         {"a phased-array probe again", [config] { config->probes()->append(ProbeConfig::typeName()); },
          BothChannelsConfigMode, QStringLiteral("Phased array and conventional")},
+        {"without the phased-array probe again",
+         [config] { config->probes()->remove(config->probes()->childAt(config->probes()->childCount() - 1)); },
+         ConventionalOnlyConfigMode, QStringLiteral("Conventional")},
+        {"without any probe or scan",
+         [config] {
+             for (Param *list : {static_cast<Param *>(config->scans()), static_cast<Param *>(config->probes())}) {
+                 for (int i = list->childCount(); i > 0; --i)
+                     static_cast<hmi::param::ParamList *>(list)->remove(list->childAt(i - 1));
+             }
+         },
+         ConventionalOnlyConfigMode, QStringLiteral("Conventional")},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.what);
@@ -274,6 +285,8 @@ TEST_F(ConfigRootTest, theConfigurationModeFollowsTheKindsOfTheProbesAndTheScans
         EXPECT_EQ(ConfigRoot::stateIsNotOne(config->inspection()), step.mode != PhasedArrayOnlyConfigMode);
         EXPECT_EQ(ConfigRoot::stateIsNotTwo(config->part()), step.mode != ConventionalOnlyConfigMode);
     }
+    ParamLocker locker;
+    EXPECT_EQ(config->probes()->childCount() + config->scans()->childCount(), 0) << "the last step held";
 }
 
 TEST_F(ConfigRootTest, aProbeIsUsedWhileAScanDesignatesItOnEitherSide)

@@ -7,6 +7,7 @@
 #include "config/scan/scanconfig.h"
 #include "config/scan/scankindparam.h"
 #include "config/scan/scankindrules.h"
+#include "config/scan/scantraitsdoubles.h"
 #include "config/scan/scanusertypeparam.h"
 #include "config/scan/startpathparam.h"
 
@@ -79,6 +80,8 @@ TEST(ScanMemberTypePaths, everyClassExtendsItsParentsPathByItsName)
         row<ProbeParamRef, TaggedProbeReference>(),
         row<FirstProbeRef, ProbeParamRef>(),
         row<SecondProbeRef, ProbeParamRef>(),
+        row<ScanTraitsDoubleB, hmi::param::DoubleValueLeafBravo>(),
+        row<ScanTraitsDoubleC, UnitHeldMember<hmi::param::DoubleValueLeafCharlie, ScanSettingConversion>>(),
     };
     for (const TypePathRow &r : rows) {
         SCOPED_TRACE(r.name.toStdString());

@@ -11,6 +11,7 @@
 
 #include "param/core/paramsys.h"
 #include "param/core/trigger.h"
+#include "param/units/namedvaluelist.h"
 
 #include "../scanfixture.h"
 
@@ -99,6 +100,42 @@ TEST_F(ScanWaveModeTest, aRefusedOrRejectedStoreLeavesTheSourceWithTheValue)
     hmi::param::ParamSys::rejectPendingChanges();
     EXPECT_EQ(static_cast<int>(mode->value()), 0);
     EXPECT_EQ(followedWave(), 0) << "a rejected transaction takes the source back";
+}
+
+TEST_F(ScanWaveModeTest, eachWaveIsOfferedWithThePartsVelocityOfThatWave)
+{
+    auto *longLeaf = dynamic_cast<hmi::param::Leaf *>(longWave);
+    auto *shearLeaf = dynamic_cast<hmi::param::Leaf *>(shearWave);
+    ASSERT_NE(longLeaf, nullptr);
+    ASSERT_NE(shearLeaf, nullptr);
+    ParamLocker locker;
+    ASSERT_TRUE(longLeaf->setValueFromVariant(6.3));
+    ASSERT_TRUE(shearLeaf->setValueFromVariant(3.1));
+    const hmi::param::NamedValueList offered = mode->allowedValues(false);
+    ASSERT_EQ(offered.size(), 2);
+    const QString longShown = longLeaf->traits()->displayText();
+    const QString shearShown = shearLeaf->traits()->displayText();
+    ASSERT_NE(longShown, shearShown);
+    EXPECT_TRUE(offered[0].first.contains(longShown)) << offered[0].first.toStdString();
+    EXPECT_TRUE(offered[1].first.contains(shearShown)) << offered[1].first.toStdString();
+    EXPECT_FALSE(offered[0].first.contains(shearShown));
+    mode->setValueByLabel(offered[1].first);
+    EXPECT_EQ(static_cast<int>(mode->value()), 1) << "a label picks its wave";
+    ASSERT_TRUE(shearLeaf->setValueFromVariant(3.0));
+    EXPECT_NE(mode->allowedValues(false)[1].first, offered[1].first) << "the label follows the velocity";
+}
+
+TEST_F(ScanWaveModeTest, aScanWithoutPartOffersThePlainWaves)
+{
+    ScanConfig *partless = appendScan<BeamScan>(addConfiguration(QStringLiteral("partless")))->scanParameters();
+    ParamLocker locker;
+    auto *partlessMode = dynamic_cast<ScanWaveModeParam *>(partless->element()->child(QStringLiteral("waveMode")));
+    ASSERT_NE(partlessMode, nullptr);
+    const hmi::param::NamedValueList plain = hmi::param::EnumLeaf<TwoWayChoiceX>::allowedValues();
+    const hmi::param::NamedValueList offered = partlessMode->allowedValues(false);
+    ASSERT_EQ(offered.size(), plain.size());
+    for (int i = 0; i < offered.size(); ++i)
+        EXPECT_EQ(offered[i].first, plain[i].first);
 }
 
 } // namespace
