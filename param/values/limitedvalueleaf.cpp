@@ -3,8 +3,9 @@
 #include <QtGlobal>
 
 LimitedValueLeaf::LimitedValueLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Param *source,
-                                   const QString &sourceName, int lowerDecimals, int upperDecimals, bool linked)
-    : ComputedDoubleUpsilonSource(parent, name, source, sourceName, true, true, linked)
+                                   const QString &sourceName, const QString &ownLabel, int lowerDecimals,
+                                   int upperDecimals, bool linked)
+    : ComputedDoubleUpsilonSource(parent, name, source, sourceName, ownLabel, true, true, linked)
     , m_lowerDecimals(lowerDecimals)
     , m_upperDecimals(upperDecimals)
 {

@@ -7,16 +7,18 @@
 // A published reading that shows one member of a source node (or the node
 // itself for an empty source name), as ComputedDoubleUpsilonSource does,
 // with the decimals of its text held between two limits: a position that
-// panels show to a tenth of a millimetre whatever its source keeps. It
-// leaves its list when the source goes. Built linked it owns a unit-display
-// child. Construct and delete under the global lock.
+// panels show to a tenth of a millimetre whatever its source keeps. It is
+// shown under its own label, is read-only, and leaves its list when the
+// source goes. Built linked it owns a unit-display child. Construct and
+// delete under the global lock.
 class LimitedValueLeaf : public ComputedDoubleUpsilonSource
 {
     HMI_PARAM_TYPE(LimitedValueLeaf, ComputedDoubleUpsilonSource)
 
 public:
     LimitedValueLeaf(hmi::param::Param *parent, const QString &name, hmi::param::Param *source,
-                     const QString &sourceName, int lowerDecimals, int upperDecimals, bool linked);
+                     const QString &sourceName, const QString &ownLabel, int lowerDecimals, int upperDecimals,
+                     bool linked);
     ~LimitedValueLeaf() override;
 
     int lowerDecimals() const { return m_lowerDecimals; }

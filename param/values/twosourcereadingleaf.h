@@ -11,8 +11,9 @@
 // source's value less the second's, computed when read after either
 // changed (a gate's crossing measured from the front of its wedge). It lives
 // in a list of its file and leaves it when either source is destroyed.
-// While a source is gone or shows no number the last value stays. Construct
-// and delete under the global lock.
+// While a source is gone or shows no number the last value stays. Its value
+// is neither source's, so it is no linked leaf: it takes neither's limits or
+// description and refuses writes. Construct and delete under the global lock.
 class TwoSourceReadingLeaf : public hmi::param::LinkableComputedLeaf<hmi::param::ValueLeaf<hmi::param::RealKindS>,
                                                                      hmi::param::KeptLengthUnitConversion>
 {

@@ -4,6 +4,8 @@
 #include "param/core/paramlist.h"
 #include "param/values/computeddoubleupsilonsource.h"
 
+#include "support/unitname.h"
+
 #include <QPointer>
 
 using namespace hmi::param;
@@ -12,6 +14,17 @@ using testing_leaves::CountingObserver;
 namespace {
 
 using SignedLength = ValueLeaf<RealKindS>;
+
+// A member whose descriptive answers differ from a plain signed length's.
+class DescribedLength : public SignedLength
+{
+public:
+    using SignedLength::SignedLength;
+    QString labelText() const override { return QStringLiteral("member label"); }
+    int unitCode() const override { return int(Unit::InchPerSecond); }
+    int decimals() const override { return 5; }
+    double maximum() const override { return 9.0; }
+};
 
 class ComputedDoubleUpsilonSourceTest : public ParamTreeTest
 {
@@ -31,7 +44,8 @@ protected:
 TEST_F(ComputedDoubleUpsilonSourceTest, followsItsOwnerAndAfterARetargetOnlyTheNewOne)
 {
     ParamLocker locker;
-    auto *proxy = new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), first, QString(), false, false);
+    auto *proxy =
+        new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), first, QString(), QString(), false, false);
     CountingObserver observer(nullptr, QStringLiteral("observer"));
     observer.watch(proxy);
     EXPECT_EQ(proxy->owner(), first);
@@ -61,8 +75,8 @@ TEST_F(ComputedDoubleUpsilonSourceTest, keyNamesTheMemberOfTheOwnerThatIsShown)
     ParamLocker locker;
     auto *group = new Param(root(), QStringLiteral("group"));
     auto *member = new SignedLength(group, QStringLiteral("member"), -3.0);
-    auto *proxy =
-        new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), group, QStringLiteral("member"), false, false);
+    auto *proxy = new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), group, QStringLiteral("member"),
+                                                  QString(), false, false);
     EXPECT_EQ(proxy->key(), QStringLiteral("member"));
     EXPECT_EQ(proxy->value(), -3.0);
     member->setValue(-2.0);
@@ -70,11 +84,54 @@ TEST_F(ComputedDoubleUpsilonSourceTest, keyNamesTheMemberOfTheOwnerThatIsShown)
     EXPECT_TRUE(proxy->setValue(6.0));
     EXPECT_EQ(member->value(), 6.0);
 
-    auto *missing =
-        new ComputedDoubleUpsilonSource(root(), QStringLiteral("missing"), group, QStringLiteral("none"), false, false);
+    auto *missing = new ComputedDoubleUpsilonSource(root(), QStringLiteral("missing"), group, QStringLiteral("none"),
+                                                    QString(), false, false);
     EXPECT_FALSE(missing->setValue(1.0));
     EXPECT_EQ(missing->value(), 0.0);
     EXPECT_TRUE(missing->isDirty()) << "nothing to show: the next read tries again";
+}
+
+// The owner's member named by the key is the leaf that is shown: its value,
+// its descriptive answers and its going; the label and the read-only switch
+// are the proxy's own.
+TEST_F(ComputedDoubleUpsilonSourceTest, theKeyedMemberIsTheSourceAndItsGoingRemovesTheProxy)
+{
+    struct Case
+    {
+        const char *name;
+        QString ownLabel;
+        bool readOnly;
+        const char *label;
+        bool editable;
+    };
+    const Case cases[] = {
+        {"no own label, editable", QString(), false, "member label", true},
+        {"empty own label", QStringLiteral(""), false, "", true},
+        {"own label, read-only", QStringLiteral("shown"), true, "shown", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ParamLocker locker;
+        auto *owners = new ParamList(root(), QStringLiteral("owners"), 0, ParamList::NoLimit);
+        auto *shown = new ParamList(root(), QStringLiteral("shown"), 0, ParamList::NoLimit);
+        auto *owner = new Param(owners, QStringLiteral("owner"));
+        auto *member = new DescribedLength(owner, QStringLiteral("member"), 2.5);
+        QPointer<ComputedDoubleUpsilonSource> proxy = new ComputedDoubleUpsilonSource(
+            shown, QStringLiteral("proxy"), owner, QStringLiteral("member"), c.ownLabel, c.readOnly, true);
+        EXPECT_EQ(proxy->source(), member);
+        EXPECT_EQ(proxy->value(), 2.5);
+        EXPECT_EQ(proxy->labelText(), QLatin1String(c.label));
+        EXPECT_EQ(proxy->isEditable(), c.editable);
+        EXPECT_EQ(proxy->unitCode(), int(Unit::InchPerSecond));
+        EXPECT_EQ(proxy->decimals(), 5);
+        EXPECT_EQ(proxy->maximum(), 9.0);
+
+        owners->remove(owner);
+        EXPECT_TRUE(proxy.isNull()) << "the member went with its owner, and the proxy with it";
+        EXPECT_EQ(shown->count(), 0);
+        delete owners;
+        delete shown;
+    }
 }
 
 // Writing the proxy, or its unit-display child, sets the owner unchanged;
@@ -82,8 +139,9 @@ TEST_F(ComputedDoubleUpsilonSourceTest, keyNamesTheMemberOfTheOwnerThatIsShown)
 TEST_F(ComputedDoubleUpsilonSourceTest, writesOfTheProxyAndOfItsUnitDisplayChildReachTheOwner)
 {
     ParamLocker locker;
-    auto *proxy = new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), first, QString(), true, false, true);
-    EXPECT_TRUE(proxy->secondOption());
+    auto *proxy = new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), first, QString(), QString(), true,
+                                                  false, true);
+    EXPECT_TRUE(proxy->isReadOnly());
     auto *display = proxy->companion();
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->parentParam(), proxy);
@@ -105,7 +163,7 @@ TEST_F(ComputedDoubleUpsilonSourceTest, writesOfTheProxyAndOfItsUnitDisplayChild
     }
 
     auto *unbound =
-        new ComputedDoubleUpsilonSource(root(), QStringLiteral("unbound"), nullptr, QString(), false, false);
+        new ComputedDoubleUpsilonSource(root(), QStringLiteral("unbound"), nullptr, QString(), QString(), false, false);
     EXPECT_EQ(unbound->companion(), nullptr);
     EXPECT_FALSE(unbound->setValue(2.0));
 }
@@ -121,9 +179,9 @@ TEST_F(ComputedDoubleUpsilonSourceTest, proxyBuiltToGoWithItsOwnerLeavesItsListW
         auto *owners = new ParamList(root(), QStringLiteral("owners"), 0, ParamList::NoLimit);
         auto *shown = new ParamList(root(), QStringLiteral("shown"), 0, ParamList::NoLimit);
         auto *owner = new SignedLength(owners, QStringLiteral("owner"), 2.0);
-        auto *proxy =
-            new ComputedDoubleUpsilonSource(shown, QStringLiteral("proxy"), owner, QString(), false, removeWithOwner);
-        EXPECT_EQ(proxy->removesWithOwner(), removeWithOwner);
+        auto *proxy = new ComputedDoubleUpsilonSource(shown, QStringLiteral("proxy"), owner, QString(), QString(),
+                                                      false, removeWithOwner);
+        EXPECT_EQ(proxy->removesWithSource(), removeWithOwner);
         ASSERT_EQ(proxy->value(), 2.0);
 
         owner->setValue(3.0);
@@ -145,7 +203,8 @@ TEST_F(ComputedDoubleUpsilonSourceTest, proxyBuiltToGoWithItsOwnerLeavesItsListW
 TEST_F(ComputedDoubleUpsilonSourceTest, destroyedOwnerLeavesNothingToShow)
 {
     ParamLocker locker;
-    auto *proxy = new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), first, QString(), false, false);
+    auto *proxy =
+        new ComputedDoubleUpsilonSource(root(), QStringLiteral("proxy"), first, QString(), QString(), false, false);
     ASSERT_EQ(proxy->value(), 1.5);
     delete first;
     EXPECT_EQ(proxy->owner(), nullptr);

@@ -43,15 +43,15 @@ TEST_F(LimitedValueLeafTest, theTextShowsTheSourcesMemberWithinTheDecimalLimits)
     auto *position = new ValueLeaf<RealKindS>(point, QStringLiteral("position"), 12.3456);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        auto *reading = new LimitedValueLeaf(readings, QStringLiteral("r"), point, QStringLiteral("position"), c.lower,
-                                             c.upper, false);
+        auto *reading = new LimitedValueLeaf(readings, QStringLiteral("r"), point, QStringLiteral("position"),
+                                             QString(), c.lower, c.upper, false);
         EXPECT_EQ(reading->decimals(), c.decimals);
         EXPECT_EQ(reading->valueText(), QLatin1String(c.text));
         EXPECT_DOUBLE_EQ(reading->value(), 12.3456);
         EXPECT_EQ(reading->companion(), nullptr);
         readings->remove(reading);
     }
-    auto *linked = new LimitedValueLeaf(readings, QStringLiteral("linked"), position, QString(), 1, 1, true);
+    auto *linked = new LimitedValueLeaf(readings, QStringLiteral("linked"), position, QString(), QString(), 1, 1, true);
     EXPECT_NE(linked->companion(), nullptr) << "built linked, with its unit-display child";
     position->setValue(-2.04);
     EXPECT_EQ(linked->valueText(), QStringLiteral("-2.0"));

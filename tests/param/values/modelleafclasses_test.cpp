@@ -202,8 +202,8 @@ TEST_F(ModelLeafClassesTest, aUnitDisplayChildShowsTheOwnersValueInDisplayUnitsA
         {"computed signed length",
          [](Param *parent) {
              auto *shown = new ValueLeaf<RealKindS>(parent, QStringLiteral("shown"), 50.8);
-             auto *proxy =
-                 new ComputedDoubleUpsilonSource(parent, QStringLiteral("proxy"), shown, QString(), false, false, true);
+             auto *proxy = new ComputedDoubleUpsilonSource(parent, QStringLiteral("proxy"), shown, QString(), QString(),
+                                                           false, false, true);
              return std::pair<Leaf *, Leaf *>(proxy, proxy->companion());
          }},
     };
@@ -259,7 +259,7 @@ TEST_F(ModelLeafClassesTest, theTypePathOfAMemberClassExtendsItsParentClasssPath
          "[ComputedDoubleUpsilonSubParam]"},
         {ComputedDoubleUpsilonViewParam::typePath(), ComputedDoubleLeafUpsilon::typePath(),
          "[ComputedDoubleUpsilonViewParam]"},
-        {ComputedDoubleUpsilonSource::typePath(), ComputedDoubleLeafUpsilon::typePath(),
+        {ComputedDoubleUpsilonSource::typePath(), ComputedLeafParam<ValueLeaf<RealKindS>>::typePath(),
          "[ComputedDoubleUpsilonSource]"},
         {ComputedDoubleBravoSubParam::typePath(), ComputedDoubleLeafBravo::typePath(), "[ComputedDoubleBravoSubParam]"},
         {ComputedLeafDeltaSubParam::typePath(), ComputedLeafDelta::typePath(), "[ComputedLeafDeltaSubParam]"},

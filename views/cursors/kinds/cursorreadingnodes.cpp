@@ -60,9 +60,8 @@ Param *downReading(ParamList &list, const QString &name, CursorMeasurements &poi
                    const QString &word)
 {
     TripleParam *coordinates = member(point.dataCoordinates(), point, "coordinates");
-    auto *down = new ComputedDoubleUpsilonSource(&list, name, &point, coordinates->third()->objectName(), true, true);
-    down->setDisplayText(text + alongThirdAxis + word);
-    return down;
+    return new ComputedDoubleUpsilonSource(&list, name, &point, coordinates->third()->objectName(),
+                                           text + alongThirdAxis + word, true, true);
 }
 
 Param *foldReading(ParamList &list, const QString &name, CursorMeasurements &point, const QString &text,
@@ -75,20 +74,17 @@ Param *foldReading(ParamList &list, const QString &name, CursorMeasurements &poi
 Param *pathReading(ParamList &list, const QString &name, CursorMeasurements &point, const QString &text,
                    const QString &word)
 {
-    auto *path = new LimitedValueLeaf(&list, name, &point,
-                                      member(point.ultrasoundPosition(), point, "path position")->objectName(),
-                                      positionDecimals, positionDecimals, positionLinked);
-    path->setDisplayText(text + alongPath + word);
-    return path;
+    return new LimitedValueLeaf(&list, name, &point,
+                                member(point.ultrasoundPosition(), point, "path position")->objectName(),
+                                text + alongPath + word, positionDecimals, positionDecimals, positionLinked);
 }
 
 Param *acrossReading(ParamList &list, const QString &name, CursorMeasurements &point, const QString &text,
                      const QString &word)
 {
     TripleParam *coordinates = member(point.dataCoordinates(), point, "coordinates");
-    auto *across = new ComputedDoubleUpsilonSource(&list, name, &point, coordinates->first()->objectName(), true, true);
-    across->setDisplayText(text + alongFirstAxis + word);
-    return across;
+    return new ComputedDoubleUpsilonSource(&list, name, &point, coordinates->first()->objectName(),
+                                           text + alongFirstAxis + word, true, true);
 }
 
 } // namespace cursorreadingnodes

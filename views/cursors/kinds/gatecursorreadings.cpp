@@ -159,10 +159,9 @@ void GateCursor::createGateReadings(ParamList &list)
     pointReadings(own->point(0), startSuffixes, endLabel, QLatin1String(startWord));
     pointReadings(own->point(1), {"_stop_depth_axis", "_stop_folding", "_spath", "_stop_along"}, endLabel,
                   QLatin1String(endWord));
-    auto *window = new LimitedValueLeaf(&list, name + QLatin1String("_width"), member(own->width(), "width", id()),
-                                        QString(), positionDecimals, positionDecimals, positionLinked);
-    window->setDisplayText(name + endLabel + alongPath + QLatin1String(windowText));
-    append(window);
+    append(new LimitedValueLeaf(&list, name + QLatin1String("_width"), member(own->width(), "width", id()), QString(),
+                                name + endLabel + alongPath + QLatin1String(windowText), positionDecimals,
+                                positionDecimals, positionLinked));
 
     KindTaggedNode *scan = scanElement();
     if (scan->scanKind() != ScanTypeOmegaKind) {

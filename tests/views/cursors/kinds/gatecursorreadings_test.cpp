@@ -154,7 +154,8 @@ protected:
     }
 
     // Every reading, in the order made, is named, labelled and valued as its
-    // source.
+    // source; a number shows in its source's unit and places and is not
+    // edited here.
     void expectReadingsFollowTheirSources(const GateCursor &gate, const char *when)
     {
         const QVector<Expected> expected = expectedReadings(gate);
@@ -178,6 +179,12 @@ protected:
             }
             if (e.decimals >= 0) {
                 EXPECT_EQ(reading->decimals(), e.decimals) << e.suffix;
+            } else if (!e.asText) {
+                EXPECT_EQ(reading->decimals(), source->decimals()) << e.suffix;
+            }
+            if (!e.asText) {
+                EXPECT_EQ(reading->unitCode(), source->unitCode()) << e.suffix;
+                EXPECT_FALSE(reading->isEditable()) << e.suffix;
             }
         }
     }
