@@ -52,11 +52,11 @@ void addFiveBoxes(HView &view)
     }
 }
 
-// One rendering of a C-scan: a block a frame, one value a beam.
-QList<SampleBlock> oneRendering()
+// One rendering: a block a frame of the values given, one a beam on a
+// C-scan, one a line of the canvas across x on a top view.
+QList<SampleBlock> oneRendering(int count)
 {
     QList<SampleBlock> blocks;
-    const int count = kCursorBenchBeams;
     for (int k = 0; k < kCursorBenchFrames; ++k) {
         SampleBlock block = SampleBlock::owning(quint32(count), 0, k, 0);
         qint16 *samples = block.mutableSamples();
@@ -80,15 +80,15 @@ std::unique_ptr<HViewEcho> cscanOf(const HView &of)
     return view;
 }
 
-void BM_DispatchOfOneRenderingWithFiveBoxesBesideNone(benchmark::State &state)
+// Times the dispatch of the blocks to five boxes on one view beside the same
+// dispatch to a view of the same type without boxes; the first box must
+// have measured something.
+void timeFiveBoxesBesideNone(benchmark::State &state, HView &boxedView, HView &bareView,
+                             const QList<SampleBlock> &blocks)
 {
-    CursorBench bench;
-    const std::unique_ptr<HViewEcho> boxedView = cscanOf(*bench.view);
-    const std::unique_ptr<HViewEcho> bareView = cscanOf(*bench.view);
-    addFiveBoxes(*boxedView);
-    const QList<SampleBlock> blocks = oneRendering();
-    HViewCursorManager &boxed = boxedView->cursorManager();
-    HViewCursorManager &bare = bareView->cursorManager();
+    addFiveBoxes(boxedView);
+    HViewCursorManager &boxed = boxedView.cursorManager();
+    HViewCursorManager &bare = bareView.cursorManager();
     const auto path = [&] { boxed.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
     const auto baseline = [&] { bare.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
     support_bench::timeAgainstBaseline(state, path, baseline, bench_size::pick(20, 1));
@@ -98,22 +98,13 @@ void BM_DispatchOfOneRenderingWithFiveBoxesBesideNone(benchmark::State &state)
     if (!first || first->peakAmplitude()->isNotAvailable())
         state.SkipWithError("the first box measured nothing");
 }
-BENCHMARK(BM_DispatchOfOneRenderingWithFiveBoxesBesideNone)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// One rendering of a top view: a block a frame, one value a line of the
-// canvas across x.
-QList<SampleBlock> oneTopViewRendering()
+void BM_DispatchOfOneRenderingWithFiveBoxesBesideNone(benchmark::State &state)
 {
-    QList<SampleBlock> blocks;
-    for (int k = 0; k < kCursorBenchFrames; ++k) {
-        SampleBlock block = SampleBlock::owning(quint32(kCursorBenchCanvas), 0, k, 0);
-        qint16 *samples = block.mutableSamples();
-        for (int i = 0; i < kCursorBenchCanvas; ++i)
-            samples[i] = qint16(100 + (7 * i + 31 * k) % 20000);
-        blocks.append(block);
-    }
-    return blocks;
+    CursorBench bench;
+    timeFiveBoxesBesideNone(state, *cscanOf(*bench.view), *cscanOf(*bench.view), oneRendering(kCursorBenchBeams));
 }
+BENCHMARK(BM_DispatchOfOneRenderingWithFiveBoxesBesideNone)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A top view of the bench's scan under the master box, laid out on a canvas
 // of its own.
@@ -137,20 +128,8 @@ void BM_DispatchOfOneTopViewRenderingWithFiveBoxesBesideNone(benchmark::State &s
     addRectangleBox(*bench.view, -kBeamPitch / 2, 0.0, kBeamPitch * (kCursorBenchBeams - 0.5), kBeamDepth);
     HViewCursorManager &sourceCursors = bench.view->cursorManager();
     const QString master = sourceCursors.cursorAt(sourceCursors.count() - 1)->id();
-    const std::unique_ptr<HViewGolf> boxedView = topViewOf(*bench.view, master);
-    const std::unique_ptr<HViewGolf> bareView = topViewOf(*bench.view, master);
-    addFiveBoxes(*boxedView);
-    const QList<SampleBlock> blocks = oneTopViewRendering();
-    HViewCursorManager &boxed = boxedView->cursorManager();
-    HViewCursorManager &bare = bareView->cursorManager();
-    const auto path = [&] { boxed.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
-    const auto baseline = [&] { bare.dispatchToCursors(blocks, GateStageKind, CollectorStageKind); };
-    support_bench::timeAgainstBaseline(state, path, baseline, bench_size::pick(20, 1));
-    state.counters["per_box_us"] = (state.counters["path_us"] - state.counters["baseline_us"]) / kBoxes;
-    ParamLocker locker;
-    auto *first = dynamic_cast<RegionCursorProperties *>(boxed.cursorAt(0)->layer());
-    if (!first || first->peakAmplitude()->isNotAvailable())
-        state.SkipWithError("the first box measured nothing");
+    timeFiveBoxesBesideNone(state, *topViewOf(*bench.view, master), *topViewOf(*bench.view, master),
+                            oneRendering(kCursorBenchCanvas));
 }
 BENCHMARK(BM_DispatchOfOneTopViewRenderingWithFiveBoxesBesideNone)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -13,10 +13,8 @@
 #include "param/values/prevalidation.h"
 
 #include "common/probewedge.h"
-#include "fixedbeamssolver.h"
 #include "fixedlawbuilder.h"
-
-#include "../scanfixture.h"
+#include "sixteenbeamscanfixture.h"
 
 #include <cmath>
 #include <limits>
@@ -28,18 +26,9 @@ using hmi::param::ParamLocker;
 using hmi::param::PreValidation::Invalid;
 using hmi::param::PreValidation::Valid;
 
-class LawRecordTimesTest : public ScanFixture
+class LawRecordTimesTest : public SixteenBeamScanFixture
 {
 protected:
-    void SetUp() override
-    {
-        ScanFixture::SetUp();
-        solver.setBeamCount(16);
-        ParamLocker locker;
-        for (hmi::param::Param *probe : {probeA, probeB})
-            setProbeWedgeClass(probe, WedgeParams::typeName());
-    }
-
     static Leaf *member(ScanConfig *scan, const char *name)
     {
         return static_cast<Leaf *>(scan->element()->child(QString::fromLatin1(name)));
@@ -57,8 +46,6 @@ protected:
         return 1.0e6 * std::floor(rate * nanoseconds * 1.0e-9 + 0.5) / rate;
     }
 
-    FixedBeamsSolver solver;
-    ScopedRayPathSolver installedSolver{&solver};
     FixedLawBuilder builder;
     ScopedLawRecordBuilder installedBuilder{&builder};
 };

@@ -14,9 +14,7 @@
 
 #include "common/loggederrors.h"
 #include "common/probewedge.h"
-#include "fixedbeamssolver.h"
-
-#include "../scanfixture.h"
+#include "sixteenbeamscanfixture.h"
 
 #include <cmath>
 #include <string>
@@ -146,25 +144,13 @@ TEST(ProfileQuadrilateralsOf, aBeamWhoseLinesDoNotCrossKeepsItsPlaceEmptyAndIsLo
                   "falling");
 }
 
-class ProfileQuadrilateralsTest : public ScanFixture
+class ProfileQuadrilateralsTest : public SixteenBeamScanFixture
 {
 protected:
-    void SetUp() override
-    {
-        ScanFixture::SetUp();
-        solver.setBeamCount(16);
-        ParamLocker locker;
-        for (hmi::param::Param *probe : {probeA, probeB})
-            setProbeWedgeClass(probe, WedgeParams::typeName());
-    }
-
     static ProfileQuadrilaterals *quadrilateralsOf(ScanConfig *scan)
     {
         return dynamic_cast<ProfileQuadrilaterals *>(scan->element()->child(QStringLiteral("recordQuadrilaterals")));
     }
-
-    FixedBeamsSolver solver;
-    ScopedRayPathSolver installedSolver{&solver};
 };
 
 TEST_F(ProfileQuadrilateralsTest, everyBeamOfAScanHasItsQuadrilateralInBeamOrder)

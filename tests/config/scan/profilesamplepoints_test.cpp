@@ -13,9 +13,7 @@
 #include "param/values/intvalueleaf.h"
 
 #include "common/probewedge.h"
-#include "fixedbeamssolver.h"
-
-#include "../scanfixture.h"
+#include "sixteenbeamscanfixture.h"
 
 #include <vector>
 
@@ -50,25 +48,13 @@ TEST(ProfileSamplePointsAlongASegment, theCountSpreadsEvenlyFromTheNearToTheFarP
     }
 }
 
-class ProfileSamplePointsTest : public ScanFixture
+class ProfileSamplePointsTest : public SixteenBeamScanFixture
 {
 protected:
-    void SetUp() override
-    {
-        ScanFixture::SetUp();
-        solver.setBeamCount(16);
-        ParamLocker locker;
-        for (hmi::param::Param *probe : {probeA, probeB})
-            setProbeWedgeClass(probe, WedgeParams::typeName());
-    }
-
     static hmi::param::Param *member(ScanConfig *scan, const char *name)
     {
         return scan->element()->child(QString::fromLatin1(name));
     }
-
-    FixedBeamsSolver solver;
-    ScopedRayPathSolver installedSolver{&solver};
 };
 
 TEST_F(ProfileSamplePointsTest, theScansPointsFollowItsStoredSampleCount)

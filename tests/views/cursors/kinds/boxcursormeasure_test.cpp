@@ -6,12 +6,8 @@
 
 #include "../../types/cscanviewfixture.h"
 
-#include "document/live/livedatasource.h"
+#include "rectangleboxlayer.h"
 
-#include "config/layers/boundedcursorparams.h"
-#include "config/layers/cursorreadings.h"
-#include "config/layers/regioncursorproperties.h"
-#include "config/layers/tripleparam.h"
 #include "config/views/referenceleaf.h"
 
 #include "views/framework/renderstagekind.h"
@@ -47,23 +43,11 @@ protected:
         CScanViewTest::TearDown();
     }
 
-    RegionCursorProperties *boxLayer()
-    {
-        ParamLocker locker;
-        return dynamic_cast<RegionCursorProperties *>(file->liveDataSource()->cursors()->child(boxKey));
-    }
+    RegionCursorProperties *boxLayer() { return rectanglebox::layerOf(file, boxKey); }
 
-    // Corners 0 and 3 at the scan positions and the x given; the ties move
-    // the other two.
     void placeBox(double scan0, double x0, double scan1, double x1)
     {
-        ParamLocker locker;
-        RegionCursorProperties *box = boxLayer();
-        ASSERT_NE(box, nullptr);
-        box->axes().first()->setValue(*box->point(0), scan0);
-        box->axes().second()->setValue(*box->point(0), x0);
-        box->axes().first()->setValue(*box->point(3), scan1);
-        box->axes().second()->setValue(*box->point(3), x1);
+        rectanglebox::place(boxLayer(), scan0, x0, scan1, x1);
     }
 
     // Renders again and lets the cursors take the new blocks.
@@ -99,10 +83,7 @@ TEST_F(BoxOnCScanTest, theLargestAmplitudeIsThePeakOfTheBeamInsideTheBox)
         ParamLocker locker;
         RegionCursorProperties *box = boxLayer();
         const double expected = peakLevel(c.beam) * 100.0 / 32768.0;
-        ASSERT_FALSE(box->peakAmplitude()->isNotAvailable());
-        EXPECT_NEAR(box->peakAmplitude()->value(), expected, 1e-9);
-        EXPECT_TRUE(box->columnTextH().startsWith(QString::number(expected, 'f', box->peakAmplitude()->decimals())))
-            << box->columnTextH().toStdString();
+        rectanglebox::expectLargestAmplitude(box, expected);
         // Every sample inside is the beam's peak: no spread.
         EXPECT_NEAR(box->peakValueB()->value(), expected, 1e-9);
         EXPECT_NEAR(box->peakValueC()->value(), 0.0, 1e-9);

@@ -6,12 +6,7 @@
 #include "../../types/topviewfixture.h"
 #include "../../waitforrendering.h"
 
-#include "document/live/livedatasource.h"
-
-#include "config/layers/boundedcursorparams.h"
-#include "config/layers/cursorreadings.h"
-#include "config/layers/regioncursorproperties.h"
-#include "config/layers/tripleparam.h"
+#include "rectangleboxlayer.h"
 
 #include <QCoreApplication>
 
@@ -40,24 +35,7 @@ protected:
         TopViewTest::TearDown();
     }
 
-    RegionCursorProperties *measuringBox()
-    {
-        ParamLocker locker;
-        return dynamic_cast<RegionCursorProperties *>(file->liveDataSource()->cursors()->child(measuringKey));
-    }
-
-    // Corners 0 and 3 at the scan positions and the x given; the ties move
-    // the other two.
-    void placeMeasuringBox(double scan0, double x0, double scan1, double x1)
-    {
-        ParamLocker locker;
-        RegionCursorProperties *box = measuringBox();
-        ASSERT_NE(box, nullptr);
-        box->axes().first()->setValue(*box->point(0), scan0);
-        box->axes().second()->setValue(*box->point(0), x0);
-        box->axes().first()->setValue(*box->point(3), scan1);
-        box->axes().second()->setValue(*box->point(3), x1);
-    }
+    RegionCursorProperties *measuringBox() { return rectanglebox::layerOf(file, measuringKey); }
 
     // Renders anew and lets the cursors take the new lines.
     void measure()
@@ -79,15 +57,10 @@ TEST_F(BoxOnTopViewTest, theLargestAmplitudeIsThePeakOfTheBeamUnderTheBox)
     for (int beam : {2, 3, 1}) {
         SCOPED_TRACE(beam);
         const double x = beam * kBeamPitch;
-        placeMeasuringBox(10.0 * kAxisStep, x - 0.5, 14.0 * kAxisStep, x + 0.5);
+        rectanglebox::place(measuringBox(), 10.0 * kAxisStep, x - 0.5, 14.0 * kAxisStep, x + 0.5);
         measure();
         ParamLocker locker;
-        RegionCursorProperties *box = measuringBox();
-        const double expected = peakLevel(beam) * 100.0 / 32768.0;
-        ASSERT_FALSE(box->peakAmplitude()->isNotAvailable());
-        EXPECT_NEAR(box->peakAmplitude()->value(), expected, 1e-9);
-        EXPECT_TRUE(box->columnTextH().startsWith(QString::number(expected, 'f', box->peakAmplitude()->decimals())))
-            << box->columnTextH().toStdString();
+        rectanglebox::expectLargestAmplitude(measuringBox(), peakLevel(beam) * 100.0 / 32768.0);
     }
 }
 
