@@ -77,6 +77,8 @@ protected:
     // Derived objects make their prop and mapper themselves.
     void setProp(vtkProp3D *prop);
     void setMapper(vtkMapper *mapper);
+    // For derived objects that place their props themselves.
+    void setAppliedOrientation(const Vec3f &degrees) { m_appliedOrientation = degrees; }
 
 private:
     // Declared in this order so that the prop, which holds the mapper
