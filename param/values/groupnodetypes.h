@@ -8,14 +8,11 @@
 // GroupNodeTypeS2 keeps the type path of the computed node, GroupNodeTypeU
 // holds two arrays and GroupNodeTypeL two ray-path work records for its
 // derived class.
-//
-// A holder level keeps one value and, until a derived class computes it,
-// resets it to the value type's default at every computation: a reader of a
-// holder nobody computes always sees that default. Containers reset to their
-// shared empty instance, so a copy a reader still holds stays intact.
+// The holder levels are declared with the macro of groupnodeholder.h.
 
 #include "param/core/typepath.h"           // the type name and type path
 #include "param/values/groupnode.h"        // base class
+#include "param/values/groupnodeholder.h"  // the holder levels
 #include "param/values/raypathworkspace.h" // held by value
 
 #include <QHash>
@@ -35,32 +32,6 @@
         using GroupNode::GroupNode;                                                                                    \
     };
 
-#define HMI_PARAM_GROUP_NODE_HOLDER(Name, Value)                                                                       \
-    class Name : public GroupNode                                                                                      \
-    {                                                                                                                  \
-        HMI_PARAM_TYPE(Name, GroupNode)                                                                                \
-                                                                                                                       \
-    public:                                                                                                            \
-        using GroupNode::GroupNode;                                                                                    \
-        using ValueType = Value;                                                                                       \
-                                                                                                                       \
-        /* Brought up to date first. */                                                                                \
-        ValueType value()                                                                                              \
-        {                                                                                                              \
-            updateIfNeeded();                                                                                          \
-            return m_value;                                                                                            \
-        }                                                                                                              \
-                                                                                                                       \
-    protected:                                                                                                         \
-        bool compute() override                                                                                        \
-        {                                                                                                              \
-            m_value = ValueType();                                                                                     \
-            return true;                                                                                               \
-        }                                                                                                              \
-                                                                                                                       \
-        ValueType m_value = ValueType();                                                                               \
-    };
-
 namespace hmi {
 namespace param {
 
@@ -75,7 +46,6 @@ struct DoublePair
 
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeA)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeK)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeM)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeO)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeSigma)
 
@@ -143,4 +113,3 @@ protected:
 } // namespace hmi
 
 #undef HMI_PARAM_GROUP_NODE_TYPE
-#undef HMI_PARAM_GROUP_NODE_HOLDER
