@@ -14,6 +14,7 @@
 #include "param/values/groupnode.h"        // base class
 #include "param/values/groupnodeholder.h"  // the holder levels
 #include "param/values/raypathworkspace.h" // held by value
+#include "support/pointtypes.h"            // held by value
 
 #include <QHash>
 #include <QMatrix4x4>
@@ -45,10 +46,11 @@ struct DoublePair
 };
 
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeA)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeK)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeO)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeSigma)
 
+// The points of a computed outline.
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeK, QVector<Point2D>)
 HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeP, qint32)
 HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeQ, quint64)
 HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeR, quint64)

@@ -40,6 +40,7 @@ protected:
 
 TEST_F(GroupNodeHoldersTest, aHolderNobodyComputesReadsAsItsDefaultOnEveryRead)
 {
+    expectDefaultAfterEveryCompute<GroupNodeTypeK>({Point2D(1.0, -2.0), Point2D(0.5, 3.0)}, {});
     expectDefaultAfterEveryCompute<GroupNodeTypeP>(-7, 0);
     expectDefaultAfterEveryCompute<GroupNodeTypeQ>(Q_UINT64_C(1) << 40, 0);
     expectDefaultAfterEveryCompute<GroupNodeTypeR>(3, 0);
@@ -133,6 +134,7 @@ TEST(GroupNodeHolders, eachTypePathIsTheComputedNodePathWithItsOwnName)
         const QString &(*typeName)();
     };
     const Row rows[] = {
+        {&GroupNodeTypeK::typePath, &GroupNodeTypeK::typeName},
         {&GroupNodeTransform::typePath, &GroupNodeTransform::typeName},
         {&GroupNodeVariantHash::typePath, &GroupNodeVariantHash::typeName},
         {&GroupNodeTextVector::typePath, &GroupNodeTextVector::typeName},
