@@ -15,7 +15,7 @@
 #include <exception>
 
 WindowOutline::WindowOutline(hmi::param::Param *parent, const QString &name, FmcScanParams *scan)
-    : GroupNode(parent, name)
+    : GroupNodeTypeK(parent, name)
     , m_scan(scan)
 {
     hmi::param::ParamLocker locker;
@@ -50,7 +50,7 @@ const QList<QStringList> &WindowOutline::probePaths()
 bool WindowOutline::compute()
 {
     hmi::param::ParamLocker locker;
-    m_points.clear();
+    m_value.clear();
     WedgePositionParams *position = nullptr;
     WedgeParams *wedge = nullptr;
     try {
@@ -75,7 +75,7 @@ bool WindowOutline::compute()
     const double x2 = inWedge(std::min(indexStart + m_scan->indexWindowExtent()->value(), tfm->roiMaxIndex()->value()));
     const double y1 = depthStart;
     const double y2 = std::min(depthStart + m_scan->depthWindowExtent()->value(), tfm->roiMaxDepth()->value());
-    m_points = {Point2D(x1, y1), Point2D(x2, y1), Point2D(x2, y2), Point2D(x1, y2), Point2D(x1, y1)};
+    m_value = {Point2D(x1, y1), Point2D(x2, y1), Point2D(x2, y2), Point2D(x1, y2), Point2D(x1, y1)};
     return true;
 }
 
@@ -87,6 +87,5 @@ bool WindowOutline::isValid(QString *)
 QVector<Point2D> WindowOutline::points()
 {
     hmi::param::ParamLocker locker;
-    updateIfNeeded();
-    return m_points;
+    return value();
 }

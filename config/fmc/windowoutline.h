@@ -1,8 +1,6 @@
 #pragma once
 
-#include "param/values/groupnode.h" // base class
-
-#include "support/pointtypes.h" // the points are held by value
+#include "param/values/groupnodetypes.h" // base class
 
 #include <QVector>
 
@@ -15,7 +13,7 @@ class FmcScanParams;
 // close the outline. It follows the window, the region's far ends and the
 // probe references, and through them the probe's position and wedge. A
 // refused transaction leaves it dirty, as it does every group node.
-class WindowOutline : public hmi::param::GroupNode
+class WindowOutline : public hmi::param::GroupNodeTypeK
 {
     Q_OBJECT
 
@@ -38,5 +36,4 @@ public:
 
 private:
     FmcScanParams *m_scan;
-    QVector<Point2D> m_points;
 };

@@ -123,11 +123,11 @@ const QList<QStringList> &BeamRecordTable::probePaths()
 }
 
 BeamRecordTable::BeamRecordTable(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
-    : GroupNode(parent, name)
+    : GroupNodeBeamRecords(parent, name)
     , m_scan(scan)
 {
     hmi::param::ParamLocker locker;
-    m_records.reserve(kReservedRecords);
+    m_value.reserve(kReservedRecords);
     hmi::param::Param *element = scan->element();
     for (const char *input :
          {"scanKind", "probeNameRx", "probeNameTx", "soundVelocity", "firstActiveElementTx", "lastActiveElementTx",
@@ -204,12 +204,12 @@ BeamRecords BeamRecordTable::profileRecords()
     hmi::param::Param *element = m_scan->element();
     if (m_scan->scanKind()->currentKind() != TfmScanKind
         || element->child(QStringLiteral("computedFlagB"))->variantValue().toBool())
-        return m_records;
+        return m_value;
     const int d = element->child(QStringLiteral("usableElementCountTx"))->variantValue().toInt();
     BeamRecords diagonal;
     diagonal.reserve(std::max(d, 0));
-    for (int i = 0; i < d && i * (d + 1) < m_records.size(); ++i)
-        diagonal.append(m_records[i * (d + 1)]);
+    for (int i = 0; i < d && i * (d + 1) < m_value.size(); ++i)
+        diagonal.append(m_value[i * (d + 1)]);
     return diagonal;
 }
 
@@ -221,7 +221,7 @@ quint64 BeamRecordTable::nextRecordsVersion()
 
 bool BeamRecordTable::compute()
 {
-    m_records.clear();
+    m_value.clear();
     m_recordsVersion = nextRecordsVersion();
     m_statusDetail = 0;
     m_statusExtra = 0;
@@ -243,7 +243,7 @@ bool BeamRecordTable::compute()
         }
         if (m_scan->sequenceImportedFlag()->value()) {
             // The imported laws are the beams, shared with the sequence.
-            m_records = m_scan->importedSequence()->records();
+            m_value = m_scan->importedSequence()->records();
             m_statusCode = 0;
             return true;
         }
@@ -269,8 +269,7 @@ bool BeamRecordTable::compute()
         m_statusCode = kScanRecordUnavailable;
         return true;
     }
-    const RayPathStatus status =
-        solver->solve(record, transmitter, receiver, originStarts, sameProbe, m_records, false);
+    const RayPathStatus status = solver->solve(record, transmitter, receiver, originStarts, sameProbe, m_value, false);
     m_statusCode = status.code;
     m_statusDetail = status.detail;
     m_statusExtra = status.extra;
@@ -280,7 +279,7 @@ bool BeamRecordTable::compute()
             crossFirstBeam();
         } catch (const HException &) {
             // A probe that cannot be placed has no beams.
-            m_records.clear();
+            m_value.clear();
             m_statusCode = kScanRecordUnavailable;
         }
     }
@@ -370,7 +369,7 @@ bool BeamRecordTable::crossTandem(BeamRecord &beam, double b, double radius, dou
 
 void BeamRecordTable::crossFirstBeam()
 {
-    if (m_records.isEmpty())
+    if (m_value.isEmpty())
         return;
     ProbeConfig *transmitter = m_scan->probeNameTx()->target();
     ProbeConfig *receiver = m_scan->probeNameRx()->target();
@@ -379,6 +378,6 @@ void BeamRecordTable::crossFirstBeam()
     const double b = (t - r).norm();
     WedgeParams *receiving = receiver->wedge();
     const double radius = receiving->faceRadius()->value();
-    crossTandem(m_records.first(), b, radius, receiving->refractedAngle()->value(),
+    crossTandem(m_value.first(), b, radius, receiving->refractedAngle()->value(),
                 transmitter->wedge()->refractedAngle()->value());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/scan/beamrecord.h" // the records are held by value
+#include "config/scan/beamrecord.h"    // the records are held by value
+#include "config/scan/recordholders.h" // base class
 #include "param/core/typepath.h"
-#include "param/values/groupnode.h" // base class
 
 #include <QStringList>
 
@@ -15,9 +15,9 @@ class ScanConfig;
 // from the scan's record. The status tells how the last computation ended;
 // readers bring the table up to date, then read the records and the status.
 // A refused transaction leaves it dirty, as it does every group node.
-class BeamRecordTable : public hmi::param::GroupNode
+class BeamRecordTable : public GroupNodeBeamRecords
 {
-    HMI_PARAM_TYPE(BeamRecordTable, hmi::param::ComputedParam)
+    HMI_PARAM_TYPE(BeamRecordTable, GroupNodeBeamRecords)
 
 public:
     // The status of a scan that cannot give a valid scan record.
@@ -33,7 +33,7 @@ public:
 
     // The records and the status of the last computation; the caller
     // brings the table up to date first.
-    const BeamRecords &records() const { return m_records; }
+    const BeamRecords &records() const { return m_value; }
     // A number that changes whenever the records may have, and that no
     // other table ever had: what is derived from the records can be kept
     // under the table and this number.
@@ -71,7 +71,7 @@ protected:
     // For a table whose records another computation gives.
     void setRecords(BeamRecords records)
     {
-        m_records = std::move(records);
+        m_value = std::move(records);
         m_recordsVersion = nextRecordsVersion();
     }
 
@@ -83,7 +83,6 @@ private:
 
     static quint64 nextRecordsVersion();
 
-    BeamRecords m_records;
     quint64 m_recordsVersion = nextRecordsVersion();
     ScanConfig *m_scan;
     int m_statusCode = 0;

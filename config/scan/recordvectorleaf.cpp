@@ -15,7 +15,7 @@
 #include <exception>
 
 RecordVectorLeaf::RecordVectorLeaf(hmi::param::Param *parent, const QString &name, ScanConfig *scan)
-    : GroupNodeTypeK(parent, name)
+    : GroupNodeLawRecords(parent, name)
     , m_scan(scan)
 {
     hmi::param::ParamLocker locker;
@@ -28,7 +28,7 @@ RecordVectorLeaf::~RecordVectorLeaf() = default;
 bool RecordVectorLeaf::compute()
 {
     hmi::param::ParamLocker locker;
-    m_lawRecords = LawRecords();
+    m_value = LawRecords();
     m_errorText.clear();
     try {
         return buildLawRecords();
@@ -36,12 +36,12 @@ bool RecordVectorLeaf::compute()
         // A probe that cannot be found or has no wedge gives no laws, as it
         // gives no beams: the scan's own checks tell what is wrong, and a
         // failure here would refuse every change to such a scan.
-        m_lawRecords = LawRecords();
+        m_value = LawRecords();
         return true;
     } catch (const std::exception &error) {
         m_errorText = QString::fromLocal8Bit(error.what());
     }
-    m_lawRecords = LawRecords();
+    m_value = LawRecords();
     return false;
 }
 
@@ -63,7 +63,7 @@ bool RecordVectorLeaf::buildLawRecords()
         return true;
     const BeamRecords beams = table->records();
     if (m_scan->isTfmScan() || m_scan->isFmcScan()) {
-        builder->buildFromBeamElements(beams, pair, m_lawRecords);
+        builder->buildFromBeamElements(beams, pair, m_value);
         return true;
     }
     if (m_scan->sequenceImportedFlag()->value()) {
@@ -71,18 +71,17 @@ bool RecordVectorLeaf::buildLawRecords()
         if (imported.isEmpty())
             return false;
         if (m_scan->focalLawsSource() == 1)
-            builder->buildFromCustomLaws(beams, imported, pair, m_lawRecords);
+            builder->buildFromCustomLaws(beams, imported, pair, m_value);
         else
-            builder->buildFromImportedLaws(beams, imported, pair, m_lawRecords);
+            builder->buildFromImportedLaws(beams, imported, pair, m_value);
         return true;
     }
-    builder->buildStandard(beams, pair, m_lawRecords);
+    builder->buildStandard(beams, pair, m_value);
     return true;
 }
 
 LawRecords RecordVectorLeaf::lawRecords()
 {
     hmi::param::ParamLocker locker;
-    updateIfNeeded();
-    return m_lawRecords;
+    return value();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "config/scan/lawrecord.h"       // LawRecords
-#include "param/values/groupnodetypes.h" // base class
+#include "config/scan/recordholders.h" // base class
 
 class ScanConfig;
 
@@ -13,9 +12,9 @@ class ScanConfig;
 // failed one leaves none; none either while no law computation is
 // installed, the beams could not be computed, or a probe cannot be found or
 // has no wedge.
-class RecordVectorLeaf : public hmi::param::GroupNodeTypeK
+class RecordVectorLeaf : public GroupNodeLawRecords
 {
-    HMI_PARAM_TYPE(RecordVectorLeaf, hmi::param::GroupNodeTypeK)
+    HMI_PARAM_TYPE(RecordVectorLeaf, GroupNodeLawRecords)
 
 public:
     // Follows the beam records and the sound velocity; the scan adds its
@@ -32,6 +31,5 @@ public:
 private:
     bool buildLawRecords();
 
-    LawRecords m_lawRecords;
     ScanConfig *m_scan;
 };

@@ -8,15 +8,13 @@
 // GroupNodeTypeS2 keeps the type path of the computed node, GroupNodeTypeU
 // holds two arrays and GroupNodeTypeL two ray-path work records for its
 // derived class.
-//
-// A holder level keeps one value and, until a derived class computes it,
-// resets it to the value type's default at every computation: a reader of a
-// holder nobody computes always sees that default. Containers reset to their
-// shared empty instance, so a copy a reader still holds stays intact.
+// The holder levels are declared with the macro of groupnodeholder.h.
 
 #include "param/core/typepath.h"           // the type name and type path
 #include "param/values/groupnode.h"        // base class
+#include "param/values/groupnodeholder.h"  // the holder levels
 #include "param/values/raypathworkspace.h" // held by value
+#include "support/pointtypes.h"            // held by value
 
 #include <QHash>
 #include <QMatrix4x4>
@@ -35,32 +33,6 @@
         using GroupNode::GroupNode;                                                                                    \
     };
 
-#define HMI_PARAM_GROUP_NODE_HOLDER(Name, Value)                                                                       \
-    class Name : public GroupNode                                                                                      \
-    {                                                                                                                  \
-        HMI_PARAM_TYPE(Name, GroupNode)                                                                                \
-                                                                                                                       \
-    public:                                                                                                            \
-        using GroupNode::GroupNode;                                                                                    \
-        using ValueType = Value;                                                                                       \
-                                                                                                                       \
-        /* Brought up to date first. */                                                                                \
-        ValueType value()                                                                                              \
-        {                                                                                                              \
-            updateIfNeeded();                                                                                          \
-            return m_value;                                                                                            \
-        }                                                                                                              \
-                                                                                                                       \
-    protected:                                                                                                         \
-        bool compute() override                                                                                        \
-        {                                                                                                              \
-            m_value = ValueType();                                                                                     \
-            return true;                                                                                               \
-        }                                                                                                              \
-                                                                                                                       \
-        ValueType m_value = ValueType();                                                                               \
-    };
-
 namespace hmi {
 namespace param {
 
@@ -74,11 +46,11 @@ struct DoublePair
 };
 
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeA)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeK)
-HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeM)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeTypeO)
 HMI_PARAM_GROUP_NODE_TYPE(GroupNodeSigma)
 
+// The points of a computed outline.
+HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeK, QVector<Point2D>)
 HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeP, qint32)
 HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeQ, quint64)
 HMI_PARAM_GROUP_NODE_HOLDER(GroupNodeTypeR, quint64)
@@ -143,4 +115,3 @@ protected:
 } // namespace hmi
 
 #undef HMI_PARAM_GROUP_NODE_TYPE
-#undef HMI_PARAM_GROUP_NODE_HOLDER

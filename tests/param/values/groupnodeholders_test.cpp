@@ -1,4 +1,4 @@
-#include "common/paramtreefixture.h"
+#include "common/groupnodeholdercheck.h"
 
 #include "param/core/typepath.h"
 #include "param/values/groupnodetypes.h"
@@ -10,16 +10,6 @@ using namespace hmi::param;
 
 namespace {
 
-// A holder that nobody computes, with a way to give it a value that is not
-// its default, as a derived class's earlier computation would have.
-template <typename Holder>
-class Poked : public Holder
-{
-public:
-    using Holder::Holder;
-    void poke(const typename Holder::ValueType &value) { this->m_value = value; }
-};
-
 bool sameValue(const DoublePair &a, const DoublePair &b)
 {
     return a.first == b.first && a.second == b.second;
@@ -30,50 +20,27 @@ bool sameValue(const V &a, const V &b)
     return a == b;
 }
 
-class GroupNodeHoldersTest : public ParamTreeTest
+// The holder's default is `expected`.
+template <typename V>
+auto equalTo(V expected)
+{
+    return [expected](const V &value) { return sameValue(value, expected); };
+}
+
+class GroupNodeHoldersTest : public GroupNodeHolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ParamTreeTest::SetUp();
-        ParamLocker locker;
-        part = new Param(root(), QStringLiteral("part"));
-        input = new IntValueLeaf(part, QStringLiteral("input"));
-    }
-
-    // The holder reads as `expected` on its first read and after each change
-    // of its input, even when it held something else just before.
     template <typename Holder>
     void expectDefaultAfterEveryCompute(const typename Holder::ValueType &other,
                                         const typename Holder::ValueType &expected)
     {
-        SCOPED_TRACE(Holder::typeName().toStdString());
-        auto *holder = [&] {
-            ParamLocker locker;
-            auto *made = new Poked<Holder>(part, Holder::typeName());
-            made->addInput(input);
-            return made;
-        }();
-        EXPECT_TRUE(holder->isValid());
-        for (unsigned change = 1; change <= 2; ++change) {
-            ParamLocker locker;
-            EXPECT_TRUE(sameValue(holder->value(), expected)) << "read " << change;
-            holder->poke(other);
-            input->setValue(change);
-            EXPECT_TRUE(holder->isDirty());
-        }
-        ParamLocker locker;
-        EXPECT_TRUE(sameValue(holder->value(), expected));
-        EXPECT_FALSE(holder->isDirty());
-        delete holder;
+        GroupNodeHolderTest::expectDefaultAfterEveryCompute<Holder>(other, equalTo(expected));
     }
-
-    Param *part = nullptr;
-    IntValueLeaf *input = nullptr;
 };
 
 TEST_F(GroupNodeHoldersTest, aHolderNobodyComputesReadsAsItsDefaultOnEveryRead)
 {
+    expectDefaultAfterEveryCompute<GroupNodeTypeK>({Point2D(1.0, -2.0), Point2D(0.5, 3.0)}, {});
     expectDefaultAfterEveryCompute<GroupNodeTypeP>(-7, 0);
     expectDefaultAfterEveryCompute<GroupNodeTypeQ>(Q_UINT64_C(1) << 40, 0);
     expectDefaultAfterEveryCompute<GroupNodeTypeR>(3, 0);
@@ -167,6 +134,7 @@ TEST(GroupNodeHolders, eachTypePathIsTheComputedNodePathWithItsOwnName)
         const QString &(*typeName)();
     };
     const Row rows[] = {
+        {&GroupNodeTypeK::typePath, &GroupNodeTypeK::typeName},
         {&GroupNodeTransform::typePath, &GroupNodeTransform::typeName},
         {&GroupNodeVariantHash::typePath, &GroupNodeVariantHash::typeName},
         {&GroupNodeTextVector::typePath, &GroupNodeTextVector::typeName},

@@ -92,9 +92,8 @@ TEST(GroupNodeTypes, eachTypePathIsTheComputedNodePathWithItsOwnDistinctName)
         {&GroupNodeTypeP::typePath, &GroupNodeTypeP::typeName}, {&GroupNodeTypeQ::typePath, &GroupNodeTypeQ::typeName},
         {&GroupNodeTypeR::typePath, &GroupNodeTypeR::typeName}, {&GroupNodeTypeS::typePath, &GroupNodeTypeS::typeName},
         {&GroupNodeTypeT::typePath, &GroupNodeTypeT::typeName}, {&GroupNodeTypeU::typePath, &GroupNodeTypeU::typeName},
-        {&GroupNodeTypeA::typePath, &GroupNodeTypeA::typeName}, {&GroupNodeTypeM::typePath, &GroupNodeTypeM::typeName},
-        {&GroupNodeSigma::typePath, &GroupNodeSigma::typeName}, {&GroupNodeTau::typePath, &GroupNodeTau::typeName},
-        {&GroupNodeTypeL::typePath, &GroupNodeTypeL::typeName},
+        {&GroupNodeTypeA::typePath, &GroupNodeTypeA::typeName}, {&GroupNodeSigma::typePath, &GroupNodeSigma::typeName},
+        {&GroupNodeTau::typePath, &GroupNodeTau::typeName},     {&GroupNodeTypeL::typePath, &GroupNodeTypeL::typeName},
     };
     QSet<QString> names;
     for (const Row &row : rows) {
