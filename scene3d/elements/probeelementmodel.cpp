@@ -19,14 +19,14 @@
 
 namespace {
 
-double numberOf(const ProbeConfig &probe, const char *key)
+double numberOf(ProbeConfig &probe, const char *key)
 {
-    return const_cast<ProbeConfig &>(probe).child(QLatin1String(key))->variantValue().toDouble();
+    return probe.child(QLatin1String(key))->variantValue().toDouble();
 }
 
-int integerOf(const ProbeConfig &probe, const char *key)
+int integerOf(ProbeConfig &probe, const char *key)
 {
-    return const_cast<ProbeConfig &>(probe).child(QLatin1String(key))->variantValue().toInt();
+    return probe.child(QLatin1String(key))->variantValue().toInt();
 }
 
 // Below this the face of element 0 has no area and no direction of its own.
@@ -69,7 +69,7 @@ bool ProbeElementModel::loadProbeElements(const QString &probeName, const QStrin
     return false;
 }
 
-void ProbeElementModel::loadFromProbe(const ProbeConfig &probe)
+void ProbeElementModel::loadFromProbe(ProbeConfig &probe)
 {
     {
         hmi::param::ParamLocker locker;
@@ -119,7 +119,7 @@ void ProbeElementModel::updateNormalAndOrder()
     m_rowMajor = m_elements.size() <= 2 || m_elements[1].corners[0].z() == head.z();
 }
 
-void ProbeElementModel::buildElementGrid(const ProbeConfig &probe)
+void ProbeElementModel::buildElementGrid(ProbeConfig &probe)
 {
     hmi::param::ParamLocker locker;
     const double s1 = numberOf(probe, "elementSizeDim1");

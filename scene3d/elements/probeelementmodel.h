@@ -50,7 +50,7 @@ public:
     // The same from a probe at hand, under the parameter lock; a failed read
     // throws the program's exception and leaves the elements read before.
     // Without a wedge the wedge angle is 0.
-    void loadFromProbe(const ProbeConfig &probe);
+    void loadFromProbe(ProbeConfig &probe);
 
     // Clears the states of every element; the stored range stays.
     void resetElementStates();
@@ -85,7 +85,7 @@ public:
 protected:
     // The rectangular layout of the probe's counts, sizes, pitches and
     // offsets, dimension 1 running fastest, on the element face y = 0.
-    void buildElementGrid(const ProbeConfig &probe);
+    void buildElementGrid(ProbeConfig &probe);
 
 private:
     void updateNormalAndOrder();
