@@ -71,12 +71,7 @@ QList<SampleBlock> oneRendering(int count)
 std::unique_ptr<HViewEcho> cscanOf(const HView &of)
 {
     std::unique_ptr<HViewEcho> view(new HViewEcho(of.fileKey(), of.scanKey(), QString()));
-    view->readFileMode();
-    view->postConstruct();
-    view->applyLayoutMode(0, true);
-    view->geometry().canvas = new DrawingCanvas(view.get(), kCursorBenchCanvas, kCursorBenchCanvas);
-    view->resize(kCursorBenchCanvas, kCursorBenchCanvas, nullptr);
-    view->resizeContent();
+    layOutOnBenchCanvas(*view);
     return view;
 }
 
@@ -111,12 +106,7 @@ BENCHMARK(BM_DispatchOfOneRenderingWithFiveBoxesBesideNone)->Iterations(1)->Unit
 std::unique_ptr<HViewGolf> topViewOf(const HView &of, const QString &master)
 {
     std::unique_ptr<HViewGolf> view(new HViewGolf(of.fileKey(), of.scanKey(), master));
-    view->readFileMode();
-    view->postConstruct();
-    view->applyLayoutMode(0, true);
-    view->geometry().canvas = new DrawingCanvas(view.get(), kCursorBenchCanvas, kCursorBenchCanvas);
-    view->resize(kCursorBenchCanvas, kCursorBenchCanvas, nullptr);
-    view->resizeContent();
+    layOutOnBenchCanvas(*view);
     return view;
 }
 

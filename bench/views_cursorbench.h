@@ -80,6 +80,18 @@ public:
     }
 };
 
+// Reads the view's file, builds it and lays it out on a canvas of its own of
+// kCursorBenchCanvas pixels square.
+inline void layOutOnBenchCanvas(HView &view)
+{
+    view.readFileMode();
+    view.postConstruct();
+    view.applyLayoutMode(0, true);
+    view.geometry().canvas = new DrawingCanvas(&view, kCursorBenchCanvas, kCursorBenchCanvas);
+    view.resize(kCursorBenchCanvas, kCursorBenchCanvas, nullptr);
+    view.resizeContent();
+}
+
 class CursorBench
 {
 public:
@@ -107,12 +119,7 @@ public:
             scanKey = file->configRoot()->scans()->childAt(0)->objectName();
         }
         view.reset(new HViewBravo(file->objectName(), scanKey));
-        view->readFileMode();
-        view->postConstruct();
-        view->applyLayoutMode(0, true);
-        view->geometry().canvas = new DrawingCanvas(view.get(), kCursorBenchCanvas, kCursorBenchCanvas);
-        view->resize(kCursorBenchCanvas, kCursorBenchCanvas, nullptr);
-        view->resizeContent();
+        layOutOnBenchCanvas(*view);
     }
 
     ~CursorBench()

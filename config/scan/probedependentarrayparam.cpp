@@ -97,6 +97,17 @@ void ProbeDependentArrayParam::watchedParamChanged(hmi::param::Param *source)
     ScanComputedNode::watchedParamChanged(source);
 }
 
+const BeamProfile *ProbeDependentArrayParam::upToDateProfile(QString &reason)
+{
+    hmi::param::ParamLocker locker;
+    updateIfNeeded();
+    if (isDirty()) {
+        reason = errorText();
+        return nullptr;
+    }
+    return &m_profile;
+}
+
 bool ProbeDependentArrayParam::compute()
 {
     hmi::param::ParamLocker locker;

@@ -45,6 +45,9 @@ public:
     // The profile of the last computation; the caller brings the table up
     // to date first.
     const BeamProfile &profile() const { return m_profile; }
+    // The profile brought up to date; null while it cannot be computed, the
+    // table's reason then in reason.
+    const BeamProfile *upToDateProfile(QString &reason);
     // The regular profile of the region of interest of the TFM settings,
     // at the height of the receiving side of the first beam; empty without
     // beams. Throws HException when the receiving probe has no wedge.

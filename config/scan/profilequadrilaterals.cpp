@@ -103,14 +103,10 @@ bool ProfileQuadrilaterals::compute()
 {
     hmi::param::ParamLocker locker;
     m_quadrilaterals.clear();
-    if (!m_table)
+    const BeamProfile *profile = m_table ? m_table->upToDateProfile(m_errorText) : nullptr;
+    if (!profile)
         return false;
-    m_table->updateIfNeeded();
-    if (m_table->isDirty()) {
-        m_errorText = m_table->errorText();
-        return false;
-    }
     m_errorText.clear();
-    m_quadrilaterals = quadrilateralsOf(m_table->profile(), m_scan->isBeamScan(), path());
+    m_quadrilaterals = quadrilateralsOf(*profile, m_scan->isBeamScan(), path());
     return true;
 }

@@ -69,16 +69,11 @@ bool ProfileSamplePoints::compute()
     m_countRefused = !countWithinLimit(count, &m_errorText);
     if (m_countRefused)
         return false;
-    if (!m_table)
+    const BeamProfile *profile = m_table ? m_table->upToDateProfile(m_errorText) : nullptr;
+    if (!profile)
         return false;
-    m_table->updateIfNeeded();
-    if (m_table->isDirty()) {
-        m_errorText = m_table->errorText();
-        return false;
-    }
-    const BeamProfile &profile = m_table->profile();
-    m_points.reserve(profile.size() * int(count));
-    for (const ProfileSegment &segment : profile)
+    m_points.reserve(profile->size() * int(count));
+    for (const ProfileSegment &segment : *profile)
         appendPoints(Point2D(segment.nearPoint.x(), segment.nearPoint.z()),
                      Point2D(segment.farPoint.x(), segment.farPoint.z()), unsigned(count), m_points);
     m_errorText = QString();
